@@ -1,0 +1,43 @@
+#include <fmt/format.h>
+
+#include <cstdlib>
+
+#include "pipeline/resourceBuilder.hpp"
+
+namespace vantoro::content {
+namespace {
+
+constexpr int usageError = 2;
+constexpr const char* usage = "usage: vantoro-content build CONTENT_DIR RESOURCE_DIR SOUND_FONT\n";
+
+/// Any change to this program may change what it makes.
+std::string toolVersion() {
+  return std::to_string(std::hash<std::string>()(readFile("/proc/self/exe")));
+}
+
+int build(const BuildSettings& settings) {
+  const BuildReport report = buildResources(settings);
+  if (!report.built.empty()) fmt::print("Content sources built: {}\n", report.built.size());
+  for (const std::string& error : report.errors) fmt::print(stderr, "error: {}\n", error);
+  return report.errors.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+int run(const std::vector<std::string>& words) {
+  if (words.size() == 4 && words[0] == "build") {
+    return build({words[1], words[2], words[3], toolVersion()});
+  }
+  fmt::print(stderr, usage);
+  return usageError;
+}
+
+}  // namespace
+}  // namespace vantoro::content
+
+int main(int argc, char** argv) {
+  try {
+    return vantoro::content::run({argv + 1, argv + argc});
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "error: {}\n", error.what());
+    return EXIT_FAILURE;
+  }
+}
