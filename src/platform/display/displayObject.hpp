@@ -1,0 +1,113 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/geometry.hpp"
+#include "platform/core/task.hpp"
+#include "platform/display/ref.hpp"
+#include "platform/input/touch.hpp"
+
+namespace vantoro {
+
+class Stage;
+
+/// A picture that cuts an object to shape: white shows, black and everything outside it hide. It
+/// lies centred on the object's origin, one unit to a pixel of the full-size picture.
+struct Mask {
+  std::string file;
+  Vec2 scale{1, 1};
+  Vec2 offset;
+};
+
+/// Anything in the display list. Objects are made by Group::add and drawn in the order of the tree.
+///
+/// Placement is plain data, read afresh for every frame: set it at will. Lengths are content units
+/// in the parent's frame, and angles are degrees, clockwise.
+class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
+public:
+  virtual ~DisplayObject();
+  DisplayObject(const DisplayObject&) = delete;
+  DisplayObject& operator=(const DisplayObject&) = delete;
+
+  double x = 0;
+  double y = 0;
+  double xScale = 1;
+  double yScale = 1;
+  double rotation = 0;
+  double alpha = 1;
+  /// The point of the object that lies at (x, y), and about which it turns and scales: (0, 0) is
+  /// its top left corner. A plain Group has none: it is placed by its origin.
+  Vec2 anchor{0.5, 0.5};
+  bool isVisible = true;
+  /// Takes touches even while it is invisible or wholly transparent.
+  bool isHitTestable = false;
+  /// A label to find the object by, for its owner and for tests.
+  std::string name;
+
+  Vec2 position() const { return {x, y}; }
+  void setPosition(Vec2 position) {
+    x = position.x;
+    y = position.y;
+  }
+  void setScale(double scale) { xScale = yScale = scale; }
+
+  /// Also limits where the object can be touched.
+  void setMask(std::optional<Mask> mask);
+
+  /// The object's own size, before its scale and rotation. For a group, that of the box around its
+  /// children, at the cost of walking them.
+  Vec2 size() const { return localBounds().size(); }
+  /// The box around the object in its own frame, whose origin is the middle of a shape or a text.
+  virtual Bounds localBounds() const = 0;
+  /// The box around the object as it lies on the screen, cut by its mask.
+  Bounds contentBounds() const;
+  Vec2 localToContent(Vec2 point = {}) const;
+  Vec2 contentToLocal(Vec2 point) const;
+
+  Stage& stage() const { return stage_; }
+  /// Null for the root and for a removed object.
+  Group* parent() const { return parent_; }
+  void toFront();
+  void toBack();
+
+  /// Takes the object and its children off the screen for good, and drops their handlers, touch
+  /// focus and transitions. Harmless a second time, and from inside the object's own handler.
+  void remove();
+  bool isRemoved() const { return isRemoved_; }
+  /// Neither removed, invisible nor wholly transparent, and nor is any group above it.
+  bool isShown() const;
+
+  /// Sets the object's one handler of each kind; nullptr takes it away. A group's handler hears
+  /// the touches on its children.
+  void onTouch(TouchHandler handler);
+  void onTap(TapHandler handler);
+  bool hasTouchHandler() const;
+  /// Stops every touch and tap that reaches this object, as a dimmer or a panel must.
+  void blockTouches();
+
+  /// Calls the touch handler directly and gives its answer; false without one.
+  bool sendTouch(const TouchEvent& event);
+  /// Presses the object as a remote control does: a touch that ends on its middle with `firePress`
+  /// set or, with no touch handler, such a tap. False when there was no handler to call.
+  bool firePress();
+
+  /// Stops the object's transitions where they are, without completing them.
+  void cancelTransitions();
+  /// Ties a transition's life to the object's; Scope::transition does this.
+  void attachTransition(const Task& transition);
+
+protected:
+  explicit DisplayObject(Stage& stage);
+
+private:
+  friend class Group;
+
+  Stage& stage_;
+  Group* parent_ = nullptr;
+  bool isRemoved_ = false;
+};
+
+}  // namespace vantoro

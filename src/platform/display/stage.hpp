@@ -1,0 +1,86 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/display/displayMetrics.hpp"
+#include "platform/display/group.hpp"
+#include "platform/display/image.hpp"
+#include "platform/display/text.hpp"
+
+namespace vantoro {
+
+class Files;
+class Log;
+
+/// A still of the screen or of an object. Show it as an Image of this texture and size.
+struct Capture {
+  std::shared_ptr<Texture> texture;
+  Bounds bounds;  ///< What it shows, in content units.
+};
+
+/// The display list with the pictures and fonts it uses, and the way of a touch through it.
+///
+/// It needs no graphics device: pictures are only measured until a renderer draws them, so the
+/// whole game runs without a screen.
+class Stage {
+public:
+  Stage(Files& files, Log& log);
+  /// Removes whatever is still on the screen.
+  ~Stage();
+
+  /// Everything that the game shows.
+  Group& root() const;
+  /// Above the root, for what a device's system would draw: alerts and the activity indicator.
+  Group& systemLayer() const;
+
+  const DisplayMetrics& metrics() const;
+  void setMetrics(const DisplayMetrics& metrics);
+
+  /// "@2x" picks the half-resolution pictures where they exist, "" the full ones.
+  const std::string& imageSuffix() const;
+  void setImageSuffix(std::string suffix);
+
+  /// Loads "images/name.png" with its frame table "images/name.json", once. A sheet that cannot be
+  /// read is logged as missing content and has no frames.
+  std::shared_ptr<const ImageSheet> loadSheet(std::string_view file);
+  /// The full size of a picture; nothing, and no log line, when it cannot be read.
+  std::optional<Vec2> pictureSize(std::string_view file,
+                                  Directory directory = Directory::resources);
+  /// What textSize() of such a Text would give.
+  Vec2 measureText(const Text::Options& options);
+
+  /// Registers GLSL ES 1.00 source that defines `vec4 effect(vec2 uv)`. It may read the sampler
+  /// `u_texture`, `u_time` (seconds), `u_contentScale` and `u_parameter`; tint and opacity are
+  /// applied to its result.
+  void defineEffect(std::string name, std::string source);
+  bool hasHighPrecisionShaders() const;
+  int maxTextureSize() const;
+
+  /// Draws at once, as things stand. Without a renderer the still is blank.
+  Capture captureScreen();
+  /// The object alone, over transparency, as far as it is on the screen.
+  Capture capture(DisplayObject& object);
+  /// Writes PNG or JPEG, as the name ends. False when the file was not written.
+  [[nodiscard]] bool save(const Capture& capture, std::string_view file,
+                          Directory directory = Directory::documents);
+
+  /// Sends every later step of that finger to this object's handler alone, wherever the finger
+  /// goes. The focus ends with the touch, or when the object is removed.
+  void setFocus(DisplayObject& object, TouchId id);
+  void releaseFocus(TouchId id);
+  /// Of every finger.
+  void releaseFocus();
+
+  /// While off, as at first, only the first finger down is heard.
+  void setMultitouch(bool isOn);
+  bool isMultitouch() const;
+
+  /// Offers a finger's step to the objects under it, front to back, and follows the end of a touch
+  /// that stayed in place with a tap.
+  void dispatchTouch(const TouchEvent& event);
+};
+
+}  // namespace vantoro
