@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/core/signal.hpp"
+
+// Adverts and surveys that the player watches for a reward. These classes answer as a device
+// without the vendors' services does.
+
+namespace vantoro {
+
+/// What the advert networks report to the shell.
+struct AdEvents {
+  /// No advert could be shown.
+  Signal<> failedAdView;
+  /// This provider had none, but the next one might.
+  Signal<> tryNextAdProvider;
+  /// An advert has covered the game, or gone.
+  Signal<bool> isShowingAd;
+};
+
+/// The order in which providers are tried for one kind of advert.
+class AdHandler {
+public:
+  virtual ~AdHandler() = default;
+
+  virtual bool canSetNext() const { return false; }
+  virtual void setNext() {}
+  /// Draws a new order and starts at its first provider.
+  virtual void reset() {}
+  /// Fetches the odds from the content store.
+  virtual void update() {}
+};
+
+enum class AdFormat { video, interstitial };
+
+/// Adverts on phones and tablets.
+class FyberManager {
+public:
+  explicit FyberManager(AdEvents& events) : events_(events) {}
+  virtual ~FyberManager() = default;
+
+  virtual void init() {}
+  virtual void show(AdFormat /*kind*/) { events_.failedAdView.emit(); }
+
+private:
+  AdEvents& events_;
+};
+
+/// Adverts on televisions, of the kind in `adType`.
+class TvAdManager {
+public:
+  explicit TvAdManager(AdEvents& events) : events_(events) {}
+  virtual ~TvAdManager() = default;
+
+  virtual void init() {}
+  /// The pop-ups offer adverts only where this holds.
+  virtual bool isSDKCompatible() const { return false; }
+  virtual void show() { events_.failedAdView.emit(); }
+
+private:
+  AdEvents& events_;
+};
+
+/// Paid surveys.
+class PollfishManager {
+public:
+  virtual ~PollfishManager() = default;
+
+  virtual void init() {}
+  virtual bool isLive() const { return false; }
+  virtual bool hasSurveyAvailable() const { return false; }
+  virtual void show() {}
+  virtual void simSurveyComplete() {}
+};
+
+}  // namespace vantoro

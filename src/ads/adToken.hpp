@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/time.hpp"
+
+namespace vantoro {
+
+/// A question paid for by an advert, which sits over one slot of the energy bar.
+struct AdTokenEntry {
+  int pos = 1;     ///< The slot: the charge, in whole questions, at which it pays.
+  EpochTime time;  ///< When it can next be used.
+};
+
+/// The list of ad tokens; the top bar draws them. Without advert services it is empty.
+class AdToken {
+public:
+  virtual ~AdToken() = default;
+
+  virtual std::vector<AdTokenEntry> getData() const { return {}; }
+  /// Fetches the positions from the content store.
+  virtual void loadData() {}
+  /// Spends the token at this place of the list, counted from 1, until it has recharged.
+  virtual void redeem(int /*index*/) {}
+};
+
+}  // namespace vantoro

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/signal.hpp"
+#include "server/serverTypes.hpp"
+
+namespace vantoro {
+
+struct Context;
+
+/// What the server client tells the rest of the game unasked.
+struct ServerEvents {
+  /// The strip offers to reconnect.
+  Signal<> checkInFailed;
+  Signal<const std::vector<FriendActivity>&> friendsActivity;
+};
+
+/// The client of the game server and of the social network's log-in.
+///
+/// This class answers as a device without a network does: nothing is sent and every request fails.
+/// A callback is called once at most, possibly before the call returns, and may be empty. Pass it
+/// through Scope::guard, as a reply can outlive whoever asked.
+class RemoteConnect {
+public:
+  /// Receives the reply, or nothing when the request failed.
+  template <class Reply>
+  using Callback = std::function<void(std::optional<Reply>)>;
+  using Outcome = std::function<void(bool succeeded)>;
+
+  RemoteConnect(Context& context, ServerEvents& events) : context_(context), events_(events) {}
+  virtual ~RemoteConnect() = default;
+
+  // The account. A network is "facebook", "gamecenter", "gameservices" or "gamecircle".
+
+  /// The check-in, which merges the server's save with the device's.
+  virtual void authenticate(std::function<void()> onFail, std::function<void()> onDone,
+                            bool silent);
+  virtual void logInToFacebook(bool silent);
+  virtual void logOutOfFacebook() {}
+  /// `onFinished` is called however the attempt ends.
+  virtual void gamenetworkLogin(std::string_view network, std::function<void()> onFinished);
+  virtual void logOut(std::string_view /*network*/) {}
+  /// Asks for "publish_actions", "user_friends" or "email".
+  virtual void getPlayerPermissions(Outcome onComplete, std::string_view permission, bool askFirst);
+
+  // Progress and friends.
+
+  /// Sends the whole save.
+  virtual void updatePlayer(Outcome callback, bool overwrite);
+  virtual void postHistory(const HistoryPost& /*event*/) {}
+  virtual void postTime(const AnswerTime& /*answer*/) {}
+  virtual void postStat(const Stat& /*stat*/) {}
+  /// Adds what friends have done since `lastUpdate` to the player's `friendsHistory`.
+  virtual void getFriendsHistory(EpochTime lastUpdate, Outcome callback);
+  /// The slowest first.
+  virtual void getFriendsTime(int question, Callback<std::vector<FriendTimeRow>> callback);
+  /// `orderby` is "total" or an edition key.
+  virtual void getBestScores(std::string_view orderby, Callback<std::vector<ScoreRow>> callback);
+  /// Has the server send a notice to the player's friends.
+  virtual void publishPushGameThrive(Outcome callback, std::string_view messageType);
+
+  // Services.
+
+  virtual void getLatestVersionCatalog(Callback<LatestVersions> callback);
+  virtual void trackAttribution(Callback<InstallAttribution> callback);
+  virtual void updatePushsettings() {}
+  virtual void downloadHomePageImage() {}
+  /// Asks for a rating in the store with a plain alert.
+  virtual void callRateMePopup() {}
+  virtual void getPubAdvert(Callback<BillboardAdRecord> callback);
+  virtual void postPubReport(std::string_view /*kind*/, std::string_view /*beaconUrl*/) {}
+
+  // Questions written by players.
+
+  virtual void getInfoUGC(Callback<CommunityInfo> callback);
+  virtual void getUGC(Callback<std::vector<CommunityQuestion>> callback);
+  virtual void postUGCAnswer(Outcome callback, const std::vector<CommunityAnswer>& answers);
+  virtual void submitUGC(Outcome callback, const CommunityQuestion& question, int difficulty);
+
+private:
+  Context& context_;
+  ServerEvents& events_;
+};
+
+}  // namespace vantoro

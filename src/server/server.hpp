@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/core/geometry.hpp"
+#include "server/remoteConnect.hpp"
+
+namespace vantoro {
+
+/// The news lines of the ticker. Without a network there are none.
+class ServerMessages {
+public:
+  virtual ~ServerMessages() = default;
+
+  virtual void getMessages() {}
+};
+
+/// Invitations to the game, which only a player who has logged in is offered.
+class Invite {
+public:
+  virtual ~Invite() = default;
+
+  /// Opens the share sheet beside the button that was pressed.
+  virtual void share(const Bounds& /*button*/) {}
+};
+
+/// The offer to log in. Without a network it is never made.
+class LoginPopup {
+public:
+  virtual ~LoginPopup() = default;
+
+  virtual void show() {}
+  virtual bool getIsShowing() const { return false; }
+};
+
+/// Everything that talks to the game server or the social network. A test may put a fake in the
+/// place of any member, so reach them through this record at each call and keep no reference.
+struct Server {
+  explicit Server(Context& context)
+      : remoteConnect(std::make_unique<RemoteConnect>(context, events)) {}
+
+  ServerEvents events;
+  std::unique_ptr<RemoteConnect> remoteConnect;
+  std::unique_ptr<ServerMessages> serverMessages = std::make_unique<ServerMessages>();
+  std::unique_ptr<Invite> invite = std::make_unique<Invite>();
+  std::unique_ptr<LoginPopup> loginPopup = std::make_unique<LoginPopup>();
+};
+
+}  // namespace vantoro

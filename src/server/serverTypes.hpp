@@ -1,0 +1,101 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/time.hpp"
+
+// What the game gives the server client and gets back. The client adds the player's identity, the
+// edition and the device to every request itself.
+
+namespace vantoro {
+
+struct LatestVersions {
+  std::string version;  ///< Of the game.
+  std::optional<std::string> catalog;
+  std::string catalogPath;
+};
+
+struct InstallAttribution {
+  std::string deviceID;
+  std::string store;
+  std::string game;
+};
+
+struct HistoryPost {
+  EpochTime time;
+  std::string name;
+  int type = 0;
+  int id = 0;
+  std::string value;
+};
+
+struct AnswerTime {
+  double score = 0;  ///< Seconds taken.
+  int question = 0;
+  std::string seatName;
+};
+
+struct Stat {
+  std::string name;
+  int id = 0;
+  int value = 0;
+  std::vector<std::string> params;
+};
+
+/// How long a friend took over a question.
+struct FriendTimeRow {
+  double seconds = 0;
+  std::string playerID;
+  std::optional<std::string> picture;  ///< A file in the documents directory.
+};
+
+struct ScoreRow {
+  int total = 0;
+  std::string facebookID;
+};
+
+/// The question that a friend tried last.
+struct FriendActivity {
+  std::string playerID;
+  std::string facebookID;
+  int seatNumber = 0;
+  Seconds age{};
+  bool wasRight = false;
+};
+
+struct CommunityInfo {
+  int submitted = 0;
+  int approved = 0;
+  int correct = 0;
+};
+
+struct CommunityQuestion {
+  std::string qid;
+  std::string q;
+  std::array<std::string, 4> o;
+  std::string a;  ///< "A" to "D".
+};
+
+struct CommunityAnswer {
+  std::string qid;
+  bool correct = false;
+};
+
+/// One advert for a poster board in the venue.
+struct BillboardAdRecord {
+  std::string filename;
+  std::string clickUrl;  ///< Empty or "na" when a tap does nothing.
+  std::string headline;
+  std::string body;
+  std::vector<std::string> beacons;  ///< Addresses that count an impression.
+  bool isHouseAd = false;
+  std::string houseAdName;
+  bool isTradedAd = false;
+  std::string tradeAdName;
+  bool isDefaultAd = false;
+};
+
+}  // namespace vantoro
