@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/core/signal.hpp"
+#include "player/frameState.hpp"
+#include "player/tables/creditData.hpp"
+
+namespace vantoro {
+
+struct Context;
+
+/// The player's energy: every change of the balance, and the clock that recharges it.
+///
+/// While the energy bar may not change (during loading and in the background), a grant waits in
+/// `creditsWaiting` of the globals and a charge is dropped. Waiting grants are saved with the
+/// balance.
+class EnergyAccount {
+public:
+  EnergyAccount(Context& context, CreditData& creditData, ConsumableData& consumableData);
+
+  void load();
+  /// Writes the two credit files. Does nothing before load().
+  void save();
+
+  /// Grants credits or, below 0, spends them, and saves. A grant stops at the cap unless
+  /// `allowOverMax` is set. An amount of 0 saves what else has changed in the two tables.
+  void updateCredits(int amount, bool allowOverMax = false, bool skipFriendsRefresh = false);
+  /// Lets the bar change, and pays the waiting grants, newest first.
+  void activateZBBar();
+  /// Pays the energy earned while away.
+  void onStartCreditCheck();
+
+  /// Works out the recharge interval again, after a change of an upgrade or a multiplier.
+  void setTimeBetweenCredits();
+  /// The same after a change of the number of friends who play.
+  void setFriendsMultiplier();
+  /// What that many friends would give; 1 for a player who is not on the social network.
+  double getFriendsMultiplierForValue(int friendCount) const;
+
+  /// One frame of the recharge, which also sets `powerScale` of the globals.
+  void recharge(const FrameState& frame);
+  /// The recharge clock runs on frame time, so it must be set again after an absence.
+  void resetRechargeClock();
+
+  /// The energy bar must show the balance at once, without moving there.
+  Signal<> balanceRestated;
+  /// A change that did not ask to skip the refresh of the player's copy on the server.
+  Signal<> friendsRefreshWanted;
+
+private:
+  int multiplierAt(RechargeTime time) const;
+
+  Context& context_;
+  CreditData& creditData_;
+  ConsumableData& consumableData_;
+  bool isLoaded_ = false;
+  RechargeTime rechargeClock_;
+  std::optional<RechargeSpan> lastInterval_;
+};
+
+}  // namespace vantoro

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/signal.hpp"
+#include "player/energyAccount.hpp"
+#include "player/frameState.hpp"
+#include "player/tables/blocksFilled.hpp"
+#include "player/tables/creditData.hpp"
+#include "player/tables/history.hpp"
+#include "player/tables/savedChalData.hpp"
+#include "player/tables/seatProgress.hpp"
+#include "seating/seatingPlan.hpp"
+
+namespace vantoro {
+
+struct Context;
+
+/// The player's progress and its saving. It draws nothing.
+///
+/// The tables are changed in place by whoever owns the rule, who then saves. They hold a new
+/// player's values until the loader has run, so read them when needed and not in a constructor.
+/// The profile, the two scores and the unlock record live in the globals, and are saved from there.
+///
+/// Every file is replaced whole or not at all, and the answers go first, so a save that is cut
+/// short loses at most the counters, which loading derives again.
+class Player {
+public:
+  explicit Player(Context& context);
+
+  /// The venue's blocks and seats, as shipped. The venue names the blocks.
+  SeatingPlan seating;
+
+  CreditData creditData;
+  ConsumableData consumableData;
+  EnergyAccount energy;
+
+  SeatAnswers prevA;  ///< Has an entry for every seat, and may have more.
+  SeatLockTimes prevT;
+  BlocksFilled blocksFilled;
+  FilledRows filledRows;  ///< Has a record for every row.
+  AskedSeats askedSeats;
+  SavedChalData savedChalData;
+
+  std::vector<HistoryEvent> playerHistory;         ///< Oldest first.
+  std::vector<FriendsHistoryItem> friendsHistory;  ///< Newest first.
+  std::vector<ScoreRow> friendsScores;
+  std::vector<FriendsTime> friendsTimes;
+
+  FrameState frameState;
+
+  /// The only way to change the energy; see EnergyAccount.
+  void updateCredits(int amount, bool allowOverMax = false, bool skipFriendsRefresh = false) {
+    energy.updateCredits(amount, allowOverMax, skipFriendsRefresh);
+  }
+  /// Spends one ask-a-friend, whether or not one is left, and saves the count.
+  void consumeAskFriend();
+
+  /// Writes the tables (but for the two of the energy account) and the profile. A file whose text
+  /// has not changed is left alone, so call it after every change.
+  void saveGameData();
+  /// Writes the unlocked blocks, the mascot's seats and the tutorial flags.
+  void saveUnlockData();
+  /// Writes the achievements alone, also behind the splash.
+  void saveBlocksFilled();
+  /// Stamps, keeps and saves an event. An achievement is worded from the catalogue's title of
+  /// `achievementIndex`. Achievements, unlocks and connections are kept once only.
+  void saveHistoryEvent(HistoryEvent event, std::optional<int> achievementIndex = {});
+
+  /// Set while the splash shows: saveGameData() and saveUnlockData() then write nothing.
+  bool isSavingHeld = true;
+
+  // Loading, in this order. A file that is missing or damaged gives its defaults.
+
+  /// The layout, the energy account and the unlock record.
+  void loadHoldings();
+  /// The answers, locks, rows, achievements, challenge and scores.
+  void loadProgress();
+  void loadHistories();
+
+  /// The news ticker's line for an achievement.
+  Signal<const std::string&> achievementAnnounced;
+  Signal<const HistoryEvent&> historyEventAdded;
+  Signal<> askFriendConsumed;
+
+private:
+  Context& context_;
+};
+
+}  // namespace vantoro
