@@ -14,8 +14,6 @@ struct FrameState {
   Milliseconds unrestrictedDt{};
 
   bool isResuming = false;
-  bool isShowingAd = false;
-  bool isShowingMediaBrix = false;
   bool hasLoadedGameNetworks = false;
 };
 

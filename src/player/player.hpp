@@ -47,7 +47,7 @@ public:
   std::vector<HistoryEvent> playerHistory;         ///< Oldest first.
   std::vector<FriendsHistoryItem> friendsHistory;  ///< Newest first.
   std::vector<ScoreRow> friendsScores;
-  std::vector<FriendsTime> friendsTimes;
+  std::vector<FriendTimeRow> friendsTimes;
 
   FrameState frameState;
 

@@ -14,9 +14,7 @@ public:
   // The splash. While it shows, progress is not saved.
 
   virtual bool isSplashShowing() const = 0;
-  /// Sets the loading step, 0 to 39, which the splash shows as a percentage.
-  virtual void setTracer(int tracer) = 0;
-  /// Advances the dots and shows the latest step.
+  /// Advances the dots and shows `tracer` of the globals as a percentage.
   virtual void updateLoadingDots() = 0;
   /// Keeps what has just been built behind the splash. Harmless without one.
   virtual void splashToFront() = 0;
@@ -40,9 +38,6 @@ public:
 
   // The scene. Each change happens after the caller has returned.
 
-  /// The venue's main group, which pans and zooms. Empty before its first build.
-  virtual Ref<Group> getGameGroup() const = 0;
-  virtual void setGameGroup(Ref<Group> group) = 0;
   /// Enters the venue again, so that it shows the progress as it now stands.
   virtual void reloadScene() = 0;
   /// The same without celebrations, once no question, pop-up or gesture is in the way.

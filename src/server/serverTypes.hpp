@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/time.hpp"
+#include "player/tables/history.hpp"
 
 // What the game gives the server client and gets back. The client adds the player's identity, the
 // edition and the device to every request itself.
@@ -43,18 +44,6 @@ struct Stat {
   int id = 0;
   int value = 0;
   std::vector<std::string> params;
-};
-
-/// How long a friend took over a question.
-struct FriendTimeRow {
-  double seconds = 0;
-  std::string playerID;
-  std::optional<std::string> picture;  ///< A file in the documents directory.
-};
-
-struct ScoreRow {
-  int total = 0;
-  std::string facebookID;
 };
 
 /// The question that a friend tried last.

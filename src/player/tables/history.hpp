@@ -64,13 +64,11 @@ struct ScoreRow {
   friend bool operator==(const ScoreRow&, const ScoreRow&) = default;
 };
 
-/// How long someone took over a question.
-struct FriendsTime {
+/// How long a friend took over a question.
+struct FriendTimeRow {
   double seconds = 0;
-  std::string player;  ///< The player's id or, with `hasPhoto`, the file of their picture.
-  bool hasPhoto = false;
-
-  friend bool operator==(const FriendsTime&, const FriendsTime&) = default;
+  std::string playerID;
+  std::optional<std::string> picture;  ///< A file in the documents directory.
 };
 
 inline constexpr const char* playerHistoryFile = "playerHistory.json";
@@ -89,6 +87,6 @@ Json writeFriendsHistory(const std::vector<FriendsHistoryItem>& history);
 std::vector<ScoreRow> readFriendsScores(const Json& document);
 Json writeFriendsScores(const std::vector<ScoreRow>& rows);
 
-std::vector<FriendsTime> readFriendsTimes(const Json& document);
+std::vector<FriendTimeRow> readFriendsTimes(const Json& document);
 
 }  // namespace vantoro
