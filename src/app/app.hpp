@@ -1,0 +1,20 @@
+#pragma once
+
+namespace vantoro {
+
+class Platform;
+
+/// The game: it owns and wires every module. Building it starts the game, and destroying it leaves
+/// nothing behind on the platform, which must outlive it.
+class App {
+public:
+  explicit App(Platform& platform);
+  ~App();
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+private:
+  Platform& platform_;
+};
+
+}  // namespace vantoro

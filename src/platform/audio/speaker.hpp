@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/core/time.hpp"
+
+namespace vantoro {
+
+/// A sound file, as Audio and its speaker know it.
+struct Clip {
+  std::string file;
+  std::filesystem::path path;
+  std::optional<Milliseconds> duration;  ///< Read when it is first needed.
+};
+
+/// What makes Audio's channels heard. No call may wait for the device or for a decoder.
+class Speaker {
+public:
+  virtual ~Speaker() = default;
+
+  /// The clip will be played some time.
+  virtual void prepare(const std::shared_ptr<const Clip>& clip) = 0;
+  /// Replaces whatever the channel plays. `loops` as in PlayOptions.
+  virtual void play(int channel, const std::shared_ptr<const Clip>& clip, int loops, double volume,
+                    double pitch) = 0;
+  virtual void adjust(int channel, double volume, double pitch) = 0;
+  virtual void stop(int channel) = 0;
+  virtual void setPaused(bool isPaused) = 0;
+};
+
+/// The machine's sound device, opened in the background. With none, it stays silent.
+std::unique_ptr<Speaker> openSystemSpeaker();
+
+}  // namespace vantoro

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/core/scope.hpp"
+#include "platform/display/group.hpp"
+
+namespace vantoro {
+
+class Input;
+class Platform;
+
+/// One line of text that the player types. A tap gives it the keyboard focus.
+///
+///     auto code = panel->add<TextField>({.platform = &platform, .size = {900, 150}});
+///     code->onEdit = [this](TextField::Phase phase) { ... };
+class TextField : public Group {
+public:
+  enum class Phase { began, editing, submitted, ended };
+
+  struct Options {
+    Platform* platform = nullptr;  ///< Required.
+    Vec2 size;
+    Vec2 position;
+    std::string text;
+    std::string placeholder;
+    bool isNumeric = false;
+    int maxLength = 200;  ///< In characters.
+  };
+  TextField(Stage& stage, const Options& options);
+
+  const std::string& text() const { return text_; }
+  /// Does not call `onEdit`.
+  void setText(std::string_view text);
+
+  /// Never called once the field has been removed.
+  std::function<void(Phase)> onEdit;
+
+private:
+  friend class Input;
+
+  void build();
+  void setFocused(bool isFocused);
+  void type(std::string_view typed);
+  /// False for a key that is not the field's business.
+  bool press(std::string_view keyName);
+  void showText();
+  void report(Phase phase);
+
+  Options options_;
+  std::string text_;
+  bool isFocused_ = false;
+  Ref<Rect> plate_;
+  Ref<Text> label_;
+  Ref<Rect> caret_;
+  Scope scope_;
+};
+
+}  // namespace vantoro

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace vantoro {
+
+using FormFields = std::vector<std::pair<std::string, std::string>>;
+
+/// Every byte but letters, digits and "-._~" becomes "%XX".
+std::string urlEscape(std::string_view text);
+/// Undoes "%XX", and turns "+" into a blank. A broken escape stays as it is.
+std::string urlUnescape(std::string_view text);
+
+/// "a=1&b=x%20y", for a query or the body of a POST.
+std::string encodeForm(const FormFields& fields);
+FormFields decodeForm(std::string_view form);
+
+/// The parts of an absolute address, still escaped.
+struct Url {
+  std::string scheme;  ///< In lower case.
+  std::string host;
+  std::optional<int> port;
+  std::string path;
+  std::string query;
+
+  static std::optional<Url> parse(std::string_view text);
+};
+
+/// Whether the system may be asked to open it: a web, mail, store or social link without blanks or
+/// control characters.
+bool isOpenableUrl(std::string_view url);
+
+}  // namespace vantoro

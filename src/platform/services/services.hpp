@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+namespace vantoro {
+
+class Accelerometer;   // platform/services/sensors.hpp
+class EventAnalytics;  // platform/services/eventAnalytics.hpp
+class GameNetwork;     // platform/services/gameNetwork.hpp
+class LocalNotices;    // platform/services/notices.hpp
+class MailComposer;    // platform/services/sharing.hpp
+class PhotoLibrary;    // platform/services/sharing.hpp
+class PushService;     // platform/services/notices.hpp
+class RatingPopup;     // platform/services/links.hpp
+class ShareSheet;      // platform/services/sharing.hpp
+class UrlOpener;       // platform/services/links.hpp
+class Vibrator;        // platform/services/sensors.hpp
+class WebViews;        // platform/services/webView.hpp
+
+/// The services of the device and of outside vendors. None is ever null.
+///
+/// Each base class is the service of a device that lacks it: it says that it is unavailable and
+/// reports failure, never a made-up success. A shell or a test puts in what it really has, before
+/// the game is built. A callback may come at once or in a later frame; guard it.
+struct Services {
+  Services();
+
+  std::shared_ptr<Vibrator> vibrator;
+  std::shared_ptr<Accelerometer> accelerometer;
+  std::shared_ptr<LocalNotices> localNotices;
+  std::shared_ptr<PushService> push;
+  std::shared_ptr<GameNetwork> gameCenter;
+  std::shared_ptr<GameNetwork> playGames;
+  std::shared_ptr<GameNetwork> gameCircle;
+  std::shared_ptr<ShareSheet> shareSheet;
+  std::shared_ptr<PhotoLibrary> photoLibrary;
+  std::shared_ptr<MailComposer> mail;
+  std::shared_ptr<UrlOpener> urlOpener;
+  std::shared_ptr<RatingPopup> ratingPopup;
+  std::shared_ptr<WebViews> webViews;
+  std::shared_ptr<EventAnalytics> analytics;
+};
+
+}  // namespace vantoro
