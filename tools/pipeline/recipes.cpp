@@ -6,6 +6,9 @@
 #include "pictures/svgLoader.hpp"
 #include "pictures/svgRenderer.hpp"
 #include "pipeline/jsonFiles.hpp"
+#include "sounds/mastering.hpp"
+#include "sounds/soundFiles.hpp"
+#include "sounds/synthesiser.hpp"
 #include "support/contentError.hpp"
 
 namespace vantoro::content {
@@ -99,6 +102,17 @@ Recipe fontRecipe(const Source& source) {
   return recipe;
 }
 
+Recipe soundRecipe(const Source& source, const Path& soundFont) {
+  const bool isMp3 = source.kind == SourceKind::mp3Sound;
+  const std::string text = readFile(source.path);
+  return {{source.stem + (isMp3 ? ".mp3" : ".ogg")},
+          soundFont.string() + text,
+          [text, soundFont, encode = isMp3 ? encodeMp3 : encodeOgg] {
+            const NoteList notes = parseNoteList(text);
+            return Files{encode(mastered(synthesise(notes, soundFont), notes.loudness))};
+          }};
+}
+
 Recipe copyRecipe(const Source& source) {
   const std::string text = readFile(source.path);
   return {{source.name}, text, [text, isJson = source.kind == SourceKind::json] {
@@ -109,7 +123,7 @@ Recipe copyRecipe(const Source& source) {
 
 }  // namespace
 
-Recipe recipeFor(const Source& source, const Path& contentFolder, const Path&) {
+Recipe recipeFor(const Source& source, const Path& contentFolder, const Path& soundFont) {
   switch (source.kind) {
     case SourceKind::picture:
     case SourceKind::jpegPicture: return pictureRecipe(source, loadSvg(source.path, contentFolder));
@@ -117,7 +131,7 @@ Recipe recipeFor(const Source& source, const Path& contentFolder, const Path&) {
     case SourceKind::atlas: return atlasRecipe(source, contentFolder);
     case SourceKind::fontTable: return fontRecipe(source);
     case SourceKind::oggSound:
-    case SourceKind::mp3Sound:
+    case SourceKind::mp3Sound: return soundRecipe(source, soundFont);
     case SourceKind::json:
     case SourceKind::shader: break;
   }
