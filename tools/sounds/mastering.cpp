@@ -16,6 +16,8 @@ constexpr double inaudible = -50;  // Decibels below the peak.
 constexpr double peakCeiling = -3;
 constexpr size_t loudnessWindow = samplesIn(0.2);
 constexpr size_t fadeInLength = samplesIn(0.002);
+/// Lossy encoding smears a sharp attack backwards, which would click on the very first sample.
+constexpr size_t leadInLength = samplesIn(0.006);
 constexpr double fadeOutShare = 0.25;
 
 double amplitude(double decibels) {
@@ -70,6 +72,7 @@ Samples mastered(Samples samples, double loudness) {
   const double gain =
       std::min(amplitude(loudness) / levelOf(samples), amplitude(peakCeiling) / peakOf(samples));
   for (float& sample : samples) sample *= static_cast<float>(gain);
+  samples.insert(samples.begin(), leadInLength, 0);
   return samples;
 }
 

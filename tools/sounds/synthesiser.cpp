@@ -20,6 +20,7 @@ constexpr double ringOutSeconds = 2;
 constexpr int expressionController = 11;
 constexpr int reverbController = 91;
 constexpr int maxControllerValue = 127;
+constexpr int allEffectGroups = -1;
 constexpr int unbent = 8192;
 
 /// A closed mouth lowers the instrument's filter by so many cents, and a mouth that moves makes the
@@ -65,6 +66,8 @@ public:
   }
 
   Samples play(const NoteList& list) {
+    // Some instruments bring reverberation of their own, whatever their channel asks for.
+    fluid_synth_reverb_on(synth_.get(), allEffectGroups, list.reverb > 0);
     const int channels = static_cast<int>(list.tracks.size());
     for (int channel = 0; channel < channels; ++channel) {
       prepare(channel, list.tracks[channel].instrument, list.reverb);
