@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/core/time.hpp"
+
+namespace vantoro {
+
+class Stage;
+
+/// What it takes to draw one frame.
+struct FrameStats {
+  int drawCalls = 0;
+  int triangles = 0;
+};
+
+/// Draws a Stage with OpenGL ES 2 or later, over the pixels that the stage's metrics give.
+///
+/// Make it once a context is current, and destroy it before the context and the stage. While it
+/// lives, the stage's captures hold real pictures and new pictures are decoded ahead of their use.
+class Renderer {
+public:
+  explicit Renderer(Stage& stage);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  /// Turns the display list into batches of triangles, without a call to the graphics driver.
+  /// `time` is what custom effects see.
+  FrameStats build(Milliseconds time);
+  /// Draws what was last built into the window's back buffer.
+  void submit();
+
+  void draw(Milliseconds time) {
+    build(time);
+    submit();
+  }
+
+  /// Waits until the driver has drawn everything submitted; for measuring.
+  void finish();
+
+  /// The memory that pictures take on the graphics device.
+  std::size_t textureBytes() const;
+
+private:
+  class Device;
+  std::unique_ptr<Device> device_;
+};
+
+}  // namespace vantoro
