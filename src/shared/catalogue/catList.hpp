@@ -1,0 +1,83 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/scope.hpp"
+#include "platform/files/directory.hpp"
+#include "shared/catalogue/catalogue.hpp"
+
+namespace vantoro {
+
+class CatalogueReader;
+class Downloads;
+class JsonHandler;
+class Platform;
+class VisibleArea;
+struct Edition;
+struct Globals;
+
+struct PictureFile {
+  std::string file;
+  Directory directory = Directory::resources;
+};
+
+/// Chooses the catalogue at the start, and fetches newer ones, their pictures and the traded
+/// adverts from the content store. No one waits for a download, and a failed one changes nothing.
+class CatList {
+public:
+  /// Loads and applies the stored catalogue, or the built-in one when that is missing or older.
+  CatList(Platform& platform, Globals& globals, const VisibleArea& screen, const Edition& unique,
+          JsonHandler& jsonHandler, Downloads& downloads);
+  ~CatList();
+
+  /// The catalogue of this run, which is the one to read.
+  const Catalogue& startUp() const { return startUp_; }
+  /// The one applied last. Only the phrases and the settings that are copied follow it.
+  const Catalogue& current() const { return downloaded_ ? *downloaded_ : startUp_; }
+  const Catalogue& builtIn() const;
+  /// This edition's entry in startUp().
+  const CatalogueEntry& ownEntry() const;
+
+  /// A title picture: the downloaded copy if there is one, else ours; nothing when neither exists.
+  std::optional<PictureFile> findPicture(const std::string& name) const;
+
+  /// Fetches the catalogue that the game server has announced, and then the traded adverts.
+  void update(const std::optional<std::string>& catalogPath,
+              const std::optional<std::string>& version);
+  /// Fetches the traded adverts, which replace the current catalogue's.
+  void updateTradedAdverts();
+  /// Makes those rows that suit this shop the current adverts, and fetches their pictures.
+  void updateAdverts(std::vector<AdvertRow> rows);
+
+  /// A catalogue has been applied after the start; its `rechargeTime` is for the energy account.
+  Signal<const Catalogue&> applied;
+
+private:
+  Catalogue chooseCatalogue();
+  void receiveCatalogue();
+  /// False when there was nothing to fetch.
+  bool fetchMissingAssets(const Catalogue& catalogue);
+  void apply();
+  std::optional<std::vector<AdvertRow>> storedTradedAdverts();
+  void fetchAdvertPictures(const std::vector<AdvertRow>& rows, Milliseconds timeout);
+
+  Platform& platform_;
+  Globals& globals_;
+  const VisibleArea& screen_;
+  const Edition& unique_;
+  JsonHandler& jsonHandler_;
+  Downloads& downloads_;
+  std::unique_ptr<const CatalogueReader> reader_;
+  Catalogue startUp_;
+  std::optional<Catalogue> downloaded_;
+  std::optional<Catalogue> awaitingAssets_;
+  std::set<std::string> pendingAssets_;
+  std::vector<AdvertRow> tradedAdverts_;
+  Scope scope_;
+};
+
+}  // namespace vantoro

@@ -1,0 +1,71 @@
+#pragma once
+
+namespace vantoro {
+
+class Analytics;
+class BgFilter;
+class ButtonSet;
+class CatList;
+class Connectivity;
+class CursorLink;
+class DebugLog;
+class Downloads;
+class GameClock;
+class GameGroups;
+class ImageSheet;
+class JsonHandler;
+class Log;
+class Phrases;
+class Platform;
+class Random;
+class Scheduler;
+class Sound;
+class Spinner;
+class Stage;
+class TiltLight;
+class Vibrate;
+class VisibleArea;
+struct BackKey;
+struct Edition;
+struct Globals;
+struct ParticleBudget;
+struct Theme;
+
+/// What nearly every module needs. SharedServices owns all of it, and outlives every module.
+/// Include the headers of the members that you use; "shared/view.hpp" has those that views need.
+struct Context {
+  Platform& platform;
+  Scheduler& scheduler;
+  Stage& stage;
+  Random& random;
+  Log& log;
+
+  Globals& globals;
+  VisibleArea& screen;  ///< With the kind of device and the orientation.
+  const DebugLog& dprnt;
+  JsonHandler& jsonHandler;
+  GameClock& clock;
+
+  Edition& unique;
+  CatList& catList;
+  Phrases& phrases;
+  const Theme& images;
+  const ImageSheet& mainSheet;
+  Sound& sound;
+  Vibrate& vibrate;
+
+  Connectivity& connectivity;  ///< hasInternet
+  Downloads& downloads;        ///< The content store, checked downloads and links.
+  Analytics& analytics;
+
+  BackKey& backKey;
+  CursorLink& cursor;
+  GameGroups& gameGroups;
+  Spinner& spinner;
+  BgFilter& bgFilter;
+  TiltLight& tiltLight;
+  ButtonSet& buttons;
+  ParticleBudget& particleBudget;
+};
+
+}  // namespace vantoro

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/core/geometry.hpp"
+#include "platform/core/signal.hpp"
+#include "shared/kinds/orientation.hpp"
+
+namespace vantoro {
+
+class Platform;
+struct Globals;
+
+/// What every layout is measured against: the part of the design canvas that the screen shows, and
+/// the kind of device. Read the fields; only the methods below change them.
+///
+/// It does not follow the device by itself, since turns are held back while the venue is built. A
+/// start in landscape leaves the edges in portrait terms until the first apply().
+class VisibleArea {
+public:
+  enum class Axis { x, y };
+
+  /// Also sets `isSmallDevice`.
+  VisibleArea(const Platform& platform, Globals& globals);
+
+  double minVisX = 0;
+  double minVisY = 0;
+  double maxVisX = 0;
+  double maxVisY = 0;
+  double W = 0;
+  double H = 0;
+  double centerX = 0;
+  double centerY = 0;
+  double Wp = 0;  ///< The shorter side.
+  double Hp = 0;
+
+  Orientation globalOrientation = Orientation::portrait;
+  Orientation startOrientation = Orientation::portrait;
+  Axis focusMinVis = Axis::x;  ///< Along which the upright screen reaches beyond the canvas.
+  double flipShiftX = 0;       ///< What pages add to their positions.
+  double flipShiftY = 0;
+  bool androidUI = false;  ///< The screen has changed size by other than a turn.
+  double minXDiff = 0;     ///< How far that moved the left edge.
+
+  bool isAmazonTVBuild = false;
+  bool isAndroidTVBuild = false;
+  bool isTV = false;
+
+  static constexpr double newTextScale = 1.1;
+  static constexpr double newTextOffset = 10;
+  double newTickerOffset = 0;
+
+  Vec2 center() const { return {centerX, centerY}; }
+  Vec2 size() const { return {W, H}; }
+  Bounds bounds() const { return {minVisX, minVisY, maxVisX, maxVisY}; }
+  bool isLandscape() const { return vantoro::isLandscape(globalOrientation); }
+
+  /// A turn has been applied and the fields are the new ones. Lay out again.
+  Signal<Orientation> orientationChanged;
+
+  // For the shell, in the order of a change.
+
+  /// Sets `globalOrientation` from the device, which may be lying flat, and `androidUI`.
+  Orientation readDevice();
+  /// For a screen that has changed size: measures all again, the portrait terms too.
+  void refit();
+  /// Measures the area and, for an orientation other than the one applied last, tells everyone.
+  void apply();
+  /// Puts the area into portrait terms for a rebuild, and makes the next apply() tell everyone.
+  void setPortraitOrientation();
+
+private:
+  void setEdges(const Bounds& edges);
+  void measure(const Bounds& edges);
+  void measurePortraitTerms();
+
+  const Platform& platform_;
+  Globals& globals_;
+  Orientation lastDeviceOrientation_ = Orientation::portrait;
+  std::optional<Orientation> lastAppliedOrientation_;
+  Vec2 storedPixelSize_;
+  bool hasMeasuredShift_ = false;
+};
+
+}  // namespace vantoro

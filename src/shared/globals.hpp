@@ -1,0 +1,323 @@
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/core/easing.hpp"
+#include "platform/core/numbered.hpp"
+#include "platform/core/time.hpp"
+#include "platform/device/device.hpp"
+#include "shared/kinds/adType.hpp"
+#include "shared/kinds/appStore.hpp"
+#include "shared/kinds/userType.hpp"
+#include "shared/state/social.hpp"
+
+namespace vantoro {
+
+/// Energy that was granted while the energy bar could not change.
+struct CreditGrant {
+  int amount = 0;
+  bool allowOverMax = false;
+
+  friend bool operator==(const CreditGrant&, const CreditGrant&) = default;
+};
+
+struct DayOfYear {
+  int year = 0;
+  int day = 0;  ///< From 1.
+
+  friend bool operator==(const DayOfYear&, const DayOfYear&) = default;
+};
+
+/// The flags, settings, identity and counters that several folders share or the profile carries.
+/// What one module alone needs is a member of that module instead: nearly every file sees this one.
+struct Globals {
+  // ---- Build switches ----
+
+  bool isDebug = false;
+  bool isVideoBuild = false;  ///< For recording trailers: a debug build without the extras.
+  bool isAmazon = false;
+  bool isNorvelt = false;  ///< The television maker's build.
+  bool canUseFacebookSDK = true;
+  bool canUseHelpshift = true;
+  bool canUseGameThrive = false;  ///< The push service.
+  bool canShowAds = true;
+  bool usingIncentivisedVungleAds = true;  ///< Rewarded videos are offered.
+  bool usingSingleBlockUnlock = true;
+  bool isUsingFriendLockPanels = false;
+  bool canFilterBG = false;
+  bool shouldSegmentZBCharging = false;
+  bool ugc = false;  ///< Community questions.
+  int ugcRoundLength = 8;
+  UserType gameNetworkSim = UserType::gameservices;
+  std::string versionNumber = "2.00.09";  ///< Compared as text.
+  int appVersion = 1;
+
+  // ---- Debug aids ----
+
+  bool showSeatQuestionNumber = false;
+  bool shouldWipeSandbox = false;  ///< Suspend and exit save nothing.
+  bool shouldTurnOffNetwork = false;
+  bool isEditMode = false;
+
+  // ---- Platform and layout ----
+
+  OperatingSystem OS{};
+  bool isSimulator = false;
+  bool isSmallDevice = false;
+  std::string imageSuffix;  ///< "@2x" is the half-resolution set.
+  double CW = 0;            ///< The canvas.
+  double CH = 0;
+  double CWp = 0;  ///< The canvas held upright.
+  double CHp = 0;
+  double popupSize = 0;  ///< The shorter side of the visible area.
+  double popupCornerRad = 0;
+  double offset = 0;  ///< The side margin of the host's speech bubble.
+  Milliseconds popupTransOnTime = 500ms;
+  Milliseconds popupTransOffTime = 300ms;
+  Easing popupTransOnEasing = easing::outBack;
+  Easing popupTransOffEasing = easing::inBack;
+  double seatScale = 1.1;
+  double seatHueShift = -10;
+  double closedMenuHeight = 0;
+  double tokenWidth = 0;
+  double questionFontSize = 0;  ///< Of the label of the Button built last.
+
+  // ---- The player's settings ----
+
+  bool canPlayAudio = true;
+  bool canVibrate = false;
+  bool isUsingTutorials = true;
+  bool isUsingNotifications = false;
+  bool isAllowingLocalNotifications = true;
+
+  // ---- The install and its sessions ----
+
+  std::string deviceid;
+  std::string googleCID;
+  EpochTime startedPlaying{};
+  int sessionCount = 0;
+  bool firstEverOpen = false;
+  bool isFirstStartup = true;  ///< The first-start tutorial is running.
+  int tracer = 0;              ///< Loading progress, 0 to 39.
+  bool showingFlags = false;
+  bool shouldShowSplash = false;  ///< A suspend covers the game with the splash.
+  bool hasShownDailyReminderNotification = false;
+  std::string gamethrivePlayerID;
+  std::string gamethrivePushToken;
+  std::string endpoint;  ///< The platform's push registration.
+
+  // ---- The game server ----
+
+  std::string userID;  ///< "" or "0" before registration.
+  UserType userType = UserType::none;
+  bool hasLoggedIn = false;
+  bool authenticated = false;
+  bool checkedInServer = false;
+  bool canRecheckServerData = true;
+  std::optional<std::string> salt;
+  std::string device_count = "none";
+  int serverSaveVersion = 1;
+  int returnAfterFail = 0;  ///< Failed check-ins in a row.
+  std::vector<LinkedSocial> linkedSocials;
+  bool firstConnect = false;
+  bool newLogin = false;
+  bool dontGrabImages = false;
+  bool hasShownLoginPopup = false;
+
+  // ---- The social network ----
+
+  std::string facebookID;
+  std::string facebookName;
+  std::string firstName;
+  std::string lastName;
+  std::string facebookToken;
+  std::string facebookExpiration;
+  std::optional<std::string> facebookUserEmail;
+  std::vector<std::string> facebookBuinessIDs;
+  std::string businessUserStr;
+  SocialPermission facebookPublishActions;
+  SocialPermission facebookGamesActivity;
+  SocialPermission facebookUserFriends;
+  SocialPermission facebookEmail;
+  bool userHasPhoto = false;
+  bool backgroundedByFacebook = false;
+  std::vector<SocialFriend> friendsTable;
+  std::string friendStr;
+  std::vector<FriendRecord> quizFriendsTable;
+  std::string quizFriendsStr;
+  int numberOfFriends = 0;
+  int prevNumberFriends = 0;
+  int numFriendsBeating = 0;
+  struct {
+    std::vector<int> starts;  ///< Blocks whose start has been posted.
+  } ruriDozo;
+
+  // ---- Game networks ----
+
+  std::string GPUserID;
+  std::string GPUserName;
+  std::string iOSUserID;
+  std::string iOSUserName;
+  bool usingGooglePlayGameServices = false;
+  bool usingGameCenter = false;
+  bool usingGameCircle = false;
+  bool firstNetworkRequest = false;
+  bool userRejectedGameNetworkLogin = false;
+  bool previouslyWithNetwork = false;
+  bool firstEverNetworkLoginFailed = false;
+  bool restrictGameNetworkCallback = false;
+  bool manualGCRequest = false;
+  std::vector<int> unsentAchievements;
+
+  // ---- Progress ----
+
+  int seatsFilled = 0;
+  int moneyEarned = 0;
+  int totalQuestions = 0;
+  int totalQuesViewed = 0;
+  int numberOfQuestionsOpened = 0;
+  int numBlocks = 18;
+  int totalAchievements = 36;
+  Numbered<bool> unlockedBlocks;
+  Numbered<int> unlockedSeatLimits;
+  std::vector<int> pembleSeats;  ///< Where the host sits, one seat for each filled block.
+  int correctInARow = 0;
+  int wrongInARow = 0;
+  int sessionAnswersRight = 0;
+  int sessionAnswersWrong = 0;
+  int numOfAskFriendUsed = 0;
+  int numOfIWinsUsed = 0;
+  int lastQuestion = 0;
+  int lastQuestionState = 0;  ///< 1 after a wrong answer, 2 after a right one.
+  bool hasShownWinScreen = false;
+  std::set<int> purchasedImages;  ///< Picture edition: questions unlocked in full size.
+  std::set<int> favourites;
+  bool hasActivatedGallery = false;
+
+  // ---- Days and the daily bonus ----
+
+  int dailyBonusDay = 0;  ///< Of the streak, 1 to 5; 0 for none.
+  int prevBonusDay = 0;
+  DayOfYear lastWheelDay;
+  bool newDayStarted = false;
+  bool newDayReloadTab = false;
+  int newDayCount = 1;
+  int eggDayCount = 0;
+  std::vector<int> easterEggs;  ///< The tabs that hide today's eggs.
+  int defaultTab = 1;
+
+  // ---- What the host has explained ----
+
+  bool hasExplainedFirstQuestion = false;
+  bool hasExplainedQP1 = false;
+  bool hasExplainedQP2 = false;
+  bool hasExplainedQP3 = false;
+  bool hasExplainedHint1 = false;
+  bool hasExplainedHint2 = false;
+  bool hasExplainedGetZB = false;
+  bool hasSeenGetZB = false;
+  bool hasExplainedFillRow = false;
+  bool hasExplainedFillBlock = false;
+  bool hasExplainedUnlockBlock = false;
+  bool hasExplainedDailyBonus = false;
+  bool hasExplainedWrong = false;
+  bool hasExplainedWrong2 = false;
+  bool hasExplainedTimeOut = false;
+  bool hasExplainedUnder15s = false;
+  bool hasExplainedScores = false;
+  bool blindTutorialReached = false;
+
+  // ---- Energy ----
+
+  bool canUpdateZBBar = false;
+  std::vector<CreditGrant> creditsWaiting;
+  double powerScale = 1;  ///< How full the recharge ring is.
+  int tuesMultiplier = 1;
+  double friendRechargeRate = 1;
+  bool hasGivenFreeZB = false;
+  bool purchaseMade = false;
+  int rowRewardSize = 0;
+
+  // ---- Adverts and ratings ----
+
+  std::optional<AdType> adType;
+  std::optional<int> adSeatNum;           ///< The seat whose lock the advert lifts.
+  std::optional<int> canPlayUnlockSound;  ///< The seat whose lock an advert has just lifted.
+  bool isAdTokenQuestion = false;
+  bool shouldShowAdTokenAd = false;
+  bool shouldBlockSeatTouchForAd = false;
+  int admobReward = 40;
+  int tvAdReward = 6;  ///< Rewards are in units of 50 credits.
+  int currentAdvertReward = 6;
+  int currentSurveyReward = 10;
+  bool useTVOfferwall = false;
+  int adButtonPresses = 0;
+  Milliseconds pubAdMaxTime = 5min;
+  std::string lastAdNetwork;
+  int megacoolPreviewsShown = 0;
+  bool disableRatings = false;
+  bool refusedRateMe = false;
+  int nextRateMe = 100;
+
+  // ---- The venue ----
+
+  double screenX = -150;  ///< The camera as last saved.
+  double screenY = 0;
+  double screenScale = 0.33;
+  bool shouldFixContentScaling = false;
+  bool tutorialZoom = false;
+  bool gameplayRendered = false;
+  bool isCreatingGameScene = false;
+  bool isEnteringGameScene = false;
+  bool hasAddedGameUpdate = false;
+  bool hasLoadedGame = false;    ///< The venue is in place now.
+  bool gameFullyLoaded = false;  ///< The first build of the run is over.
+  bool serverSceneReload = false;
+  bool hasMergeReloaded = false;
+  bool bypassUnlockPopups = false;
+  bool hasJustTappedSeat = false;
+  bool increaseKez = false;  ///< A ticket has landed, so the seat counter may catch up.
+  bool forcedMousePosition = false;
+  double xOverMove = 0;  ///< How far the camera was pushed back inside the map last frame.
+  double yOverMove = 0;
+
+  // ---- The question ----
+
+  std::optional<int> hasQuestionPopUpOpen;  ///< Its seat.
+  std::optional<int> currentQuestion;       ///< The seat of the open or the last question.
+  std::optional<int> currentlyActiveQuestion;
+  Seconds quesTimeLimit = 20s;
+  bool startedQuestionTimer = false;
+  bool forceQuitQuestion = false;
+  bool hasAlreadyDeductedFirstQuestion = false;
+  bool didJustAnswerQuestionCorrectly = false;
+  std::string correctlyAnsweredSeatName;
+  std::optional<int> lastCorrectAnswer;
+
+  // ---- What else is on the screen ----
+
+  bool hasInfoPopupOpen = false;
+  Milliseconds timeBetweenPopups{};  ///< What is left of the gap after a host pop-up.
+  bool unlockPopupExists = false;
+  bool wheelExists = false;
+  bool wheelIsShowing = false;
+  bool bonusItemClicked = false;
+  bool isLookingAtShare = false;
+  bool isShowingBlindPemble = false;
+  bool shouldBlockTabSpinner = false;
+  bool showingResetAlert = false;
+  bool webviewLoading = false;
+  bool privacyWebview = false;  ///< The privacy page is open.
+
+  bool isAndroid() const { return OS == OperatingSystem::android; }
+  bool isIOS() const { return OS == OperatingSystem::iOS; }
+  bool isWindowsPhone() const { return OS == OperatingSystem::windowsPhone; }
+
+  /// The shop of this build; none on a desktop or Windows Phone, and Apple's in the simulator.
+  std::optional<AppStore> store() const;
+};
+
+}  // namespace vantoro

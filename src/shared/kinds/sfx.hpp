@@ -1,0 +1,49 @@
+#pragma once
+
+namespace vantoro {
+
+/// The sound effects.
+enum class Sfx {
+  wrong,
+  cheers,
+  correct,
+  answerSelect,
+  gameStart,
+  locked,
+  popupSlide,
+  unlock,
+  fizzCollect,
+  fizzSpawn,
+  drain,
+  selectSeat,
+  cancel,
+  notification,
+  wheelBonus,
+  wheelNoBonus,
+  wheelClicks,
+  ask,
+  buy,
+  achievement,
+  tokenCreate,
+  tokenShatter,
+  hint,
+  zoom,
+  kezFly,
+  kezStop,
+  UIPress,
+
+  // Only some editions have these; elsewhere they are silent.
+  boo,
+  postQuestionOn,
+  hintOff,
+  answerTransition,
+  imageScale,
+  favouriteOn,
+  favouriteOff,
+  fiftyfifty,
+  tabPress,
+  buttonHover,
+  galleryFlip,
+};
+
+}  // namespace vantoro

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/signal.hpp"
+#include "platform/services/eventAnalytics.hpp"
+
+namespace vantoro {
+
+class Platform;
+struct Edition;
+struct Globals;
+
+/// Where every folder reports its events. They reach the analytics plug-in on real Android and iOS
+/// devices once start() has been called, and go nowhere otherwise.
+class Analytics {
+public:
+  Analytics(Platform& platform, const Globals& globals, const Edition& unique);
+
+  /// Starts the plug-in; the loader does so.
+  void start();
+  void logEvent(const std::string& name, const AnalyticsParams& parameters = {});
+
+  /// The name of each event, for the support desk's trail.
+  Signal<const std::string&> breadcrumb;
+
+private:
+  EventAnalytics& plugIn_;
+  const Globals& globals_;
+  const Edition& unique_;
+  bool isStarted_ = false;
+};
+
+}  // namespace vantoro

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/core/task.hpp"
+#include "platform/core/time.hpp"
+#include "platform/files/directory.hpp"
+
+namespace vantoro {
+
+class Json;
+class Platform;
+class Scope;
+
+/// The content store's address, and downloads that never replace a good file with a bad one.
+///
+/// Content comes over HTTPS; plain HTTP is used only for a loopback address or with the setting
+/// `allowPlainHttp`. A download that is refused fails like any other, in a later frame.
+class Downloads {
+public:
+  struct Request {
+    std::string url;
+    std::string file;  ///< A plain name.
+    Directory directory = Directory::documents;
+    Milliseconds timeout = 6s;
+  };
+  using Done = std::function<void(bool isSaved)>;
+  using JsonCheck = std::function<bool(const Json& document)>;
+
+  explicit Downloads(Platform& platform);
+
+  /// The setting of that name, without a closing slash; empty when there is no content store.
+  const std::string& s3Path() const { return s3Path_; }
+  /// The address of a path such as "/catLists/downloads/a b.png", every piece escaped. Empty when
+  /// there is no content store or a piece is "." or "..".
+  std::string contentUrl(std::string_view path) const;
+  /// The same with a random "?r=" query, to get past caches.
+  std::string freshContentUrl(std::string_view path) const;
+
+  /// Keeps a whole PNG or JPEG picture, under a plain picture name only.
+  Task fetchPicture(Scope& scope, Request request, Done onDone = nullptr);
+  /// Keeps a JSON object or array that passes `accept`, when given, and never under a save's name.
+  Task fetchJson(Scope& scope, Request request, Done onDone = nullptr, JsonCheck accept = nullptr);
+
+  /// Whether content may be fetched from there.
+  bool isAllowed(std::string_view url) const;
+  /// Opens a web, mail, store or social link. False for any other, and when nothing opened it.
+  bool openLink(const std::string& url) const;
+
+private:
+  Task fetch(Scope& scope, Request request, bool isNameSafe,
+             std::function<bool(std::string_view body)> isSound, Done onDone);
+
+  Platform& platform_;
+  std::string s3Path_;
+};
+
+}  // namespace vantoro

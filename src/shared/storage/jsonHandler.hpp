@@ -1,0 +1,55 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "platform/files/directory.hpp"
+
+namespace vantoro {
+
+class Files;
+class Json;
+class Log;
+class Platform;
+
+/// Reads and writes whole JSON documents. The progress files are stored enciphered, except on
+/// Windows Phone.
+///
+/// The key comes from the setting `savePassPhrase` or, without one, from a random phrase kept in
+/// `passPhraseFile`. Whoever deletes that file must delete the saves with it.
+class JsonHandler {
+public:
+  static constexpr std::string_view passPhraseFile = "savePassPhrase.txt";
+
+  /// Whether an empty object or array is written, or leaves the file as it is.
+  enum class IfEmpty { skip, write };
+
+  explicit JsonHandler(Platform& platform);
+
+  /// The document, or an empty array when there is none that can be read. A missing file is seeded
+  /// from the resource of the same name, if there is one.
+  Json loadFile(std::string_view file, Directory directory = Directory::documents);
+
+  /// Replaces the file in the documents directory, unless it holds this text already. A save that
+  /// cannot be deciphered is first set aside as "<file>.unreadable". False, with a line in the log
+  /// and the old file kept, when the document should have been written and was not.
+  bool saveData(const Json& document, std::string_view file, IfEmpty ifEmpty = IfEmpty::skip);
+
+  /// Whether the name is on the list of enciphered progress files.
+  static bool isProgressFile(std::string_view file);
+
+private:
+  bool isEnciphered(std::string_view file) const { return hasCipher_ && isProgressFile(file); }
+  Json decipher(std::string_view stored) const;
+  bool setAsideIfUnreadable(std::string_view file);
+
+  Files& files_;
+  Log& log_;
+  bool hasCipher_;
+  std::string saveFileKey_;
+  std::string legacySaveFileKey_;
+  std::set<std::string, std::less<>> readable_;  ///< Enciphered files known to be safe to replace.
+};
+
+}  // namespace vantoro

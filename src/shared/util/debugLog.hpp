@@ -1,0 +1,31 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <string>
+
+namespace vantoro {
+
+class Log;
+struct Globals;
+
+/// `dprnt("seat", 12)` logs its arguments, joined by commas, in debug builds only. Never give it a
+/// secret.
+class DebugLog {
+public:
+  DebugLog(const Log& log, const Globals& globals) : log_(log), globals_(globals) {}
+
+  template <class... Values>
+  void operator()(const Values&... values) const {
+    if (sizeof...(values) > 0 && isOn()) write((std::string() + ... + fmt::format(", {}", values)));
+  }
+
+private:
+  bool isOn() const;
+  void write(const std::string& values) const;
+
+  const Log& log_;
+  const Globals& globals_;
+};
+
+}  // namespace vantoro

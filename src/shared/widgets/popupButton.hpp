@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/geometry.hpp"
+#include "platform/display/ref.hpp"
+
+namespace vantoro {
+
+struct Context;
+
+struct PopupButtonOptions {
+  Vec2 position;
+  Vec2 size;
+  std::string icon;  ///< A frame of the main sheet, such as "tick" or "cross".
+  Vec2 iconSize;
+  std::string label;  ///< Shown instead of an icon.
+  std::string name;
+};
+
+/// The rounded button of a pop-up, shaded in the theme's second colour, over its shadow. Give the
+/// group to Popup::onPress and to the cursor.
+Ref<Group> newPopupButton(const Context& context, Group& parent, const PopupButtonOptions& options);
+
+}  // namespace vantoro

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/core/scope.hpp"
+#include "platform/display/group.hpp"
+#include "shared/kinds/editionKey.hpp"
+
+namespace vantoro {
+
+class VisibleArea;
+
+/// The busy indicator: a dimmed screen that takes no touches, a turning wheel and the logo.
+class Spinner {
+public:
+  Spinner(Scheduler& scheduler, Stage& stage, VisibleArea& screen, EditionKey edition);
+
+  /// Comes in front of everything and starts turning.
+  void show();
+  void hide();
+  bool isActive() const { return group_ && group_->isVisible; }
+
+  void start();
+  void stop() { turning_.cancel(); }
+
+private:
+  void build();
+  void orientationUpdate();
+
+  Stage& stage_;
+  const VisibleArea& screen_;
+  EditionKey edition_;
+  Owned<Group> group_;
+  Ref<Rect> dimmer_;
+  Ref<Image> wheel_;
+  Task turning_;
+  Scope scope_;
+};
+
+}  // namespace vantoro
