@@ -1,0 +1,79 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "overlay/bubbles/bubbleOrder.hpp"
+#include "platform/core/geometry.hpp"
+#include "platform/core/scope.hpp"
+
+namespace vantoro {
+
+class Bubble;
+class MenuOverlay;
+class OverlayHost;
+struct Context;
+
+/// The column of round bubbles at the right edge of the screen. Each announces one thing (a daily
+/// challenge, new scores, a download or an achievement) and acts when it is pressed.
+class NotificationBubbles {
+public:
+  NotificationBubbles(Context& context, MenuOverlay& menuOverlay, OverlayHost& host);
+  ~NotificationBubbles();
+
+  /// Makes the column's group anew, with the bubbles that are listed, for the caller to put into
+  /// its scene.
+  Ref<Group> init();
+
+  /// Asks for a bubble, which the next checkForBubbles() makes. `cancelCallback` stops a download.
+  void queue(BubbleId id, std::function<void()> cancelCallback = {});
+  void checkForBubbles();
+  /// Makes a bubble at once or, for the scores, once the network has answered. Nothing is made for
+  /// one that is listed already, nor for an achievement that the edition lacks.
+  void createBubble(const BubbleId& id, std::function<void()> cancelCallback = {});
+
+  void removeOne(const BubbleId& id);
+  void removeAll();
+  /// A challenge's seats left, or a download's percentage.
+  void setText(const BubbleId& id, std::string_view text);
+  void hideBubbles();
+  void showBubbles();
+
+  /// Top first, those that have not grown in yet included.
+  const std::vector<BubbleId>& ids() const { return order_.ids(); }
+  /// In the same order, the picture of each that takes its press.
+  std::vector<Ref<DisplayObject>> getBubbles() const;
+
+private:
+  struct Request {
+    BubbleId id;
+    std::function<void()> cancelCallback;
+  };
+
+  void add(const Request& request);
+  Bubble& draw(const Request& request);
+  Bubble* find(const BubbleId& id) const;
+  Vec2 slot(int position) const;
+  void layOut(bool isInstant);
+  void fadeTo(double alpha);
+  void press(const Request& request);
+  void explainChallenge(ChallengeKind kind);
+  void offerToCancel(std::function<void()> cancelCallback);
+
+  Context& context_;
+  MenuOverlay& menuOverlay_;
+  OverlayHost& host_;
+  std::vector<Request> pending_;
+  std::vector<Request> listed_;
+  BubbleOrder order_;
+  Owned<Group> group_;
+  std::vector<std::unique_ptr<Bubble>> bubbles_;
+  Task scoresProbe_;
+  Task fade_;
+  Scope probeScope_;
+  Scope scope_;
+};
+
+}  // namespace vantoro

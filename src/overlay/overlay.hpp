@@ -1,0 +1,32 @@
+#pragma once
+
+#include "overlay/blind/menuOverlay.hpp"
+#include "overlay/bubbles/notificationBubbles.hpp"
+#include "overlay/ticker/tips.hpp"
+#include "overlay/topbar/headerItems.hpp"
+#include "platform/core/scope.hpp"
+
+namespace vantoro {
+
+class OverlayHost;
+class Player;
+struct Ads;
+struct Context;
+struct Server;
+
+/// Everything that lies over the venue. Its modules live as long as the game does; their pictures
+/// come and go with the venue's builds.
+class Overlay {
+public:
+  Overlay(Context& context, Player& player, Server& server, Ads& ads, OverlayHost& host);
+
+  HeaderItems headerItems;
+  Tips tips;
+  MenuOverlay menuOverlay;
+  NotificationBubbles notificationBubbles;
+
+private:
+  Scope scope_;
+};
+
+}  // namespace vantoro

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "overlay/topbar/energyMeter.hpp"
+#include "platform/core/color.hpp"
+#include "platform/core/geometry.hpp"
+#include "platform/core/numbered.hpp"
+#include "platform/display/ref.hpp"
+
+namespace vantoro {
+
+class Player;
+class TokenShards;
+struct Ads;
+struct BlindLayout;
+struct Context;
+struct FrameState;
+struct Server;
+
+/// An advert token as the energy bar shows it.
+struct ShownAdToken {
+  int pos = 1;
+  bool isVisible = false;
+};
+
+/// What the top bar shows: the energy bar, the charge dial, the seat counter and the news ticker.
+///
+/// Every call is harmless while no blind is built: nothing happens, and a getter gives nothing.
+class HeaderItems {
+public:
+  HeaderItems(Context& context, Player& player, Server& server, Ads& ads);
+  ~HeaderItems();
+
+  bool exists() const { return parts_ != nullptr; }
+  /// One frame of everything that moves on the bar.
+  void update(const FrameState& frame);
+
+  // The seat counter. It follows `seatsFilled` of the globals once `increaseKez` is set.
+
+  /// Where a flying ticket lands.
+  Ref<DisplayObject> ticket() const;
+
+  // The energy bar, which follows the player's credits by itself.
+
+  /// Jumps to the balance.
+  void showBalance();
+  /// Starts the bar's way to the balance afresh, as after an absence.
+  void restartEasing() { meter_.restartEasing(); }
+  /// While on, the bar moves at an even pace: 40 credits a second times `factor`.
+  void setOverrideZBScaling(bool isOn, double factor = 1) { meter_.setOverride(isOn, factor); }
+  /// Of the whole track, and the share of it that is filled.
+  Vec2 energyBarSize() const;
+  double energyBarScale() const;
+
+  /// The 24 tokens; those that the energy does not reach are not `isVisible`.
+  Numbered<Ref<Image>> tokens() const;
+  int visibleTokenCount() const;
+
+  /// Shows the green strip of what a question can win back, from the present balance on and this
+  /// many credits long. It goes by itself once the question is closed and the bar has caught up.
+  void showQuestionDrain(double credits);
+  void setQuestionDrainCredits(double credits);
+  void hideQuestionDrain();
+
+  Numbered<ShownAdToken> adTokens() const;
+  /// The number of the advert token that would pay for a question at the present balance.
+  std::optional<int> payingAdToken() const;
+  /// Sets `isAdTokenQuestion` of the globals, and spends and shatters the token if it shows.
+  void redeemAdToken(int index);
+
+  // The news ticker. A line shows at once when nothing scrolls, and else is the next to show.
+
+  void addAchievementToTicker(std::string text);
+  void addPlaymobToTicker(std::string text);
+  /// Priority 1 is headed as calling for attention, 2 as news. The colour is the badge's.
+  void addServerMessagesToTicker(std::string text, int priority = 1,
+                                 Color colour = Color::black(0));
+  /// Each news line leaves for good after its next pass.
+  void removeServerMessages();
+  /// The same for the waiting lines with this text.
+  void withdrawFromTicker(std::string_view text);
+  void addOfflineLineToTicker(std::string text);
+  /// Queues the friends' events that have not been shown.
+  void updateTickerHistory();
+  /// The partner's badge becomes this picture of the temporary directory.
+  void setTickerPlaymobImage(const std::string& file);
+  /// The line that is scrolling.
+  std::optional<std::string> tickerText() const;
+
+  // For the blind.
+
+  /// `bar` takes the energy bar and the ticker, `badges` the dial, the counter and the badges.
+  void build(const BlindLayout& layout, Group& bar, Group& badges, std::vector<std::string> tips);
+  void remove();
+
+private:
+  struct Parts;
+
+  Context& context_;
+  Player& player_;
+  Server& server_;
+  Ads& ads_;
+  EnergyMeter meter_;
+  std::unique_ptr<TokenShards> shards_;
+  std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace vantoro
