@@ -7,12 +7,15 @@
 
 #include "platform/core/geometry.hpp"
 #include "platform/core/task.hpp"
+#include "platform/display/affine.hpp"
 #include "platform/display/ref.hpp"
 #include "platform/input/touch.hpp"
 
 namespace vantoro {
 
+class DisplayVisitor;
 class Stage;
+class Texture;
 
 /// A picture that cuts an object to shape: white shows, black and everything outside it hide. It
 /// lies centred on the object's origin, one unit to a pixel of the full-size picture.
@@ -20,6 +23,12 @@ struct Mask {
   std::string file;
   Vec2 scale{1, 1};
   Vec2 offset;
+};
+
+/// A mask with its picture found.
+struct PlacedMask {
+  std::shared_ptr<Texture> texture;
+  Bounds bounds;  ///< In the object's frame; a side runs backwards where the mask is mirrored.
 };
 
 /// Anything in the display list. Objects are made by Group::add and drawn in the order of the tree.
@@ -56,6 +65,8 @@ public:
 
   /// Also limits where the object can be touched.
   void setMask(std::optional<Mask> mask);
+  /// Null without a mask, and for one that cannot be read.
+  const PlacedMask* mask() const { return mask_.get(); }
 
   /// The object's own size, before its scale and rotation. For a group, that of the box around its
   /// children, at the cost of walking them.
@@ -66,6 +77,12 @@ public:
   Bounds contentBounds() const;
   Vec2 localToContent(Vec2 point = {}) const;
   Vec2 contentToLocal(Vec2 point) const;
+  /// From the object's own frame to its parent's.
+  Affine transform() const;
+  /// From the object's own frame to the screen's content units.
+  Affine contentTransform() const;
+
+  virtual void accept(DisplayVisitor& visitor) const = 0;
 
   Stage& stage() const { return stage_; }
   /// Null for the root and for a removed object.
@@ -84,7 +101,8 @@ public:
   /// the touches on its children.
   void onTouch(TouchHandler handler);
   void onTap(TapHandler handler);
-  bool hasTouchHandler() const;
+  bool hasTouchHandler() const { return touchHandler_ != nullptr; }
+  bool hasTapHandler() const { return tapHandler_ != nullptr; }
   /// Stops every touch and tap that reaches this object, as a dimmer or a panel must.
   void blockTouches();
 
@@ -102,12 +120,35 @@ public:
 protected:
   explicit DisplayObject(Stage& stage);
 
+  /// The point of the object's own frame that its anchor names.
+  virtual Vec2 pivot() const { return {}; }
+  /// Whether a point of the object's own frame lies on it or, for a group, may reach its children.
+  virtual bool covers(Vec2 point) const { return localBounds().contains(point); }
+  /// Asked of the groups above a touched object whenever the finger moves. On true the object's
+  /// touch is cancelled, and the group has the focus.
+  virtual bool claimsDrag(const TouchEvent& /*event*/) { return false; }
+  /// Lets go of whatever could call back. An override calls this one too.
+  virtual void retire();
+  /// Spares the walks of the tree a dynamic_cast.
+  virtual const Group* asGroup() const { return nullptr; }
+
 private:
   friend class Group;
+  friend class TouchRouter;
+
+  /// The box around the object as seen through `view`, cut by its mask; none if it is empty.
+  std::optional<Bounds> boundsThrough(const Affine& view) const;
+  virtual std::optional<Bounds> unmaskedBoundsThrough(const Affine& view) const;
+  bool sendTap(const TapEvent& event);
 
   Stage& stage_;
   Group* parent_ = nullptr;
   bool isRemoved_ = false;
+  std::unique_ptr<PlacedMask> mask_;
+  // Shared, so that a handler lives through the call in which it is replaced.
+  std::shared_ptr<TouchHandler> touchHandler_;
+  std::shared_ptr<TapHandler> tapHandler_;
+  std::vector<Task> transitions_;
 };
 
 }  // namespace vantoro

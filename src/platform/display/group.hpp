@@ -37,9 +37,19 @@ public:
   void removeChildren();
 
   Bounds localBounds() const override;
+  void accept(DisplayVisitor& visitor) const override;
+
+protected:
+  bool covers(Vec2 /*point*/) const override { return true; }
+  void retire() override;
+  const Group* asGroup() const final { return this; }
 
 private:
   friend class DisplayObject;
+
+  std::optional<Bounds> unmaskedBoundsThrough(const Affine& view) const override;
+  /// Takes a child off the list and hands it over.
+  Ref<DisplayObject> release(DisplayObject& child);
 
   std::vector<Ref<DisplayObject>> children_;
 };
@@ -59,6 +69,14 @@ public:
   double height;
 
   Bounds localBounds() const override;
+  void accept(DisplayVisitor& visitor) const override;
+
+protected:
+  Vec2 pivot() const override { return anchorPoint(anchor, {width, height}); }
+  bool covers(Vec2 point) const override { return localBounds().contains(point); }
+
+private:
+  std::optional<Bounds> unmaskedBoundsThrough(const Affine& view) const override;
 };
 
 }  // namespace vantoro

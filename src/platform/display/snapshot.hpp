@@ -20,8 +20,21 @@ public:
   Snapshot(Stage& stage, const Options& options);
 
   /// What is drawn, around the middle of the canvas. It takes no touches.
-  Group& group() const;
-  void invalidate();
+  Group& group() const { return *group_; }
+  void invalidate() { rendition().reset(); }
+
+  Vec2 canvasSize() const { return canvasSize_; }
+  Vec2 canvasPixels() const;
+
+  void accept(DisplayVisitor& visitor) const override;
+
+protected:
+  void retire() override;
+
+private:
+  Owned<Group> group_;
+  Vec2 canvasSize_;
+  std::optional<Vec2> pixels_;
 };
 
 }  // namespace vantoro

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,7 +14,11 @@
 namespace vantoro {
 
 class Files;
+class FontLibrary;
+class GraphicsDevice;
 class Log;
+class PictureLibrary;
+class TouchRouter;
 
 /// A still of the screen or of an object. Show it as an Image of this texture and size.
 struct Capture {
@@ -32,12 +37,12 @@ public:
   ~Stage();
 
   /// Everything that the game shows.
-  Group& root() const;
+  Group& root() const { return *root_; }
   /// Above the root, for what a device's system would draw: alerts and the activity indicator.
-  Group& systemLayer() const;
+  Group& systemLayer() const { return *systemLayer_; }
 
-  const DisplayMetrics& metrics() const;
-  void setMetrics(const DisplayMetrics& metrics);
+  const DisplayMetrics& metrics() const { return metrics_; }
+  void setMetrics(const DisplayMetrics& metrics) { metrics_ = metrics; }
 
   /// "@2x" picks the half-resolution pictures where they exist, "" the full ones.
   const std::string& imageSuffix() const;
@@ -49,6 +54,8 @@ public:
   /// The full size of a picture; nothing, and no log line, when it cannot be read.
   std::optional<Vec2> pictureSize(std::string_view file,
                                   Directory directory = Directory::resources);
+  /// Starts decoding a picture or a sheet that will be needed soon, and keeps it until it is.
+  void preload(std::string_view file);
   /// What textSize() of such a Text would give.
   Vec2 measureText(const Text::Options& options);
 
@@ -56,6 +63,8 @@ public:
   /// `u_texture`, `u_time` (seconds), `u_contentScale` and `u_parameter`; tint and opacity are
   /// applied to its result.
   void defineEffect(std::string name, std::string source);
+  /// Null for a name that was not registered.
+  const std::string* effectSource(std::string_view name) const;
   bool hasHighPrecisionShaders() const;
   int maxTextureSize() const;
 
@@ -81,6 +90,28 @@ public:
   /// Offers a finger's step to the objects under it, front to back, and follows the end of a touch
   /// that stayed in place with a tap.
   void dispatchTouch(const TouchEvent& event);
+
+  // For display objects and the renderer.
+  Files& files() const { return files_; }
+  Log& log() const { return log_; }
+  PictureLibrary& pictures() const { return *pictures_; }
+  FontLibrary& fonts() const { return *fonts_; }
+  /// Null takes the device away again.
+  void attach(GraphicsDevice* device);
+
+private:
+  Capture captureArea(const DisplayObject* object, const Bounds& area);
+
+  Files& files_;
+  Log& log_;
+  DisplayMetrics metrics_;
+  GraphicsDevice* device_ = nullptr;
+  std::map<std::string, std::string, std::less<>> effects_;
+  std::unique_ptr<PictureLibrary> pictures_;
+  std::unique_ptr<FontLibrary> fonts_;
+  std::unique_ptr<TouchRouter> touches_;
+  Owned<Group> root_;
+  Owned<Group> systemLayer_;
 };
 
 }  // namespace vantoro

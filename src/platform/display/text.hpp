@@ -4,10 +4,9 @@
 #include <string_view>
 
 #include "platform/display/shape.hpp"
+#include "platform/text/textLayout.hpp"
 
 namespace vantoro {
-
-enum class TextAlign { left, center, right };
 
 /// UTF-8 text, sharp at every zoom. It breaks at "\n" and, given a width, between words. size() is
 /// its box: the width and height asked for, or else what the lines need. Of the fills it takes a
@@ -24,14 +23,21 @@ public:
     double width = 0;   ///< Wraps the lines to this; 0 for no wrapping.
     double height = 0;  ///< Lines start at the top and those beyond are cut; 0 for as needed.
     TextAlign align = TextAlign::left;
+    double outlineWidth = 0;
+    Color outlineColor = Color::black();
   };
   Text(Stage& stage, const Options& options);
 
-  const std::string& text() const;
+  /// A border that reaches this far beyond the letters, and does not count towards the size. It is
+  /// far cheaper than copies of the text.
+  double outlineWidth = 0;
+  Color outlineColor;
+
+  const std::string& text() const { return text_; }
   /// Costs nothing when the text is the same as before.
   void setText(std::string_view text);
 
-  double fontSize() const;
+  double fontSize() const { return style_.fontSize; }
   void setFontSize(double fontSize);
   void setWrapWidth(double width);
 
@@ -39,7 +45,19 @@ public:
   /// The widest line by the height of all lines, whatever box was asked for.
   Vec2 textSize() const;
 
+  /// The lines, measured from the top left corner of the box. They are set when first needed.
+  const TextLayout& layout() const;
+
   Bounds localBounds() const override;
+  void accept(DisplayVisitor& visitor) const override;
+
+protected:
+  Vec2 pivot() const override { return anchorPoint(anchor, layout().boxSize); }
+
+private:
+  std::string text_;
+  TextStyle style_;
+  mutable std::optional<TextLayout> layout_;
 };
 
 }  // namespace vantoro

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <filesystem>
+#include <future>
+#include <memory>
+#include <vector>
+
+#include "platform/display/pixels.hpp"
+
+namespace vantoro {
+
+/// A picture that objects share. It only knows where its pixels come from; the renderer keeps the
+/// copy on the graphics device, and drops that when nobody else holds the Texture.
+class Texture : public std::enable_shared_from_this<Texture> {
+public:
+  /// A resource, which is decoded when first needed. `size` is that of the full-size picture.
+  Texture(std::filesystem::path file, Vec2 pixelSize, Vec2 size);
+  /// A capture or a picture from outside.
+  Texture(Pixels pixels, Vec2 size);
+  /// A canvas, which the renderer draws on.
+  explicit Texture(Vec2 pixelSize);
+
+  Vec2 size() const { return size_; }
+  Vec2 pixelSize() const { return pixelSize_; }
+  bool isResource() const { return !file_.empty(); }
+  bool isCanvas() const { return isCanvas_; }
+
+  /// The picture, which stays in memory from then on; empty for a canvas and a broken file.
+  const Pixels& pixels();
+  /// Whether a mask lets a touch through at a point, given as shares of the picture.
+  bool isBrightAt(Vec2 point);
+  /// Whether an area, given as shares of the picture, has no transparency. Waits for the decoding.
+  bool isOpaque(const Bounds& area);
+
+  /// Starts decoding on another thread.
+  void prefetch();
+  /// The picture and its mipmaps, for a renderer to take over.
+  std::vector<Pixels> takeLevels();
+
+  /// For a canvas: whether the device holds what was to be drawn on it.
+  bool isDrawn = false;
+
+private:
+  struct Decoded {
+    std::vector<Pixels> levels;
+    std::vector<bool> opaqueCells;
+    int columns = 0;
+  };
+  static Decoded prepare(Pixels pixels);
+  void finishDecoding();
+
+  std::filesystem::path file_;
+  Vec2 pixelSize_;
+  Vec2 size_;
+  bool isCanvas_ = false;
+  bool wasDecoded_ = false;
+  Pixels pixels_;
+  Decoded decoded_;
+  std::future<Decoded> decoding_;
+};
+
+}  // namespace vantoro
