@@ -1,0 +1,61 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "platform/core/scope.hpp"
+#include "platform/core/signal.hpp"
+#include "questions/bank/questionRecord.hpp"
+#include "shared/kinds/language.hpp"
+
+namespace vantoro {
+
+class Player;
+struct Context;
+
+/// The name of a language's bank, in the resources and in the documents directory.
+std::string questionBankFile(Language language);
+
+/// Binds the bank of the language in use to the venue's seats, and fetches newer banks.
+class QuestionManager {
+public:
+  QuestionManager(Context& context, Player& player);
+
+  /// Binds the stored bank or, when that is missing or unreadable, the shipped one, and stores the
+  /// result. Five seconds later the seats whose question has changed lose their answer marks. With
+  /// no bank at all, the list stays as it was.
+  void formatQuestions();
+  /// Fetches the edition's banks in the background, and binds again once all have arrived.
+  void download();
+
+  /// The bound list; empty before the first binding. A binding replaces its contents.
+  const QuestionList& list() const { return list_; }
+  /// One more than the number of entries.
+  int getQuestionCount() const { return list_.questions.size() + 1; }
+  /// By block name, the number of entries that came from the bank.
+  const std::map<std::string, int>& getCategoryData() const { return categoryData_; }
+
+  /// A binding has been made.
+  Signal<const QuestionList&> bound;
+  /// Seats have lost their marks at a moment when the venue may be reloaded to show it.
+  Signal<> seatsReset;
+
+private:
+  std::optional<QuestionList> readBank() const;
+  std::vector<std::string> blockNames(const QuestionList& bank) const;
+  void resetChangedSeatsSoon();
+  void resetSeats(const std::vector<int>& seats);
+  void repairAnswers();
+
+  Context& context_;
+  Player& player_;
+  QuestionList list_;
+  std::map<std::string, int> categoryData_;
+  std::set<Language> awaitedBanks_;
+  std::map<Language, Task> pendingResets_;
+  bool hasRepairedAnswers_ = false;
+  Scope scope_;
+};
+
+}  // namespace vantoro
