@@ -1,0 +1,36 @@
+#pragma once
+
+#include "shared/widgets/popup.hpp"
+
+namespace vantoro {
+
+class MenuOverlay;
+
+/// The certificate of an achievement, which the player can share as a picture.
+class AchievementPopUp {
+public:
+  static constexpr const char* pictureFile = "achievement.jpg";
+
+  AchievementPopUp(const Context& context, MenuOverlay& menuOverlay);
+
+  /// False while a certificate shows, and for an achievement that the edition lacks.
+  bool open(int achievement);
+  bool getIsShowing() const { return popup_.isShowing(); }
+  void dismiss();
+
+private:
+  void layOut(Group& content);
+  void startSharing();
+  void share(bool isSaved);
+  void showShareError();
+
+  const Context& context_;
+  MenuOverlay& menuOverlay_;
+  int achievement_ = 0;
+  bool isSharing_ = false;
+  Ref<Group> capture_;
+  Popup popup_;
+  Scope shareScope_;
+};
+
+}  // namespace vantoro

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/numbered.hpp"
+#include "platform/core/signal.hpp"
+#include "player/tables/blocksFilled.hpp"
+#include "shared/kinds/challengeKind.hpp"
+
+namespace vantoro {
+
+class Player;
+struct Context;
+
+/// The rules of the achievements, and of the rewards for a filled row and a completed challenge.
+///
+/// An achievement is earned once, but reported whenever a check finds that its condition holds.
+/// Only checkBlocksFilled() saves; the others leave that to the next saveGameData().
+class Achievements {
+public:
+  static constexpr int creditsPerRowSeat = 10;
+  static constexpr int challengeCredits = 500;
+
+  Achievements(const Context& context, Player& player) : context_(context), player_(player) {}
+
+  /// Takes the seats filled and the seats there are, by block. True when a block has just been
+  /// filled and the venue has not: the prize wheel is then due.
+  bool checkBlocksFilled(const Numbered<int>& filledPerBlock, const Numbered<int>& seatsPerBlock);
+  /// Pays each row of `filledRows` that has no seat left and has not been paid.
+  void checkRowsFilled();
+  void checkCorrectWrongInRow();
+  /// `seconds` is how long the countdown had run at a right answer.
+  void checkFastAnswers(double seconds);
+  void checkHintUsage();
+  /// Counts a daily challenge as completed, and pays for it.
+  void checkChallenges(ChallengeKind kind);
+  /// Takes a flag for each kind of person in the crowd.
+  void checkPeople(const std::vector<bool>& foundFlags);
+
+  /// An achievement, by its number, deserves a bubble.
+  Signal<int> announced;
+  /// The game network is to hear of an achievement.
+  Signal<int> reported;
+  /// Friends may be told.
+  Signal<> blockFilled;
+  /// Credits to pay as cans.
+  Signal<int> rewardDue;
+  /// The host explains the first filled row, and then pays `rowRewardSize` of the globals.
+  Signal<> firstRowFilled;
+
+private:
+  int indexOf(SpecialAchievement achievement) const;
+  /// False when the player had it already, or the edition does not offer it.
+  bool earn(SpecialAchievement achievement);
+  bool earnAndReport(SpecialAchievement achievement);
+  void earnBlock(int block);
+  void record(int index, std::string text);
+  void announce(int index);
+
+  const Context& context_;
+  Player& player_;
+};
+
+}  // namespace vantoro

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/core/geometry.hpp"
+#include "platform/core/scope.hpp"
+
+namespace vantoro {
+
+class HeaderItems;
+class Player;
+class RewardCan;
+struct CanOrder;
+struct Context;
+
+/// Pays rewards as cans of 50 and 10 credits, which the player touches or which collect themselves,
+/// and which fly to the energy bar. It also hides the day's easter eggs on the blind's pages.
+///
+/// A reward is never lost: a can that goes with its parent group is credited there and then, and
+/// so is every waiting can when the game is left. An egg just stays hidden for the next time.
+class BonusItem {
+public:
+  BonusItem(const Context& context, Player& player, const HeaderItems& headerItems);
+  ~BonusItem();
+
+  /// The cans appear one by one, in the venue at the middle of the screen. A rest below 10 credits
+  /// is not paid, and an amount beyond all reason is cut down.
+  void pay(int amount);
+  /// The same at a point of a group, by default the venue's.
+  void pay(Vec2 position, int amount, Ref<Group> parent = {}, bool noAutoCollect = false);
+
+  /// Places a can for each of today's eggs of the page `kind`, below `anchorObject`.
+  void makeEggs(int kind, const Ref<Group>& hostGroup, const DisplayObject& anchorObject);
+  /// Places them at a point of the group.
+  void makeEggs(int kind, const Ref<Group>& hostGroup, Vec2 position);
+  /// Brings the eggs in front of what their page has added since.
+  void moveToFront();
+
+  /// No can collects itself between these two.
+  void pauseTimers();
+  void resumeTimers();
+
+  /// The credits of the rewards that have not reached the energy bar.
+  int outstandingCredits() const;
+  /// Adds them at once, and takes their cans away.
+  void creditOutstanding();
+
+private:
+  void order(CanOrder can, int amount);
+  void spawn(const CanOrder& can);
+  void noteCollected(std::optional<int> eggKind);
+  Vec2 flightTarget() const;
+  void sweep();
+
+  const Context& context_;
+  Player& player_;
+  const HeaderItems& headerItems_;
+  int creditsToSpawn_ = 0;
+  bool isPaused_ = false;
+  std::vector<std::unique_ptr<RewardCan>> cans_;
+  Task clickedTimer_;
+  Scope spawnScope_;
+  Scope scope_;
+};
+
+}  // namespace vantoro

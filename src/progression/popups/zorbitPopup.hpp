@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+
+#include "shared/kinds/adType.hpp"
+#include "shared/widgets/popup.hpp"
+
+namespace vantoro {
+
+class MenuOverlay;
+class Player;
+class ProgressionHost;
+class RechargePanels;
+class ShadowText;
+class Shell;
+struct Ads;
+struct Server;
+
+/// The out-of-energy pop-up: ways to get energy now, when it will be full, and what speeds it up.
+class ZorbitPopup {
+public:
+  ZorbitPopup(const Context& context, Player& player, Server& server, Ads& ads, Shell& shell,
+              MenuOverlay& menuOverlay, ProgressionHost& host);
+  ~ZorbitPopup();
+
+  /// Raises the blind. False when the pop-up is showing already.
+  bool open();
+  /// Opens it, but the first time has the host explain instead, who opens it when he is done.
+  void explainOrOpen();
+  bool getIsShowing() const { return popup_.isShowing(); }
+  void dismiss();
+
+private:
+  void layOut(Group& content);
+  void advance(Milliseconds delta);
+  void finishCounting();
+  void watchAdvert(AdType type);
+  void takeSurvey();
+  void explainTuesday();
+
+  const Context& context_;
+  Player& player_;
+  Server& server_;
+  Ads& ads_;
+  Shell& shell_;
+  MenuOverlay& menuOverlay_;
+  ProgressionHost& host_;
+  int friends_ = 0;
+  std::chrono::sys_time<Milliseconds> fullAt_;
+  Ref<ShadowText> countdown_;
+  std::unique_ptr<RechargePanels> panels_;
+  Task frames_;
+  Popup popup_;
+};
+
+}  // namespace vantoro

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/core/scope.hpp"
+
+namespace vantoro {
+
+class BonusItem;
+class MenuOverlay;
+class Player;
+class ProgressionHost;
+struct Context;
+
+/// The prize wheel that a filled block earns. There is no way out but to spin it, and until it has
+/// stopped `wheelIsShowing` stays in the profile, so that the venue offers it again after a
+/// restart. Each spin pays exactly once.
+class Wheel {
+public:
+  Wheel(const Context& context, Player& player, MenuOverlay& menuOverlay, BonusItem& bonusItem,
+        ProgressionHost& host);
+  ~Wheel();
+
+  /// Opens the wheel, after raising the blind if need be. Does nothing while there is one.
+  void createWheel();
+  /// Takes the wheel away at once. One that was not spun is still due.
+  void dismiss();
+  /// Adds the credits of a result that is still on the screen, for when the game is left.
+  void creditOutstanding();
+
+  /// Instant wins or fifty-fifties were won.
+  Signal<> hintsChanged;
+
+private:
+  struct Showing;
+
+  void open();
+  void step();
+  void award(int wedge);
+  void close();
+  void finish();
+  void layOut();
+
+  const Context& context_;
+  Player& player_;
+  MenuOverlay& menuOverlay_;
+  BonusItem& bonusItem_;
+  ProgressionHost& host_;
+  int creditsToPay_ = 0;
+  std::unique_ptr<Showing> showing_;
+  Scope scope_;
+};
+
+}  // namespace vantoro
