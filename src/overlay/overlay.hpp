@@ -2,9 +2,9 @@
 
 #include "overlay/blind/menuOverlay.hpp"
 #include "overlay/bubbles/notificationBubbles.hpp"
+#include "overlay/ticker/offlineLine.hpp"
 #include "overlay/ticker/tips.hpp"
 #include "overlay/topbar/headerItems.hpp"
-#include "platform/core/scope.hpp"
 
 namespace vantoro {
 
@@ -26,7 +26,7 @@ public:
   NotificationBubbles notificationBubbles;
 
 private:
-  Scope scope_;
+  OfflineLine offlineLine_;
 };
 
 }  // namespace vantoro

@@ -115,9 +115,12 @@ private:
 
   void requestLowering();
   void noteLowering();
-  bool pressTab(int number, bool delayed);
-  bool handleTouch(const TouchEvent& event);
-  void release();
+  void lowerOnto(TabKind kind);
+  void selectTab(int number);
+  void pressTab(int number, bool delayed);
+  bool canBeDragged() const;
+  void handleTouch(const TouchEvent& event);
+  void fadeTo(double alpha);
   void step(Milliseconds dt);
   void layOut();
 

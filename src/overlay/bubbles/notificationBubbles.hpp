@@ -41,38 +41,37 @@ public:
   void hideBubbles();
   void showBubbles();
 
-  /// Top first, those that have not grown in yet included.
+  /// In the column's order, those that have not grown in yet included.
   const std::vector<BubbleId>& ids() const { return order_.ids(); }
   /// In the same order, the picture of each that takes its press.
   std::vector<Ref<DisplayObject>> getBubbles() const;
 
 private:
-  struct Request {
+  struct Entry {
     BubbleId id;
     std::function<void()> cancelCallback;
+    std::unique_ptr<Bubble> bubble;  // Empty until there is a group to draw it in.
   };
 
-  void add(const Request& request);
-  Bubble& draw(const Request& request);
+  void add(Entry request);
+  Bubble& draw(Entry& entry, int position);
   Bubble* find(const BubbleId& id) const;
-  Vec2 slot(int position) const;
-  void layOut(bool isInstant);
   void fadeTo(double alpha);
-  void press(const Request& request);
+  Vec2 slot(int position) const;
+  void jumpIntoOrder();
+  void slideIntoOrder();
+  void press(const BubbleId& id);
   void explainChallenge(ChallengeKind kind);
-  void offerToCancel(std::function<void()> cancelCallback);
+  void offerToCancel(const BubbleId& download);
 
   Context& context_;
   MenuOverlay& menuOverlay_;
   OverlayHost& host_;
-  std::vector<Request> pending_;
-  std::vector<Request> listed_;
+  std::vector<Entry> pending_;
   BubbleOrder order_;
   Owned<Group> group_;
-  std::vector<std::unique_ptr<Bubble>> bubbles_;
-  Task scoresProbe_;
-  Task fade_;
-  Scope probeScope_;
+  std::vector<Entry> entries_;
+  bool areScoresWanted_ = false;  // Not withdrawn while the network was being asked.
   Scope scope_;
 };
 

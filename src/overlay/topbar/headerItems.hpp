@@ -101,6 +101,9 @@ public:
 private:
   struct Parts;
 
+  int balance() const;
+  void followBalance(Milliseconds dt);
+
   Context& context_;
   Player& player_;
   Server& server_;

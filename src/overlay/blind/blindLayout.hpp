@@ -1,0 +1,61 @@
+#pragma once
+
+#include "overlay/blind/menuTabs.hpp"
+#include "platform/core/geometry.hpp"
+#include "platform/display/displayMetrics.hpp"
+
+namespace vantoro {
+
+/// Where everything on the blind lies.
+///
+/// The blind is always as wide as the screen's shorter side and is measured as if the device were
+/// upright. A turn only moves it as a whole, and moves its tabs and its page. All but `x`,
+/// `raisedY` and `loweredY` is in the blind's own frame.
+struct BlindLayout {
+  /// The grid that margins are counted in.
+  static constexpr double unit = 5;
+  static constexpr int tokenSlots = 24;
+
+  BlindLayout(const DisplayMetrics& metrics, bool isSmallDevice);
+
+  bool isSmall;
+  bool isLandscape;
+  Vec2 origin;  ///< The upright screen's top left corner.
+  Vec2 size;    ///< Of the upright screen.
+
+  double closedMenuHeight;
+  double yOffset;  ///< How much lower the bar hangs on a screen wider than the canvas.
+  double x;
+  double raisedY;
+  double loweredY;
+
+  Bounds bar;     ///< The bar's picture.
+  Bounds track;   ///< The energy bar.
+  Bounds ticker;  ///< The strip that the news scrolls along.
+  Bounds header;  ///< The logo and the title.
+
+  /// The middle of the band that holds the dial, the counter, the buttons and the badge.
+  double badgeY;
+  /// What the sizes of the dial and the badges are shares of.
+  double badgeScale;
+
+  double right() const { return origin.x + size.x; }
+  double badgeSize() const { return 0.8 * badgeScale; }
+  Vec2 badgeCenter() const;
+  /// The room for the seat counter.
+  Bounds counter() const;
+  double slotWidth() const { return track.width() / tokenSlots; }
+  Vec2 slotCenter(int slot) const;
+
+  /// The strip beyond the bar's right end that carries the tabs in landscape.
+  Bounds edge() const;
+  /// `extraGaps` spreads a landscape column by so many half buttons.
+  Bounds tabButton(const MenuTabs& tabs, int number, int extraGaps = 0) const;
+  Bounds page(const MenuTabs& tabs) const;
+
+private:
+  /// The top of the screen while the blind is down, give or take a margin.
+  double loweredTop() const { return closedMenuHeight - (isLandscape ? size.x : size.y); }
+};
+
+}  // namespace vantoro

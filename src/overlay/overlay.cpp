@@ -1,0 +1,12 @@
+#include "overlay/overlay.hpp"
+
+namespace vantoro {
+
+Overlay::Overlay(Context& context, Player& player, Server& server, Ads& ads, OverlayHost& host)
+    : headerItems(context, player, server, ads),
+      tips(context, headerItems),
+      menuOverlay(context, headerItems, tips, host),
+      notificationBubbles(context, menuOverlay, host),
+      offlineLine_(context, headerItems) {}
+
+}  // namespace vantoro

@@ -1,0 +1,53 @@
+#include "overlay/ticker/friendsLines.hpp"
+
+#include <algorithm>
+
+#include "shared/catalogue/catalogue.hpp"
+#include "shared/catalogue/phrases.hpp"
+#include "shared/globals.hpp"
+#include "shared/util/text.hpp"
+
+namespace vantoro {
+namespace {
+
+std::string nameOf(const FriendsHistoryItem& event, const Globals& globals) {
+  if (!event.facebook_id.empty() && event.facebook_id == globals.facebookID) {
+    return globals.firstName;
+  }
+  const auto& friends = globals.quizFriendsTable;
+  const auto record = std::ranges::find(friends, event.player_id, &FriendRecord::player_id);
+  return record == friends.end() ? "" : record->name;
+}
+
+}  // namespace
+
+std::optional<TickerItem> friendsLine(const FriendsHistoryItem& event, const Globals& globals,
+                                      const Catalogue& catalogue, EpochTime now) {
+  const CatalogueEntry* edition = catalogue.entry(event.game);
+  const bool isFreshReturn =
+      event.type == HistoryEventType::cameBack && event.server_time > now - 24h;
+  const std::string name = nameOf(event, globals);
+  if (event.lives == TickerItem::spent || event.server_time == EpochTime() ||
+      event.player_id == globals.userID || isFreshReturn || edition == nullptr ||
+      !edition->complete || name.empty()) {
+    return std::nullopt;
+  }
+  const bool hasPlaceForName = event.string.find('#') != std::string::npos;
+  return TickerItem{.kind = TickerItem::Kind::friendsEvent,
+                    .text = hasPlaceForName ? fillPhrase(event.string, name) : name + event.string,
+                    .lives = event.lives.value_or(0),
+                    .cycles = event.cycles.value_or(0),
+                    .event = event};
+}
+
+std::string ageText(Seconds age, const Phrases& phrases) {
+  age = std::max(age, 0s);
+  const auto in = [&](Seconds unit, const char* phrase) {
+    return " (" + phrases.fill(phrase, std::to_string((age + unit / 2) / unit)) + ")";
+  };
+  if (age < 1min) return in(1s, "sAgo");
+  if (age < 1h) return in(1min, "mAgo");
+  return age < 24h ? in(1h, "hAgo") : in(24h, "dAgo");
+}
+
+}  // namespace vantoro

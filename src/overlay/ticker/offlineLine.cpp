@@ -1,0 +1,33 @@
+#include "overlay/ticker/offlineLine.hpp"
+
+#include "overlay/topbar/headerItems.hpp"
+#include "shared/catalogue/phrases.hpp"
+#include "shared/context.hpp"
+#include "shared/globals.hpp"
+#include "shared/net/connectivity.hpp"
+
+namespace vantoro {
+
+OfflineLine::OfflineLine(const Context& context, HeaderItems& headerItems)
+    : context_(context), headerItems_(headerItems), scope_(context.scheduler) {
+  scope_.listen(context.connectivity.answered, [this](bool isOnline) {
+    if (isOnline) {
+      isUp_ = false;
+    } else if (!isUp_ && headerItems_.exists()) {
+      raise();
+    }
+  });
+}
+
+void OfflineLine::raise() {
+  isUp_ = true;
+  const Globals& globals = context_.globals;
+  std::string text;
+  if (globals.hasLoggedIn && !(globals.authenticated && globals.checkedInServer) &&
+      !std::exchange(hasToldOfCheckIn_, true)) {
+    text = context_.phrases("oops") + " " + context_.phrases("failAuth");
+  }
+  headerItems_.addOfflineLineToTicker(std::move(text));
+}
+
+}  // namespace vantoro

@@ -1,0 +1,108 @@
+#include "overlay/ticker/tickerBadges.hpp"
+
+#include "ads/ads.hpp"
+#include "overlay/blind/blindLayout.hpp"
+#include "platform/files/fileNames.hpp"
+#include "shared/view.hpp"
+
+namespace vantoro {
+namespace {
+
+constexpr double hiddenScale = 0.01;
+constexpr Milliseconds growTime = 1000ms;
+constexpr Milliseconds shrinkTime = 500ms;
+constexpr double photoMaskSize = 256;
+
+bool hasPhoto(const Globals& globals, const std::string& socialID) {
+  const auto isPictured = [&](const FriendRecord& record) {
+    return record.id == socialID && record.hasPhoto;
+  };
+  return std::ranges::any_of(globals.quizFriendsTable, isPictured) ||
+         (socialID == globals.facebookID && globals.userHasPhoto);
+}
+
+}  // namespace
+
+TickerBadges::TickerBadges(const Context& context, Ads& ads, const BlindLayout& layout,
+                           Group& parent)
+    : context_(context),
+      ads_(ads),
+      size_(layout.badgeSize()),
+      group_(parent.add<Group>({.position = layout.badgeCenter()})),
+      scope_(context.scheduler) {
+  const ImageSheet& sheet = context.mainSheet;
+  host_ = addBadge("hostBadge", {.frame = sheet.frame("UI_Blind_Pemble")});
+  achievement_ = addBadge("achievementBadge", {.frame = sheet.frame("UI_Blind_Achievement")});
+  partner_ = addBadge("partnerBadge", {.frame = sheet.frame("UI_Blind_Pemble")});
+  news_ = addBadge("newsBadge", {.file = "images/News.png"});
+  if (const auto file = ads.playmobManager->getDetail("tickerImage")) setPartnerPicture(*file);
+
+  shown_ = host_;
+  host_->isVisible = true;
+  host_->setScale(1);
+}
+
+Ref<Image> TickerBadges::addBadge(const char* name, Image::Options picture) {
+  picture.size = Vec2{size_, size_};
+  auto badge = group_->add<Image>(picture);
+  badge->name = name;
+  badge->isVisible = false;
+  badge->setScale(hiddenScale);
+  return badge;
+}
+
+void TickerBadges::setPartnerPicture(const std::string& file) {
+  if (isPlainPictureName(file)) partner_->setFile(file, Directory::temporary);
+}
+
+void TickerBadges::showFor(const TickerItem& item) {
+  using enum TickerItem::Kind;
+  if (item.event) return showPhoto(item.event->facebook_id);
+  if (item.kind == achievement) return show(achievement_);
+  if (item.kind == news) {
+    news_->color = item.colour;
+    return show(news_);
+  }
+  const bool isPartners =
+      item.kind == partner || item.text == ads_.playmobManager->getDetail("tip");
+  show(isPartners ? partner_ : host_);
+}
+
+void TickerBadges::showPhoto(const std::string& socialID) {
+  hide();
+  const std::string file = friendPhotoFile(socialID);
+  const Globals& globals = context_.globals;
+  if (!hasPhoto(globals, socialID) || !globals.canUpdateZBBar || !isPlainPictureName(file)) return;
+
+  photo_ = addBadge("friendBadge", {.file = file, .directory = Directory::documents});
+  const double scale = size_ / photoMaskSize;
+  photo_->setMask(Mask{.file = "images/friendMask.png", .scale = {scale, scale}});
+  show(photo_);
+}
+
+void TickerBadges::hideFriend() {
+  if (photo_) hide();
+}
+
+void TickerBadges::show(const Ref<Image>& badge) {
+  if (badge == shown_) return;
+  if (const Ref<Image> leaving = std::exchange(shown_, badge)) {
+    const bool isPhoto = leaving == photo_;
+    if (isPhoto) photo_.reset();
+    const auto putAway = [image = leaving.get(), isPhoto] {
+      image->isVisible = false;
+      if (isPhoto) image->remove();
+    };
+    leaving->cancelTransitions();
+    scope_.transition(leaving, {.scale = hiddenScale,
+                                .time = shrinkTime,
+                                .easing = easing::inCubic,
+                                .onComplete = putAway});
+  }
+  if (!badge) return;
+  badge->cancelTransitions();
+  badge->isVisible = true;
+  scope_.transition(badge, {.scale = 1, .time = growTime, .easing = easing::inCubic});
+}
+
+}  // namespace vantoro

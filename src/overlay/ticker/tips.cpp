@@ -1,0 +1,69 @@
+#include "overlay/ticker/tips.hpp"
+
+#include "overlay/topbar/headerItems.hpp"
+#include "shared/catalogue/phrases.hpp"
+#include "shared/context.hpp"
+#include "shared/device/visibleArea.hpp"
+#include "shared/edition/edition.hpp"
+#include "shared/globals.hpp"
+
+namespace vantoro {
+namespace {
+
+// A tip's number has the same meaning in every phrase table.
+constexpr int lastTip = 50;
+constexpr int tuesdayTip = 8;
+constexpr int firstLoginTip = 15;
+constexpr int lastLoginTip = 18;
+
+constexpr const char* talbriskTuesdayTip =
+    "Zorbit recharges 3 times faster on Zorbit Tuesdays.. that's every Tuesday!";
+
+std::optional<std::string> tipText(const Context& context, int tip) {
+  return context.phrases.find("tip" + std::to_string(tip));
+}
+
+}  // namespace
+
+bool Tips::applies(int tip) const {
+  const Globals& globals = context_.globals;
+  switch (tip) {
+    case 1: return globals.usingIncentivisedVungleAds && globals.canShowAds;
+    case 6: return !globals.isUsingFriendLockPanels;
+    case 9: return globals.canShowAds;
+    case 10:
+    case 13:
+    case 19:
+    case 20: return !context_.screen.isTV;
+    case 15:
+    case 17:
+    case 18: return !globals.hasLoggedIn && globals.canUseFacebookSDK;
+    case 16: return false;
+    default: return true;
+  }
+}
+
+std::vector<std::string> Tips::getTips() const {
+  std::vector<std::string> tips;
+  for (int tip = 1; tip <= lastTip; ++tip) {
+    auto text = tipText(context_, tip);
+    if (!text) break;
+    if (tip == tuesdayTip && context_.unique.is(EditionKey::talbrisk)) text = talbriskTuesdayTip;
+    if (applies(tip)) tips.push_back(std::move(*text));
+  }
+  if (charityTip_) tips.insert(tips.end(), 2, *charityTip_);
+  return tips;
+}
+
+void Tips::setCharityTip(std::optional<std::string> text) {
+  charityTip_ = std::move(text);
+  if (charityTip_) headerItems_.addPlaymobToTicker(*charityTip_);
+}
+
+void Tips::removeLoginTips() {
+  for (int tip = firstLoginTip; tip <= lastLoginTip; ++tip) {
+    if (const auto text = tipText(context_, tip)) headerItems_.withdrawFromTicker(*text);
+  }
+}
+
+}  // namespace vantoro

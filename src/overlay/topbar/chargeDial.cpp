@@ -1,0 +1,49 @@
+#include "overlay/topbar/chargeDial.hpp"
+
+#include "overlay/blind/blindLayout.hpp"
+#include "shared/view.hpp"
+
+namespace vantoro {
+namespace {
+
+// Shares of the layout's badge scale.
+constexpr double shadingShare = 0.937;
+constexpr double dishShare = 0.85;
+constexpr Vec2 labelShare{0.75, 0.75 * 0.87};
+
+Ref<Image> addDish(const Context& context, Group& group, double scale) {
+  group.add<Image>({.frame = context.mainSheet.frame("UI_ZBChargeShading"),
+                    .size = Vec2{scale, scale} * shadingShare,
+                    .color = Color::black(0.5)});
+  return group.add<Image>({.file = "images/UI_ZBChargeInnerRect.png",
+                           .size = Vec2{scale, scale} * dishShare,
+                           .color = context.images.secondaryColor});
+}
+
+}  // namespace
+
+ChargeDial::ChargeDial(const Context& context, const Player& player, const BlindLayout& layout,
+                       Group& parent)
+    : size_(dishShare * layout.badgeScale),
+      group_(parent.add<Group>(
+          {.position = {layout.origin.x + size_ / 2 + 4 * BlindLayout::unit, layout.badgeY},
+           .name = "dial"})),
+      dish_(addDish(context, *group_, layout.badgeScale)),
+      pie_(context, player, *group_, size_, {}),
+      bubbles_(context, {.mode = ParticleMode::circle,
+                         .group = group_->add<Group>(),
+                         .refObject = dish_,
+                         .areaObject = dish_}) {
+  group_->add<Image>({.frame = context.mainSheet.frame("UI_Blind_v2_ZBchargerText"),
+                      .size = labelShare * layout.badgeScale});
+}
+
+void ChargeDial::update(Milliseconds dt, bool isStill) {
+  const double charge = pie_.update();
+  if (isStill) return bubbles_.clear();
+  const double rimSquared = std::pow(0.43 * size_, 2);
+  bubbles_.update(
+      dt, {.percentage = charge * 100, .maxRadius = rimSquared, .fadeRad = 0.8 * rimSquared});
+}
+
+}  // namespace vantoro
