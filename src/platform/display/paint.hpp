@@ -29,7 +29,8 @@ struct ImageFill {
   double rotation = 0;
 };
 
-/// White, with the relief of a normal map under one far-away light.
+/// White, with the relief of a normal map under one far-away light. Slopes are lighter or darker;
+/// where it is flat, the shape has its own colour times `ambient`.
 struct NormalMapFill {
   std::string normalFile;
   std::string file;  ///< A picture to light instead of plain white.
@@ -49,9 +50,10 @@ struct PixelateFilter {
   double numPixels = 4;  ///< The side of a block, in pixels of the picture.
 };
 
-/// A Gaussian blur. It is costly: use it on a Snapshot, which keeps the result.
+/// A Gaussian blur. It is for a Snapshot or an Image, which keep the result; what it
+/// would spread beyond their edges is cut off.
 struct BlurFilter {
-  double blurSize = 8;
+  double blurSize = 8;  ///< How far it spreads, in content units.
   double sigma = 128;
 };
 

@@ -60,8 +60,8 @@ public:
   Vec2 measureText(const Text::Options& options);
 
   /// Registers GLSL ES 1.00 source that defines `vec4 effect(vec2 uv)`. It may read the sampler
-  /// `u_texture`, `u_time` (seconds), `u_contentScale` and `u_parameter`; tint and opacity are
-  /// applied to its result.
+  /// `u_texture`, `float u_time` (seconds), `vec2 u_contentScale` and `float u_parameter`; tint and
+  /// opacity are applied to its result.
   void defineEffect(std::string name, std::string source);
   /// Null for a name that was not registered.
   const std::string* effectSource(std::string_view name) const;

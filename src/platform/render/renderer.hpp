@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/core/time.hpp"
+#include "platform/display/pixels.hpp"
 
 namespace vantoro {
 
@@ -38,6 +39,9 @@ public:
 
   /// Waits until the driver has drawn everything submitted; for measuring.
   void finish();
+
+  /// What submit() has drawn, the system layer included; for screenshots.
+  Pixels readBack();
 
   /// The memory that pictures take on the graphics device.
   std::size_t textureBytes() const;

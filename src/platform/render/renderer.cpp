@@ -1,0 +1,145 @@
+#include "platform/render/renderer.hpp"
+
+#include "platform/display/graphicsDevice.hpp"
+#include "platform/display/stage.hpp"
+#include "platform/render/glyphAtlas.hpp"
+#include "platform/render/painter.hpp"
+#include "platform/render/passDrawer.hpp"
+
+namespace vantoro {
+namespace {
+
+/// From content units to the pixels of a picture of `area`.
+Affine viewOf(const Bounds& area, Vec2 pixels) {
+  return Affine::place({}, 0, {pixels.x / area.width(), pixels.y / area.height()}) *
+         Affine::place({-area.xMin, -area.yMin});
+}
+
+void count(FrameStats& stats, const Pass& pass) {
+  for (const Batch& batch : pass.batches()) {
+    ++stats.drawCalls;
+    stats.triangles += static_cast<int>(batch.indices.size() / 3);
+  }
+}
+
+}  // namespace
+
+class Renderer::Device final : public GraphicsDevice {
+public:
+  explicit Device(Stage& stage) : stage_(stage), shaders_(stage.log()) {
+    frame_.picture.begin(nullptr, {}, Color::black());
+    stage_.attach(this);
+  }
+  ~Device() override { stage_.attach(nullptr); }
+
+  FrameStats buildFrame(Milliseconds time) {
+    time_ = time;
+    const DisplayMetrics& metrics = stage_.metrics();
+    build(frame_, nullptr, metrics.pixelSize, Color::black(), [&](Painter& painter) {
+      const Affine view = viewOf(metrics.visibleBounds(), metrics.pixelSize);
+      painter.paint(stage_.root(), view);
+      painter.paint(stage_.systemLayer(), view);
+    });
+    FrameStats stats;
+    for (const Pass& pass : frame_.canvases) count(stats, pass);
+    count(stats, frame_.picture);
+    return stats;
+  }
+
+  void submitFrame() {
+    submit(frame_);
+    textures_.dropUnused();
+  }
+
+  Pixels photograph(const DisplayObject* object, const Bounds& area, int width,
+                    int height) override {
+    const Vec2 size(width, height);
+    Affine view = viewOf(area, size);
+    if (object && object->parent()) view = view * object->parent()->contentTransform();
+    DrawList list;
+    build(list, std::make_shared<Texture>(size), size, Color::black(object ? 0 : 1),
+          [&](Painter& painter) { painter.paint(object ? *object : stage_.root(), view); });
+    submit(list);
+    Pixels pixels = Pixels::transparent(width, height);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    list = {};
+    textures_.dropUnused();
+    return pixels;
+  }
+
+  int maxTextureSize() const override { return textures_.maxSide(); }
+
+  bool hasHighPrecisionShaders() const override {
+    std::array<GLint, 2> range{};
+    GLint precision = 0;
+    glGetShaderPrecisionFormat(GL_FRAGMENT_SHADER, GL_HIGH_FLOAT, range.data(), &precision);
+    return precision > 0;
+  }
+
+  Vec2 frameSize() const { return frame_.picture.pixelSize(); }
+  std::size_t textureBytes() const { return textures_.bytes(); }
+
+private:
+  void build(DrawList& list, const std::shared_ptr<Texture>& target, Vec2 pixels, Color background,
+             const std::function<void(Painter&)>& paint) {
+    const auto attempt = [&] {
+      list.canvases.clear();
+      list.picture.begin(target, pixels, background);
+      Painter painter(list, list.picture, atlas_, maxTextureSize());
+      paint(painter);
+    };
+    attempt();
+    if (!atlas_.isFull()) return;
+    atlas_.clear();
+    attempt();
+  }
+
+  void submit(const DrawList& list) {
+    for (const auto& patch : atlas_.takePatches()) {
+      textures_.patch(atlas_.texture(), patch.x, patch.y, patch.pixels);
+    }
+    const EffectInputs inputs{time_, stage_.metrics().contentScale};
+    for (const Pass& pass : list.canvases) drawPass(pass, inputs, shaders_, textures_);
+    drawPass(list.picture, inputs, shaders_, textures_);
+  }
+
+  Stage& stage_;
+  Shaders shaders_;
+  TextureStore textures_;
+  GlyphAtlas atlas_;
+  DrawList frame_;
+  Milliseconds time_{};
+};
+
+Renderer::Renderer(Stage& stage) : device_(std::make_unique<Device>(stage)) {}
+
+Renderer::~Renderer() = default;
+
+FrameStats Renderer::build(Milliseconds time) {
+  return device_->buildFrame(time);
+}
+
+void Renderer::submit() {
+  device_->submitFrame();
+}
+
+void Renderer::finish() {
+  glFinish();
+}
+
+std::size_t Renderer::textureBytes() const {
+  return device_->textureBytes();
+}
+
+Pixels Renderer::readBack() {
+  const Vec2 pixelSize = device_->frameSize();
+  Pixels pixels = Pixels::transparent(static_cast<int>(pixelSize.x), static_cast<int>(pixelSize.y));
+  for (std::ptrdiff_t row = 0; row < pixels.height; ++row) {
+    glReadPixels(0, pixels.height - 1 - static_cast<GLint>(row), pixels.width, 1, GL_RGBA,
+                 GL_UNSIGNED_BYTE, pixels.data.data() + row * pixels.width);
+  }
+  return pixels;
+}
+
+}  // namespace vantoro

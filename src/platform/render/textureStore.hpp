@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/glObject.hpp"
+#include "platform/render/material.hpp"
+
+namespace vantoro {
+
+/// The device's copies of textures. One is made when first drawn, and dropped once nobody else
+/// holds its Texture; a few resources are spared, as pop-ups come back with the same pictures.
+class TextureStore {
+public:
+  TextureStore();
+  ~TextureStore();
+
+  int maxSide() const { return maxSide_; }
+  std::size_t bytes() const;
+
+  /// Without a texture it binds plain white.
+  void bind(const Sampling& sampling, int unit);
+  /// Sends what is drawn next to a canvas.
+  void drawOn(Texture& canvas);
+  void patch(Texture& canvas, int x, int y, const Pixels& pixels);
+
+  /// Call once a frame.
+  void dropUnused();
+
+private:
+  struct Level {
+    GlTexture texture;
+    bool repeats = false;
+  };
+  struct Entry {
+    std::shared_ptr<Texture> texture;
+    std::vector<Level> levels;
+    int firstLevel = 0;  ///< Those before it are too large for the device.
+    GlFramebuffer framebuffer;
+    std::size_t bytes = 0;
+    long lastFrame = 0;
+  };
+
+  Entry& entryOf(Texture& texture);
+
+  int maxSide_ = 0;
+  long frame_ = 0;
+  GlTexture white_;
+  std::unordered_map<const Texture*, Entry> entries_;
+};
+
+}  // namespace vantoro
