@@ -1,5 +1,10 @@
 #include "server/remoteConnect.hpp"
 
+#include "platform/alerts/alerts.hpp"
+#include "platform/platform.hpp"
+#include "shared/catalogue/phrases.hpp"
+#include "shared/context.hpp"
+
 namespace vantoro {
 namespace {
 
