@@ -46,7 +46,6 @@ public:
 private:
   struct Entry;
 
-  std::weak_ptr<Job> enqueue(Alert alert);
   std::shared_ptr<Entry> front() const;
   void refresh();
   bool handleKey(const KeyEvent& event);

@@ -1,13 +1,14 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "platform/core/numbered.hpp"
 #include "platform/core/signal.hpp"
 #include "platform/core/time.hpp"
 
@@ -16,7 +17,7 @@ namespace vantoro {
 class Files;
 class Log;
 class Speaker;
-struct Clip;
+class Clip;
 
 /// A loaded sound; cheap to copy. Its memory is released with the last copy that is not playing.
 class SoundHandle {
@@ -90,12 +91,13 @@ private:
     PlayOptions options;
   };
 
+  void adjust(int channel);
   void finish(int channel, bool hasCompleted);
 
   Files& files_;
   Log& log_;
   std::unique_ptr<Speaker> speaker_;
-  std::array<Channel, channelCount> channels_;
+  Numbered<Channel> channels_;
   std::uint64_t serial_ = 0;
   std::vector<std::function<void()>> completions_;
 };

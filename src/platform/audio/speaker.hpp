@@ -1,20 +1,10 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
-#include <optional>
-#include <string>
 
-#include "platform/core/time.hpp"
+#include "platform/audio/clip.hpp"
 
 namespace vantoro {
-
-/// A sound file, as Audio and its speaker know it.
-struct Clip {
-  std::string file;
-  std::filesystem::path path;
-  std::optional<Milliseconds> duration;  ///< Read when it is first needed.
-};
 
 /// What makes Audio's channels heard. No call may wait for the device or for a decoder.
 class Speaker {

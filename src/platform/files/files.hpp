@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,14 +36,13 @@ struct FileOperation {
 /// ("images/logo.png"); one that would leave the directory names no file. Check a name that came
 /// from outside with isPlainFileName() all the same, or it may replace another of our files.
 ///
-/// A file is replaced whole or not at all, and changes reach the disk in the order they were made,
-/// so a crash or a power cut leaves the state after some earlier call. Failures are logged.
+/// A file is replaced whole or not at all: it is written under another name, synced and renamed.
+/// The sync is most of the cost, about 0.4 ms on a fast disk. Failures are logged.
 class Files {
 public:
   enum class Durability { synced, unsynced };
 
   Files(FileRoots roots, Log& log, Durability durability = Durability::synced);
-  ~Files();
 
   /// For a library that opens the file itself. Empty for a name that would leave the directory.
   std::filesystem::path path(std::string_view name,
@@ -70,20 +68,20 @@ public:
   /// True when the file is gone, also if it never was there.
   bool remove(std::string_view name, Directory directory = Directory::documents);
 
-  /// Waits until every change is on the disk. The platform does so at suspend and exit.
-  void flush();
+  /// Makes the latest renames proof against a power cut. The platform does so at suspend and exit.
+  void flush() const;
 
   /// Asked before every change; false makes it fail as on a full disk. For tests.
   std::function<bool(const FileOperation&)> permit;
 
 private:
-  class Committer;
-
-  bool mayChange(const FileOperation& operation) const;
+  /// Runs `action` on the file's path if the change is allowed, and logs the error it gives.
+  bool change(const FileOperation& operation,
+              const std::function<std::error_code(const std::filesystem::path&)>& action);
 
   FileRoots roots_;
   Log& log_;
-  std::unique_ptr<Committer> committer_;
+  Durability durability_;
 };
 
 }  // namespace vantoro

@@ -27,8 +27,6 @@ public:
   Signal<const KeyEvent&> keyEvents;
   /// The same keys afterwards, from listener to listener until one answers true.
   Chain<const KeyEvent&> keys;
-  /// The back key was released and no listener of `keys` handled it: a phone leaves the game.
-  Signal<> backUnhandled;
 
   /// Sends typing to this field; nullptr takes the focus from any.
   void setKeyboardFocus(const std::shared_ptr<TextField>& field);
@@ -46,6 +44,7 @@ public:
   void type(std::string_view text);
   /// Cancels every touch and releases every key, when their ends may never arrive.
   void releaseAll();
+  void cancelTouch(TouchId id);
   void cancelTouches();
   void deliverMoves();
 
@@ -59,7 +58,9 @@ private:
     bool hasMoved = false;
   };
 
-  void send(TouchId id, TouchPhase phase);
+  void deliverMove(TouchId id);
+  void end(TouchId id, TouchPhase phase);
+  void press(const KeyEvent& event);
   void sendToGame(const KeyEvent& event);
 
   Stage& stage_;

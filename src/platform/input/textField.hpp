@@ -47,12 +47,12 @@ private:
   void type(std::string_view typed);
   /// False for a key that is not the field's business.
   bool press(std::string_view keyName);
+  void edit(const std::u32string& characters);
   void showText();
   void report(Phase phase);
 
   Options options_;
   std::string text_;
-  bool isFocused_ = false;
   Ref<Rect> plate_;
   Ref<Text> label_;
   Ref<Rect> caret_;

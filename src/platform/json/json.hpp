@@ -150,6 +150,7 @@ public:
 
 private:
   enum class Kind { null, boolean, integer, real, string, array, object };
+  struct Writer;
 
   Json(Kind kind, std::int64_t integer);
   void become(Kind kind);

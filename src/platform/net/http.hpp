@@ -17,6 +17,8 @@ namespace vantoro {
 
 class Files;
 class Scope;
+class Transfer;
+class TransferThread;
 
 struct HttpRequest {
   std::string url;                  ///< Only http and https; anything else gets no answer.
@@ -82,17 +84,22 @@ public:
 
   // For the platform.
 
-  /// Moves the transfers on and calls their handlers.
+  /// Calls the handlers of whatever has happened since the last frame.
   void deliver();
-  /// Moves the transfers on, without calling anyone, until all have ended or the time is up.
-  /// False if one is still under way.
-  bool waitForAnswers(Milliseconds limit);
+  /// Waits, without calling anyone, until every transfer has ended or is older than `patience`.
+  void waitForAnswers(Milliseconds patience) const;
 
 private:
-  class Transfers;
+  struct Pending;
+  /// Called each frame until it answers that it has given its last report.
+  using Reporter = std::function<bool(bool hasEnded)>;
+
+  Task start(Scope& scope, const std::shared_ptr<Transfer>& transfer, Reporter report);
 
   Files& files_;
-  std::unique_ptr<Transfers> transfers_;
+  Reach reach_;
+  std::vector<std::shared_ptr<Pending>> pending_;
+  std::unique_ptr<TransferThread> thread_;  // Started with the first transfer.
 };
 
 }  // namespace vantoro

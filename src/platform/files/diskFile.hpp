@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace vantoro {
+
+// Whole files by their paths. The game itself goes through Files.
+
+/// Nothing for what is not a readable, ordinary file.
+std::optional<std::string> readDiskFile(const std::filesystem::path& path);
+
+/// Writes beside the file and renames, so that on an error the old file is as it was.
+std::error_code replaceDiskFile(const std::filesystem::path& path, std::string_view bytes,
+                                bool shouldSync);
+
+/// Makes the folder and those above it that are missing, each for its owner alone.
+std::error_code makePrivateFolders(const std::filesystem::path& path);
+
+/// A new private folder among the system's temporary files, removed with all it holds.
+class TemporaryFolder {
+public:
+  TemporaryFolder();
+  ~TemporaryFolder();
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+  /// Empty when none could be made.
+  const std::filesystem::path& path() const { return path_; }
+
+private:
+  std::filesystem::path path_;
+};
+
+}  // namespace vantoro

@@ -1,0 +1,123 @@
+#include "platform/files/files.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <set>
+
+#include "platform/core/log.hpp"
+#include "platform/files/descriptor.hpp"
+#include "platform/files/diskFile.hpp"
+
+namespace vantoro {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool staysInside(std::string_view name) {
+  if (name.find('\0') != std::string_view::npos) return false;
+  const fs::path path(name);
+  return path.is_relative() && std::find(path.begin(), path.end(), "..") == path.end();
+}
+
+bool isFile(const fs::path& path) {
+  std::error_code ignored;
+  return fs::is_regular_file(path, ignored);
+}
+
+void collectNames(const fs::path& folder, std::set<std::string>& names) {
+  std::error_code error;
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+       entry.increment(error)) {
+    const std::string name = entry->path().filename();
+    if (!name.starts_with('.') && isFile(entry->path())) names.insert(name);
+  }
+}
+
+}  // namespace
+
+Files::Files(FileRoots roots, Log& log, Durability durability)
+    : roots_(std::move(roots)), log_(log), durability_(durability) {}
+
+fs::path Files::path(std::string_view name, Directory directory) const {
+  if (!staysInside(name)) return {};
+  if (directory == Directory::documents) return roots_.documents / name;
+  if (directory == Directory::temporary) return roots_.temporary / name;
+  const bool isOverlaid = !roots_.resourceOverlay.empty() && isFile(roots_.resourceOverlay / name);
+  return (isOverlaid ? roots_.resourceOverlay : roots_.resources) / name;
+}
+
+bool Files::exists(std::string_view name, Directory directory) const {
+  return isFile(path(name, directory));
+}
+
+std::optional<std::string> Files::read(std::string_view name, Directory directory) const {
+  return readDiskFile(path(name, directory));
+}
+
+std::vector<std::string> Files::list(Directory directory, std::string_view folder) const {
+  if (!staysInside(folder)) return {};
+  std::set<std::string> names;
+  collectNames(path(folder, directory), names);
+  if (directory == Directory::resources && !roots_.resourceOverlay.empty()) {
+    collectNames(roots_.resourceOverlay / folder, names);
+  }
+  return {names.begin(), names.end()};
+}
+
+bool Files::write(std::string_view name, std::string_view bytes, Directory directory) {
+  if (read(name, directory) == bytes) return true;
+  const bool shouldSync = durability_ == Durability::synced && directory == Directory::documents;
+  return change({FileOperation::Kind::write, name, directory}, [&](const fs::path& file) {
+    const std::error_code error = makePrivateFolders(file.parent_path());
+    return error ? error : replaceDiskFile(file, bytes, shouldSync);
+  });
+}
+
+bool Files::copy(std::string_view from, Directory fromDirectory, std::string_view to,
+                 Directory toDirectory) {
+  const auto bytes = read(from, fromDirectory);
+  return bytes && write(to, *bytes, toDirectory);
+}
+
+bool Files::rename(std::string_view from, std::string_view to, Directory directory) {
+  if (!exists(from, directory)) return false;
+  return change({FileOperation::Kind::rename, to, directory}, [&](const fs::path& file) {
+    std::error_code error = makePrivateFolders(file.parent_path());
+    if (!error) fs::rename(path(from, directory), file, error);
+    return error;
+  });
+}
+
+bool Files::remove(std::string_view name, Directory directory) {
+  if (!exists(name, directory)) return true;
+  return change({FileOperation::Kind::remove, name, directory}, [](const fs::path& file) {
+    std::error_code error;
+    fs::remove(file, error);
+    return error;
+  });
+}
+
+void Files::flush() const {
+  if (durability_ != Durability::synced) return;
+  if (const Descriptor folder(roots_.documents, O_RDONLY); folder) ::fsync(folder.number());
+}
+
+bool Files::change(const FileOperation& operation,
+                   const std::function<std::error_code(const fs::path&)>& action) {
+  const fs::path file = path(operation.name, operation.directory);
+  std::error_code error;
+  if (!file.has_filename()) {
+    error = std::make_error_code(std::errc::invalid_argument);
+  } else if (operation.directory == Directory::resources) {
+    error = std::make_error_code(std::errc::read_only_file_system);
+  } else if (permit && !permit(operation)) {
+    error = std::make_error_code(std::errc::no_space_on_device);
+  } else {
+    error = action(file);
+  }
+  if (error) log_.write(fmt::format("cannot change {:?}: {}", operation.name, error.message()));
+  return !error;
+}
+
+}  // namespace vantoro

@@ -1,0 +1,83 @@
+// Json to and from text: the only file that includes the JSON library, whose header is slow to
+// compile.
+
+#include <nlohmann/json.hpp>
+
+#include "platform/json/json.hpp"
+
+namespace vantoro {
+namespace {
+
+using Document = nlohmann::json;
+
+/// Values are copied and destroyed by recursion, so hostile nesting must not get in.
+constexpr int deepestNesting = 100;
+
+std::optional<Json> fromDocument(const Document& document, int depth) {
+  if (depth > deepestNesting) return {};
+  if (document.is_structured()) {
+    Json result = document.is_array() ? Json::array() : Json::object();
+    for (auto child = document.begin(); child != document.end(); ++child) {
+      std::optional<Json> value = fromDocument(*child, depth + 1);
+      if (!value) return {};
+      if (document.is_array()) {
+        result.append(std::move(*value));
+      } else {
+        result.edit(child.key()) = std::move(*value);
+      }
+    }
+    return result;
+  }
+  if (document.is_string()) return Json(document.get<std::string>());
+  if (document.is_boolean()) return Json(document.get<bool>());
+  const bool isTooLarge = document.is_number_unsigned() && document.get<std::int64_t>() < 0;
+  if (document.is_number_integer() && !isTooLarge) return Json(document.get<std::int64_t>());
+  if (document.is_number()) return Json(document.get<double>());
+  return Json();
+}
+
+}  // namespace
+
+/// Reads the members directly, to tell whole numbers from the others.
+struct Json::Writer {
+  static Document toDocument(const Json& value) {
+    switch (value.kind_) {
+      case Kind::null: break;
+      case Kind::boolean: return value.integer_ != 0;
+      case Kind::integer: return value.integer_;
+      case Kind::real: return value.real_;
+      case Kind::string: return value.text_;
+      case Kind::array: {
+        Document list = Document::array();
+        for (const Json& item : value.items_) list.push_back(toDocument(item));
+        return list;
+      }
+      case Kind::object: {
+        Document record = Document::object();
+        for (const auto& [key, member] : value.members_) record[key] = toDocument(member);
+        return record;
+      }
+    }
+    return nullptr;
+  }
+
+  static std::string toText(const Json& value, int indent) {
+    return toDocument(value).dump(indent, ' ', false, Document::error_handler_t::replace);
+  }
+};
+
+std::optional<Json> Json::parse(std::string_view text) {
+  const Document document = Document::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (document.is_discarded()) return {};
+  return fromDocument(document, 0);
+}
+
+std::string Json::dump() const {
+  return Writer::toText(*this, -1);
+}
+
+std::string Json::dumpPretty() const {
+  return Writer::toText(*this, 2);
+}
+
+}  // namespace vantoro

@@ -1,0 +1,76 @@
+#include "platform/platform.hpp"
+
+#include "platform/alerts/activityIndicator.hpp"
+#include "platform/alerts/alerts.hpp"
+#include "platform/audio/audio.hpp"
+#include "platform/core/random.hpp"
+#include "platform/core/scope.hpp"
+#include "platform/device/lifecycle.hpp"
+#include "platform/device/screen.hpp"
+#include "platform/display/stage.hpp"
+#include "platform/input/input.hpp"
+#include "platform/platformSetup.hpp"
+#include "platform/scenes/scenes.hpp"
+
+namespace vantoro {
+
+/// Each may use those above it.
+struct Platform::Parts {
+  PlatformSetup setup;
+  Random random{setup.seed};
+  Scheduler scheduler;
+  Files files{setup.roots, setup.log, setup.durability};
+  Stage stage{files, setup.log};
+  Screen screen{stage, setup.device, setup.pixelSize};
+  Input input{stage, scheduler};
+  Lifecycle lifecycle{setup.launchUrl};
+  Audio audio{files, setup.log, std::move(setup.speaker)};
+  Http http{files, setup.reach};
+  ActivityIndicator activityIndicator{stage, scheduler};
+  Alerts alerts{stage, scheduler, screen, input};
+  Scenes scenes{stage, setup.log};
+  Scope scope{scheduler};
+};
+
+Platform::Platform(PlatformSetup setup)
+    : parts_(new Parts{std::move(setup)}),
+      log(parts_->setup.log),
+      settings(parts_->setup.settings),
+      device(parts_->setup.device),
+      clock(*parts_->setup.clock),
+      random(parts_->random),
+      scheduler(parts_->scheduler),
+      files(parts_->files),
+      stage(parts_->stage),
+      screen(parts_->screen),
+      input(parts_->input),
+      lifecycle(parts_->lifecycle),
+      scenes(parts_->scenes),
+      audio(parts_->audio),
+      http(parts_->http),
+      alerts(parts_->alerts),
+      activityIndicator(parts_->activityIndicator),
+      services(parts_->setup.services) {
+  // These join before any of the game's listeners, so what a cancelled touch does is still saved.
+  Scope& scope = parts_->scope;
+  scope.listen(lifecycle.suspended, [this] {
+    input.releaseAll();
+    audio.setSuspended(true);
+  });
+  scope.listen(lifecycle.resumed, [this] { audio.setSuspended(false); });
+  scope.listen(lifecycle.wentToBackground, [this] { files.flush(); });
+}
+
+Platform::~Platform() = default;
+
+void Platform::step() {
+  if (lifecycle.isSuspended()) return;
+  input.deliverMoves();
+  http.deliver();
+  audio.advance(frameDuration);
+  scenes.applyChanges();
+  scheduler.step();
+  scenes.applyChanges();
+}
+
+}  // namespace vantoro
