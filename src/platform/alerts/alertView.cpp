@@ -82,9 +82,8 @@ void AlertView::focus(int button) {
 
 double AlertView::addTexts(const Alert& alert) {
   double top = padding;
-  for (Text::Options text :
-       {Text::Options{alert.title, titleFont, titleSize, {}, {}, titleInk},
-        Text::Options{alert.message, "", messageSize, {}, {}, messageInk}}) {
+  for (Text::Options text : {Text::Options{alert.title, titleFont, titleSize, {}, {}, titleInk},
+                             Text::Options{alert.message, "", messageSize, {}, {}, messageInk}}) {
     if (text.text.empty()) continue;
     text.position = {0, top};
     text.anchor = {0.5, 0};
@@ -119,8 +118,9 @@ void AlertView::addButton(const std::string& label, const Bounds& box) {
        card_->add<Text>({label, buttonFont, labelSize, box.center()})});
   const double room = box.width() - 2 * labelMargin;
   button.label->setScale(room / std::max(room, button.label->size().x));
-  button.plate->onTouch(
-      [this, number = buttons_.size()](const TouchEvent& event) { return touchButton(number, event); });
+  button.plate->onTouch([this, number = buttons_.size()](const TouchEvent& event) {
+    return touchButton(number, event);
+  });
 }
 
 bool AlertView::touchButton(int number, const TouchEvent& event) {

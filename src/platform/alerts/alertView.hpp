@@ -4,6 +4,7 @@
 
 #include "platform/core/numbered.hpp"
 #include "platform/core/scope.hpp"
+#include "platform/input/touch.hpp"
 
 namespace vantoro {
 

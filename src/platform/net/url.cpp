@@ -15,7 +15,7 @@ namespace vantoro {
 namespace {
 
 constexpr std::array<std::string_view, 10> openableSchemes{
-    "http", "https", "mailto",           "market", "amzn",
+    "http", "https",     "mailto",           "market", "amzn",
     "itms", "itms-apps", "ms-windows-store", "fb",     "twitter"};
 
 std::string partOf(CURLU* url, CURLUPart part) {
@@ -98,7 +98,8 @@ bool isOpenableUrl(std::string_view url) {
   if (colon == std::string_view::npos || colon + 1 == url.size()) return false;
   const std::string scheme = asciiLower(url.substr(0, colon));
   return std::ranges::count(openableSchemes, scheme) > 0 &&
-         std::ranges::none_of(url, [](unsigned char byte) { return byte == ' ' || std::iscntrl(byte); });
+         std::ranges::none_of(url,
+                              [](unsigned char byte) { return byte == ' ' || std::iscntrl(byte); });
 }
 
 }  // namespace vantoro

@@ -1,0 +1,214 @@
+#pragma once
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/services/eventAnalytics.hpp"
+#include "platform/services/gameNetwork.hpp"
+#include "platform/services/links.hpp"
+#include "platform/services/notices.hpp"
+#include "platform/services/sensors.hpp"
+#include "platform/services/services.hpp"
+#include "platform/services/sharing.hpp"
+#include "platform/services/webView.hpp"
+
+// Services that record what they are asked, and answer at once as their members say. To play the
+// outside world, emit their signals.
+
+namespace vantoro {
+
+template <class Service, bool isThereAtFirst = true>
+struct Fake : Service {
+  bool isAvailable() const override { return available; }
+
+  bool available = isThereAtFirst;
+};
+
+struct FakeVibrator : Fake<Vibrator> {
+  void vibrate(const std::vector<int>& pattern) override { patterns.push_back(pattern); }
+
+  std::vector<std::vector<int>> patterns;
+};
+
+struct FakeLocalNotices : Fake<LocalNotices> {
+  bool schedule(const LocalNotice& notice) override {
+    scheduled.push_back(notice);
+    return true;
+  }
+  void cancelAll() override { scheduled.clear(); }
+  std::optional<NoticeEvent> launchNotice() const override { return launchedBy; }
+
+  std::vector<LocalNotice> scheduled;
+  std::optional<NoticeEvent> launchedBy;
+};
+
+struct FakePush : Fake<PushService> {
+  void start(const std::string& key, const std::string&) override { appKey = key; }
+  void sendTags(const std::map<std::string, std::string>& sent) override { tags = sent; }
+  void clearShownNotices() override { ++clearCount; }
+
+  std::optional<std::string> appKey;
+  std::map<std::string, std::string> tags;
+  int clearCount = 0;
+};
+
+/// Absent at first, as on a desktop. Make it available, and give it a player for a sign-in to work.
+struct FakeGameNetwork : Fake<GameNetwork, false> {
+  void init(std::function<void(InitResult)> onResult) override {
+    ++initCount;
+    ready = available && initResult == InitResult::ready;
+    onResult(available ? initResult : InitResult::failed);
+  }
+  bool isReady() const override { return ready; }
+  void signIn(bool, std::function<void(bool)> onResult) override {
+    ++signInCount;
+    onResult(available && player);
+  }
+  void signOut() override { ready = false; }
+  void loadLocalPlayer(std::function<void(std::optional<NetworkPlayer>)> onResult) override {
+    onResult(player);
+  }
+  void unlockAchievement(const std::string& id, bool) override { unlocked.push_back(id); }
+  void showAchievements() override { ++showCount; }
+  bool openAppStore(const std::string& link) override {
+    if (available) storeLinks.push_back(link);
+    return available;
+  }
+
+  InitResult initResult = InitResult::ready;
+  std::optional<NetworkPlayer> player;
+  bool ready = false;
+  int initCount = 0;
+  int signInCount = 0;
+  int showCount = 0;
+  std::vector<std::string> unlocked;
+  std::vector<std::string> storeLinks;
+};
+
+/// Stays open until the test calls finish().
+struct FakeShareSheet : Fake<ShareSheet> {
+  void share(const ShareItems& items, std::function<void(ShareResult)> handler) override {
+    shared.push_back(items);
+    onResult = std::move(handler);
+  }
+  void finish(ShareResult result) const {
+    if (const auto handler = onResult) handler(result);
+  }
+
+  std::vector<ShareItems> shared;
+  std::function<void(ShareResult)> onResult;
+};
+
+struct FakePhotoLibrary : Fake<PhotoLibrary> {
+  Permission permission() const override { return storage; }
+  void requestPermission(std::function<void(bool)> onResult) override {
+    if (grantsPermission) storage = Permission::granted;
+    onResult(grantsPermission);
+  }
+  bool save(const FileRef& picture) override {
+    if (available) saved.push_back(picture);
+    return available;
+  }
+
+  Permission storage = Permission::notNeeded;
+  bool grantsPermission = true;
+  std::vector<FileRef> saved;
+};
+
+struct FakeMail : Fake<MailComposer> {
+  bool compose(const Mail& mail) override {
+    if (available) composed.push_back(mail);
+    return available;
+  }
+
+  std::vector<Mail> composed;
+};
+
+struct FakeUrlOpener : UrlOpener {
+  bool launch(const std::string& url) override {
+    opened.push_back(url);
+    return true;
+  }
+
+  std::vector<std::string> opened;
+};
+
+struct FakeRatingPopup : Fake<RatingPopup> {
+  bool show(const RatingRequest& request) override {
+    if (available) shown.push_back(request);
+    return available;
+  }
+
+  std::vector<RatingRequest> shown;
+};
+
+struct FakeWebView : WebView {
+  explicit FakeWebView(std::vector<FakeWebView*>& list) : openViews(list) { list.push_back(this); }
+  ~FakeWebView() override { std::erase(openViews, this); }
+
+  void request(const std::string& url) override { requests.push_back(url); }
+  void requestFile(const std::string& name, Directory) override { requests.push_back(name); }
+  void stop() override {}
+  void setBounds(const Bounds& box) override { bounds = box; }
+  void setVisible(bool visible) override { isVisible = visible; }
+
+  std::vector<FakeWebView*>& openViews;
+  std::vector<std::string> requests;
+  Bounds bounds;
+  bool isVisible = true;
+};
+
+/// Absent at first, as on a desktop.
+struct FakeWebViews : Fake<WebViews, false> {
+  std::unique_ptr<WebView> open(const Bounds& bounds, bool) override {
+    if (!available) return nullptr;
+    auto view = std::make_unique<FakeWebView>(views);
+    view->bounds = bounds;
+    return view;
+  }
+
+  std::vector<FakeWebView*> views;  ///< Those that are open.
+};
+
+struct FakeAnalytics : Fake<EventAnalytics> {
+  struct Event {
+    std::string name;
+    AnalyticsParams params;
+  };
+
+  void start(const std::string& appKey, bool) override { key = appKey; }
+  void send(const std::string& name, const AnalyticsParams& params) override {
+    events.push_back({name, params});
+  }
+  int count(std::string_view name) const {
+    return static_cast<int>(std::ranges::count(events, name, &Event::name));
+  }
+
+  std::optional<std::string> key;
+  std::vector<Event> events;
+};
+
+struct FakeServices {
+  /// These fakes as a platform's services. They must outlive it.
+  Services asServices();
+
+  FakeVibrator vibrator;
+  Fake<Accelerometer> accelerometer;
+  FakeLocalNotices localNotices;
+  FakePush push;
+  FakeGameNetwork gameCenter;
+  FakeGameNetwork playGames;
+  FakeGameNetwork gameCircle;
+  FakeShareSheet shareSheet;
+  FakePhotoLibrary photoLibrary;
+  FakeMail mail;
+  FakeUrlOpener urlOpener;
+  FakeRatingPopup ratingPopup;
+  FakeWebViews webViews;
+  FakeAnalytics analytics;
+};
+
+}  // namespace vantoro

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+#include "app/app.hpp"
+#include "support/screenDriver.hpp"
+
+namespace vantoro {
+
+/// The real game on a test platform, started but with no frame run yet. TestPlatform has time,
+/// restarts and the fakes; ScreenDriver has looking, touching and drawing.
+///
+///     GameDriver game({.device = "tv"});
+///     ASSERT_TRUE(game.waitFor("A-1"));
+///     game.press("center");
+///     game.restart(6h);
+class GameDriver : public ScreenDriver {
+public:
+  explicit GameDriver(TestOptions testOptions = {});
+  ~GameDriver() override;
+
+  /// Another one after each restart.
+  App& app() const { return *app_; }
+
+private:
+  void onStart() override;
+  void onStop() override;
+
+  std::unique_ptr<App> app_;
+};
+
+}  // namespace vantoro

@@ -1,0 +1,131 @@
+#include "support/loopbackServer.hpp"
+
+#include <fmt/format.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+#include "platform/core/ascii.hpp"
+#include "platform/core/time.hpp"
+#include "platform/net/url.hpp"
+
+namespace vantoro {
+namespace {
+
+constexpr const char* host = "127.0.0.1";
+constexpr const char* contentType = "application/octet-stream";
+
+ServedRequest describe(const httplib::Request& request, std::string body) {
+  ServedRequest served{.method = request.method, .path = request.path, .body = std::move(body)};
+  if (const std::size_t mark = request.target.find('?'); mark != std::string::npos) {
+    served.query = request.target.substr(mark + 1);
+  }
+  for (const auto& [name, value] : request.headers) served.headers[asciiLower(name)] = value;
+  for (const auto& [name, value] : decodeForm(served.query + "&" + served.body)) {
+    served.fields[name] = value;
+  }
+  return served;
+}
+
+}  // namespace
+
+struct LoopbackServer::State {
+  ServedReply replyTo(const ServedRequest& request) {
+    const std::scoped_lock lock(mutex);
+    requests.push_back(request);
+    auto found = handlers.find(request.path);
+    for (std::size_t size = request.path.size() + 1; found == handlers.end() && size-- > 0;) {
+      found = handlers.find(request.path.substr(0, size) + "*");
+    }
+    return found == handlers.end() ? ServedReply{.status = 404} : Handler(found->second)(request);
+  }
+
+  void answer(const ServedRequest& request, httplib::Response& response) {
+    const ServedReply reply = replyTo(request);
+    if (reply.fault == ServedReply::Fault::silence) isStopping.wait(false);
+    response.status = reply.status;
+    for (const auto& [name, value] : reply.headers) response.set_header(name, value);
+    if (reply.fault == ServedReply::Fault::none) {
+      response.set_content(reply.body, contentType);
+      return;
+    }
+    response.set_content_provider(reply.body.size() + 1, contentType,
+                                  [body = reply.body](auto, auto, httplib::DataSink& sink) {
+                                    sink.write(body.data(), body.size() / 2);
+                                    return false;
+                                  });
+  }
+
+  std::recursive_mutex mutex;
+  std::map<std::string, Handler> handlers;
+  std::vector<ServedRequest> requests;
+  std::atomic<bool> isStopping = false;
+  httplib::Server server;
+  int port = 0;
+  std::jthread thread;
+};
+
+LoopbackServer::LoopbackServer() : state_(std::make_unique<State>()) {
+  State& state = *state_;
+  state.server.set_keep_alive_max_count(1);
+  state.server.set_tcp_nodelay(true);
+  state.server.Get(".*", [&](const httplib::Request& request, httplib::Response& response) {
+    state.answer(describe(request, ""), response);
+  });
+  // Through a reader, since the library would otherwise refuse a form above 8 kB.
+  state.server.Post(".*", [&](const httplib::Request& request, httplib::Response& response,
+                              const httplib::ContentReader& read) {
+    std::string body;
+    read([&](const char* bytes, std::size_t count) {
+      body.append(bytes, count);
+      return true;
+    });
+    state.answer(describe(request, std::move(body)), response);
+  });
+  state.port = state.server.bind_to_any_port(host);
+  if (state.port < 0) throw std::runtime_error("no loopback port is free");
+  state.thread = std::jthread([&] { state.server.listen_after_bind(); });
+  while (!state.server.is_running()) std::this_thread::sleep_for(100us);
+}
+
+LoopbackServer::~LoopbackServer() {
+  state_->isStopping = true;
+  state_->isStopping.notify_all();
+  state_->server.stop();
+}
+
+int LoopbackServer::port() const {
+  return state_->port;
+}
+
+std::string LoopbackServer::url(std::string_view path) const {
+  return fmt::format("http://{}:{}{}", host, port(), path);
+}
+
+int LoopbackServer::closedPort() {
+  return 1;  // Reserved for a service long out of use, and never handed to another test's server.
+}
+
+void LoopbackServer::handle(std::string path, Handler handler) {
+  const std::scoped_lock lock(state_->mutex);
+  state_->handlers[std::move(path)] = std::move(handler);
+}
+
+void LoopbackServer::serve(std::string path, ServedReply reply) {
+  handle(std::move(path), [reply = std::move(reply)](const ServedRequest&) { return reply; });
+}
+
+void LoopbackServer::serve(std::string path, std::string body, int status) {
+  serve(std::move(path), ServedReply{.status = status, .body = std::move(body)});
+}
+
+std::vector<ServedRequest> LoopbackServer::requests(std::string_view path) const {
+  const std::scoped_lock lock(state_->mutex);
+  std::vector<ServedRequest> found = state_->requests;
+  std::erase_if(found, [&](const auto& request) { return !path.empty() && request.path != path; });
+  return found;
+}
+
+}  // namespace vantoro
