@@ -35,3 +35,6 @@ find_program(MOLD mold)
 if(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
+
+# A program keeps only the code that it reaches.
+add_link_options(LINKER:--gc-sections)
