@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,9 +60,11 @@ public:
 private:
   Catalogue chooseCatalogue();
   void receiveCatalogue();
-  /// False when there was nothing to fetch.
-  bool fetchMissingAssets(const Catalogue& catalogue);
-  void apply();
+  Catalogue fitToBuild(Catalogue catalogue) const;
+  void fetchMissingAssets(const Catalogue& catalogue);
+  void applyOnceAssetsAreIn();
+  void copySettings();
+  bool isDeveloperSwitchOn(std::string_view setting) const;
   std::optional<std::vector<AdvertRow>> storedTradedAdverts();
   void fetchAdvertPictures(const std::vector<AdvertRow>& rows, Milliseconds timeout);
 

@@ -41,7 +41,7 @@ private:
   Platform& platform_;
   const Globals& globals_;
   std::string format_;
-  std::map<Sfx, std::vector<std::string>> fileNames_;
+  std::map<Sfx, std::string> fileNames_;
   std::map<Sfx, std::vector<SoundHandle>> effects_;
   Numbered<SoundHandle> categorySounds_;
   std::map<std::string, SoundHandle> gameSounds_;

@@ -11,6 +11,8 @@
 namespace vantoro {
 
 class Phrases;
+class Platform;
+struct Globals;
 
 /// A tile of the venue's map that carries a billboard, and the advert's place on it.
 struct PubAdTile {
@@ -40,10 +42,12 @@ struct CreditsRow {
   Style style = Style::lineBreak;
 };
 
-/// Which edition of the family this build is. The content comes from "edition/edition.json" and
-/// "edition/achievements.json"; ids, addresses and secrets come from the settings of the same name,
-/// and are empty when not set.
+/// Which edition of the family this build is. The content comes from the files in "edition/"; ids,
+/// addresses and secrets come from the settings of the same name, and are empty when not set.
 struct Edition {
+  /// All but `devCredits`, which needs the phrases.
+  static Edition load(const Platform& platform, const Globals& globals);
+
   EditionKey quizName = EditionKey::ondrela;
   std::string fullQuizName;
   bool hasTranslations = false;

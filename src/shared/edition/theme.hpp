@@ -3,11 +3,11 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/color.hpp"
 #include "platform/core/numbered.hpp"
-#include "platform/device/device.hpp"
 #include "shared/kinds/challengeKind.hpp"
 
 namespace vantoro {
@@ -30,7 +30,7 @@ struct ChallengeLook {
 
 /// The look of the edition, from "edition/theme.json".
 struct Theme {
-  static Theme read(const Json& document, OperatingSystem system);
+  static Theme read(const Json& document, std::string_view platformName);
 
   FontRoles fontsRaw;
 

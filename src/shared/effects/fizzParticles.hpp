@@ -74,9 +74,13 @@ private:
     Ref<Image> image;
     double angle = 0;  ///< Of its course, clockwise from straight up.
     Vec2 speed;        ///< What a step along that course covers, across and up.
+    Vec2 barStart;     ///< Where its bar begins in the container.
     double speedMultiplier = 1;
     double rotationSpeed = 0;
   };
+
+  Group& layer() const;
+  void dropRemoved();
 
   void burst(std::optional<int> openingIndex, const ParticleParams& params);
   std::optional<Particle> makeParticle(std::optional<int> openingIndex,

@@ -41,6 +41,8 @@ public:
 
 private:
   bool isEnciphered(std::string_view file) const { return hasCipher_ && isProgressFile(file); }
+  /// Tried again before each save while the phrase could not be kept, as on a full disk.
+  void findKey();
   Json decipher(std::string_view stored) const;
   bool setAsideIfUnreadable(std::string_view file);
 

@@ -44,7 +44,7 @@ public:
     std::string shadowFile = "images/shape_ask.png";
     std::string maskFile = "masks/mask_ask.png";
     std::string normalFile = "images/crackle_01_1024_n.png";
-    std::string textureFile = "seamless-paper-texture-light-blue-gray.jpg";
+    std::string textureFile = "images/seamless-paper-texture-light-blue-gray.jpg";
     Vec2 shadowOffset{20, 20};
     Vec2 offset;
     bool generateMask = false;  ///< Clips the face to a rectangle instead of masking it.

@@ -86,12 +86,13 @@ public:
 private:
   enum class State { hidden, slidingIn, shown, closing };
 
+  Ref<Rect> addCover();
   void addBackdrop();
   void layOut();
   void slideIn();
-  void arrive();
   void turn();
   void takeBackKey();
+  void releaseBackKey();
   void releaseInput();
   void playSlide() const;
 
@@ -102,6 +103,7 @@ private:
   Owned<Group> root_;
   Ref<Rect> backdrop_;
   Ref<Group> content_;
+  Task slide_;
   Scope layoutScope_;
   Scope scope_;
 };

@@ -1,0 +1,187 @@
+#include "shared/catalogue/catList.hpp"
+
+#include "platform/device/settings.hpp"
+#include "platform/files/files.hpp"
+#include "platform/platform.hpp"
+#include "shared/catalogue/catalogueReader.hpp"
+#include "shared/catalogue/catalogueRules.hpp"
+#include "shared/edition/edition.hpp"
+#include "shared/globals.hpp"
+#include "shared/net/downloads.hpp"
+#include "shared/storage/jsonHandler.hpp"
+
+namespace vantoro {
+namespace {
+
+constexpr const char* catalogueFile = "catListDownload.json";
+constexpr const char* tradedAdvertsFile = "tradedCatalogAds.json";
+constexpr Milliseconds catalogueTimeout = 6s;
+constexpr Milliseconds tradedTimeout = 3s;
+
+constexpr std::pair<std::vector<std::string> Catalogue::*, const char*> assetFolders[] = {
+    {&Catalogue::downloads, "/catLists/downloads/"},
+    {&Catalogue::gameAssetdownloads, "/catLists/downloads/gameNameAssets/"},
+    {&Catalogue::pubAdDownloads, "/catLists/downloads/pubnative/"},
+};
+
+}  // namespace
+
+CatList::CatList(Platform& platform, Globals& globals, const VisibleArea& screen,
+                 const Edition& unique, JsonHandler& jsonHandler, Downloads& downloads)
+    : platform_(platform),
+      globals_(globals),
+      screen_(screen),
+      unique_(unique),
+      jsonHandler_(jsonHandler),
+      downloads_(downloads),
+      reader_(std::make_unique<CatalogueReader>(platform)),
+      startUp_(fitToBuild(chooseCatalogue())),
+      tradedAdverts_(storedTradedAdverts().value_or(std::vector<AdvertRow>())),
+      scope_(platform.scheduler) {
+  fetchMissingAssets(startUp_);
+  copySettings();
+}
+
+CatList::~CatList() = default;
+
+const Catalogue& CatList::builtIn() const {
+  return reader_->builtIn();
+}
+
+const CatalogueEntry& CatList::ownEntry() const {
+  return *startUp_.entry(unique_.key());
+}
+
+std::optional<PictureFile> CatList::findPicture(const std::string& name) const {
+  if (!isPlainPictureName(name)) return std::nullopt;
+  for (const PictureFile& picture :
+       {PictureFile{name, Directory::documents}, PictureFile{"images/" + name}}) {
+    if (platform_.files.exists(picture.file, picture.directory)) return picture;
+  }
+  return std::nullopt;
+}
+
+void CatList::update(const std::optional<std::string>& catalogPath,
+                     const std::optional<std::string>& version) {
+  if (isDeveloperSwitchOn("skipCatalogueUpdate") || !catalogPath || !version ||
+      *version < builtIn().catalogVersionNumber || !isPlainFileName(*version)) {
+    return;
+  }
+  downloads_.fetchJson(
+      scope_,
+      {.url = downloads_.freshContentUrl("/catLists/" + *version + ".json"),
+       .file = catalogueFile,
+       .timeout = catalogueTimeout},
+      [this](bool isSaved) {
+        if (isSaved) receiveCatalogue();
+        updateTradedAdverts();
+      },
+      [](const Json& document) { return document.isObject() && !document.empty(); });
+}
+
+void CatList::updateTradedAdverts() {
+  downloads_.fetchJson(scope_,
+                       {.url = downloads_.contentUrl("/adHandler/tradedCatalogAds.json"),
+                        .file = tradedAdvertsFile,
+                        .timeout = tradedTimeout},
+                       [this](bool isSaved) {
+                         if (auto rows = isSaved ? storedTradedAdverts() : std::nullopt) {
+                           tradedAdverts_ = *rows;
+                           updateAdverts(std::move(*rows));
+                         }
+                         fetchAdvertPictures(tradedAdverts_, tradedTimeout);
+                       });
+}
+
+void CatList::updateAdverts(std::vector<AdvertRow> rows) {
+  Catalogue& catalogue = downloaded_ ? *downloaded_ : startUp_;
+  catalogue.adverts = advertsForShop(std::move(rows), globals_);
+  fetchAdvertPictures(catalogue.adverts, catalogueTimeout);
+}
+
+Catalogue CatList::chooseCatalogue() {
+  const std::string& builtInVersion = builtIn().catalogVersionNumber;
+  if (isDeveloperSwitchOn("exportCatalogue")) {
+    jsonHandler_.saveData(reader_->builtInDocument(), builtInVersion + ".json");
+  } else if (const Json stored = jsonHandler_.loadFile(catalogueFile);
+             stored["catalogVersionNumber"].item(1).stringOr() >= builtInVersion) {
+    return reader_->read(stored);
+  }
+  Catalogue catalogue = builtIn();
+  catalogue.adverts = advertsForShop(catalogue.adverts, globals_);
+  return catalogue;
+}
+
+Catalogue CatList::fitToBuild(Catalogue catalogue) const {
+  markLiveEditions(catalogue, livePlatformOf(globals_, screen_));
+  const std::string ownKey = unique_.key();
+  if (const CatalogueEntry* ours = builtIn().entry(ownKey)) {
+    catalogue.entries.try_emplace(ownKey, *ours);
+  }
+  adoptOwnEdition(catalogue, ownKey);
+  if (unique_.is(EditionKey::fenwarra)) overwriteStrings(catalogue);
+  // Nobody sees a catalogue before it has been applied.
+  catalogue.downloadSuccess = true;
+  return catalogue;
+}
+
+void CatList::receiveCatalogue() {
+  awaitingAssets_ = fitToBuild(reader_->read(jsonHandler_.loadFile(catalogueFile)));
+  pendingAssets_.clear();
+  fetchMissingAssets(*awaitingAssets_);
+  applyOnceAssetsAreIn();
+}
+
+void CatList::fetchMissingAssets(const Catalogue& catalogue) {
+  if (downloads_.s3Path().empty()) return;
+  for (const auto& [list, folder] : assetFolders) {
+    for (const std::string& file : catalogue.*list) {
+      if (platform_.files.exists(file) || !pendingAssets_.insert(file).second) continue;
+      downloads_.fetchPicture(
+          scope_,
+          {.url = downloads_.contentUrl(folder + file), .file = file, .timeout = catalogueTimeout},
+          [this, file](bool /*isSaved*/) {
+            // A picture that the store lacks must not hold the catalogue back for ever; one that
+            // failed is simply asked for again at the next start.
+            if (pendingAssets_.erase(file) > 0) applyOnceAssetsAreIn();
+          });
+    }
+  }
+}
+
+void CatList::applyOnceAssetsAreIn() {
+  if (!pendingAssets_.empty()) return;
+  if (awaitingAssets_) downloaded_ = std::exchange(awaitingAssets_, std::nullopt);
+  copySettings();
+  applied.emit(current());
+}
+
+void CatList::copySettings() {
+  const Catalogue& catalogue = current();
+  globals_.admobReward = catalogue.admobReward.value_or(globals_.admobReward);
+  globals_.tvAdReward = catalogue.tvAdReward.value_or(globals_.tvAdReward);
+  globals_.useTVOfferwall = catalogue.useTVOfferwall.value_or(globals_.useTVOfferwall);
+  if (catalogue.disableRatings) globals_.disableRatings = true;
+}
+
+bool CatList::isDeveloperSwitchOn(std::string_view setting) const {
+  return globals_.isDebug && platform_.settings.flag(setting);
+}
+
+std::optional<std::vector<AdvertRow>> CatList::storedTradedAdverts() {
+  const Json rows = jsonHandler_.loadFile(tradedAdvertsFile)[unique_.key()];
+  return rows.isContainer() ? std::optional(readAdvertRows(rows)) : std::nullopt;
+}
+
+void CatList::fetchAdvertPictures(const std::vector<AdvertRow>& rows, Milliseconds timeout) {
+  for (const AdvertRow& row : rows) {
+    if (platform_.files.exists(row.file, Directory::temporary)) continue;
+    downloads_.fetchPicture(scope_,
+                            {.url = downloads_.contentUrl("/cross_pr/" + row.folder + row.file),
+                             .file = row.file,
+                             .directory = Directory::temporary,
+                             .timeout = timeout});
+  }
+}
+
+}  // namespace vantoro

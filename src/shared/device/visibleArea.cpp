@@ -1,0 +1,137 @@
+#include "shared/device/visibleArea.hpp"
+
+#include "platform/device/screen.hpp"
+#include "platform/platform.hpp"
+#include "shared/globals.hpp"
+
+namespace vantoro {
+namespace {
+
+constexpr double smallDiagonalInches = 5.5;
+/// The long sides, in pixels, of the phones that do not report their density.
+constexpr double smallLongSides[] = {480, 960, 1136, 1334, 1920};
+
+bool isSmallScreen(const Screen& screen, const Device& device) {
+  if (device.isAndroid()) {
+    return screen.metrics().pixelSize.length() / screen.dotsPerInch() <= smallDiagonalInches;
+  }
+  // The window may be any size; what counts is the device that it stands in for.
+  const double longSide = std::max(device.nativePixels.x, device.nativePixels.y);
+  return std::ranges::find(smallLongSides, longSide) != std::end(smallLongSides);
+}
+
+Bounds upright(const Bounds& edges) {
+  return edges.width() > edges.height() ? Bounds{edges.yMin, edges.xMin, edges.yMax, edges.xMax}
+                                        : edges;
+}
+
+/// Nothing while the device lies flat.
+std::optional<Orientation> orientationOf(DeviceOrientation device) {
+  switch (device) {
+    case DeviceOrientation::portrait: return Orientation::portrait;
+    case DeviceOrientation::portraitUpsideDown: return Orientation::portraitUpsideDown;
+    case DeviceOrientation::landscapeLeft: return Orientation::landscapeLeft;
+    case DeviceOrientation::landscapeRight: return Orientation::landscapeRight;
+    case DeviceOrientation::faceUp:
+    case DeviceOrientation::faceDown: break;
+  }
+  return std::nullopt;
+}
+
+Orientation orientationByShape(const DisplayMetrics& metrics) {
+  return metrics.isLandscape() ? Orientation::landscapeLeft : Orientation::portrait;
+}
+
+}  // namespace
+
+VisibleArea::VisibleArea(const Platform& platform, Globals& globals)
+    : platform_(platform), globals_(globals) {
+  const DisplayMetrics& metrics = platform.screen.metrics();
+  measure(metrics.visibleBounds());
+  setEdges(upright(bounds()));
+  measurePortraitTerms();
+  globalOrientation = startOrientation = orientationByShape(metrics);
+  lastDeviceOrientation_ = orientationOf(platform.screen.orientation()).value_or(startOrientation);
+  storedPixelSize_ = metrics.pixelSize;
+
+  const Device& device = platform.device;
+  if (device.isSimulator) {
+    isAmazonTVBuild = device.model == "AFTB" || device.model == "AFTM";
+  } else if (device.isAndroidTv) {
+    isAmazonTVBuild = globals.isAmazon;
+    isAndroidTVBuild = !globals.isAmazon;
+  } else {
+    isAmazonTVBuild = device.isFireTv;
+  }
+  isTV = isAmazonTVBuild || isAndroidTVBuild;
+  globals.isSmallDevice = !isTV && isSmallScreen(platform.screen, device);
+}
+
+Orientation VisibleArea::readDevice() {
+  const DisplayMetrics& metrics = platform_.screen.metrics();
+  lastDeviceOrientation_ =
+      orientationOf(platform_.screen.orientation()).value_or(lastDeviceOrientation_);
+  const bool fitsShape = vantoro::isLandscape(lastDeviceOrientation_) == metrics.isLandscape();
+  globalOrientation = fitsShape ? lastDeviceOrientation_ : orientationByShape(metrics);
+
+  const Vec2 pixels = metrics.pixelSize;
+  const auto isStillASide = [&](double side) { return side == pixels.x || side == pixels.y; };
+  if (!isStillASide(storedPixelSize_.x) || !isStillASide(storedPixelSize_.y)) {
+    androidUI = true;
+    storedPixelSize_ = pixels;
+  }
+  return globalOrientation;
+}
+
+void VisibleArea::refit() {
+  const double leftBefore = minVisX;
+  measure(platform_.screen.metrics().visibleBounds());
+  measurePortraitTerms();
+  // Such changes come in pairs, a system bar showing and hiding again; the first gives the shift.
+  if (!hasMeasuredShift_) minXDiff = minVisX - leftBefore;
+  hasMeasuredShift_ = !hasMeasuredShift_;
+}
+
+void VisibleArea::apply() {
+  measure(platform_.screen.metrics().visibleBounds());
+  flipShiftX = focusMinVis == Axis::x ? minVisY : -minVisX;
+  flipShiftY = focusMinVis == Axis::x ? 0 : minVisX;
+
+  if (std::exchange(lastAppliedOrientation_, globalOrientation) == globalOrientation) return;
+  globals_.shouldBlockTabSpinner = true;
+  orientationChanged.emit(globalOrientation);
+  globals_.shouldBlockTabSpinner = false;
+}
+
+void VisibleArea::setPortraitOrientation() {
+  measure(upright(platform_.screen.metrics().visibleBounds()));
+  globals_.CW = globals_.CWp;
+  globals_.CH = globals_.CHp;
+  flipShiftX = flipShiftY = 0;
+  lastAppliedOrientation_.reset();
+}
+
+void VisibleArea::setEdges(const Bounds& edges) {
+  minVisX = edges.xMin;
+  minVisY = edges.yMin;
+  maxVisX = edges.xMax;
+  maxVisY = edges.yMax;
+}
+
+void VisibleArea::measure(const Bounds& edges) {
+  setEdges(edges);
+  W = edges.width();
+  H = edges.height();
+  centerX = edges.center().x;
+  centerY = edges.center().y;
+}
+
+void VisibleArea::measurePortraitTerms() {
+  // Less than this beyond the canvas is only rounding.
+  constexpr double tolerance = 1e-6;
+  Wp = std::min(W, H);
+  Hp = std::max(W, H);
+  focusMinVis = minVisX >= -tolerance && minVisY < -tolerance ? Axis::y : Axis::x;
+}
+
+}  // namespace vantoro

@@ -1,0 +1,102 @@
+#include "shared/net/downloads.hpp"
+
+#include <fmt/format.h>
+
+#include "platform/core/random.hpp"
+#include "platform/core/scope.hpp"
+#include "platform/device/settings.hpp"
+#include "platform/files/files.hpp"
+#include "platform/json/json.hpp"
+#include "platform/net/http.hpp"
+#include "platform/platform.hpp"
+#include "platform/services/links.hpp"
+#include "platform/services/services.hpp"
+#include "shared/storage/jsonHandler.hpp"
+#include "shared/util/text.hpp"
+
+namespace vantoro {
+namespace {
+
+constexpr int cacheBusterRange = 10'000;
+
+bool isLoopback(std::string_view host) {
+  const bool isNumeric = host.find_first_not_of("0123456789.") == std::string_view::npos;
+  return host == "localhost" || host == "[::1]" || host == "::1" ||
+         (isNumeric && host.starts_with("127."));
+}
+
+/// By the marks that each format begins and ends with, which an error page or a cut file lacks.
+bool isWholePicture(std::string_view bytes) {
+  if (bytes.starts_with("\x89PNG\r\n\x1a\n")) return bytes.ends_with("IEND\xae\x42\x60\x82");
+  const std::size_t end = bytes.rfind("\xff\xd9");
+  return bytes.starts_with("\xff\xd8\xff") && end != std::string_view::npos &&
+         end > bytes.rfind("\xff\xda");
+}
+
+}  // namespace
+
+Downloads::Downloads(Platform& platform)
+    : platform_(platform), s3Path_(platform.settings.text("s3Path")) {
+  while (s3Path_.ends_with('/')) s3Path_.pop_back();
+}
+
+std::string Downloads::contentUrl(std::string_view path) const {
+  if (s3Path_.empty()) return {};
+  std::string url = s3Path_;
+  for (const std::string& piece : split(path, "/")) {
+    if (piece == "." || piece == "..") return {};
+    url += "/" + urlEscape(piece);
+  }
+  return url;
+}
+
+std::string Downloads::freshContentUrl(std::string_view path) const {
+  const std::string url = contentUrl(path);
+  if (url.empty()) return {};
+  return fmt::format("{}?r={}", url, platform_.random.between(1, cacheBusterRange));
+}
+
+Task Downloads::fetchPicture(Scope& scope, Request request, Done onDone) {
+  const bool isNameSafe = isPlainPictureName(request.file);
+  return fetch(scope, std::move(request), isNameSafe, isWholePicture, std::move(onDone));
+}
+
+Task Downloads::fetchJson(Scope& scope, Request request, Done onDone, JsonCheck accept) {
+  const bool isNameSafe = isPlainFileName(request.file) && request.file.ends_with(".json") &&
+                          !JsonHandler::isProgressFile(request.file);
+  const auto isSound = [accept = std::move(accept)](std::string_view body) {
+    const Json document = Json::parseOrNull(body);
+    return document.isContainer() && (!accept || accept(document));
+  };
+  return fetch(scope, std::move(request), isNameSafe, isSound, std::move(onDone));
+}
+
+bool Downloads::isAllowed(std::string_view url) const {
+  const auto parts = Url::parse(url);
+  if (!parts) return false;
+  if (parts->scheme == "https") return true;
+  return parts->scheme == "http" &&
+         (isLoopback(parts->host) || platform_.settings.flag("allowPlainHttp"));
+}
+
+bool Downloads::openLink(const std::string& url) const {
+  return platform_.services.urlOpener->open(url);
+}
+
+Task Downloads::fetch(Scope& scope, Request request, bool isNameSafe,
+                      std::function<bool(std::string_view body)> isSound, Done onDone) {
+  if (!onDone) onDone = [](bool) {};
+  if (!isNameSafe || !isAllowed(request.url)) {
+    return scope.after(0ms, [onDone = std::move(onDone)] { onDone(false); });
+  }
+  return platform_.http.request(
+      scope, {.url = request.url, .timeout = request.timeout},
+      [&files = platform_.files, request, isSound = std::move(isSound),
+       onDone = std::move(onDone)](const HttpResponse& response) {
+        const bool isSuccess = response.status / 100 == 2;
+        onDone(isSuccess && isSound(response.body) &&
+               files.write(request.file, response.body, request.directory));
+      });
+}
+
+}  // namespace vantoro

@@ -1,0 +1,111 @@
+#include "shared/sharedServices.hpp"
+
+#include "platform/platform.hpp"
+#include "shared/catalogue/catList.hpp"
+#include "shared/device/gameClock.hpp"
+#include "shared/effects/bgFilter.hpp"
+#include "shared/effects/fizzParticles.hpp"
+#include "shared/net/analytics.hpp"
+#include "shared/net/connectivity.hpp"
+#include "shared/net/downloads.hpp"
+#include "shared/state/backKey.hpp"
+#include "shared/state/cursorLink.hpp"
+#include "shared/state/gameGroups.hpp"
+#include "shared/state/makeGlobals.hpp"
+#include "shared/storage/jsonHandler.hpp"
+#include "shared/storage/resourceData.hpp"
+#include "shared/util/debugLog.hpp"
+#include "shared/view.hpp"
+#include "shared/widgets/button.hpp"
+#include "shared/widgets/spinner.hpp"
+#include "shared/widgets/tiltLight.hpp"
+
+namespace vantoro {
+namespace {
+
+/// iOS sets its text lower than the other systems do.
+constexpr double iOSTickerOffset = 16;
+
+}  // namespace
+
+/// Built from top to bottom; each member uses only those above it.
+struct SharedServices::Members {
+  Platform& platform;
+  Globals globals = makeGlobals(platform);
+  VisibleArea screen{platform, globals};
+  DebugLog dprnt{platform.log, globals};
+  JsonHandler jsonHandler{platform};
+  Downloads downloads{platform};
+  Edition unique = Edition::load(platform, globals);
+  CatList catList{platform, globals, screen, unique, jsonHandler, downloads};
+  Phrases phrases{catList, platform.log};
+  Sound sound{platform, globals, unique};
+  Vibrate vibrate{platform, globals};
+  Theme images =
+      Theme::read(readResource(platform, "edition/theme.json"), platform.device.platformName());
+  std::shared_ptr<const ImageSheet> mainSheet = platform.stage.loadSheet("images/texMain.png");
+  Connectivity connectivity{platform, globals, catList};
+  GameClock clock{platform.clock, jsonHandler};
+  Analytics analytics{platform, globals, unique};
+  BackKey backKey;
+  CursorLink cursor;
+  GameGroups gameGroups;
+  Spinner spinner{platform.scheduler, platform.stage, screen, unique.quizName};
+  BgFilter bgFilter{platform.scheduler, platform.stage, screen, gameGroups, globals};
+  TiltLight tiltLight{platform, globals, screen};
+  ButtonSet buttons{/*canBlur=*/!platform.device.isFireTvStick};
+  ParticleBudget particleBudget;
+
+  Context context{
+      .platform = platform,
+      .scheduler = platform.scheduler,
+      .stage = platform.stage,
+      .random = platform.random,
+      .log = platform.log,
+      .globals = globals,
+      .screen = screen,
+      .dprnt = dprnt,
+      .jsonHandler = jsonHandler,
+      .clock = clock,
+      .unique = unique,
+      .catList = catList,
+      .phrases = phrases,
+      .images = images,
+      .mainSheet = *mainSheet,
+      .sound = sound,
+      .vibrate = vibrate,
+      .connectivity = connectivity,
+      .downloads = downloads,
+      .analytics = analytics,
+      .backKey = backKey,
+      .cursor = cursor,
+      .gameGroups = gameGroups,
+      .spinner = spinner,
+      .bgFilter = bgFilter,
+      .tiltLight = tiltLight,
+      .buttons = buttons,
+      .particleBudget = particleBudget,
+  };
+
+  explicit Members(Platform& host) : platform(host) {
+    if (globals.isIOS() && !unique.is(EditionKey::fenwarra)) {
+      screen.newTickerOffset = iOSTickerOffset;
+    }
+    if (unique.hasTranslations) {
+      const Json profile = jsonHandler.loadFile("userData.json");
+      phrases.setLanguage(languageOf(profile["lang"].stringOr(platform.device.locale.language)));
+    }
+    unique.updateCredits(phrases);
+  }
+};
+
+SharedServices::SharedServices(Platform& platform)
+    : members_(std::make_unique<Members>(platform)) {}
+
+SharedServices::~SharedServices() = default;
+
+Context& SharedServices::context() {
+  return members_->context;
+}
+
+}  // namespace vantoro

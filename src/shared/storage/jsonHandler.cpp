@@ -1,0 +1,116 @@
+#include "shared/storage/jsonHandler.hpp"
+
+#include <fmt/format.h>
+
+#include "platform/core/log.hpp"
+#include "platform/crypto/crypto.hpp"
+#include "platform/device/device.hpp"
+#include "platform/device/settings.hpp"
+#include "platform/files/files.hpp"
+#include "platform/json/json.hpp"
+#include "platform/platform.hpp"
+#include "shared/storage/cipher.hpp"
+
+namespace vantoro {
+namespace {
+
+constexpr std::string_view progressFiles[] = {
+    "creditData.json",   "userData.json",    "consumableData.json", "filledRows.json",
+    "filledBlocks.json", "prevAnswers.json", "prevTimes.json",      "scores.json",
+    "prevscores.json",   "vnTime.json",      "unlockData.json",     "savedChalData.json",
+};
+
+/// As Base64 these make a phrase of 60 characters.
+constexpr std::size_t passPhraseBytes = 45;
+
+/// Empty when there is no phrase that the next start would find again.
+std::string keptPassPhrase(Files& files) {
+  if (files.exists(JsonHandler::passPhraseFile)) {
+    const auto stored = files.read(JsonHandler::passPhraseFile);
+    if (!stored) return {};
+    std::string phrase = stored->substr(0, stored->find_first_of("\r\n"));
+    if (!phrase.empty()) return phrase;
+  }
+  const std::string phrase = crypto::base64Encode(crypto::randomBytes(passPhraseBytes));
+  return files.write(JsonHandler::passPhraseFile, phrase) ? phrase : std::string();
+}
+
+std::string keyFrom(const std::string& phrase, const std::string& salt = {}) {
+  return phrase.empty() ? std::string() : crypto::md5Hex(phrase + salt);
+}
+
+}  // namespace
+
+JsonHandler::JsonHandler(Platform& platform)
+    : files_(platform.files),
+      log_(platform.log),
+      hasCipher_(!platform.device.isWindowsPhone()),
+      saveFileKey_(keyFrom(platform.settings.text("savePassPhrase"))),
+      legacySaveFileKey_(
+          keyFrom(platform.settings.text("legacySavePassPhrase"), platform.device.id)) {
+  findKey();
+}
+
+bool JsonHandler::isProgressFile(std::string_view file) {
+  return std::ranges::find(progressFiles, file) != std::end(progressFiles);
+}
+
+Json JsonHandler::loadFile(std::string_view file, Directory directory) {
+  Json document;
+  if (files_.exists(file, directory)) {
+    const std::string stored = files_.read(file, directory).value_or("");
+    const bool isSave = directory == Directory::documents && isEnciphered(file);
+    document = isSave ? decipher(stored) : Json::parseOrNull(stored);
+    if (isSave && !document.isContainer()) {
+      readable_.erase(std::string(file));
+      log_.write(fmt::format("The saved file {} cannot be read.", file));
+    }
+  } else if (const auto seed = files_.read(file, Directory::resources)) {
+    document = Json::parseOrNull(*seed);
+    if (document.isContainer()) saveData(document, file);
+  }
+  return document.isContainer() ? document : Json::array();
+}
+
+bool JsonHandler::saveData(const Json& document, std::string_view file, IfEmpty ifEmpty) {
+  if (!document.isContainer() || (document.empty() && ifEmpty == IfEmpty::skip)) return true;
+
+  std::optional<std::string> text = document.dump();
+  if (isEnciphered(file)) {
+    findKey();
+    text = aesEncrypt(*text, saveFileKey_);
+    if (text && !setAsideIfUnreadable(file)) text.reset();
+  }
+  // The cipher gives the same text for the same document, so Files spots a save without a change.
+  if (text && files_.write(file, *text)) return true;
+  log_.write(fmt::format("{} could not be saved.", file));
+  return false;
+}
+
+void JsonHandler::findKey() {
+  if (hasCipher_ && saveFileKey_.empty()) saveFileKey_ = keyFrom(keptPassPhrase(files_));
+}
+
+Json JsonHandler::decipher(std::string_view stored) const {
+  for (const std::string* key : {&saveFileKey_, &legacySaveFileKey_}) {
+    Json document = Json::parseOrNull(aesDecrypt(stored, *key).value_or(""));
+    if (document.isContainer()) return document;
+  }
+  return {};
+}
+
+bool JsonHandler::setAsideIfUnreadable(std::string_view file) {
+  if (readable_.contains(file)) return true;
+  if (files_.exists(file) && !decipher(files_.read(file).value_or("")).isContainer()) {
+    std::string aside = fmt::format("{}.unreadable", file);
+    for (int copy = 2; files_.exists(aside); ++copy) {
+      aside = fmt::format("{}.unreadable{}", file, copy);
+    }
+    if (!files_.rename(file, aside)) return false;
+    log_.write(fmt::format("{} has been set aside as {}.", file, aside));
+  }
+  readable_.emplace(file);
+  return true;
+}
+
+}  // namespace vantoro

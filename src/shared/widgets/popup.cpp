@@ -1,0 +1,199 @@
+#include "shared/widgets/popup.hpp"
+
+#include "shared/state/backKey.hpp"
+#include "shared/view.hpp"
+
+namespace vantoro {
+namespace {
+
+/// The backdrop is a square this many times the screen's longer side, so it covers it however the
+/// device is turned, even before the turn has been applied.
+constexpr double backdropReach = 2;
+
+/// Through a copy, since the callback may replace itself or destroy the pop-up.
+void call(std::function<void()> callback) {  // NOLINT(performance-unnecessary-value-param)
+  if (callback) callback();
+}
+
+}  // namespace
+
+Popup::Popup(const Context& context)
+    : context_(context), layoutScope_(context.scheduler), scope_(context.scheduler) {}
+
+Popup::~Popup() {
+  releaseBackKey();
+}
+
+bool Popup::open(Options options) {
+  if (isShowing()) return false;
+  options_ = std::move(options);
+  Group& parent = options_.parent ? *options_.parent : context_.stage.root();
+  root_ = parent.add<Group>({.name = options_.name});
+  addBackdrop();
+  content_ = root_->add<Group>();
+  takeBackKey();
+  scope_.listen(context_.screen.orientationChanged, [this](Orientation) { turn(); });
+  if (options_.soundOnOpen) playSlide();
+  slideIn();
+  return true;
+}
+
+bool Popup::close() {
+  if (!isOpen()) return false;
+  state_ = State::closing;
+  releaseInput();
+  if (options_.soundOnClose) playSlide();
+  if (options_.dimLeavesFirst) backdrop_->isVisible = false;
+  // Whatever handlers the content has, no touch reaches them any more.
+  addCover()->isVisible = false;
+
+  slide_.cancel();
+  slide_ = scope_.animate(content_->x, context_.screen.W, [this](double x) { content_->x = x; },
+                          {.time = context_.globals.popupTransOffTime,
+                           .easing = context_.globals.popupTransOffEasing,
+                           .onComplete = [this] {
+                             const auto onClosed = options_.onClosed;
+                             dismiss();
+                             call(onClosed);
+                           }});
+  call(options_.onClosing);
+  return true;
+}
+
+void Popup::dismiss() {
+  releaseInput();
+  state_ = State::hidden;
+  scope_.clear();
+  layoutScope_.clear();
+  root_.reset();
+  backdrop_.reset();
+  content_.reset();
+}
+
+void Popup::rebuild() {
+  if (!isOpen()) return;
+  slide_.cancel();
+  content_->x = 0;
+  state_ = State::shown;
+  layOut();
+  if (isOpen()) call(options_.onShown);
+}
+
+void Popup::onPress(DisplayObject& button, std::function<void()> action) {
+  button.blockTouches();
+  button.onTouch([this, action = std::move(action)](const TouchEvent& event) {
+    if (!isOpen()) return true;
+    buttonPress(context_, event.phase);
+    if (event.phase == TouchPhase::ended) call(action);
+    return true;
+  });
+}
+
+void Popup::closeOnPress(DisplayObject& button, std::function<void()> action) {
+  onPress(button, [this, action = std::move(action)] {
+    close();
+    call(action);
+  });
+}
+
+void Popup::setMiscOptions(MiscOptions options) {
+  if (!isOpen()) return;
+  if (state_ == State::slidingIn && !options.delay) {
+    options.delay = context_.globals.popupTransOnTime;
+  }
+  holdsCursor_ = true;
+  context_.cursor.setMiscOptions(std::move(options));
+}
+
+Ref<Rect> Popup::addCover() {
+  const double side = context_.screen.Hp * backdropReach;
+  auto cover = root_->add<Rect>(
+      {.size = {side, side}, .position = context_.screen.center(), .color = Color::black()});
+  cover->isHitTestable = true;
+  cover->blockTouches();
+  return cover;
+}
+
+void Popup::addBackdrop() {
+  backdrop_ = addCover();
+  backdrop_->name = "backdrop";
+  backdrop_->alpha = options_.dim;
+  if (options_.dimTime > 0ms) {
+    backdrop_->alpha = 0;
+    scope_.transition(backdrop_,
+                      {.alpha = options_.dim, .time = options_.dimTime, .easing = easing::outSine});
+  }
+  // Only a touch that began here: the lifting of the finger that opened the pop-up is not a press.
+  backdrop_->onTouch([this, hasBegun = false](const TouchEvent& event) mutable {
+    if (event.phase == TouchPhase::began) hasBegun = true;
+    const bool isPress =
+        event.phase == TouchPhase::ended && (std::exchange(hasBegun, false) || event.firePress);
+    if (isPress && isOpen()) call(options_.onBackdrop);
+    return true;
+  });
+}
+
+void Popup::layOut() {
+  layoutScope_.clear();
+  content_->removeChildren();
+  if (const auto fill = options_.layOut) fill(*Ref<Group>(content_));
+}
+
+void Popup::slideIn() {
+  state_ = State::slidingIn;
+  content_->x = 0;
+  layOut();
+  if (state_ != State::slidingIn) return;
+
+  // The slide is a value animation, so that it still ends when the pop-up's parent is removed.
+  content_->x = -context_.screen.W;
+  slide_.cancel();
+  slide_ = scope_.animate(content_->x, 0, [this](double x) { content_->x = x; },
+                          {.time = context_.globals.popupTransOnTime,
+                           .easing = context_.globals.popupTransOnEasing,
+                           .onComplete = [this] {
+                             state_ = State::shown;
+                             call(options_.onShown);
+                           }});
+}
+
+void Popup::turn() {
+  backdrop_->setPosition(context_.screen.center());
+  if (!isOpen()) return;
+  if (options_.onTurn == OnTurn::rebuild) {
+    rebuild();
+  } else if (options_.onTurn == OnTurn::rebuildAndSlide) {
+    slideIn();
+  }
+}
+
+void Popup::takeBackKey() {
+  const auto goBack = [this] {
+    if (options_.onBack) return call(options_.onBack);
+    buttonPress(context_);
+    close();
+  };
+  const BackSlot slot = options_.backSlot;
+  if (slot == BackSlot::pressPopupBackKey || slot == BackSlot::both) {
+    context_.backKey.pressPopupBackKey.set(goBack, this);
+  }
+  if (slot == BackSlot::backButtonFunction || slot == BackSlot::both) {
+    context_.backKey.backButtonFunction.set(goBack, this);
+  }
+}
+
+void Popup::releaseBackKey() {
+  context_.backKey.pressPopupBackKey.release(this);
+  context_.backKey.backButtonFunction.release(this);
+}
+
+void Popup::releaseInput() {
+  releaseBackKey();
+  if (std::exchange(holdsCursor_, false)) context_.cursor.setMiscOptions(std::nullopt);
+}
+
+void Popup::playSlide() const {
+  context_.sound.play(Sfx::popupSlide, {.volume = options_.slideVolume});
+}
+
+}  // namespace vantoro

@@ -1,0 +1,39 @@
+#include "shared/widgets/popupButton.hpp"
+
+#include "shared/view.hpp"
+
+namespace vantoro {
+namespace {
+
+constexpr double cornerRadius = 50;
+constexpr Vec2 shadowDrop{0, 10};
+constexpr double labelHeightShare = 0.45;
+constexpr double labelWidthShare = 0.88;
+
+}  // namespace
+
+Ref<Group> newPopupButton(const Context& context, Group& parent,
+                          const PopupButtonOptions& options) {
+  const Color& color = context.images.secondaryColor;
+  auto button = parent.add<Group>({.position = options.position, .name = options.name});
+  button->add<Rect>({.size = options.size,
+                     .position = shadowDrop,
+                     .color = Color::black(0.4),
+                     .cornerRadius = cornerRadius});
+  button->add<Rect>({.size = options.size,
+                     .cornerRadius = cornerRadius,
+                     .fill = Gradient{color, color.shaded(0.5)}});
+  if (!options.icon.empty()) {
+    const SheetFrame frame = context.mainSheet.frame(options.icon);
+    button->add<Image>(
+        {.frame = frame, .size = options.iconSize == Vec2() ? frame.size() : options.iconSize});
+  } else {
+    newShadowText(*button, {.text = options.label,
+                            .font = context.images.fontsRaw.OSSemiBold,
+                            .fontSize = options.size.y * labelHeightShare})
+        ->shrinkToWidth(options.size.x * labelWidthShare);
+  }
+  return button;
+}
+
+}  // namespace vantoro
