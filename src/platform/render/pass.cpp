@@ -5,6 +5,7 @@ namespace {
 
 constexpr double cellsAlongLongSide = 144;
 constexpr double minCellPixels = 8;
+constexpr int longRun = 100;
 
 bool encloses(const Bounds& outer, const Bounds& inner) {
   constexpr double tolerance = 0.01;
@@ -43,7 +44,7 @@ void Pass::dropBatches() {
   batchCount_ = 0;
   std::ranges::fill(grid_, 0);
   unmarked_.clear();
-  isInRun_ = false;
+  runLength_ = 0;
 }
 
 void Pass::cover(const Bounds& area, int clip) {
@@ -65,7 +66,7 @@ Batch& Pass::batchFor(Material material, const Bounds& area, std::size_t vertexC
   const auto takes = [&](const Batch& batch) {
     return batch.material == material && batch.vertices.size() + vertexCount <= maxVertices;
   };
-  if (isInRun_ && takes(batches_[batchCount_ - 1])) {
+  if (runLength_ >= longRun && takes(batches_[batchCount_ - 1])) {
     unmarked_.push_back(shown);
     return batches_[batchCount_ - 1];
   }
@@ -73,11 +74,12 @@ Batch& Pass::batchFor(Material material, const Bounds& area, std::size_t vertexC
   unmarked_.clear();
 
   const Cells cells = cellsOf(shown);
+  const std::size_t countBefore = batchCount_;
   std::size_t index = topmostIn(cells);
   while (index < batchCount_ && !takes(batches_[index])) ++index;
   if (index >= batchCount_) index = openBatch(material);
   mark(cells, index);
-  isInRun_ = index == batchCount_ - 1;
+  runLength_ = index + 1 == batchCount_ && batchCount_ == countBefore ? runLength_ + 1 : 0;
   return batches_[index];
 }
 

@@ -78,9 +78,10 @@ private:
   std::vector<std::uint32_t> grid_;
   int columns_ = 0;
   double cellsPerPixel_ = 1;
-  // A run of things that go into the last batch is marked only if something else follows.
+  // A long run of things that go into the last batch, such as particles, skips the grid. It is
+  // marked only if something else follows.
   std::vector<Bounds> unmarked_;
-  bool isInRun_ = false;
+  int runLength_ = 0;
 };
 
 }  // namespace vantoro
