@@ -1,14 +1,49 @@
 #include "app/app.hpp"
 
+#include <vector>
+
+#include "ads/ads.hpp"
+#include "app/gameShell.hpp"
+#include "app/wiring/wiring.hpp"
 #include "platform/platform.hpp"
 #include "platform/scenes/scenes.hpp"
+#include "player/player.hpp"
+#include "server/server.hpp"
+#include "shared/sharedServices.hpp"
 
 namespace vantoro {
 
-App::App(Platform& platform) : platform_(platform) {}
+struct App::Parts {
+  explicit Parts(Platform& platform) : shared(platform) {}
+
+  SharedServices shared;
+  Player player{shared.context()};
+  Server server{shared.context()};
+  Ads ads;
+  GameShell shell{shared.context(), player, server, ads};
+  std::vector<std::unique_ptr<Wiring>> wirings;
+};
+
+App::App(Platform& platform) : parts_(std::make_unique<Parts>(platform)) {
+  for (const auto wire :
+       {wireServices, wireOverlay, wireProgression, wireScreens, wireQuestions, wireVenue}) {
+    parts_->wirings.push_back(wire(modules()));
+  }
+  for (const auto& wiring : parts_->wirings) wiring->connect();
+  parts_->shell.startUp();
+}
 
 App::~App() {
-  platform_.scenes.clear();
+  // What closes from here on must not be saved as something that the player did.
+  parts_->player.isSavingHeld = true;
+  auto& wirings = parts_->wirings;
+  for (const auto& wiring : wirings) wiring->disconnect();
+  modules().context.platform.scenes.clear();
+  while (!wirings.empty()) wirings.pop_back();
+}
+
+Modules& App::modules() {
+  return parts_->shell.modules();
 }
 
 }  // namespace vantoro

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+
+#include "app/modules.hpp"
+
 namespace vantoro {
 
 class Platform;
@@ -13,8 +17,11 @@ public:
   App(const App&) = delete;
   App& operator=(const App&) = delete;
 
+  Modules& modules();
+
 private:
-  Platform& platform_;
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
 };
 
 }  // namespace vantoro

@@ -17,6 +17,7 @@ class EnergyAccount {
 public:
   EnergyAccount(Context& context, CreditData& creditData, ConsumableData& consumableData);
 
+  /// Once; later calls do nothing.
   void load();
   /// Writes the two credit files. Does nothing before load().
   void save();
@@ -31,7 +32,9 @@ public:
 
   /// Works out the recharge interval again, after a change of an upgrade or a multiplier.
   void setTimeBetweenCredits();
-  /// The same after a change of the number of friends who play.
+  /// Takes over a catalogue's seconds to a step.
+  void setBaseTimeBetweenCredits(RechargeSpan base);
+  /// Works out the interval after a change of the number of friends who play.
   void setFriendsMultiplier();
   /// What that many friends would give; 1 for a player who is not on the social network.
   double getFriendsMultiplierForValue(int friendCount) const;

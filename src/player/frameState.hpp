@@ -14,6 +14,8 @@ struct FrameState {
   Milliseconds unrestrictedDt{};
 
   bool isResuming = false;
+  bool isShowingAd = false;
+  bool isShowingMediaBrix = false;
   bool hasLoadedGameNetworks = false;
 };
 

@@ -74,11 +74,12 @@ public:
 
   // Loading, in this order. A file that is missing or damaged gives its defaults.
 
-  /// The layout, the energy account and the unlock record.
+  /// The layout and the energy account.
   void loadHoldings();
   /// The answers, locks, rows, achievements, challenge and scores.
   void loadProgress();
-  void loadHistories();
+  /// The profile, the unlock record and the histories. The first open ever sets `firstEverOpen`.
+  void restoreProfile();
 
   /// The news ticker's line for an achievement.
   Signal<const std::string&> achievementAnnounced;
@@ -86,6 +87,9 @@ public:
   Signal<> askFriendConsumed;
 
 private:
+  void loadScores();
+  void loadHistories();
+
   Context& context_;
 };
 

@@ -170,6 +170,9 @@ struct Globals {
   bool firstEverNetworkLoginFailed = false;
   bool restrictGameNetworkCallback = false;
   bool manualGCRequest = false;
+  bool wasBackgroundedViaGameNetwork = false;
+  std::string
+      userName;  ///< The alias on the game network, unless the social network names the player.
   std::vector<int> unsentAchievements;
 
   // ---- Progress ----

@@ -70,7 +70,7 @@ struct ConsumableData {
 inline constexpr const char* creditDataFile = "creditData.json";
 inline constexpr const char* consumableDataFile = "consumableData.json";
 
-/// The cap is worked out from the upgrades, and the intervals are not read.
+/// The cap is worked out from the upgrades; the intervals are not read.
 CreditData readCreditData(const Json& document);
 Json writeCreditData(const CreditData& data);
 

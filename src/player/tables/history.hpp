@@ -23,6 +23,9 @@ enum class HistoryEventType {
   firstOpen = 8,
 };
 
+/// The heading of the events that are about the game itself.
+inline constexpr const char* applicationEventName = "Application Event";
+
 /// One event of the player's own history.
 struct HistoryEvent {
   std::string name;   ///< Its heading.

@@ -10,6 +10,7 @@
 
 namespace vantoro {
 
+class Clock;
 class Json;
 
 /// By seat number. This is the truth about progress: every count is derived from it.
@@ -47,10 +48,8 @@ void recountRows(FilledRows& rows, const Layout& layout, const SeatAnswers& answ
 SeatAnswers readAnswers(const Json& document, int seatCount);
 Json writeAnswers(const SeatAnswers& answers);
 
-class Clocks;
-
-/// Also reads the date records and texts of older files. A time in the future becomes now.
-SeatLockTimes readLockTimes(const Json& document, const Clocks& clocks);
+/// Also reads the date records and texts of older files. A time after `now` becomes `now`.
+SeatLockTimes readLockTimes(const Json& document, const Clock& clock, EpochTime now);
 Json writeLockTimes(const SeatLockTimes& times);
 
 AskedSeats readAskedSeats(const Json& document);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "seating/blockLayout.hpp"
+
+namespace vantoro {
+
+class Scope;
+struct Context;
+
+/// A scenery figure as the venue editor places it.
+struct EditedFigure {
+  Vec2 position;
+  int frame = 1;     ///< Its kind, among the theme's `sceneryCharacters`.
+  double scale = 1;  ///< Negative when it is mirrored.
+};
+
+/// Saves the editor's work in the documents directory: the blocks, which it sorts by section, their
+/// challenge patterns and the scenery. Then `message` shows for a second, or else that it failed.
+bool saveEditData(Context& context, Scope& scope, Layout& blocks,
+                  const Numbered<EditedFigure>& figures, const std::string& message);
+
+}  // namespace vantoro

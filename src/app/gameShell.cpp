@@ -1,0 +1,73 @@
+#include "app/gameShell.hpp"
+
+#include "platform/core/log.hpp"
+#include "platform/device/lifecycle.hpp"
+#include "platform/platform.hpp"
+#include "platform/services/sensors.hpp"
+#include "platform/services/services.hpp"
+#include "player/player.hpp"
+#include "player/progressReset.hpp"
+#include "server/server.hpp"
+#include "shared/context.hpp"
+#include "shared/device/visibleArea.hpp"
+#include "shared/globals.hpp"
+#include "shared/net/connectivity.hpp"
+
+namespace vantoro {
+
+GameShell::GameShell(Context& context, Player& player, Server& server, Ads& ads)
+    : game_{context, player, server, ads, *this, events_} {}
+
+void GameShell::startUp() {
+  constexpr double accelerometerHertz = 60;
+  const Context& context = game_.context;
+  context.log.write("version " + context.globals.versionNumber);
+  context.log.write(context.screen.isTV ? "TV" : "Device");
+  if (!context.screen.isTV)
+    context.platform.services.accelerometer->setFrequency(accelerometerHertz);
+
+  splash_.create();
+  notices_.start();
+  startScreens_.decide([this] { startApp(); });
+  if (const auto& url = context.platform.lifecycle.launchUrl()) systemEvents_.parseLaunchUrl(*url);
+}
+
+void GameShell::startApp() {
+  keys_.enableSoon();
+  systemEvents_.start();
+  frameLoop_.start();
+}
+
+void GameShell::setPostLoadCallback(std::function<void()> callback) {
+  postLoadCallback_.set(std::move(callback));
+}
+
+void GameShell::runPostLoadCallback() {
+  std::exchange(postLoadCallback_, {}).call();
+}
+
+void GameShell::confirmedReset() {
+  Globals& globals = game_.context.globals;
+  resetProgress(game_.context, game_.player, false);
+  events_.progressReset.emit();
+  ++globals.serverSaveVersion;
+  if (globals.hasLoggedIn && globals.checkedInServer && game_.context.connectivity.hasInternet()) {
+    game_.server.remoteConnect->updatePlayer({}, false);
+  }
+  debugReloadGame();
+}
+
+void GameShell::setIsShowingAd(bool isShowing) {
+  game_.player.frameState.isShowingAd = isShowing;
+}
+
+void GameShell::setIsShowingMediabrix(bool isShowing) {
+  game_.player.frameState.isShowingAd = game_.player.frameState.isShowingMediaBrix = isShowing;
+}
+
+void GameShell::removeData() {
+  frameLoop_.stop();
+  removeSavedFiles(game_.context);
+}
+
+}  // namespace vantoro

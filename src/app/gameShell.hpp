@@ -1,0 +1,90 @@
+#pragma once
+
+#include "app/developer/frameMeter.hpp"
+#include "app/modules.hpp"
+#include "app/running/frameLoop.hpp"
+#include "app/running/keyRouter.hpp"
+#include "app/running/orientationHandler.hpp"
+#include "app/running/sceneTrips.hpp"
+#include "app/running/systemEvents.hpp"
+#include "app/services/adDispatch.hpp"
+#include "app/services/checkIn.hpp"
+#include "app/services/gameNetworks.hpp"
+#include "app/services/noticeHandler.hpp"
+#include "app/shellEvents.hpp"
+#include "app/splash/splash.hpp"
+#include "app/startup/startScreens.hpp"
+#include "player/shell.hpp"
+#include "shared/state/backKey.hpp"
+
+namespace vantoro {
+
+/// The application around the screens. It starts the game, and passes each of their requests to the
+/// collaborator whose work it is.
+class GameShell final : public Shell {
+public:
+  GameShell(Context& context, Player& player, Server& server, Ads& ads);
+
+  Modules& modules() { return game_; }
+
+  /// Shows the splash and starts loading, once whatever must come before that is over.
+  void startUp();
+
+  bool isSplashShowing() const override { return splash_.isShowing(); }
+  void updateLoadingDots() override { splash_.updateLoadingDots(); }
+  void splashToFront() override { splash_.toFront(); }
+  void removeSplashItems() override { trips_.removeSplashItems(); }
+
+  void onStartUp(bool isFirstEntry) override { systemEvents_.onStartUp(isFirstEntry); }
+  bool releaseOrientationChange() override { return orientation_.release(); }
+  void postLoadConnections() override { checkIn_.postLoadConnections(); }
+  void setPostLoadCallback(std::function<void()> callback) override;
+  void runPostLoadCallback() override;
+  void cancelPeriodicAuthentication() override { checkIn_.cancelPeriodicAuthentication(); }
+
+  void reloadScene() override { trips_.reloadScene(); }
+  void reloadSceneWhenReady() override { trips_.reloadSceneWhenReady(); }
+  void debugReloadGame() override { trips_.debugReloadGame(); }
+  void confirmedReset() override;
+  void backButtonMainFunctions() override { keys_.backButtonMainFunctions(); }
+
+  void showAd() override { adDispatch_.showAd(); }
+  void tryNextAdProvider() override { adDispatch_.tryNextAdProvider(); }
+  void failedAdView() override { adDispatch_.failedAdView(); }
+  void setIsShowingAd(bool isShowing) override;
+  void setIsShowingMediabrix(bool isShowing) override;
+
+  void updateAchievements(int index, bool showBanner) override {
+    networks_.updateAchievements(index, showBanner);
+  }
+  void openGC(bool isUserInitiated) override { networks_.openGC(isUserInitiated); }
+  void openGPGS(bool isUserInitiated) override { networks_.openGPGS(isUserInitiated); }
+  void openAmazonGameCircle() override { networks_.openAmazonGameCircle(); }
+
+  void switchToEditMode() override { trips_.switchToEditMode(); }
+  void returnToGame() override { trips_.returnToGame(); }
+  void removeData() override;
+  Ref<Group> performanceGroup() const override { return meter_.group(); }
+
+private:
+  void startApp();
+
+  ShellEvents events_;
+  Modules game_;
+  HandlerSlot postLoadCallback_;
+
+  Splash splash_{game_};
+  StartScreens startScreens_{game_, splash_};
+  OrientationHandler orientation_{game_, startScreens_};
+  SceneTrips trips_{game_, splash_, orientation_};
+  FrameMeter meter_{game_.context};
+  FrameLoop frameLoop_{game_, meter_};
+  KeyRouter keys_{game_};
+  NoticeHandler notices_{game_};
+  AdDispatch adDispatch_{game_};
+  GameNetworks networks_{game_};
+  CheckIn checkIn_{game_, networks_, postLoadCallback_};
+  SystemEvents systemEvents_{game_, splash_, frameLoop_, notices_, checkIn_};
+};
+
+}  // namespace vantoro

@@ -1,0 +1,20 @@
+#include "app/phraseAlert.hpp"
+
+#include "platform/alerts/alerts.hpp"
+#include "platform/platform.hpp"
+#include "shared/catalogue/phrases.hpp"
+#include "shared/context.hpp"
+
+namespace vantoro {
+
+void showOkAlert(const Context& context, Scope& scope, std::string_view titleKey,
+                 std::string message, std::function<void()> onClosed) {
+  context.platform.alerts.show(scope, {.title = context.phrases(titleKey),
+                                       .message = std::move(message),
+                                       .buttons = {context.phrases("ok")},
+                                       .onAnswer = [onClosed = std::move(onClosed)](int) {
+                                         if (onClosed) onClosed();
+                                       }});
+}
+
+}  // namespace vantoro

@@ -1,0 +1,39 @@
+#include "app/running/frameLoop.hpp"
+
+#include <algorithm>
+
+#include "app/modules.hpp"
+#include "app/shellEvents.hpp"
+#include "player/player.hpp"
+#include "shared/context.hpp"
+#include "shared/globals.hpp"
+
+namespace vantoro {
+
+FrameLoop::FrameLoop(Modules& game, FrameMeter& meter)
+    : game_(game), loader_(game, meter), scope_(game.context.scheduler) {}
+
+void FrameLoop::start() {
+  scope_.everyFrame([this](const FrameEvent& event) { mainFrameLoop(event); });
+}
+
+void FrameLoop::mainFrameLoop(const FrameEvent& event) {
+  if (!loader_.isDone()) {
+    loader_.runStage();
+    return;
+  }
+  Globals& globals = game_.context.globals;
+  if (!globals.gameFullyLoaded) return;
+
+  FrameState& frame = game_.player.frameState;
+  frame.curTime = event.time;
+  frame.unrestrictedDt = event.delta;
+  frame.dt = std::min(event.delta, FrameState::longestFrame);
+  globals.timeBetweenPopups =
+      std::max(globals.timeBetweenPopups - event.delta, Milliseconds::zero());
+
+  game_.player.energy.recharge(frame);
+  game_.events.frameAdvanced.emit(frame);
+}
+
+}  // namespace vantoro

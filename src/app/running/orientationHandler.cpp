@@ -1,0 +1,87 @@
+#include "app/running/orientationHandler.hpp"
+
+#include "app/modules.hpp"
+#include "app/shellEvents.hpp"
+#include "app/startup/startScreens.hpp"
+#include "platform/device/lifecycle.hpp"
+#include "platform/device/screen.hpp"
+#include "platform/platform.hpp"
+#include "shared/view.hpp"
+
+namespace vantoro {
+
+OrientationHandler::OrientationHandler(Modules& game, StartScreens& startScreens)
+    : game_(game),
+      context_(game.context),
+      startScreens_(startScreens),
+      hasHeldChange_(context_.screen.isLandscape()),
+      handledPixelSize_(context_.stage.metrics().pixelSize),
+      scope_(context_.scheduler) {
+  // Google's Android tells of a turn before the screen has its new size, so only the size counts.
+  const bool followsSizeOnly = context_.globals.isAndroid() && !context_.globals.isAmazon;
+  Screen& screen = context_.platform.screen;
+  if (!followsSizeOnly) {
+    scope_.listen(screen.orientationChanged, [this](DeviceOrientation) { onOrientationChange(); });
+  }
+  scope_.listen(screen.resized, [this, followsSizeOnly] {
+    if (followsSizeOnly && context_.globals.showingResetAlert) {
+      hasHeldChange_ = true;
+    } else if (context_.stage.metrics().pixelSize != handledPixelSize_) {
+      onOrientationChange();
+    }
+  });
+}
+
+bool OrientationHandler::release() {
+  flipOrientation_ = true;
+  if (!std::exchange(hasHeldChange_, false)) return false;
+  onOrientationChange();
+  return true;
+}
+
+void OrientationHandler::hold() {
+  flipOrientation_ = false;
+  hasHeldChange_ = true;
+  context_.screen.setPortraitOrientation();
+}
+
+void OrientationHandler::onOrientationChange() {
+  VisibleArea& area = context_.screen;
+  handledPixelSize_ = context_.stage.metrics().pixelSize;
+  area.readDevice();
+  if (!context_.platform.lifecycle.isSuspended()) repeatAfterQuestionSettles();
+  startScreens_.layOut();
+
+  if (!flipOrientation_ && !area.androidUI) {
+    hasHeldChange_ = true;
+    return;
+  }
+  if (area.androidUI) refit();
+  context_.globals.shouldBlockTabSpinner = true;
+  area.apply();
+  context_.globals.shouldBlockTabSpinner = false;
+}
+
+/// A question that is sliding in would end where the old layout put it.
+void OrientationHandler::repeatAfterQuestionSettles() {
+  const std::optional<int> question = context_.globals.hasQuestionPopUpOpen;
+  if (!question || question == watchedQuestion_ || context_.scheduler.runningTransitions() == 0)
+    return;
+  watchedQuestion_ = question;
+  if (transitionWatcher_.isActive()) return;
+
+  transitionWatcher_ = scope_.everyFrame([this](const FrameEvent&) {
+    if (context_.scheduler.runningTransitions() > 0) return;
+    transitionWatcher_.cancel();
+    onOrientationChange();
+  });
+}
+
+void OrientationHandler::refit() {
+  const bool hasVenue = context_.globals.hasLoadedGame;
+  if (hasVenue) game_.events.screenResizing.emit();
+  context_.screen.refit();
+  if (hasVenue) game_.events.screenResized.emit();
+}
+
+}  // namespace vantoro

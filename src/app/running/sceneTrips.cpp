@@ -1,0 +1,112 @@
+#include "app/running/sceneTrips.hpp"
+
+#include "app/modules.hpp"
+#include "app/running/orientationHandler.hpp"
+#include "app/sceneNames.hpp"
+#include "app/shellEvents.hpp"
+#include "app/splash/splash.hpp"
+#include "platform/platform.hpp"
+#include "platform/scenes/scenes.hpp"
+#include "player/player.hpp"
+#include "player/shell.hpp"
+#include "shared/context.hpp"
+#include "shared/globals.hpp"
+
+namespace vantoro {
+namespace {
+
+constexpr const char* nextSceneParam = "nextScene";
+constexpr Milliseconds bounceTime = 50ms;
+
+class BounceScene final : public Scene {
+public:
+  BounceScene(Context& context, Splash& splash)
+      : context_(context), splash_(splash), scope_(context.scheduler) {}
+
+  void enterScene(const SceneParams& params) override {
+    Scenes& scenes = context_.platform.scenes;
+    splash_.create();
+    scenes.removeScene(venueSceneName);
+    scenes.removeScene(editorSceneName);
+    context_.globals.hasLoadedGame = false;
+    context_.globals.hasMergeReloaded = true;
+    context_.globals.isEditMode = false;
+
+    const std::string next =
+        params.contains(nextSceneParam) ? params.at(nextSceneParam) : venueSceneName;
+    scope_.after(bounceTime, [&scenes, next] { scenes.gotoScene(next); });
+    // Still here: this build lacks that scene.
+    scope_.after(2 * bounceTime, [&scenes] { scenes.gotoScene(venueSceneName); });
+  }
+
+  void exitScene() override { scope_.clear(); }
+
+private:
+  Context& context_;
+  Splash& splash_;
+  Scope scope_;
+};
+
+}  // namespace
+
+SceneTrips::SceneTrips(Modules& game, Splash& splash, OrientationHandler& orientation)
+    : game_(game), splash_(splash), orientation_(orientation), scope_(game.context.scheduler) {
+  game.context.platform.scenes.add(
+      bounceSceneName, [this] { return std::make_unique<BounceScene>(game_.context, splash_); });
+}
+
+void SceneTrips::reloadScene() {
+  Scenes& scenes = game_.context.platform.scenes;
+  if (scenes.currentSceneName() == venueSceneName) scenes.reloadScene();
+}
+
+void SceneTrips::reloadSceneWhenReady() {
+  game_.shell.runPostLoadCallback();
+  reloadRetry_.cancel();
+  if (isPlayerBusy()) {
+    reloadRetry_ = scope_.after(1s, [this] { reloadSceneWhenReady(); });
+    return;
+  }
+  game_.context.globals.serverSceneReload = true;
+  reloadScene();
+}
+
+bool SceneTrips::isPlayerBusy() {
+  const Globals& globals = game_.context.globals;
+  return globals.hasQuestionPopUpOpen || globals.startedQuestionTimer || globals.tutorialZoom ||
+         globals.hasJustTappedSeat || globals.isLookingAtShare || globals.wheelExists ||
+         game_.events.isPopupShowing.emit();
+}
+
+void SceneTrips::debugReloadGame() {
+  closeOverlay();
+  orientation_.hold();
+  bounceTo(venueSceneName);
+}
+
+void SceneTrips::switchToEditMode() {
+  closeOverlay();
+  bounceTo(editorSceneName);
+}
+
+void SceneTrips::returnToGame() {
+  bounceTo(venueSceneName);
+}
+
+void SceneTrips::removeSplashItems() {
+  Scenes& scenes = game_.context.platform.scenes;
+  if (scenes.currentSceneName() == bounceSceneName) return;
+  splash_.remove();
+  scenes.removeScene(bounceSceneName);
+}
+
+void SceneTrips::closeOverlay() {
+  game_.events.blindClosing.emit();
+  game_.player.savedChalData.startup = true;
+}
+
+void SceneTrips::bounceTo(const char* sceneName) {
+  game_.context.platform.scenes.gotoScene(bounceSceneName, {{nextSceneParam, sceneName}});
+}
+
+}  // namespace vantoro

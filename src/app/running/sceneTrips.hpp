@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/core/scope.hpp"
+
+namespace vantoro {
+
+class OrientationHandler;
+class Splash;
+struct Modules;
+
+/// Entering the venue again, and building it or the editor afresh. A rebuild passes through the
+/// bounce scene, which puts up the splash and discards both.
+class SceneTrips {
+public:
+  SceneTrips(Modules& game, Splash& splash, OrientationHandler& orientation);
+
+  /// Does nothing unless the venue is the current scene.
+  void reloadScene();
+  /// Tries again every second while the player is busy.
+  void reloadSceneWhenReady();
+
+  void debugReloadGame();
+  void switchToEditMode();
+  void returnToGame();
+
+  /// Ends a trip. One that has only just begun keeps its splash.
+  void removeSplashItems();
+
+private:
+  bool isPlayerBusy();
+  void closeOverlay();
+  void bounceTo(const char* sceneName);
+
+  Modules& game_;
+  Splash& splash_;
+  OrientationHandler& orientation_;
+  Task reloadRetry_;
+  Scope scope_;
+};
+
+}  // namespace vantoro

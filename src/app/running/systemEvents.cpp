@@ -1,0 +1,184 @@
+#include "app/running/systemEvents.hpp"
+
+#include <fmt/format.h>
+
+#include "ads/ads.hpp"
+#include "app/modules.hpp"
+#include "app/running/frameLoop.hpp"
+#include "app/services/checkIn.hpp"
+#include "app/services/latestVersions.hpp"
+#include "app/services/noticeHandler.hpp"
+#include "app/shellEvents.hpp"
+#include "app/splash/splash.hpp"
+#include "app/startup/deepLink.hpp"
+#include "platform/alerts/activityIndicator.hpp"
+#include "platform/device/lifecycle.hpp"
+#include "platform/input/input.hpp"
+#include "platform/platform.hpp"
+#include "player/dailyBonus.hpp"
+#include "player/player.hpp"
+#include "player/profile.hpp"
+#include "player/shell.hpp"
+#include "player/tables/fields.hpp"
+#include "server/server.hpp"
+#include "shared/device/gameClock.hpp"
+#include "shared/storage/jsonHandler.hpp"
+#include "shared/view.hpp"
+
+namespace vantoro {
+namespace {
+
+constexpr const char* suspendTimeFile = "suspendTime.json";
+constexpr Seconds absenceForCheckIn = 10s;
+constexpr int mostSessionAnswers = 499;
+
+}  // namespace
+
+SystemEvents::SystemEvents(Modules& game, Splash& splash, const FrameLoop& frameLoop,
+                           NoticeHandler& notices, CheckIn& checkIn)
+    : game_(game),
+      context_(game.context),
+      globals_(context_.globals),
+      splash_(splash),
+      frameLoop_(frameLoop),
+      notices_(notices),
+      checkIn_(checkIn),
+      scope_(context_.scheduler) {}
+
+void SystemEvents::start() {
+  cancelLocalNotices(context_);
+  askForLatestVersions(game_, scope_);
+
+  Lifecycle& lifecycle = context_.platform.lifecycle;
+  scope_.listen(lifecycle.opened, [this](const std::string& url) { parseLaunchUrl(url); });
+  scope_.listen(lifecycle.resumed, [this] { resume(); });
+  scope_.listen(lifecycle.suspended, [this] { suspend(); });
+  scope_.listen(lifecycle.exiting, [this] { exit(); });
+}
+
+void SystemEvents::parseLaunchUrl(std::string_view url) {
+  const std::vector<CreditGrant> grants = grantsOfLink(url);
+  if (grants.empty()) return;
+  EnergyAccount& energy = game_.player.energy;
+  energy.load();
+  globals_.creditsWaiting.insert(globals_.creditsWaiting.end(), grants.begin(), grants.end());
+  energy.save();
+}
+
+void SystemEvents::onStartUp(bool isFirstEntry) {
+  game_.player.energy.onStartCreditCheck();
+  context_.platform.activityIndicator.setShown(false);
+  countNewDay();
+  if (!isFirstEntry) game_.shell.reloadScene();
+}
+
+void SystemEvents::countNewDay() {
+  if (const DayChange change = checkDailyBonusDay(context_); change != DayChange::none) {
+    const char* label = change == DayChange::followsOn ? "day" : "reset day";
+    game_.ads.googleAnalytics->logEvent({.category = "Daily Bonus",
+                                         .label = fmt::format("{}{}", label, globals_.newDayCount),
+                                         .action = "open",
+                                         .value = std::to_string(globals_.dailyBonusDay)});
+    game_.player.saveGameData();
+  }
+  if (globals_.newDayStarted) game_.shell.reloadScene();
+}
+
+void SystemEvents::resume() {
+  Platform& platform = context_.platform;
+  notices_.cameToFront();
+  platform.input.setKeyboardFocus(nullptr);
+  platform.lifecycle.keepsScreenAwake = true;
+  context_.clock.loadOffset();
+  game_.player.energy.resetRechargeClock();
+  game_.player.frameState.isResuming = true;
+  globals_.tracer = 0;
+  globals_.sessionAnswersRight = globals_.sessionAnswersWrong = 0;
+
+  // Until the first build is over, the start's own timetable is still to do these.
+  if (globals_.gameFullyLoaded) {
+    checkInAfterAbsence();
+    endOpenQuestion();
+    if (!globals_.isFirstStartup) catchUpAfterAbsence();
+  }
+  if (frameLoop_.hasLoaded() && !globals_.isCreatingGameScene && !globals_.isEnteringGameScene) {
+    game_.player.energy.activateZBBar();
+    game_.shell.removeSplashItems();
+  }
+
+  scope_.after(1s, [this] { globals_.backgroundedByFacebook = false; });
+  globals_.wasBackgroundedViaGameNetwork = false;
+  if (game_.player.frameState.isShowingMediaBrix) game_.shell.setIsShowingMediabrix(false);
+  game_.events.resumed.emit();
+  game_.server.serverMessages->getMessages();
+}
+
+void SystemEvents::checkInAfterAbsence() {
+  if (globals_.wasBackgroundedViaGameNetwork || game_.player.frameState.isShowingAd) return;
+  if (!loadProfile(context_.jsonHandler)["hasLoggedIn"].boolOr(false)) return;
+
+  EpochTime suspendedAt{};
+  readField(context_.jsonHandler.loadFile(suspendTimeFile)["seconds"], suspendedAt);
+  if (std::chrono::abs(context_.clock.offsetNow() - suspendedAt) >= absenceForCheckIn)
+    checkIn_.checkInAgain();
+}
+
+/// Leaving the game to look the answer up counts as a wrong answer.
+void SystemEvents::endOpenQuestion() {
+  if (!globals_.currentlyActiveQuestion) return;
+  globals_.startedQuestionTimer = false;
+  globals_.forceQuitQuestion = true;
+  if (context_.unique.isPictureQuiz) {
+    game_.events.questionForceQuit.emit();
+  } else {
+    game_.shell.reloadScene();
+  }
+}
+
+void SystemEvents::catchUpAfterAbsence() {
+  askForLatestVersions(game_, scope_);
+  if (globals_.hasLoggedIn) {
+    // The check-in may be slow or skipped, and the recharge would meanwhile move the due time on.
+    game_.player.energy.onStartCreditCheck();
+    countNewDay();
+    game_.events.syncingStatus.emit(true);
+  } else {
+    onStartUp(false);
+  }
+}
+
+void SystemEvents::suspend() {
+  const int answers = globals_.sessionAnswersRight;
+  if (answers >= 1 && answers <= mostSessionAnswers) {
+    game_.player.saveHistoryEvent({.name = applicationEventName,
+                                   .value = context_.phrases.fill("endedSession", answers),
+                                   .type = HistoryEventType::endedSession,
+                                   .id = answers});
+  }
+  context_.jsonHandler.saveData(Json::object({{"seconds", writeField(context_.clock.offsetNow())}}),
+                                suspendTimeFile);
+  saveAndRest();
+}
+
+void SystemEvents::exit() {
+  globals_.startedQuestionTimer = false;
+  globals_.forceQuitQuestion = true;
+  saveAndRest();
+}
+
+void SystemEvents::saveAndRest() {
+  if (frameLoop_.hasLoaded()) notices_.scheduleReminders();
+  context_.platform.lifecycle.keepsScreenAwake = false;
+  if (!globals_.shouldWipeSandbox) {
+    game_.player.saveGameData();
+    game_.player.energy.save();
+  }
+  // Only now, as nothing is saved behind the splash.
+  if (globals_.shouldShowSplash && !globals_.isSimulator) splash_.create();
+
+  globals_.canUpdateZBBar = false;
+  game_.ads.googleAnalytics->cancelCacheDump();
+  game_.ads.googleAnalytics->saveCache();
+}
+
+}  // namespace vantoro

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/core/scope.hpp"
+
+namespace vantoro {
+
+class CheckIn;
+class FrameLoop;
+class NoticeHandler;
+class Splash;
+struct Context;
+struct Globals;
+struct Modules;
+
+/// What the game does as it starts, goes to the background, comes back and ends.
+class SystemEvents {
+public:
+  SystemEvents(Modules& game, Splash& splash, const FrameLoop& frameLoop, NoticeHandler& notices,
+               CheckIn& checkIn);
+
+  /// The application has started: from now on its other events are heard.
+  void start();
+
+  /// Queues the energy that a link grants, until the energy bar is next activated.
+  void parseLaunchUrl(std::string_view url);
+
+  /// Pays the energy earned while away and counts a new day.
+  void onStartUp(bool isFirstEntry);
+
+private:
+  void resume();
+  void checkInAfterAbsence();
+  void endOpenQuestion();
+  void catchUpAfterAbsence();
+  void countNewDay();
+
+  void suspend();
+  void exit();
+  void saveAndRest();
+
+  Modules& game_;
+  Context& context_;
+  Globals& globals_;
+  Splash& splash_;
+  const FrameLoop& frameLoop_;
+  NoticeHandler& notices_;
+  CheckIn& checkIn_;
+  Scope scope_;
+};
+
+}  // namespace vantoro

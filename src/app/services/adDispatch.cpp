@@ -1,0 +1,89 @@
+#include "app/services/adDispatch.hpp"
+
+#include "ads/ads.hpp"
+#include "app/modules.hpp"
+#include "app/phraseAlert.hpp"
+#include "app/shellEvents.hpp"
+#include "player/player.hpp"
+#include "shared/net/connectivity.hpp"
+#include "shared/view.hpp"
+
+namespace vantoro {
+namespace {
+
+constexpr int creditsPerRewardUnit = 50;
+constexpr int consolationCredits = 30;
+
+}  // namespace
+
+AdDispatch::AdDispatch(Modules& game) : game_(game), scope_(game.context.scheduler) {}
+
+void AdDispatch::showAd() {
+  if (game_.context.screen.isTV) {
+    if (game_.ads.tvAdManager->isSDKCompatible()) game_.ads.tvAdManager->show();
+    return;
+  }
+  const std::optional<AdType> kind = game_.context.globals.adType;
+  const bool isRewarded = kind == AdType::locked || kind == AdType::zorbit;
+  game_.ads.fyberManager->show(isRewarded ? AdFormat::video : AdFormat::interstitial);
+}
+
+void AdDispatch::tryNextAdProvider() {
+  if (rotation().canSetNext()) {
+    rotation().setNext();
+    showAd();
+  } else {
+    failedAdView();
+  }
+}
+
+void AdDispatch::failedAdView() {
+  Globals& globals = game_.context.globals;
+  rotation().reset();
+  game_.player.frameState.isShowingAd = false;
+  const std::optional<AdType> kind = std::exchange(globals.adType, std::nullopt);
+  game_.context.connectivity.hasInternet(
+      scope_, Connectivity::Host::resolver,
+      [this, kind](bool isOnline) { explainFailure(kind, isOnline); });
+}
+
+AdHandler& AdDispatch::rotation() const {
+  const std::optional<AdType> kind = game_.context.globals.adType;
+  if (kind == AdType::locked) return *game_.ads.lockAdHandler;
+  return kind == AdType::question ? *game_.ads.adTokenAdHandler : *game_.ads.adHandler;
+}
+
+void AdDispatch::explainFailure(std::optional<AdType> kind, bool isOnline) {
+  const Context& context = game_.context;
+  if (kind == AdType::question) return;
+  const auto tell = [&](std::string_view phrase, std::function<void()> onClosed = {}) {
+    showOkAlert(context, scope_, "noAds", context.phrases(phrase), std::move(onClosed));
+  };
+
+  // The simulator has no adverts, and pays as if one had been watched.
+  const bool pretends = context.globals.isSimulator;
+  if (!isOnline) {
+    tell("checkInternetTry");
+  } else if (kind == AdType::locked && pretends) {
+    liftLock();
+  } else if (kind == AdType::locked) {
+    tell("unableToFindLockAd");
+  } else if (pretends) {
+    scope_.after(500ms, [this] {
+      game_.events.rewardDue.emit(creditsPerRewardUnit * game_.context.globals.currentAdvertReward);
+    });
+  } else {
+    tell("unableToFindAd", [this] { game_.events.rewardDue.emit(consolationCredits); });
+  }
+}
+
+void AdDispatch::liftLock() {
+  Globals& globals = game_.context.globals;
+  const auto lock = game_.player.prevT.find(globals.adSeatNum.value_or(0));
+  if (lock == game_.player.prevT.end()) return;
+  lock->second -= 6h;
+  globals.canPlayUnlockSound = std::exchange(globals.adSeatNum, std::nullopt);
+  game_.player.saveGameData();
+}
+
+}  // namespace vantoro

@@ -1,0 +1,105 @@
+#include "app/services/checkIn.hpp"
+
+#include "ads/ads.hpp"
+#include "app/modules.hpp"
+#include "app/services/gameNetworks.hpp"
+#include "app/shellEvents.hpp"
+#include "platform/json/json.hpp"
+#include "player/player.hpp"
+#include "player/profile.hpp"
+#include "player/shell.hpp"
+#include "server/server.hpp"
+#include "shared/state/backKey.hpp"
+#include "shared/storage/jsonHandler.hpp"
+#include "shared/util/debugLog.hpp"
+#include "shared/view.hpp"
+#include "shared/widgets/spinner.hpp"
+
+namespace vantoro {
+namespace {
+
+constexpr Milliseconds checkInInterval = 10s;
+
+}  // namespace
+
+CheckIn::CheckIn(Modules& game, GameNetworks& networks, const HandlerSlot& postLoadCallback)
+    : game_(game),
+      networks_(networks),
+      postLoadCallback_(postLoadCallback),
+      scope_(game.context.scheduler) {}
+
+void CheckIn::postLoadConnections() {
+  if (!std::exchange(postLoadPending_, false)) {
+    game_.shell.runPostLoadCallback();
+    return;
+  }
+  const Context& context = game_.context;
+  context.dprnt("postLoadConnections start");
+  // It is the callback that hides the spinner.
+  if (postLoadCallback_) context.spinner.show();
+  if (context.screen.isTV) game_.server.remoteConnect->downloadHomePageImage();
+  reportInstall();
+
+  if (!context.globals.hasLoggedIn) {
+    continueWithoutCheckIn(false);
+  } else if (context.globals.canRecheckServerData) {
+    periodicCheckIn_ = scope_.every(checkInInterval, [this] { tick(); });
+    tick();
+  } else {
+    game_.events.networkStatus.emit(false);
+    continueWithoutCheckIn(true);
+  }
+
+  startAdvertServices();
+  game_.events.postLoad.emit();
+  context.dprnt("postLoadConnections end");
+}
+
+void CheckIn::reportInstall() {
+  constexpr const char* reportedKey = "hasRegisteredInstallTime";
+  JsonHandler& store = game_.context.jsonHandler;
+  Json profile = loadProfile(store);
+  if (profile[reportedKey].isTruthy() || game_.context.globals.isSimulator) return;
+  game_.server.remoteConnect->trackAttribution({});
+  store.saveData(profile.set(reportedKey, true), profileFile);
+}
+
+void CheckIn::startAdvertServices() {
+  if (game_.context.screen.isTV) {
+    game_.ads.tvAdManager->init();
+  } else {
+    game_.ads.fyberManager->init();
+    game_.ads.supportDesk->init();
+  }
+}
+
+void CheckIn::tick() {
+  const Globals& globals = game_.context.globals;
+  if (!globals.hasLoggedIn || globals.checkedInServer) return;
+  game_.events.checkInStarted.emit();
+  authenticate(false);
+}
+
+void CheckIn::authenticate(bool offersReconnect) {
+  game_.server.remoteConnect->authenticate(
+      scope_.guard([this, offersReconnect] { continueWithoutCheckIn(offersReconnect); }),
+      scope_.guard([this] { onCheckInDone(); }), true);
+}
+
+void CheckIn::continueWithoutCheckIn(bool offersReconnect) {
+  Player& player = game_.player;
+  if (offersReconnect) game_.events.syncingStatus.emit(false);
+  player.energy.onStartCreditCheck();
+  if (std::exchange(player.frameState.isResuming, false)) player.energy.activateZBBar();
+  game_.events.checkInGivenUp.emit(offersReconnect);
+  networks_.openGameNetworks();
+}
+
+void CheckIn::onCheckInDone() {
+  game_.events.syncingStatus.emit(false);
+  game_.shell.reloadScene();
+  game_.player.energy.onStartCreditCheck();
+  networks_.openGameNetworks();
+}
+
+}  // namespace vantoro

@@ -1,0 +1,72 @@
+#include "app/services/gameCenterSignIn.hpp"
+
+#include "app/modules.hpp"
+#include "app/phraseAlert.hpp"
+#include "app/services/networkLogin.hpp"
+#include "platform/platform.hpp"
+#include "platform/services/services.hpp"
+#include "shared/util/text.hpp"
+#include "shared/view.hpp"
+
+namespace vantoro {
+
+GameCenterSignIn::GameCenterSignIn(Modules& game, NetworkLogin& login)
+    : game_(game),
+      globals_(game.context.globals),
+      login_(login),
+      network_(*game.context.platform.services.gameCenter),
+      scope_(game.context.scheduler) {}
+
+void GameCenterSignIn::open(bool isUserInitiated) {
+  using enum GameNetworkState::Phase;
+  const Context& context = game_.context;
+  if (isInitPending_) return;
+  globals_.restrictGameNetworkCallback = false;
+
+  const GameNetworkState::Phase phase = login_.state.phase;
+  if (phase == uninitialised && isUserInitiated && !globals_.usingGameCenter) {
+    showOkAlert(context, scope_, "loginFail", context.phrases("loginUseGCSett"));
+  } else if (phase == uninitialised && !context.unique.blockGameCenter) {
+    isInitPending_ = true;
+    network_.init(scope_.guard([this](GameNetwork::InitResult result) { onInitResult(result); }));
+  } else if (phase == showSignInUI && isUserInitiated && !globals_.usingGameCenter) {
+    network_.signIn(true, [](bool) {});  // The outcome comes as another result of init().
+  } else if (phase == initialised && isUserInitiated && globals_.usingGameCenter) {
+    globals_.canRecheckServerData = false;
+    context.sound.play(Sfx::UIPress);
+    network_.showAchievements();
+  }
+}
+
+void GameCenterSignIn::onInitResult(GameNetwork::InitResult result) {
+  isInitPending_ = false;
+  if (globals_.restrictGameNetworkCallback || globals_.backgroundedByFacebook) return;
+
+  if (result == GameNetwork::InitResult::needsSignIn) {
+    login_.state.phase = GameNetworkState::Phase::showSignInUI;
+    login_.finishGameNetworkLogin();
+  } else if (result == GameNetwork::InitResult::ready) {
+    network_.loadLocalPlayer(scope_.guard([this](const std::optional<NetworkPlayer>& player) {
+      player ? onAuthenticated(*player) : fail();
+    }));
+  } else {
+    fail();
+  }
+}
+
+void GameCenterSignIn::onAuthenticated(const NetworkPlayer& player) {
+  login_.state.phase = GameNetworkState::Phase::initialised;
+  globals_.usingGameCenter = true;
+  globals_.iOSUserID = replaceAll(player.id, "G:", "");
+  globals_.iOSUserName = player.alias;
+  login_.link(UserType::gamecenter, {globals_.iOSUserID, player.alias});
+  login_.logInToServer(UserType::gamecenter);
+}
+
+void GameCenterSignIn::fail() {
+  login_.state.phase = GameNetworkState::Phase::uninitialised;
+  globals_.usingGameCenter = false;
+  login_.finishGameNetworkLogin();
+}
+
+}  // namespace vantoro

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/core/scope.hpp"
+#include "platform/services/gameNetwork.hpp"
+
+namespace vantoro {
+
+class NetworkLogin;
+struct Globals;
+struct Modules;
+
+/// Signing in to Apple's game network, which does so by itself as it starts.
+class GameCenterSignIn {
+public:
+  GameCenterSignIn(Modules& game, NetworkLogin& login);
+
+  void open(bool isUserInitiated);
+
+private:
+  void onInitResult(GameNetwork::InitResult result);
+  void onAuthenticated(const NetworkPlayer& player);
+  void fail();
+
+  Modules& game_;
+  Globals& globals_;
+  NetworkLogin& login_;
+  GameNetwork& network_;
+  bool isInitPending_ = false;
+  Scope scope_;
+};
+
+}  // namespace vantoro

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/core/scope.hpp"
+#include "platform/services/gameNetwork.hpp"
+
+namespace vantoro {
+
+class NetworkLogin;
+struct Globals;
+struct Modules;
+
+/// Signing in to Amazon's game network, which may never answer for a player who is not signed in.
+class GameCircleSignIn {
+public:
+  GameCircleSignIn(Modules& game, NetworkLogin& login);
+
+  void openUnasked();
+  void openForPlayer();
+
+private:
+  void initialise();
+  void checkReadinessAfter(Milliseconds delay);
+  void checkReadiness();
+  void onProfileTimeOut();
+  void onProfile(const NetworkPlayer& player);
+  void onAnswer(bool isSuccess);
+
+  Modules& game_;
+  Globals& globals_;
+  NetworkLogin& login_;
+  GameNetwork& network_;
+  bool isBusy_ = false;
+  bool isManualOpen_ = false;
+  int failedChecks_ = 0;
+  Task profileTimer_;
+  Scope scope_;
+};
+
+}  // namespace vantoro

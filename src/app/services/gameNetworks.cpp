@@ -1,0 +1,34 @@
+#include "app/services/gameNetworks.hpp"
+
+#include <utility>
+
+#include "app/modules.hpp"
+#include "player/player.hpp"
+#include "shared/context.hpp"
+#include "shared/globals.hpp"
+
+namespace vantoro {
+
+void GameNetworks::openGameNetworks() {
+  Globals& globals = game_.context.globals;
+  if (std::exchange(game_.player.frameState.hasLoadedGameNetworks, true)) return;
+  globals.firstNetworkRequest = false;
+  const bool hasFailedBefore = std::exchange(globals.firstEverNetworkLoginFailed, false);
+  if (globals.firstEverOpen || hasFailedBefore) login_.beginFirstEver();
+  tryToOpenGameNetworks();
+}
+
+void GameNetworks::tryToOpenGameNetworks() {
+  Globals& globals = game_.context.globals;
+  if (globals.isAndroid() && globals.isAmazon) {
+    gameCircle_.openUnasked();
+  } else if (globals.isAndroid() || globals.isIOS()) {
+    globals.firstNetworkRequest = true;
+    game_.player.saveGameData();
+    globals.isIOS() ? openGC(false) : openGPGS(false);
+  } else if (login_.isFirstEver()) {
+    login_.finishGameNetworkLogin();
+  }
+}
+
+}  // namespace vantoro

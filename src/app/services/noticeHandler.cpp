@@ -1,0 +1,147 @@
+#include "app/services/noticeHandler.hpp"
+
+#include "ads/ads.hpp"
+#include "app/modules.hpp"
+#include "app/phraseAlert.hpp"
+#include "app/shellEvents.hpp"
+#include "platform/alerts/alerts.hpp"
+#include "platform/device/lifecycle.hpp"
+#include "platform/platform.hpp"
+#include "platform/services/links.hpp"
+#include "platform/services/notices.hpp"
+#include "platform/services/services.hpp"
+#include "player/player.hpp"
+#include "server/server.hpp"
+#include "shared/device/gameClock.hpp"
+#include "shared/view.hpp"
+
+namespace vantoro {
+
+void cancelLocalNotices(const Context& context) {
+  if (!context.globals.isSimulator) context.platform.services.localNotices->cancelAll();
+}
+
+DateTime nextTuesdayMorning(const DateTime& now) {
+  constexpr int tuesday = 3;
+  constexpr int week = 7;
+  constexpr int hour = 8;
+  int days = (tuesday - now.weekday + week) % week;
+  if (days == 0 && now.hour >= hour) days = week;
+  return {.year = now.year, .month = now.month, .day = now.day + days, .hour = hour};
+}
+
+NoticeHandler::NoticeHandler(Modules& game)
+    : game_(game), context_(game.context), scope_(context_.scheduler) {
+  Globals& globals = context_.globals;
+  globals.canUseGameThrive = !globals.isWindowsPhone() && !globals.isSimulator;
+}
+
+void NoticeHandler::start() {
+  Services& services = context_.platform.services;
+  const std::optional<NoticeEvent> launchNotice = services.localNotices->launchNotice();
+  const bool hasLaunchInput = launchNotice || context_.platform.lifecycle.launchUrl();
+
+  if (context_.globals.canUseGameThrive && !context_.unique.gamethriveKey.empty() &&
+      hasLaunchInput) {
+    PushService& push = *services.push;
+    scope_.listen(push.messageReceived,
+                  [this](const PushMessage& message) { onPushMessage(message); });
+    scope_.listen(push.idsAvailable, [this](const PushIds& ids) { onIdsAvailable(ids); });
+    push.start(context_.unique.gamethriveKey, context_.unique.googleProjectNumber);
+    clearShownNoticesSoon();
+  }
+  scope_.listen(services.localNotices->received,
+                [this](const NoticeEvent& event) { onNotification(event); });
+  if (launchNotice) onNotification(*launchNotice);
+}
+
+void NoticeHandler::scheduleReminders() {
+  Globals& globals = context_.globals;
+  if (!globals.isAllowingLocalNotifications || globals.hasShownWinScreen) return;
+  if (std::exchange(areRemindersSet_, true)) return;
+
+  if (!std::exchange(globals.hasShownDailyReminderNotification, true)) {
+    if (auto text = context_.phrases.find("dailyBonusReminder")) schedule(24h, std::move(*text));
+  }
+  const GameClock& clock = context_.clock;
+  schedule(clock.calendar().fromLocalDate(nextTuesdayMorning(clock.offsetDate())) - clock.realNow(),
+           context_.unique.is(EditionKey::talbrisk)
+               ? "Zorbit Tuesdays - Zorbit recharges 3x faster!"
+               : context_.phrases("vantoroTuesday"));
+}
+
+void NoticeHandler::schedule(Seconds delay, std::string text) {
+  context_.platform.services.localNotices->schedule(
+      {.delay = delay,
+       .alert = std::move(text),
+       .sound = context_.sound.fileName(Sfx::notification)});
+}
+
+void NoticeHandler::cameToFront() {
+  cancelLocalNotices(context_);
+  areRemindersSet_ = false;
+  clearShownNoticesSoon();
+}
+
+void NoticeHandler::clearShownNoticesSoon() {
+  if (!context_.globals.canUseGameThrive) return;
+  scope_.after(1s, [this] { context_.platform.services.push->clearShownNotices(); });
+}
+
+void NoticeHandler::onNotification(const NoticeEvent& event) {
+  if (event.type == NoticeEvent::Type::local) {
+    cameToFront();
+  } else if (event.type == NoticeEvent::Type::remoteRegistration) {
+    context_.globals.endpoint = event.token;
+    game_.ads.supportDesk->registerToken(event.token);
+  }
+}
+
+void NoticeHandler::onIdsAvailable(const PushIds& ids) {
+  Globals& globals = context_.globals;
+  globals.gamethrivePlayerID = ids.playerId.value_or("");
+  if (ids.pushToken) {
+    globals.gamethrivePushToken = *ids.pushToken;
+    if (!globals.deviceid.empty()) game_.server.remoteConnect->updatePushsettings();
+  }
+  if (!ids.playerId) return;
+  std::map<std::string, std::string> tags{
+      {"Lang", std::string(toText(context_.phrases.langInUse()))},
+      {"Version Number", globals.versionNumber}};
+  if (globals.isDebug) tags["tester"] = "true";
+  context_.platform.services.push->sendTags(tags);
+}
+
+void NoticeHandler::onPushMessage(const PushMessage& push) {
+  const auto& data = push.data;
+  if (data.contains("discount")) {
+    showOkAlert(context_, scope_, "discount", push.message);
+  } else if (!push.isActive) {
+    return;
+  } else if (data.contains("bonusCredits")) {
+    showOkAlert(context_, scope_, "freeToken", push.message,
+                [this] { game_.player.updateCredits(CreditData::creditsToAnswer, true); });
+  } else if (data.contains("playGame")) {
+    offer("likeToPlay", push.message,
+          [this, key = data.at("playGame")] { game_.events.editionOffered.emit(key); });
+  } else if (data.contains("news") && data.contains("link")) {
+    offer("news", push.message,
+          [this, link = data.at("link")] { context_.platform.services.urlOpener->open(link); });
+  } else if (data.contains("news")) {
+    showOkAlert(context_, scope_, "news", push.message);
+  }
+}
+
+void NoticeHandler::offer(std::string_view titleKey, const std::string& message,
+                          std::function<void()> onAccepted) {
+  const Phrases& phrases = context_.phrases;
+  context_.platform.alerts.show(scope_,
+                                {.title = phrases(titleKey),
+                                 .message = message,
+                                 .buttons = {phrases("ok"), phrases("noThanks")},
+                                 .onAnswer = [onAccepted = std::move(onAccepted)](int button) {
+                                   if (button == 1) onAccepted();
+                                 }});
+}
+
+}  // namespace vantoro

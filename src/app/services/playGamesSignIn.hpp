@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/core/scope.hpp"
+#include "platform/services/gameNetwork.hpp"
+
+namespace vantoro {
+
+class NetworkLogin;
+struct Globals;
+struct Modules;
+
+/// Signing in to Google's game network. A player who has refused is not asked again unbidden.
+class PlayGamesSignIn {
+public:
+  PlayGamesSignIn(Modules& game, NetworkLogin& login);
+
+  void open(bool isUserInitiated);
+
+private:
+  void initialise();
+  void signIn(bool isUserInitiated);
+  void onRefused(bool isOnline);
+  void loadLocalPlayer();
+  void showAchievements();
+
+  Modules& game_;
+  Globals& globals_;
+  NetworkLogin& login_;
+  GameNetwork& network_;
+  bool isInitialised_ = false;
+  Scope scope_;
+};
+
+}  // namespace vantoro

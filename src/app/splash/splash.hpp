@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/geometry.hpp"
+#include "platform/core/scope.hpp"
+#include "shared/widgets/shadowText.hpp"
+
+namespace vantoro {
+
+struct Context;
+struct Modules;
+struct SplashBG;
+
+/// The cover that shows while the venue is built: the logo, a tip and the progress. It takes every
+/// touch, and progress is not saved while it is up.
+class Splash {
+public:
+  explicit Splash(Modules& game);
+
+  /// Builds it for the screen as that now is, with a new tip.
+  void create();
+  void remove();
+  bool isShowing() const { return static_cast<bool>(group_); }
+  /// The screen has been turned or resized since it was built.
+  bool isStale() const;
+  void toFront();
+
+  void updateLoadingDots();
+
+  /// Hides the tip and the progress, and gives the room that they leave.
+  Bounds clearPanel();
+  /// Brings them back, with a new tip in the language in use.
+  void refillPanel();
+
+private:
+  void layOutCover(const Bounds& screen);
+  void layOutMosaic(const Bounds& screen);
+  void addGalleryPictures(const SplashBG& mosaic);
+  void addCounter(Vec2 position, double fontSize);
+  void showTip();
+  std::string drawTip() const;
+
+  /// Where the tip goes, and its size when it is short and when it is long.
+  struct TipPlace {
+    Bounds room;
+    double y = 0;
+    double fontSize = 0;
+    double longFontSize = 0;
+  };
+
+  Modules& game_;
+  Context& context_;
+  Bounds builtFor_;
+  Bounds panel_;
+  TipPlace tipPlace_;
+  int steps_ = 0;
+
+  Owned<Group> group_;
+  Ref<Group> items_;  ///< What clearPanel() hides.
+  Owned<ShadowText> tip_;
+  Ref<ShadowText> counter_;
+  Ref<Image> dots_;
+  std::vector<Ref<Image>> pictures_;
+  Scope scope_;
+};
+
+}  // namespace vantoro

@@ -1,0 +1,115 @@
+#include "app/startup/loader.hpp"
+
+#include <array>
+
+#include "ads/ads.hpp"
+#include "app/developer/devDevices.hpp"
+#include "app/developer/frameMeter.hpp"
+#include "app/modules.hpp"
+#include "app/sceneNames.hpp"
+#include "app/services/noticeHandler.hpp"
+#include "app/shellEvents.hpp"
+#include "platform/device/device.hpp"
+#include "platform/device/settings.hpp"
+#include "platform/json/json.hpp"
+#include "platform/platform.hpp"
+#include "platform/scenes/scenes.hpp"
+#include "player/player.hpp"
+#include "player/profile.hpp"
+#include "player/shell.hpp"
+#include "server/server.hpp"
+#include "shared/context.hpp"
+#include "shared/edition/edition.hpp"
+#include "shared/globals.hpp"
+#include "shared/net/analytics.hpp"
+
+namespace vantoro {
+namespace {
+
+enum class LoaderStage { services, analytics, holdings, progress, meter, profile, venue };
+
+/// The splash's step after each stage. The gap leaves room for a check-in's steps.
+constexpr std::array tracerAfterStage{1, 2, 3, 4, 5, 19, 20};
+
+constexpr double venueSeatScale = 0.8;
+
+}  // namespace
+
+bool Loader::isDone() const {
+  return loadingStage_ == std::ssize(tracerAfterStage);
+}
+
+void Loader::runStage() {
+  game_.shell.updateLoadingDots();
+  switch (static_cast<LoaderStage>(loadingStage_)) {
+    case LoaderStage::services: prepareServices(); break;
+    case LoaderStage::analytics: game_.context.analytics.start(); break;
+    case LoaderStage::holdings: game_.player.loadHoldings(); break;
+    case LoaderStage::progress: game_.player.loadProgress(); break;
+    case LoaderStage::meter:
+      if (game_.context.globals.isDebug) meter_.create();
+      break;
+    case LoaderStage::profile: restoreProfile(); break;
+    case LoaderStage::venue: enterVenue(); break;
+  }
+  game_.context.globals.tracer = tracerAfterStage.at(loadingStage_++);
+}
+
+void Loader::prepareServices() {
+  cancelLocalNotices(game_.context);
+  game_.context.globals.seatScale = venueSeatScale;
+}
+
+void Loader::restoreProfile() {
+  Globals& globals = game_.context.globals;
+  game_.player.restoreProfile();
+  globals.tvAdReward = Globals().tvAdReward;
+
+  if (parseNumber(globals.userID) > 0) game_.ads.supportDesk->setUser(globals.userID);
+  reportSession();
+  game_.server.remoteConnect->updatePushsettings();
+  if (globals.hasLoggedIn) {
+    game_.events.loginRestored.emit();
+    game_.ads.googleAnalytics->cancelCacheDump();
+  }
+}
+
+void Loader::reportSession() {
+  const Context& context = game_.context;
+  const Globals& globals = context.globals;
+  const Settings& settings = context.platform.settings;
+  GoogleAnalytics& measurement = *game_.ads.googleAnalytics;
+
+  // A client that is never started sends nothing.
+  if (!globals.isSimulator && !globals.isWindowsPhone()) {
+    measurement.start({.propertyId = settings.text("analyticsPropertyId"),
+                       .clientId = globals.googleCID,
+                       .documentHost = settings.text("analyticsDocumentHost"),
+                       .appName = context.unique.key(),
+                       .appVersion = globals.versionNumber,
+                       .userId = globals.userID,
+                       .appId = context.unique.bundleID});
+  }
+  if (globals.deviceid != unknownDevice &&
+      DevDevices(settings).isDevDevice(context.platform.device.id)) {
+    context.analytics.logEvent("DeveloperBuild", {{"device_id", globals.deviceid}});
+    measurement.logEvent({.category = "DeveloperBuild",
+                          .label = "developer build",
+                          .action = "load",
+                          .value = globals.deviceid,
+                          .screen = "Home"});
+  }
+  measurement.logEvent({.category = "Session",
+                        .label = globals.firstEverOpen ? "first time opened" : "start",
+                        .action = "open",
+                        .value = std::to_string(globals.sessionCount),
+                        .screen = "Home",
+                        .sc = "start"});
+}
+
+void Loader::enterVenue() {
+  game_.events.loaded.emit();
+  game_.context.platform.scenes.gotoScene(venueSceneName);
+}
+
+}  // namespace vantoro

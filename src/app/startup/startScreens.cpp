@@ -1,0 +1,83 @@
+#include "app/startup/startScreens.hpp"
+
+#include "app/modules.hpp"
+#include "app/shellEvents.hpp"
+#include "app/splash/splash.hpp"
+#include "platform/alerts/alerts.hpp"
+#include "platform/json/json.hpp"
+#include "platform/platform.hpp"
+#include "player/profile.hpp"
+#include "player/progressReset.hpp"
+#include "shared/view.hpp"
+
+namespace vantoro {
+
+StartScreens::StartScreens(Modules& game, Splash& splash)
+    : game_(game), splash_(splash), scope_(game.context.scheduler) {}
+
+void StartScreens::decide(std::function<void()> startApp) {
+  Context& context = game_.context;
+  startApp_ = std::move(startApp);
+  const Json profile = loadProfile(context.jsonHandler);
+  const bool needsLanguage = context.unique.hasTranslations && !profile.has("lang") &&
+                             profile["isFirstStartup"].boolOr(true);
+
+  if (checkPreviousVersion(context)) {
+    migrate();
+  } else if (needsLanguage) {
+    showLanguageFlags();
+  } else if (!context.images.loadingScreens.empty()) {
+    showLoadingScreens();
+  } else {
+    startApp_();
+  }
+}
+
+void StartScreens::layOut() {
+  if (splash_.isStale()) {
+    splash_.create();
+    if (flags_) {
+      withdrawFlags();
+      showLanguageFlags();
+    }
+  }
+  if (loadingScreens_) loadingScreens_->layOut();
+}
+
+void StartScreens::migrate() {
+  Context& context = game_.context;
+  resetProgress(context, game_.player, true);
+  context.platform.alerts.show(scope_, {.title = "Vantoro!",
+                                        .message = context.phrases("resetBeta"),
+                                        .buttons = {context.phrases("ok")},
+                                        .onAnswer = [this](int) { startApp_(); }});
+}
+
+void StartScreens::showLanguageFlags() {
+  Context& context = game_.context;
+  flags_.emplace(context, splash_.clearPanel(), [this](Language language) { choose(language); });
+  context.globals.showingFlags = context.screen.isTV;
+  if (context.screen.isTV) game_.events.flagsOffered.emit(flags_->buttons());
+}
+
+void StartScreens::withdrawFlags() {
+  if (std::exchange(game_.context.globals.showingFlags, false)) game_.events.flagsWithdrawn.emit();
+  flags_.reset();
+}
+
+void StartScreens::choose(Language language) {
+  game_.context.phrases.setLanguage(language);
+  withdrawFlags();
+  splash_.refillPanel();
+  startApp_();
+}
+
+void StartScreens::showLoadingScreens() {
+  splash_.remove();
+  loadingScreens_.emplace(game_.context, [this] {
+    splash_.create();
+    startApp_();
+  });
+}
+
+}  // namespace vantoro

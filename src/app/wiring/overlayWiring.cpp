@@ -1,0 +1,79 @@
+#include "app/shellEvents.hpp"
+#include "app/wiring/wiring.hpp"
+#include "overlay/overlay.hpp"
+#include "overlay/overlayHost.hpp"
+#include "player/player.hpp"
+#include "player/shell.hpp"
+
+namespace vantoro {
+namespace {
+
+class OverlayWiring final : public Wiring, private OverlayHost {
+public:
+  explicit OverlayWiring(Modules& modules)
+      : Wiring(modules), overlay_(game.context, game.player, game.server, game.ads, *this) {
+    game.overlay = &overlay_;
+  }
+
+  void connect() override {
+    connectTopBar();
+    connectBlind();
+    // PENDING(overlay): events.flagsOffered: make the cursor on the first flag, with them as a row
+    // PENDING(overlay): events.flagsWithdrawn: clear the cursor's options and remove it
+    // PENDING(overlay): events.isPopupShowing: getIsShowing of infoPopUp
+  }
+
+private:
+  void connectTopBar() {
+    ShellEvents& events = game.events;
+    HeaderItems& bar = overlay_.headerItems;
+    events.getTips = [this] { return overlay_.tips.getTips(); };
+    scope.listen(events.loginRestored, [this] { overlay_.tips.removeLoginTips(); });
+    scope.listen(events.loaded, [&bar] { bar.showBalance(); });
+    scope.listen(events.frameAdvanced, [&bar](const FrameState& frame) { bar.update(frame); });
+    scope.listen(events.resumed, [&bar] { bar.restartEasing(); });
+    scope.listen(game.player.energy.balanceRestated, [&bar] { bar.showBalance(); });
+    scope.listen(game.player.achievementAnnounced,
+                 [&bar](const std::string& line) { bar.addAchievementToTicker(line); });
+  }
+
+  void connectBlind() {
+    ShellEvents& events = game.events;
+    MenuOverlay& blind = overlay_.menuOverlay;
+    scope.listen(events.resumed, [&blind] { blind.endDrag(); });
+    scope.listen(events.screenResizing, [&blind] { blind.remove(); });
+    scope.listen(events.blindClosing, [&blind] { blind.remove(); });
+    scope.listen(events.menuKey, [&blind] { blind.toggleMenuGame(); });
+    scope.listen(events.editionOffered,
+                 [&blind](const std::string& key) { blind.passOpenGame(key); });
+    scope.listen(events.backKeyInVenue, [&blind] {
+      const bool isLowered = blind.getIsBlindLowered();
+      if (isLowered) blind.raiseBlind();
+      return isLowered;
+    });
+  }
+
+  bool isSplashShowing() const override { return game.shell.isSplashShowing(); }
+  // PENDING(overlay): canCreateNew of infoPopUp
+  bool canOpenHostPopup() const override { return !isSplashShowing(); }
+  // PENDING(overlay): whether the mascot is playing
+  bool isPemblePlaying() const override { return false; }
+  // PENDING(venue): releaseStoredPopup and callInfoPopUp
+  void releaseStoredPopup() override {}
+  void showHostPopup(InfoPopupKind, const std::string&) override {}
+  // PENDING(progression): the challenge's numbers and the certificate
+  ChallengeProgress challengeProgress(ChallengeKind) const override { return {}; }
+  void showCertificate(int) override {}
+  // PENDING(screens): openGame of the catalogue page
+  void openGame(const std::string&) override {}
+
+  Overlay overlay_;
+};
+
+}  // namespace
+
+std::unique_ptr<Wiring> wireOverlay(Modules& modules) {
+  return std::make_unique<OverlayWiring>(modules);
+}
+
+}  // namespace vantoro

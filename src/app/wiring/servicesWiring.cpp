@@ -1,0 +1,80 @@
+#include "ads/ads.hpp"
+#include "app/wiring/wiring.hpp"
+#include "player/player.hpp"
+#include "player/shell.hpp"
+#include "server/server.hpp"
+#include "shared/catalogue/catList.hpp"
+#include "shared/device/gameClock.hpp"
+#include "shared/globals.hpp"
+#include "shared/net/analytics.hpp"
+
+namespace vantoro {
+namespace {
+
+/// How far back the friends' timeline is fetched when none of it is stored.
+constexpr std::chrono::days firstTimelineSpan{30};
+
+/// Joins the player and the shell to the catalogue, the game server and the adverts.
+class ServicesWiring final : public Wiring {
+public:
+  using Wiring::Wiring;
+
+  void connect() override {
+    scope.listen(game.context.catList.applied, [this](const Catalogue& catalogue) {
+      if (catalogue.rechargeTime)
+        game.player.energy.setBaseTimeBetweenCredits(RechargeSpan(*catalogue.rechargeTime));
+    });
+    scope.listen(game.context.analytics.breadcrumb,
+                 [this](const std::string& name) { game.ads.supportDesk->breadcrumb(name); });
+
+    scope.listen(game.player.historyEventAdded, [this](const HistoryEvent& event) { post(event); });
+    scope.listen(game.player.energy.friendsRefreshWanted, [this] { refreshFriendsOnce(); });
+
+    AdEvents& ads = game.ads.events;
+    scope.listen(ads.failedAdView, [this] { game.shell.failedAdView(); });
+    scope.listen(ads.tryNextAdProvider, [this] { game.shell.tryNextAdProvider(); });
+    scope.listen(ads.isShowingAd, [this](bool isShowing) { game.shell.setIsShowingAd(isShowing); });
+  }
+
+private:
+  void post(const HistoryEvent& event) {
+    const Globals& globals = game.context.globals;
+    if (!globals.hasLoggedIn || event.type == HistoryEventType::none || !event.id) return;
+    // Friends' games word the event themselves, and need only the player's name for it.
+    game.server.remoteConnect->postHistory(
+        {.time = event.time,
+         .name = event.name,
+         .type = static_cast<int>(event.type),
+         .id = *event.id,
+         .value = globals.firstName.empty() ? globals.facebookName : globals.firstName});
+  }
+
+  void refreshFriendsOnce() {
+    const Globals& globals = game.context.globals;
+    if (!globals.hasLoggedIn || !globals.checkedInServer || game.shell.isSplashShowing()) return;
+    if (std::exchange(hasRefreshedFriends_, true)) return;
+    scope.after(1s, [this] {
+      game.server.remoteConnect->updatePlayer(scope.guard([this](bool succeeded) {
+        if (succeeded) fetchFriendsHistory();
+      }),
+                                              false);
+    });
+  }
+
+  void fetchFriendsHistory() {
+    const auto& stored = game.player.friendsHistory;
+    const EpochTime since = stored.empty() ? game.context.clock.realNow() - firstTimelineSpan
+                                           : stored.front().server_time;
+    game.server.remoteConnect->getFriendsHistory(since, {});
+  }
+
+  bool hasRefreshedFriends_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Wiring> wireServices(Modules& modules) {
+  return std::make_unique<ServicesWiring>(modules);
+}
+
+}  // namespace vantoro

@@ -1,0 +1,27 @@
+#pragma once
+
+namespace vantoro {
+
+class Random;
+struct Context;
+struct DayOfYear;
+struct Globals;
+
+inline constexpr int longestBonusStreak = 5;
+
+enum class DayChange { none, followsOn, afterGap };
+
+DayChange compareDays(const DayOfYear& last, const DayOfYear& today);
+
+/// On a new day, lengthens or restarts the streak and sets `newDayStarted`.
+DayChange countBonusDay(Globals& globals, const DayOfYear& today);
+
+/// Once a day, hides two easter eggs among the menu's tabs and moves the default tab on.
+void drawEasterEggs(Globals& globals, Random& random);
+
+/// Both of the above for today, once the tutorial is over. The caller saves after a new day.
+DayChange checkDailyBonusDay(Context& context);
+
+DayOfYear today(const Context& context);
+
+}  // namespace vantoro

@@ -1,0 +1,157 @@
+#include "player/energyAccount.hpp"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/platform.hpp"
+#include "platform/services/notices.hpp"
+#include "platform/services/services.hpp"
+#include "player/energyRules.hpp"
+#include "player/tables/profileFields.hpp"
+#include "shared/context.hpp"
+#include "shared/device/gameClock.hpp"
+#include "shared/storage/jsonHandler.hpp"
+
+namespace vantoro {
+namespace {
+
+/// Beside the balance, so that paying a grant and striking it off are one write.
+constexpr const char* waitingGrantsKey = "creditsWaiting";
+
+constexpr int tuesday = 3;
+constexpr int debugImageTokens = 5;
+constexpr RechargeSpan shortestBaseInterval = 1s;
+constexpr double leastPowerScale = 0.01;
+
+}  // namespace
+
+EnergyAccount::EnergyAccount(Context& context, CreditData& creditData,
+                             ConsumableData& consumableData)
+    : context_(context), creditData_(creditData), consumableData_(consumableData) {
+  resetRechargeClock();
+}
+
+void EnergyAccount::load() {
+  if (std::exchange(isLoaded_, true)) return;
+  Globals& globals = context_.globals;
+
+  creditData_ = readCreditData(context_.jsonHandler.loadFile(creditDataFile));
+  globals.purchaseMade |=
+      creditData_.maxCreds200 || creditData_.maxCreds300 || creditData_.halfLockoutTime;
+  setTimeBetweenCredits();
+
+  const Json holdings = context_.jsonHandler.loadFile(consumableDataFile);
+  consumableData_ = readConsumableData(holdings);
+  if (globals.isDebug)
+    consumableData_.imageTokens = std::max(consumableData_.imageTokens, debugImageTokens);
+
+  // The link that started the game may have queued a grant already.
+  std::vector<CreditGrant> kept;
+  readField(holdings[waitingGrantsKey], kept);
+  globals.creditsWaiting.insert(globals.creditsWaiting.begin(), kept.begin(), kept.end());
+}
+
+void EnergyAccount::save() {
+  if (!isLoaded_) return;
+  Json holdings = writeConsumableData(consumableData_);
+  const auto& waiting = context_.globals.creditsWaiting;
+  if (!waiting.empty()) holdings.set(waitingGrantsKey, writeField(waiting));
+
+  // The due time moves on only once what fell due is safe.
+  if (context_.jsonHandler.saveData(holdings, consumableDataFile)) {
+    context_.jsonHandler.saveData(writeCreditData(creditData_), creditDataFile);
+  }
+}
+
+void EnergyAccount::updateCredits(int amount, bool allowOverMax, bool skipFriendsRefresh) {
+  Globals& globals = context_.globals;
+  if (!skipFriendsRefresh) friendsRefreshWanted.emit();
+
+  if (globals.canUpdateZBBar) {
+    int& balance = consumableData_.playerCredits;
+    balance = changedBalance(balance, amount, creditData_.maxCredits, allowOverMax);
+  } else if (amount > 0) {
+    globals.creditsWaiting.push_back({amount, allowOverMax});
+  }
+
+  const int multiplier = multiplierAt(creditData_.time.value_or(context_.clock.offsetNow()));
+  if (std::exchange(globals.tuesMultiplier, multiplier) != multiplier) setTimeBetweenCredits();
+
+  if (!globals.isSimulator) context_.platform.services.localNotices->cancelAll();
+  save();
+}
+
+void EnergyAccount::activateZBBar() {
+  Globals& globals = context_.globals;
+  globals.canUpdateZBBar = true;
+  while (!globals.creditsWaiting.empty()) {
+    const CreditGrant grant = globals.creditsWaiting.back();
+    globals.creditsWaiting.pop_back();
+    updateCredits(grant.amount, grant.allowOverMax);
+  }
+}
+
+void EnergyAccount::onStartCreditCheck() {
+  balanceRestated.emit();
+  resetRechargeClock();
+  const CatchUp earned = catchUp(creditData_, consumableData_.playerCredits, rechargeClock_,
+                                 [this](RechargeTime time) { return multiplierAt(time); });
+  creditData_.time = earned.nextDue;
+  context_.globals.tuesMultiplier = earned.multiplier;
+  setTimeBetweenCredits();
+  updateCredits(earned.grant);
+}
+
+void EnergyAccount::setTimeBetweenCredits() {
+  Globals& globals = context_.globals;
+  const int rate = creditData_.ownedRate();
+  globals.purchaseMade |= rate > 1;
+  creditData_.timeBetweenCredits = creditData_.baseTimeBetweenCredits /
+                                   (rate * globals.tuesMultiplier * globals.friendRechargeRate);
+}
+
+void EnergyAccount::setBaseTimeBetweenCredits(RechargeSpan base) {
+  creditData_.baseTimeBetweenCredits = std::max(base, shortestBaseInterval);
+  setTimeBetweenCredits();
+}
+
+void EnergyAccount::setFriendsMultiplier() {
+  Globals& globals = context_.globals;
+  globals.friendRechargeRate = getFriendsMultiplierForValue(globals.numberOfFriends);
+  setTimeBetweenCredits();
+}
+
+double EnergyAccount::getFriendsMultiplierForValue(int friendCount) const {
+  return context_.globals.facebookID.empty() ? 1 : friendsMultiplier(friendCount);
+}
+
+void EnergyAccount::recharge(const FrameState& frame) {
+  rechargeClock_ += frame.dt;
+  const RechargeSpan interval = creditData_.timeBetweenCredits;
+  const RechargeTime fullStepAway = rechargeClock_ + interval;
+  const bool hasNewInterval = std::exchange(lastInterval_, interval).value_or(interval) != interval;
+
+  std::optional<RechargeTime>& due = creditData_.time;
+  if (!due || consumableData_.playerCredits >= creditData_.maxCredits) {
+    due = fullStepAway;
+  } else if (hasNewInterval || rechargeClock_ >= *due) {
+    // A change of pace completes the step in hand, so that the dial never jumps back.
+    due = fullStepAway;
+    updateCredits(creditsPerRechargeStep, false, true);
+  } else {
+    due = std::min(*due, fullStepAway);
+  }
+  context_.globals.powerScale =
+      std::clamp(1 - (*due - rechargeClock_) / interval, leastPowerScale, 1.0);
+}
+
+void EnergyAccount::resetRechargeClock() {
+  rechargeClock_ = context_.clock.offsetNow();
+}
+
+int EnergyAccount::multiplierAt(RechargeTime time) const {
+  const DateTime date = context_.clock.calendar().localDate(std::chrono::floor<Seconds>(time));
+  return date.weekday == tuesday ? tuesdayMultiplier : 1;
+}
+
+}  // namespace vantoro

@@ -1,0 +1,180 @@
+#include "player/player.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "platform/core/log.hpp"
+#include "player/dailyBonus.hpp"
+#include "player/profile.hpp"
+#include "player/tables/fields.hpp"
+#include "seating/unlockLimits.hpp"
+#include "shared/catalogue/catList.hpp"
+#include "shared/catalogue/phrases.hpp"
+#include "shared/context.hpp"
+#include "shared/device/gameClock.hpp"
+#include "shared/edition/edition.hpp"
+#include "shared/globals.hpp"
+#include "shared/storage/jsonHandler.hpp"
+
+namespace vantoro {
+namespace {
+
+bool isKeptOnce(HistoryEventType type) {
+  return type == HistoryEventType::achievement || type == HistoryEventType::blockUnlocked ||
+         type == HistoryEventType::connectedWithFriends;
+}
+
+/// Forgets what a sound profile cannot hold, so that no one need check it again.
+void dropImpossibleValues(Globals& globals, const SeatingPlan& seating) {
+  if (!seating.seatsTable().has(globals.currentlyActiveQuestion.value_or(0))) {
+    globals.currentlyActiveQuestion.reset();
+  }
+  if (globals.unlockedSeatLimits.size() > seating.numBlocks()) globals.unlockedSeatLimits.clear();
+  if (globals.screenScale <= 0) globals.screenScale = Globals().screenScale;
+}
+
+}  // namespace
+
+Player::Player(Context& context) : energy(context, creditData, consumableData), context_(context) {}
+
+void Player::consumeAskFriend() {
+  --consumableData.askFriend;
+  ++context_.globals.numOfAskFriendUsed;
+  energy.save();
+  askFriendConsumed.emit();
+}
+
+void Player::saveGameData() {
+  if (isSavingHeld) return;
+  JsonHandler& store = context_.jsonHandler;
+  const Globals& globals = context_.globals;
+  constexpr auto evenIfEmpty = JsonHandler::IfEmpty::write;
+
+  // The other files must never tell of an answer that this one lacks.
+  if (!store.saveData(writeAnswers(prevA), answersFile)) return;
+  store.saveData(writeLockTimes(prevT), lockTimesFile, evenIfEmpty);
+  store.saveData(Json::array({globals.moneyEarned, globals.seatsFilled}), scoresFile);
+  saveBlocksFilled();
+  store.saveData(writeFilledRows(filledRows), filledRowsFile);
+  store.saveData(writeFriendsHistory(friendsHistory), friendsHistoryFile);
+  store.saveData(writePlayerHistory(playerHistory), playerHistoryFile);
+  store.saveData(writeAskedSeats(askedSeats), askedSeatsFile, evenIfEmpty);
+  store.saveData(writeSavedChalData(savedChalData), savedChalDataFile);
+
+  Json profile = loadProfile(store);
+  writeProfile(profile, globals, context_.phrases.langInUse());
+  store.saveData(profile, profileFile);
+}
+
+void Player::saveUnlockData() {
+  if (isSavingHeld) return;
+  context_.jsonHandler.saveData(writeUnlockData(context_.globals), unlockDataFile);
+}
+
+void Player::saveBlocksFilled() {
+  context_.jsonHandler.saveData(writeBlocksFilled(blocksFilled, seating.numBlocks()),
+                                blocksFilledFile);
+}
+
+void Player::saveHistoryEvent(HistoryEvent event, std::optional<int> achievementIndex) {
+  const auto& titles = context_.catList.ownEntry().in(context_.phrases.langInUse()).achievements;
+  if (event.type == HistoryEventType::achievement && !titles.empty()) {
+    const std::string* title = titles.find(achievementIndex.value_or(0));
+    if (title == nullptr) return;
+    event.value = fmt::format("earned the \"{}\" achievement", *title);
+    event.id = achievementIndex;
+    achievementAnnounced.emit(event.name + ": you " + event.value);
+  }
+
+  const auto isSame = [&](const HistoryEvent& kept) {
+    return kept.type == event.type && kept.value == event.value;
+  };
+  if (isKeptOnce(event.type) && std::ranges::any_of(playerHistory, isSame)) return;
+
+  event.time = context_.clock.realNow();
+  playerHistory.push_back(event);
+  context_.jsonHandler.saveData(writePlayerHistory(playerHistory), playerHistoryFile);
+  historyEventAdded.emit(event);
+}
+
+void Player::loadHoldings() {
+  JsonHandler& store = context_.jsonHandler;
+  // The game plays on the shipped layout. Loading the other copy only seeds it for the editor.
+  store.loadFile(layoutFile);
+  if (auto layout = readLayout(store.loadFile(layoutFile, Directory::resources))) {
+    seating = SeatingPlan(std::move(*layout));
+  } else {
+    context_.log.missingContent("layout", layoutFile);
+  }
+  context_.globals.numBlocks = seating.numBlocks();
+  energy.load();
+}
+
+void Player::loadProgress() {
+  JsonHandler& store = context_.jsonHandler;
+  const GameClock& clock = context_.clock;
+
+  prevA = readAnswers(store.loadFile(answersFile), seating.venueSeatTotal());
+  prevT = readLockTimes(store.loadFile(lockTimesFile), clock.calendar(), clock.utcSecond());
+  std::erase_if(prevT, [this](const auto& lock) { return !prevA.has(lock.first); });
+
+  blocksFilled = readBlocksFilled(store.loadFile(blocksFilledFile));
+  filledRows = readFilledRows(store.loadFile(filledRowsFile));
+  recountRows(filledRows, seating.editPolyTable(), prevA);
+  loadScores();
+
+  askedSeats = readAskedSeats(store.loadFile(askedSeatsFile));
+  savedChalData = readSavedChalData(store.loadFile(savedChalDataFile));
+  std::erase_if(savedChalData.seats, [this](int seat) { return !seating.seatsTable().has(seat); });
+  savedChalData.startup = true;
+}
+
+void Player::loadScores() {
+  Globals& globals = context_.globals;
+  const Json scores = context_.jsonHandler.loadFile(scoresFile);
+  readField(scores.item(1), globals.moneyEarned);
+
+  // The venue opens up when its own count passes the end of the starter phase, so the answer that
+  // does so is left for it to find.
+  const int answered = countRightAnswers(prevA);
+  const bool isOpeningDue = answered == starterSeats && scores.item(2).intOr(0) == answered - 1;
+  globals.seatsFilled = isOpeningDue ? answered - 1 : answered;
+}
+
+void Player::restoreProfile() {
+  Globals& globals = context_.globals;
+  JsonHandler& store = context_.jsonHandler;
+  Json profile = loadProfile(store);
+
+  globals.lastWheelDay = today(context_);
+  globals.startedPlaying = context_.clock.realNow();
+  readProfile(globals, profile, store.loadFile(unlockDataFile));
+  dropImpossibleValues(globals, seating);
+  ++globals.sessionCount;
+  globals.forceQuitQuestion = globals.currentlyActiveQuestion.has_value();
+  loadHistories();
+
+  if (!profile["isFirstStartup"].toBool()) {
+    // With seats filled it is the profile that was lost, and the player needs no welcome.
+    globals.firstEverOpen = globals.isFirstStartup = globals.seatsFilled == 0;
+  }
+  if (globals.firstEverOpen) {
+    saveHistoryEvent({.name = applicationEventName,
+                      .value = context_.phrases.fill("openedVN", context_.unique.fullQuizName),
+                      .type = HistoryEventType::firstOpen,
+                      .id = 1});
+  }
+  energy.setFriendsMultiplier();
+  if (globals.hasLoggedIn) store.saveData(profile.set("hasLoggedIn", true), profileFile);
+}
+
+void Player::loadHistories() {
+  JsonHandler& store = context_.jsonHandler;
+  playerHistory = readPlayerHistory(store.loadFile(playerHistoryFile));
+  friendsHistory = readFriendsHistory(store.loadFile(friendsHistoryFile));
+  friendsScores = readFriendsScores(store.loadFile(friendsScoresFile));
+  friendsTimes = readFriendsTimes(store.loadFile(friendsTimesFile));
+}
+
+}  // namespace vantoro

@@ -1,0 +1,280 @@
+#include "player/profile.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include "player/tables/profileFields.hpp"
+#include "shared/storage/jsonHandler.hpp"
+#include "shared/util/identifiers.hpp"
+
+namespace vantoro {
+namespace {
+
+/// Ids that many devices would share: fillers, and the digests of texts that stand for no id.
+constexpr std::array<std::string_view, 9> invalidDeviceIDs{
+    "00000000000000000000000000000000", "ffffffffffffffffffffffffffffffff",
+    "d41d8cd98f00b204e9800998ecf8427e", "cfcd208495d565ef66e7dff9f98764da",
+    "37a6259cc0c1dae299a7866489dff0bd", "852438d026c018c4307b916406f98c62",
+    "ad921d60486366258809553a3db49a4a", "abcdefghijklmnopqrstuvwxyzABCDEF",
+    "0123456789ABCDEFGHIJKLabcdefghij"};
+
+/// Check-ins that may fail in a row before the player counts as logged out.
+constexpr int mostFailedCheckIns = 3;
+
+/// In both files; the profile's copy holds. A reset clears them.
+void tutorialFlags(auto& globals, auto field) {
+  field("hasExplainedQP1", globals.hasExplainedQP1);
+  field("hasExplainedQP2", globals.hasExplainedQP2);
+  field("hasExplainedQP3", globals.hasExplainedQP3);
+  field("hasExplainedFirstQuestion", globals.hasExplainedFirstQuestion);
+  field("hasExplainedHint1", globals.hasExplainedHint1);
+  field("hasExplainedHint2", globals.hasExplainedHint2);
+  field("hasExplainedGetZB", globals.hasExplainedGetZB);
+  field("hasSeenGetZB", globals.hasSeenGetZB);
+  field("hasExplainedFillRow", globals.hasExplainedFillRow);
+  field("hasExplainedFillBlock", globals.hasExplainedFillBlock);
+  field("hasExplainedDailyBonus", globals.hasExplainedDailyBonus);
+  field("hasExplainedWrong", globals.hasExplainedWrong);
+  field("hasExplainedWrong2", globals.hasExplainedWrong2);
+  field("hasExplainedTimeOut", globals.hasExplainedTimeOut);
+  field("hasExplainedUnder15s", globals.hasExplainedUnder15s);
+  field("hasShownWinScreen", globals.hasShownWinScreen);
+}
+
+/// In both files; the profile's copy holds.
+void settingFields(auto& globals, auto field) {
+  field("isUsingNotifications", globals.isUsingNotifications);
+  field("isAllowingLocalNotifications", globals.isAllowingLocalNotifications);
+  field("canPlayAudio", globals.canPlayAudio);
+  field("canVibrate", globals.canVibrate);
+}
+
+/// In both files; the unlock record's copy holds.
+void unlockCopyFields(auto& globals, auto field) {
+  field("isUsingTutorials", globals.isUsingTutorials);
+  field("hasActivatedGallery", globals.hasActivatedGallery);
+  field("hasExplainedUnlockBlock", globals.hasExplainedUnlockBlock);
+  field("unsentAchievements", globals.unsentAchievements);
+}
+
+/// In the unlock record alone.
+void unlockFields(auto& globals, auto field) {
+  field("unlockedSeatLimits", globals.unlockedSeatLimits);
+  field("unlockedBlocks", globals.unlockedBlocks);
+  field("pembleSeats", globals.pembleSeats);
+  field("hasGivenFreeZB", globals.hasGivenFreeZB);
+}
+
+/// In the profile alone, and set by a reset.
+void playFields(auto& globals, auto field) {
+  field("screenX", globals.screenX);
+  field("screenY", globals.screenY);
+  field("screenScale", globals.screenScale);
+  field("isFirstStartup", globals.isFirstStartup);
+  field("hasExplainedScores", globals.hasExplainedScores);
+  field("correctInARow", globals.correctInARow);
+  field("wrongInARow", globals.wrongInARow);
+  field("newDayCount", globals.newDayCount);
+}
+
+void counterFields(auto& globals, auto field) {
+  field("totalQuesViewed", globals.totalQuesViewed);
+  field("numberOfQuestionsOpened", globals.numberOfQuestionsOpened);
+  field("numOfAskFriendUsed", globals.numOfAskFriendUsed);
+  field("numOfIWinsUsed", globals.numOfIWinsUsed);
+  field("lastQuestion", globals.lastQuestion);
+  field("lastQuestionState", globals.lastQuestionState);
+  field("currentlyActiveQuestion", globals.currentlyActiveQuestion);
+  field("lastWheelDay", globals.lastWheelDay);
+  field("easterEggs", globals.easterEggs);
+  field("eggDayCount", globals.eggDayCount);
+  field("defaultTab", globals.defaultTab);
+  field("wheelIsShowing", globals.wheelIsShowing);
+  field("blindTutorialReached", globals.blindTutorialReached);
+  field("hasShownDailyReminderNotification", globals.hasShownDailyReminderNotification);
+  field("sessionCount", globals.sessionCount);
+  field("startedPlaying", globals.startedPlaying);
+  field("purchaseMade", globals.purchaseMade);
+  field("refusedRateMe", globals.refusedRateMe);
+  field("nextRateMe", globals.nextRateMe);
+  field("useTVOfferwall", globals.useTVOfferwall);
+  field("lastAdNetwork", globals.lastAdNetwork);
+  field("megacoolPreviewsShown", globals.megacoolPreviewsShown);
+}
+
+void accountFields(auto& globals, auto field) {
+  field("vnDevID", globals.deviceid);
+  field("googleCID", globals.googleCID);
+  field("userID", globals.userID);
+  field("authenticated", globals.authenticated);
+  field("salt", globals.salt);
+  field("device_count", globals.device_count);
+  field("serverSaveVersion", globals.serverSaveVersion);
+  field("returnAfterFail", globals.returnAfterFail);
+  field("hasShownLoginPopup", globals.hasShownLoginPopup);
+  field("firstName", globals.firstName);
+  field("lastName", globals.lastName);
+  field("facebookUserEmail", globals.facebookUserEmail);
+  field("facebookPublishActions", globals.facebookPublishActions);
+  field("facebookGamesActivity", globals.facebookGamesActivity);
+  field("facebookUserFriends", globals.facebookUserFriends);
+  field("facebookEmail", globals.facebookEmail);
+  field("facebookBusinessIDs", globals.facebookBuinessIDs);
+  field("quizFriendsStr", globals.quizFriendsStr);
+  field("numberOfFriends", globals.numberOfFriends);
+  field("linkedSocials", globals.linkedSocials);
+  field("hasGPGS", globals.usingGooglePlayGameServices);
+  field("hasGC", globals.usingGameCenter);
+  field("usingGameCircle", globals.usingGameCircle);
+  field("firstNetworkRequest", globals.firstNetworkRequest);
+  field("userRejectedGameNetworkLogin", globals.userRejectedGameNetworkLogin);
+  field("previouslyWithNetwork", globals.previouslyWithNetwork);
+  field("firstEverNetworkLoginFailed", globals.firstEverNetworkLoginFailed);
+  field("restrictGameNetworkCallback", globals.restrictGameNetworkCallback);
+}
+
+/// Read only for a player who is logged in.
+void loginFields(auto& globals, auto field) {
+  field("userType", globals.userType);
+  field("facebookID", globals.facebookID);
+  field("facebookName", globals.facebookName);
+  field("facebookToken", globals.facebookToken);
+  field("facebookExpiration", globals.facebookExpiration);
+  field("iOSUserID", globals.iOSUserID);
+  field("iOSUserName", globals.iOSUserName);
+  field("GPUserID", globals.GPUserID);
+  field("GPUserName", globals.GPUserName);
+  field("friendStr", globals.friendStr);
+  field("businessUserStr", globals.businessUserStr);
+  field("friendsTable", globals.friendsTable);
+  field("quizFriendsTable", globals.quizFriendsTable);
+  field("userHasPhoto", globals.userHasPhoto);
+  field("prevNumberFriends", globals.prevNumberFriends);
+}
+
+/// Used only as a pair, and only where there is a push service.
+void pushFields(auto& globals, auto field) {
+  field("gamethrivePushToken", globals.gamethrivePushToken);
+  field("gamethrivePlayerID", globals.gamethrivePlayerID);
+}
+
+/// What a reset changes in the profile.
+void writeProgress(Json& profile, const Globals& globals) {
+  const FieldWriter write{profile};
+  tutorialFlags(globals, write);
+  unlockCopyFields(globals, write);
+  playFields(globals, write);
+  profile.edit("ruriDozo").set("starts", writeField(globals.ruriDozo.starts));
+  profile.set(profileVersionKey, globals.versionNumber);
+}
+
+/// What a reset changes in the unlock record.
+void writeUnlocks(Json& unlockData, const Globals& globals) {
+  const FieldWriter write{unlockData};
+  tutorialFlags(globals, write);
+  unlockCopyFields(globals, write);
+  unlockFields(globals, write);
+}
+
+void readDeviceIds(Globals& globals, const Json& profile) {
+  if (!profile["vnDevID"].isString() ||
+      std::ranges::count(invalidDeviceIDs, globals.deviceid) > 0) {
+    globals.deviceid = newDeviceID();
+  }
+  if (globals.deviceid.empty()) globals.deviceid = unknownDevice;
+  if (globals.googleCID.empty()) globals.googleCID = newGuid();
+
+  if (globals.canUseGameThrive && globals.gamethrivePushToken.empty() &&
+      globals.gamethrivePlayerID.empty() && profile.has("gamethrivePushToken") &&
+      profile.has("gamethrivePlayerID")) {
+    pushFields(globals, FieldReader{profile});
+  }
+}
+
+}  // namespace
+
+Json loadProfile(JsonHandler& store) {
+  Json profile = store.loadFile(profileFile);
+  return profile.isObject() ? std::move(profile) : Json::object();
+}
+
+bool isLoggedIn(const Json& profile) {
+  const int failures = profile["returnAfterFail"].intOr(0);
+  return profile["hasLoggedIn"].boolOr(false) || (failures >= 1 && failures <= mostFailedCheckIns);
+}
+
+void readProfile(Globals& globals, const Json& profile, const Json& unlockData) {
+  const FieldReader fromProfile{profile};
+  const FieldReader fromUnlockData{unlockData};
+  for (const FieldReader& read : {fromUnlockData, fromProfile}) {
+    tutorialFlags(globals, read);
+    settingFields(globals, read);
+  }
+  for (const FieldReader& read : {fromProfile, fromUnlockData}) {
+    unlockCopyFields(globals, read);
+    read("adButtonPresses", globals.adButtonPresses);
+  }
+  unlockFields(globals, fromUnlockData);
+  fromUnlockData("purchasedImages", globals.purchasedImages);
+
+  const bool ownsUpgrade = globals.purchaseMade;
+  globals.serverSaveVersion = 0;
+  playFields(globals, fromProfile);
+  counterFields(globals, fromProfile);
+  accountFields(globals, fromProfile);
+  readField(profile["ruriDozo"]["starts"], globals.ruriDozo.starts);
+  globals.purchaseMade |= ownsUpgrade;
+  if (globals.userID.empty()) globals.userID = "0";
+  readDeviceIds(globals, profile);
+
+  globals.hasLoggedIn = isLoggedIn(profile);
+  if (globals.hasLoggedIn) loginFields(globals, fromProfile);
+}
+
+void writeProfile(Json& profile, const Globals& globals, Language language) {
+  const FieldWriter write{profile};
+  writeProgress(profile, globals);
+  settingFields(globals, write);
+  counterFields(globals, write);
+  accountFields(globals, write);
+  loginFields(globals, write);
+  write("hasLoggedIn", globals.hasLoggedIn);
+  write("adButtonPresses", globals.adButtonPresses);
+  write("lang", toText(language));
+
+  if (globals.userID.empty() || globals.userID == "0") write("userID", 0);
+  if (!globals.salt) write("salt", false);
+  if (!globals.facebookUserEmail) write("facebookUserEmail", false);
+  if (globals.dailyBonusDay > 0) write("dailyBonusDay", globals.dailyBonusDay);
+  if (globals.canUseGameThrive && !globals.gamethrivePushToken.empty() &&
+      !globals.gamethrivePlayerID.empty()) {
+    pushFields(globals, write);
+  }
+}
+
+Json writeUnlockData(const Globals& globals) {
+  Json unlockData;
+  const FieldWriter write{unlockData};
+  writeUnlocks(unlockData, globals);
+  settingFields(globals, write);
+  write("adButtonPresses", globals.adButtonPresses);
+  write("purchasedImages", globals.purchasedImages);
+  return unlockData;
+}
+
+void resetProfile(Globals& globals, Json& profile, Json& unlockData) {
+  const auto clear = [](const char*, auto& field) { field = {}; };
+  tutorialFlags(globals, clear);
+  unlockCopyFields(globals, clear);
+  unlockFields(globals, clear);
+  globals.isFirstStartup = globals.isUsingTutorials = true;
+  globals.hasExplainedScores = globals.hasAlreadyDeductedFirstQuestion = false;
+  globals.correctInARow = globals.wrongInARow = 0;
+  globals.newDayCount = 1;
+  globals.ruriDozo = {};
+
+  writeProgress(profile, globals);
+  writeUnlocks(unlockData, globals);
+}
+
+}  // namespace vantoro

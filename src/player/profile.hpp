@@ -1,0 +1,41 @@
+#pragma once
+
+#include "shared/kinds/language.hpp"
+
+// The two files that the globals are saved in. The profile has other writers too, so it is always
+// read, changed and written back, never made afresh.
+
+namespace vantoro {
+
+class Json;
+class JsonHandler;
+struct Globals;
+
+inline constexpr const char* profileFile = "userData.json";
+inline constexpr const char* unlockDataFile = "unlockData.json";
+
+/// Holds the version of the game that last wrote the profile. Old profiles lack it.
+inline constexpr const char* profileVersionKey = "savedByVersion";
+
+/// The device id of a profile that holds an empty one.
+inline constexpr const char* unknownDevice = "unknown device";
+
+/// The stored profile; an empty object when there is none that can be read.
+Json loadProfile(JsonHandler& store);
+
+/// Fills the globals from the two documents. Several fields are in both, so that either can stand
+/// in for the other when that is lost. A field that neither holds is left as it is.
+void readProfile(Globals& globals, const Json& profile, const Json& unlockData);
+
+/// Sets the keys that the game owns, and keeps the rest.
+void writeProfile(Json& profile, const Globals& globals, Language language);
+Json writeUnlockData(const Globals& globals);
+
+/// The profile counts as logged in, which it also does while its last few check-ins have failed.
+bool isLoggedIn(const Json& profile);
+
+/// Takes the globals and both documents back to before the tutorial. The identity and the settings
+/// stay, and so nothing needs to have been loaded.
+void resetProfile(Globals& globals, Json& profile, Json& unlockData);
+
+}  // namespace vantoro

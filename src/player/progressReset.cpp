@@ -1,0 +1,117 @@
+#include "player/progressReset.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "platform/files/files.hpp"
+#include "platform/json/json.hpp"
+#include "platform/platform.hpp"
+#include "player/player.hpp"
+#include "player/profile.hpp"
+#include "seating/challengePatterns.hpp"
+#include "shared/catalogue/phrases.hpp"
+#include "shared/context.hpp"
+#include "shared/device/visibleArea.hpp"
+#include "shared/edition/edition.hpp"
+#include "shared/globals.hpp"
+#include "shared/storage/jsonHandler.hpp"
+
+namespace vantoro {
+namespace {
+
+constexpr const char* previousVersionFile = "prevVersion.json";
+constexpr std::string_view oldestUsableVersion = "0.1.58";
+/// Two editions saved their camera in another scale before this version.
+constexpr std::string_view rescaledCameraVersion = "1.00.12";
+
+constexpr Vec2 startCameraOffset{-150, 50};
+constexpr double startCameraScale = 1.6;
+
+void removeProgressFiles(Files& files) {
+  for (const char* file :
+       {playerHistoryFile, friendsHistoryFile, friendsScoresFile, friendsTimesFile, askedSeatsFile,
+        savedChalDataFile, scoresFile, blocksFilledFile, filledRowsFile, lockTimesFile,
+        challengePatternsFile, answersFile}) {
+    files.remove(file);
+  }
+}
+
+void clearTables(Player& player) {
+  player.prevA = readAnswers({}, player.seating.venueSeatTotal());
+  player.prevT.clear();
+  player.blocksFilled = {};
+  player.filledRows.clear();
+  recountRows(player.filledRows, player.seating.editPolyTable(), player.prevA);
+  player.askedSeats.clear();
+  player.savedChalData = {};
+  player.playerHistory.clear();
+  player.friendsHistory.clear();
+  player.friendsScores.clear();
+  player.friendsTimes.clear();
+}
+
+void topUpHoldings(ConsumableData& holdings) {
+  const ConsumableData fresh;
+  for (const auto count : {&ConsumableData::playerCredits, &ConsumableData::askFriend,
+                           &ConsumableData::fiftyfifties, &ConsumableData::instantWins}) {
+    holdings.*count = std::max(holdings.*count, fresh.*count);
+  }
+}
+
+}  // namespace
+
+bool checkPreviousVersion(Context& context) {
+  JsonHandler& store = context.jsonHandler;
+  const Json profile = loadProfile(store);
+  const std::string previous = profile[profileVersionKey].stringOr(
+      store.loadFile(previousVersionFile)["version"].stringOr());
+
+  context.globals.shouldFixContentScaling =
+      (context.unique.is(EditionKey::zimra) || context.unique.is(EditionKey::kestova)) &&
+      !previous.empty() && previous < rescaledCameraVersion;
+  store.saveData(Json::object({{"version", context.globals.versionNumber}}), previousVersionFile);
+  return profile.has("isFirstStartup") && !profile.has(profileVersionKey) &&
+         previous < oldestUsableVersion;
+}
+
+void resetProgress(Context& context, Player& player, bool isMigration) {
+  Globals& globals = context.globals;
+  JsonHandler& store = context.jsonHandler;
+  if (isMigration) player.loadHoldings();
+
+  removeProgressFiles(context.platform.files);
+  clearTables(player);
+  globals.moneyEarned = globals.seatsFilled = 0;
+  globals.screenX = startCameraOffset.x;
+  globals.screenY = startCameraOffset.y - context.screen.minVisY;
+  globals.screenScale = startCameraScale;
+
+  Json profile = loadProfile(store);
+  Json unlockData = store.loadFile(unlockDataFile);
+  resetProfile(globals, profile, unlockData);
+  if (isMigration) {
+    profile.set("hasLoggedIn", false).set("authenticated", false);
+    for (const char* key : {"returnAfterFail", "facebookToken", "facebookExpiration"})
+      profile.erase(key);
+  }
+  store.saveData(unlockData, unlockDataFile);
+  store.saveData(profile, profileFile);
+
+  topUpHoldings(player.consumableData);
+  player.energy.save();
+  player.energy.balanceRestated.emit();
+}
+
+void removeSavedFiles(Context& context) {
+  Files& files = context.platform.files;
+  removeProgressFiles(files);
+  for (const char* file :
+       {creditDataFile, consumableDataFile, layoutFile, unlockDataFile, profileFile,
+        previousVersionFile, "questions.json", "vnTime.json", "catListDownload.json"}) {
+    files.remove(file);
+  }
+  files.remove(fmt::format("questionsData_{}.json", toText(context.phrases.langInUse())));
+}
+
+}  // namespace vantoro

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace vantoro {
+
+class Player;
+struct Context;
+
+/// Records the installed version, and tells whether the saves come from one too old to carry on
+/// from. A fresh install never does, nor a profile that a newer version has written.
+bool checkPreviousVersion(Context& context);
+
+/// Takes the player back to before the tutorial, in memory and on disk. Upgrades, settings and the
+/// identity stay, and the energy and hints are topped up to a new player's. A migration runs before
+/// the loader, and also logs the player out.
+void resetProgress(Context& context, Player& player, bool isMigration);
+
+/// Deletes every saved progress and cache file.
+void removeSavedFiles(Context& context);
+
+}  // namespace vantoro
