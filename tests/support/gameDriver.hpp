@@ -3,12 +3,14 @@
 #include <memory>
 
 #include "app/app.hpp"
+#include "shared/context.hpp"
 #include "support/screenDriver.hpp"
 
 namespace vantoro {
 
 /// The real game on a test platform, started but with no frame run yet. TestPlatform has time,
-/// restarts and the fakes; ScreenDriver has looking, touching and drawing.
+/// restarts and the fakes; ScreenDriver has looking, touching and drawing. To begin in the venue
+/// with some progress made, see savedGame.hpp.
 ///
 ///     GameDriver game({.device = "tv"});
 ///     ASSERT_TRUE(game.waitFor("A-1"));
@@ -21,6 +23,10 @@ public:
 
   /// Another one after each restart.
   App& app() const { return *app_; }
+  Modules& modules() const { return app_->modules(); }
+  Context& context() const { return modules().context; }
+  Globals& globals() const { return context().globals; }
+  Player& player() const { return modules().player; }
 
 private:
   void onStart() override;

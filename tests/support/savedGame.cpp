@@ -1,0 +1,102 @@
+#include "support/savedGame.hpp"
+
+#include "player/shell.hpp"
+#include "seating/unlockLimits.hpp"
+
+namespace vantoro {
+namespace {
+
+/// From the splash's going to the end of the venue's timetable.
+constexpr Milliseconds settlingTime = 1600ms;
+
+void fillSeats(Player& player, Globals& globals, int count) {
+  const Layout& layout = player.seating.editPolyTable();
+  globals.seatsFilled = count;
+  for (int seat = 1; seat <= count; ++seat) player.prevA[seat].markRight(1);
+
+  recountRows(player.filledRows, layout, player.prevA);
+  for (FilledRow& row : player.filledRows) row.filled = row.seatsRemaining == 0;
+
+  globals.unlockedSeatLimits = unlockLimits(layout);
+  for (const int block : layout.numbers()) {
+    int& limit = globals.unlockedSeatLimits[block];
+    globals.unlockedBlocks.append(count >= limit);
+    if (count >= limit) limit = 0;
+
+    const int lastSeat = player.seating.seatsOfBlock(block).back().number;
+    if (count < lastSeat) continue;
+    player.blocksFilled.blocks.insert(block);
+    globals.pembleSeats.push_back(lastSeat);
+  }
+}
+
+void skipTutorials(Globals& globals) {
+  for (bool* flag : {&globals.hasExplainedFirstQuestion,
+                     &globals.hasExplainedQP1,
+                     &globals.hasExplainedQP2,
+                     &globals.hasExplainedQP3,
+                     &globals.hasExplainedHint1,
+                     &globals.hasExplainedHint2,
+                     &globals.hasExplainedGetZB,
+                     &globals.hasSeenGetZB,
+                     &globals.hasExplainedFillRow,
+                     &globals.hasExplainedFillBlock,
+                     &globals.hasExplainedUnlockBlock,
+                     &globals.hasExplainedDailyBonus,
+                     &globals.hasExplainedWrong,
+                     &globals.hasExplainedWrong2,
+                     &globals.hasExplainedTimeOut,
+                     &globals.hasExplainedUnder15s,
+                     &globals.hasExplainedScores,
+                     &globals.blindTutorialReached,
+                     &globals.hasGivenFreeZB,
+                     &globals.hasShownLoginPopup,
+                     &globals.refusedRateMe}) {
+    *flag = true;
+  }
+}
+
+}  // namespace
+
+testing::AssertionResult waitForVenue(GameDriver& game) {
+  const auto isShown = [&] {
+    return game.globals().gameFullyLoaded && !game.modules().shell.isSplashShowing();
+  };
+  if (!game.runUntil(isShown))
+    return testing::AssertionFailure() << "No venue: " << game.describe();
+  game.run(settlingTime);
+  return testing::AssertionSuccess();
+}
+
+void loadSavedGame(GameDriver& game, const SavedGame& save) {
+  Player& player = game.player();
+  Globals& globals = game.globals();
+  player.loadHoldings();
+  player.loadProgress();
+  player.restoreProfile();
+
+  globals.isFirstStartup = false;
+  globals.eggDayCount = globals.newDayCount;
+  player.consumableData.playerCredits = save.credits;
+  fillSeats(player, globals, save.seatsFilled);
+  if (save.tutorialsSeen) skipTutorials(globals);
+  if (save.adjust) save.adjust(player, globals);
+
+  player.isSavingHeld = false;
+  player.saveGameData();
+  player.saveUnlockData();
+  player.energy.save();
+  game.crashAndRestart();
+}
+
+void startSavedGame(GameDriver& game, const SavedGame& save) {
+  loadSavedGame(game, save);
+  EXPECT_TRUE(waitForVenue(game));
+}
+
+ReadyGame::ReadyGame(const SavedGame& save, TestOptions testOptions)
+    : GameDriver(std::move(testOptions)) {
+  startSavedGame(*this, save);
+}
+
+}  // namespace vantoro
