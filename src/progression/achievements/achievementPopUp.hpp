@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "shared/widgets/popup.hpp"
 
 namespace vantoro {
@@ -20,9 +23,10 @@ public:
 
 private:
   void layOut(Group& content);
+  void leave();
   void startSharing();
   void share(bool isSaved);
-  void showShareError();
+  void alert(std::string_view titlePhrase, std::string message, std::string button);
 
   const Context& context_;
   MenuOverlay& menuOverlay_;
@@ -31,6 +35,7 @@ private:
   Ref<Group> capture_;
   Popup popup_;
   Scope shareScope_;
+  Scope scope_;
 };
 
 }  // namespace vantoro

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/core/numbered.hpp"
@@ -52,8 +51,9 @@ public:
 
 private:
   int indexOf(SpecialAchievement achievement) const;
-  /// False when the player had it already, or the edition does not offer it.
+  /// False when the player had it already.
   bool earn(SpecialAchievement achievement);
+  /// Also false, and silent, for one that the edition does not offer.
   bool earnAndReport(SpecialAchievement achievement);
   void earnBlock(int block);
   void record(int index, std::string text);

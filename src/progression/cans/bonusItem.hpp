@@ -46,12 +46,15 @@ public:
   int outstandingCredits() const;
   /// Adds them at once, and takes their cans away.
   void creditOutstanding();
+  /// Takes every can away unpaid, for a player who starts again.
+  void discardAll();
 
 private:
   void order(CanOrder can, int amount);
   void spawn(const CanOrder& can);
   void noteCollected(std::optional<int> eggKind);
   Vec2 flightTarget() const;
+  void credit(int amount);
   void sweep();
 
   const Context& context_;
@@ -61,6 +64,7 @@ private:
   bool isPaused_ = false;
   std::vector<std::unique_ptr<RewardCan>> cans_;
   Task clickedTimer_;
+  Task sweeping_;
   Scope spawnScope_;
   Scope scope_;
 };

@@ -61,6 +61,8 @@ public:
   Signal<bool> dailyBonusDue;
 
 private:
+  void forget();
+  /// Marks the seats of `savedChalData`.
   void start(ChallengeKind kind);
   void complete();
   void storeCount(std::optional<int> seatsLeft);

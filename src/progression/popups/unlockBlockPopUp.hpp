@@ -36,6 +36,7 @@ public:
 
 private:
   void layOut(Group& content);
+  void addTexts(Group& content, Vec2 panelSize);
   void stamp();
   void unlock();
 
@@ -45,7 +46,7 @@ private:
   Shell& shell_;
   Request request_;
   bool isAnnounced_ = false;
-  Ref<Rect> panel_;
+  bool isStamped_ = false;
   double stampY_ = 0;
   Popup popup_;
 };

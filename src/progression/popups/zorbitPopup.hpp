@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "player/tables/creditData.hpp"
 #include "shared/kinds/adType.hpp"
 #include "shared/widgets/popup.hpp"
 
@@ -14,6 +15,7 @@ class RechargePanels;
 class ShadowText;
 class Shell;
 struct Ads;
+struct OfferButtons;
 struct Server;
 
 /// The out-of-energy pop-up: ways to get energy now, when it will be full, and what speeds it up.
@@ -32,7 +34,11 @@ public:
 
 private:
   void layOut(Group& content);
-  void advance(Milliseconds delta);
+  void connectOffers(const OfferButtons& offers);
+  void connectPanels();
+  void showCountdown();
+  void countFriend();
+  void close();
   void finishCounting();
   void watchAdvert(AdType type);
   void takeSurvey();
@@ -46,11 +52,12 @@ private:
   MenuOverlay& menuOverlay_;
   ProgressionHost& host_;
   int friends_ = 0;
-  std::chrono::sys_time<Milliseconds> fullAt_;
+  RechargeTime fullAt_;
   Ref<ShadowText> countdown_;
   std::unique_ptr<RechargePanels> panels_;
   Task frames_;
   Popup popup_;
+  Scope scope_;
 };
 
 }  // namespace vantoro

@@ -11,10 +11,11 @@ class MenuOverlay;
 class Player;
 class ProgressionHost;
 struct Context;
+struct TouchEvent;
 
-/// The prize wheel that a filled block earns. There is no way out but to spin it, and until it has
-/// stopped `wheelIsShowing` stays in the profile, so that the venue offers it again after a
-/// restart. Each spin pays exactly once.
+/// The prize wheel that a filled block earns. There is no way out but to spin it, and until its
+/// prize has been handed over `wheelIsShowing` stays in the profile, so that the venue offers it
+/// again after a restart. So each wheel pays exactly once.
 class Wheel {
 public:
   Wheel(const Context& context, Player& player, MenuOverlay& menuOverlay, BonusItem& bonusItem,
@@ -23,7 +24,7 @@ public:
 
   /// Opens the wheel, after raising the blind if need be. Does nothing while there is one.
   void createWheel();
-  /// Takes the wheel away at once. One that was not spun is still due.
+  /// Takes the wheel away at once. One that has not paid is still due.
   void dismiss();
   /// Adds the credits of a result that is still on the screen, for when the game is left.
   void creditOutstanding();
@@ -35,11 +36,13 @@ private:
   struct Showing;
 
   void open();
+  bool drag(const TouchEvent& event);
+  void spinByRemote();
   void step();
   void award(int wedge);
   void close();
   void finish();
-  void layOut();
+  void markDone();
 
   const Context& context_;
   Player& player_;
@@ -48,6 +51,7 @@ private:
   ProgressionHost& host_;
   int creditsToPay_ = 0;
   std::unique_ptr<Showing> showing_;
+  Task opening_;
   Scope scope_;
 };
 

@@ -1,0 +1,175 @@
+#include "progression/achievements/achievements.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include "player/player.hpp"
+#include "progression/blockTitle.hpp"
+#include "shared/catalogue/phrases.hpp"
+#include "shared/context.hpp"
+#include "shared/edition/edition.hpp"
+#include "shared/globals.hpp"
+
+namespace vantoro {
+namespace {
+
+using enum SpecialAchievement;
+
+/// The phrase that the history tells each by, in the order of the enumerators.
+constexpr std::array<std::string_view, specialAchievementCount> historyPhrases{
+    "achFilledAll",   "achThreeCorrect", "achFiveCorrect", "achTwFiveCorrect", "achThreeWrong",
+    "achFiveWrong",   "achTwFiveWrong",  "achfast25",      "achfast15",        "ach6Friend",
+    "ach6Wins",       "achThreeDaily",   "achTenDaily",    "achTwFiveDaily",   "achRowChal",
+    "achBlockChal",   "achRandChal",     "achAllPeople"};
+
+struct Milestone {
+  int count;
+  SpecialAchievement achievement;
+};
+using Milestones = std::array<Milestone, 3>;
+
+constexpr Milestones rightInARow{
+    {{3, threeCorrectInRow}, {10, tenCorrectInRow}, {25, twentyFiveCorrectInRow}}};
+constexpr Milestones wrongInARow{
+    {{3, threeWrongInRow}, {10, tenWrongInRow}, {25, twentyFiveWrongInRow}}};
+constexpr Milestones challengesCompleted{{{3, dCh3}, {10, dCh10}, {25, dCh25}}};
+
+constexpr double fastSeconds = 2.5;
+constexpr double fasterSeconds = 1.5;
+constexpr int hintUses = 6;
+
+}  // namespace
+
+bool Achievements::checkBlocksFilled(const Numbered<int>& filledPerBlock,
+                                     const Numbered<int>& seatsPerBlock) {
+  int totalSeats = 0;
+  int totalFilled = 0;
+  bool isNewlyFilled = false;
+  for (const int block : seatsPerBlock.numbers()) {
+    const int filled = filledPerBlock.has(block) ? filledPerBlock[block] : 0;
+    totalSeats += seatsPerBlock[block];
+    totalFilled += filled;
+    if (filled < seatsPerBlock[block]) continue;
+
+    reported.emit(block);
+    if (player_.blocksFilled.blocks.insert(block).second) {
+      earnBlock(block);
+      isNewlyFilled = true;
+    }
+  }
+  player_.saveUnlockData();
+
+  if (totalSeats > 0 && context_.globals.seatsFilled == totalSeats && earn(allSeatsFilled)) {
+    reported.emit(indexOf(allSeatsFilled));
+  }
+  player_.saveBlocksFilled();
+  return isNewlyFilled && totalFilled < totalSeats;
+}
+
+void Achievements::checkRowsFilled() {
+  Globals& globals = context_.globals;
+  for (const int number : player_.filledRows.numbers()) {
+    FilledRow& row = player_.filledRows[number];
+    if (row.filled || row.seatsRemaining > 0) continue;
+
+    row.filled = true;
+    const int reward = row.totalSeats * creditsPerRowSeat;
+    const bool isFirst = !std::exchange(globals.hasExplainedFillRow, true);
+    if (isFirst) player_.saveGameData();
+    if (isFirst && globals.isUsingTutorials) {
+      globals.rowRewardSize = reward;
+      firstRowFilled.emit();
+    } else if (!globals.serverSceneReload) {
+      rewardDue.emit(reward);
+    }
+  }
+}
+
+void Achievements::checkCorrectWrongInRow() {
+  const auto check = [this](int streak, const Milestones& milestones) {
+    for (const auto& [count, achievement] : milestones) {
+      if (streak >= count) earnAndReport(achievement);
+    }
+  };
+  check(context_.globals.correctInARow, rightInARow);
+  check(context_.globals.wrongInARow, wrongInARow);
+}
+
+void Achievements::checkFastAnswers(double seconds) {
+  const bool isFastNew = seconds < fastSeconds && earnAndReport(speedAnswer1);
+  const bool isFasterNew = seconds < fasterSeconds && earnAndReport(speedAnswer2);
+
+  // Gives a developer bubbles to look at.
+  if (context_.globals.isDebug && context_.globals.isSimulator && !isFastNew && !isFasterNew) {
+    announce(indexOf(speedAnswer1));
+    announce(indexOf(speedAnswer2));
+  }
+}
+
+void Achievements::checkHintUsage() {
+  if (context_.globals.numOfAskFriendUsed >= hintUses) earnAndReport(ask6Friends);
+  if (context_.globals.numOfIWinsUsed >= hintUses) earnAndReport(use6Wins);
+}
+
+void Achievements::checkChallenges(ChallengeKind kind) {
+  const int completed = ++player_.blocksFilled.dCC;
+  for (const int number : {0, 1, 2}) {
+    const auto& [count, achievement] = challengesCompleted.at(number);
+    if (completed < count) break;
+    // One that has been passed is reported only if it had been missed.
+    const bool isPassed = number < 2 && completed >= challengesCompleted.at(number + 1).count;
+    if (!isPassed || !player_.blocksFilled.specials.contains(achievement)) {
+      earnAndReport(achievement);
+    }
+  }
+  earnAndReport(kind == ChallengeKind::row     ? rowChallengeComplete
+                : kind == ChallengeKind::block ? blockChallengeComplete
+                                               : randomChallengeComplete);
+  rewardDue.emit(challengeCredits);
+}
+
+void Achievements::checkPeople(const std::vector<bool>& foundFlags) {
+  if (std::ranges::count(foundFlags, false) == 0) earnAndReport(allPeopleFound);
+}
+
+int Achievements::indexOf(SpecialAchievement achievement) const {
+  return achievementIndex(achievement, player_.seating.numBlocks());
+}
+
+bool Achievements::earn(SpecialAchievement achievement) {
+  if (!player_.blocksFilled.specials.insert(achievement).second) return false;
+  record(indexOf(achievement),
+         context_.phrases(historyPhrases.at(static_cast<std::size_t>(achievement) - 1)));
+  return true;
+}
+
+bool Achievements::earnAndReport(SpecialAchievement achievement) {
+  if (!context_.unique.offersAchievement(indexOf(achievement))) return false;
+  const bool isNew = earn(achievement);
+  reported.emit(indexOf(achievement));
+  return isNew;
+}
+
+void Achievements::earnBlock(int block) {
+  Globals& globals = context_.globals;
+  const std::optional<int> seat = globals.lastCorrectAnswer;
+  if (seat && std::ranges::count(globals.pembleSeats, *seat) == 0) {
+    globals.pembleSeats.push_back(*seat);
+  }
+  blockFilled.emit();
+  record(block, context_.phrases.fill("achFilledBlock", blockTitle(context_, block)));
+}
+
+void Achievements::record(int index, std::string text) {
+  player_.saveHistoryEvent({.name = context_.phrases("achievUnlocked"),
+                            .value = std::move(text),
+                            .type = HistoryEventType::achievement},
+                           index);
+  announce(index);
+}
+
+void Achievements::announce(int index) {
+  if (context_.unique.achievementDetails.has(index)) announced.emit(index);
+}
+
+}  // namespace vantoro

@@ -1,0 +1,17 @@
+#include "progression/blockTitle.hpp"
+
+#include "shared/catalogue/catList.hpp"
+#include "shared/catalogue/phrases.hpp"
+#include "shared/context.hpp"
+#include "shared/edition/edition.hpp"
+
+namespace vantoro {
+
+std::string blockTitle(const Context& context, int block) {
+  const EditionTexts& texts = context.catList.ownEntry().in(context.phrases.langInUse());
+  if (texts.blocks.has(block)) return texts.blocks[block];
+  if (context.unique.categories.has(block)) return context.unique.categories[block];
+  return std::to_string(block);
+}
+
+}  // namespace vantoro

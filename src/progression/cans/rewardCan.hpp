@@ -1,0 +1,76 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/core/geometry.hpp"
+#include "platform/core/scope.hpp"
+
+namespace vantoro {
+
+class FizzParticles;
+struct Context;
+
+/// One can of a reward, before it appears.
+struct CanOrder {
+  Ref<Group> parent;
+  Vec2 position;
+  bool noAutoCollect = false;
+  std::optional<int> eggKind;  ///< The page that hides it, for an easter egg.
+  int credits = 0;
+  int number = 1;  ///< Among the `count` cans of its reward.
+  int count = 1;
+};
+
+/// A can on the screen. It waits, shaking now and then, until it is touched or its clock runs out,
+/// and then flies to the energy bar.
+class RewardCan {
+public:
+  struct Callbacks {
+    /// The can has been collected; gives the point of the screen to fly to.
+    std::function<Vec2()> onCollected;
+    std::function<void()> onLanded;
+  };
+
+  RewardCan(const Context& context, const CanOrder& order, Callbacks callbacks);
+  ~RewardCan();
+
+  void holdClock(bool isHeld) const;
+  void toFront() const;
+
+  bool isEgg() const { return isEgg_; }
+  /// What the player has been promised but not yet given. An egg is owed only once it is found.
+  int creditsOwed() const;
+  /// It has landed or gone with its parent, and the last of its bubbles has burst.
+  bool isGone() const;
+
+private:
+  enum class State { waiting, flying, landed };
+
+  void enter(const CanOrder& order);
+  void waitToShake();
+  void shake();
+  void collect();
+  void liftAboveEverything();
+  void startFizzing();
+  void flyTo(Vec2 target);
+  void land();
+
+  const Context& context_;
+  Callbacks callbacks_;
+  int credits_;
+  bool isEgg_;
+  bool isInVenue_;
+  double shadowOffset_ = 0;
+  State state_ = State::waiting;
+  Owned<Image> shadow_;
+  Owned<Group> can_;
+  Ref<Image> picture_;
+  std::vector<std::unique_ptr<FizzParticles>> emitters_;
+  Task clock_;
+  Scope scope_;
+};
+
+}  // namespace vantoro

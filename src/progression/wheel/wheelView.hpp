@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/core/scope.hpp"
+#include "platform/display/group.hpp"
+
+namespace vantoro {
+
+struct Context;
+
+/// The pictures of the prize wheel and of its result. While it exists the venue is hidden, and a
+/// still of the screen stands in for it.
+class WheelView {
+public:
+  /// Slides in.
+  WheelView(const Context& context, double scale);
+  ~WheelView();
+
+  /// What is touched to turn the wheel.
+  DisplayObject& dragCircle() const { return *dragCircle_; }
+  Vec2 fromCentre(Vec2 screenPoint) const { return wheel_->contentToLocal(screenPoint); }
+
+  void turnTo(double rotation) const;
+  /// `onDismissed` hears a press anywhere on the screen.
+  void showResult(std::string message, std::function<void()> onDismissed);
+  void slideOut(std::function<void()> onGone);
+
+private:
+  void addWheel(double scale);
+  void takeStill();
+  void hideVenue(bool isHidden);
+  void refit();
+  Vec2 restingPlace() const;
+  void layOutResult();
+
+  const Context& context_;
+  double diameter_;
+  bool isLeaving_ = false;
+  std::string message_;
+  Ref<Group> venue_;
+  Owned<Group> root_;
+  Owned<Image> still_;
+  Ref<Rect> blocker_;
+  Ref<Group> wheel_;
+  Ref<Group> disc_;
+  Ref<Group> hub_;
+  Ref<DisplayObject> dragCircle_;
+  Ref<Rect> dimmer_;
+  Ref<Group> result_;
+  Task refitting_;
+  Scope scope_;
+};
+
+}  // namespace vantoro
