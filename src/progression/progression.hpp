@@ -8,6 +8,7 @@
 #include "progression/popups/unlockBlockPopUp.hpp"
 #include "progression/popups/zorbitPopup.hpp"
 #include "progression/strip/buttonStrip.hpp"
+#include "progression/strip/stripActions.hpp"
 #include "progression/wheel/wheel.hpp"
 
 namespace vantoro {
@@ -27,6 +28,11 @@ public:
   Progression(Context& context, Player& player, Server& server, Ads& ads, Shell& shell,
               Overlay& overlay, ProgressionHost& host);
 
+  /// Takes every pop-up away at once, for a venue that is built again from scratch.
+  void dismissPopups();
+  /// Pays what is still on the screen as cans or as the wheel's result.
+  void creditOutstanding();
+
   BonusItem bonusItem;
   Achievements achievements;
   AchievementPopUp achievementPopUp;
@@ -38,6 +44,12 @@ public:
   Challenges challenges;
 
 private:
+  void connectAchievements(Context& context, Server& server, Shell& shell, Overlay& overlay,
+                           ProgressionHost& host);
+  void connectChallenges(Context& context, Overlay& overlay, ProgressionHost& host);
+  void connectStrip(Server& server, MenuOverlay& blind);
+
+  StripActions stripActions_;
   Scope scope_;
 };
 

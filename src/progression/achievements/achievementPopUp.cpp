@@ -24,7 +24,8 @@ AchievementPopUp::AchievementPopUp(const Context& context, MenuOverlay& menuOver
     : context_(context),
       menuOverlay_(menuOverlay),
       popup_(context),
-      shareScope_(context.scheduler), scope_(context.scheduler) {}
+      shareScope_(context.scheduler),
+      scope_(context.scheduler) {}
 
 bool AchievementPopUp::open(int achievement) {
   if (popup_.isShowing() || !context_.unique.achievementDetails.has(achievement)) return false;
@@ -113,7 +114,8 @@ void AchievementPopUp::share(bool isSaved) {
   }));
 }
 
-void AchievementPopUp::alert(std::string_view titlePhrase, std::string message, std::string button) {
+void AchievementPopUp::alert(std::string_view titlePhrase, std::string message,
+                             std::string button) {
   context_.platform.alerts.show(scope_, {.title = context_.phrases(titlePhrase),
                                          .message = std::move(message),
                                          .buttons = {std::move(button)}});

@@ -17,10 +17,10 @@ using enum SpecialAchievement;
 
 /// The phrase that the history tells each by, in the order of the enumerators.
 constexpr std::array<std::string_view, specialAchievementCount> historyPhrases{
-    "achFilledAll",   "achThreeCorrect", "achFiveCorrect", "achTwFiveCorrect", "achThreeWrong",
-    "achFiveWrong",   "achTwFiveWrong",  "achfast25",      "achfast15",        "ach6Friend",
-    "ach6Wins",       "achThreeDaily",   "achTenDaily",    "achTwFiveDaily",   "achRowChal",
-    "achBlockChal",   "achRandChal",     "achAllPeople"};
+    "achFilledAll", "achThreeCorrect", "achFiveCorrect", "achTwFiveCorrect", "achThreeWrong",
+    "achFiveWrong", "achTwFiveWrong",  "achfast25",      "achfast15",        "ach6Friend",
+    "ach6Wins",     "achThreeDaily",   "achTenDaily",    "achTwFiveDaily",   "achRowChal",
+    "achBlockChal", "achRandChal",     "achAllPeople"};
 
 struct Milestone {
   int count;

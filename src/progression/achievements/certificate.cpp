@@ -31,7 +31,8 @@ void addLogo(const Context& context, Group& sheet) {
 
 void addPlate(const Context& context, Group& sheet, const AchievementDetail& detail) {
   const Theme& theme = context.images;
-  const Color foot = Color{theme.logoColor.r, theme.logoColor.g, theme.secondaryColor.b}.shaded(0.5);
+  const Color foot =
+      Color{theme.logoColor.r, theme.logoColor.g, theme.secondaryColor.b}.shaded(0.5);
   sheet.add<Rect>({.size = plate.size(),
                    .position = plate.center(),
                    .cornerRadius = 46,
@@ -98,9 +99,10 @@ void addPlayer(const Context& context, Group& sheet) {
 
   const bool isNamed = !globals.facebookName.empty();
   const auto addName = [&](const std::string& name, double y) {
-    handwrite(context, *player,
-              {.text = name, .fontSize = 106, .position = {photoSide / 2 + 40, y}, .anchor = {0, 0.5}},
-              900);
+    handwrite(
+        context, *player,
+        {.text = name, .fontSize = 106, .position = {photoSide / 2 + 40, y}, .anchor = {0, 0.5}},
+        900);
   };
   addName(isNamed ? globals.firstName : "Quiz", -50);
   addName(isNamed ? globals.lastName : "Genius", 50);
@@ -121,7 +123,8 @@ Ref<Group> drawCertificate(const Context& context, Group& parent, int achievemen
 
   const std::string date = context.clock.calendar().localDate().format("%b %d %Y");
   handwrite(context, *sheet, {.text = date, .fontSize = 93, .position = {-286, signatureY}}, 490);
-  handwrite(context, *sheet, {.text = "Pemble", .fontSize = 93, .position = {395, signatureY}}, 350);
+  handwrite(context, *sheet, {.text = "Pemble", .fontSize = 93, .position = {395, signatureY}},
+            350);
   return sheet;
 }
 

@@ -35,7 +35,8 @@ void BonusItem::pay(int amount) {
 
 void BonusItem::pay(Vec2 position, int amount, Ref<Group> parent, bool noAutoCollect) {
   if (!parent) parent = context_.gameGroups.getGameGroup();
-  order({.parent = std::move(parent), .position = position, .noAutoCollect = noAutoCollect}, amount);
+  order({.parent = std::move(parent), .position = position, .noAutoCollect = noAutoCollect},
+        amount);
 }
 
 void BonusItem::makeEggs(int kind, const Ref<Group>& hostGroup, const DisplayObject& anchorObject) {

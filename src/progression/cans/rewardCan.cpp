@@ -167,10 +167,8 @@ void RewardCan::flyTo(Vec2 target) {
   scope_.transition(shadow_, shrink);
   scope_.transition(shadow_, {.alpha = 0, .time = 200ms, .easing = easing::outCubic});
 
-  Tween flight{.x = target.x,
-               .y = target.y + shadowOffset_,
-               .time = flightTime,
-               .easing = easing::outCubic};
+  Tween flight{
+      .x = target.x, .y = target.y + shadowOffset_, .time = flightTime, .easing = easing::outCubic};
   scope_.transition(shadow_, flight);
   flight.y = target.y;
   flight.onComplete = [this] { land(); };

@@ -103,15 +103,17 @@ OfferButtons addOfferRow(const Context& context, const Ads& ads, Group& parent, 
                          const EnergyPanelStyle& style) {
   const double width = (area.width() - EnergyPanelStyle::gap) / 2;
   const OfferBox left(context, parent, {area.xMin, area.yMin, area.xMin + width, area.yMax}, style);
-  const OfferBox right(context, parent, {area.xMax - width, area.yMin, area.xMax, area.yMax}, style);
+  const OfferBox right(context, parent, {area.xMax - width, area.yMin, area.xMax, area.yMax},
+                       style);
   const Globals& globals = context.globals;
   const bool hasTelevisionAdverts = context.screen.isTV && ads.tvAdManager->isSDKCompatible();
 
   OfferButtons buttons;
-  buttons.advert = left.show(
-      {.name = "advert",
-       .label = context.phrases("watchable"),
-       .reward = rewardText(hasTelevisionAdverts ? globals.tvAdReward : globals.currentAdvertReward)});
+  buttons.advert =
+      left.show({.name = "advert",
+                 .label = context.phrases("watchable"),
+                 .reward = rewardText(hasTelevisionAdverts ? globals.tvAdReward
+                                                           : globals.currentAdvertReward)});
   if (!context.screen.isTV) {
     buttons.survey = right.showSurvey(*ads.pollfishManager);
   } else if (globals.useTVOfferwall) {

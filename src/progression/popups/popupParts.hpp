@@ -23,8 +23,8 @@ struct PopupLabel {
   double size = 50;
   Vec2 position;
   Face face = Face::plain;
-  double wrapWidth = 0;  ///< 0 for no wrapping.
-  double maxWidth = 0;   ///< A wider one is shrunk to this; 0 for no limit.
+  double wrapWidth = 0;          ///< 0 for no wrapping.
+  double maxWidth = 0;           ///< A wider one is shrunk to this; 0 for no limit.
   double lift = 2 * layoutUnit;  ///< Of the face above its shadow.
   Vec2 anchor{0.5, 0.5};
 };

@@ -126,8 +126,8 @@ void RechargePanels::addSum(const Bounds& panel) {
   };
   const auto signX = [&](int place) { return itemX(place) - (iconSide_ + signRoom) / 2; };
 
-  addFriendsBox({panel.xMin + gap / 2, panel.yMin + gap / 2, signX(2) - signRoom / 2,
-                 panel.yMax - gap / 2});
+  addFriendsBox(
+      {panel.xMin + gap / 2, panel.yMin + gap / 2, signX(2) - signRoom / 2, panel.yMax - gap / 2});
   addSign("images/ZB_Multi.png", {signX(2), y});
   const int rate = player_.creditData.ownedRate();
   const auto upgrade =
@@ -181,13 +181,13 @@ void RechargePanels::addDial(Vec2 centre) {
                      .position = centre,
                      .color = context_.images.logoColor,
                      .cornerRadius = 0.05 * iconSide_});
-  totalRate_ =
-      write({.font = context_.images.fontsRaw.OSSemiBold, .size = 85, .position = centre});
+  totalRate_ = write({.font = context_.images.fontsRaw.OSSemiBold, .size = 85, .position = centre});
 }
 
 void RechargePanels::addSign(const char* file, Vec2 position) {
   const Vec2 size = Vec2{0.22, 0.22} * iconSide_;
-  parent_.add<Image>({.file = file, .size = size, .position = position, .color = Color::black(0.4)});
+  parent_.add<Image>(
+      {.file = file, .size = size, .position = position, .color = Color::black(0.4)});
   parent_.add<Image>({.file = file,
                       .size = size,
                       .position = position - Vec2{0, EnergyPanelStyle::lift},

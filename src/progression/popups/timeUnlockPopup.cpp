@@ -86,19 +86,19 @@ void TimeUnlockPopup::layOut(Group& content) {
   cost_.reset();
   if (offersAdvert) {
     addDivider(context_, content, side, dividerY);
-    cost_ = addLabel(
-        content,
-        {.text = context_.phrases.findOr("unlockAd", "Watch advert to unlock this question?"),
-         .font = fonts.OSSemiBold,
-         .size = side / 16 * std::max(scale, 0.85),
-         .position = {centre.x, (dividerY + buttonRow.y - 0.065 * side) / 2},
-         .wrapWidth = 0.9 * side});
+    cost_ = addLabel(content, {.text = context_.phrases.findOr(
+                                   "unlockAd", "Watch advert to unlock this question?"),
+                               .font = fonts.OSSemiBold,
+                               .size = side / 16 * std::max(scale, 0.85),
+                               .position = {centre.x, (dividerY + buttonRow.y - 0.065 * side) / 2},
+                               .wrapWidth = 0.9 * side});
     const auto unlock =
         addPanelButton(context_, content, PanelButton::tick, side, buttonRow - spread);
     popup_.closeOnPress(*unlock, [this] { askForAdvert(); });
     cursorRow.buttons.push_back(unlock);
   }
-  const auto cancel = addPanelButton(context_, content, PanelButton::cross, side, buttonRow + spread);
+  const auto cancel =
+      addPanelButton(context_, content, PanelButton::cross, side, buttonRow + spread);
   popup_.closeOnPress(*cancel);
   cursorRow.buttons.push_back(cancel);
   popup_.setMiscOptions(std::move(cursorRow));

@@ -62,7 +62,8 @@ void UnlockBlockPopUp::addTexts(Group& content, Vec2 panelSize) {
   const double side = context_.globals.popupSize;
   const FontRoles& fonts = context_.images.fontsRaw;
   const double lineHeight = side / (request_.isNowUnlocked ? 12 : 10);
-  Vec2 position = context_.screen.center() - Vec2{0, (request_.isNowUnlocked ? 0.31 : 0.36) * panelSize.y};
+  Vec2 position =
+      context_.screen.center() - Vec2{0, (request_.isNowUnlocked ? 0.31 : 0.36) * panelSize.y};
   const auto addLine = [&](PopupLabel label) {
     position.y += lineHeight;
     label.position = position;

@@ -235,10 +235,10 @@ void ZorbitPopup::takeSurvey() {
 void ZorbitPopup::explainTuesday() {
   if (!popup_.isOpen() || context_.globals.tuesMultiplier > 1) return;
   buttonPress(context_);
-  context_.platform.alerts.show(
-      scope_, {.title = "Vantoro Tuesday",
-               .message = "Aww... it's not Tuesday today. No recharge bonus :-(.",
-               .buttons = {context_.phrases("ok")}});
+  context_.platform.alerts.show(scope_,
+                                {.title = "Vantoro Tuesday",
+                                 .message = "Aww... it's not Tuesday today. No recharge bonus :-(.",
+                                 .buttons = {context_.phrases("ok")}});
 }
 
 }  // namespace vantoro

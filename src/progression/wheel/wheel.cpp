@@ -85,13 +85,13 @@ void Wheel::creditOutstanding() {
 void Wheel::open() {
   context_.globals.wheelExists = true;
   bonusItem_.pauseTimers();
-  context_.cursor.hide();
+  aboutToOpen.emit();
   showing_ =
       std::make_unique<Showing>(context_, context_.screen.isTV ? wheelSize::televisionScale : 1);
 
   showing_->view.dragCircle().onTouch([this](const TouchEvent& event) { return drag(event); });
-  context_.cursor.setMiscOptions(MiscOptions{
-      .centerPress = scope_.guard([this] { spinByRemote(); }), .overRideAlpha = true});
+  context_.cursor.setMiscOptions(
+      MiscOptions{.centerPress = scope_.guard([this] { spinByRemote(); }), .overRideAlpha = true});
   showing_->stepping = scope_.everyFrame([this](const FrameEvent&) { step(); });
   // The end of a touch that the game was left in never arrives.
   scope_.listen(context_.platform.lifecycle.resumed, [this] {

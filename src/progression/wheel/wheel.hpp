@@ -29,6 +29,8 @@ public:
   /// Adds the credits of a result that is still on the screen, for when the game is left.
   void creditOutstanding();
 
+  /// The screen is about to be captured; the cursor must not be in the picture.
+  Signal<> aboutToOpen;
   /// Instant wins or fifty-fifties were won.
   Signal<> hintsChanged;
 

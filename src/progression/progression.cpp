@@ -1,0 +1,101 @@
+#include "progression/progression.hpp"
+
+#include "overlay/overlay.hpp"
+#include "platform/device/lifecycle.hpp"
+#include "platform/platform.hpp"
+#include "player/player.hpp"
+#include "player/shell.hpp"
+#include "progression/progressionHost.hpp"
+#include "server/server.hpp"
+#include "shared/context.hpp"
+#include "shared/globals.hpp"
+
+namespace vantoro {
+
+Progression::Progression(Context& context, Player& player, Server& server, Ads& ads, Shell& shell,
+                         Overlay& overlay, ProgressionHost& host)
+    : bonusItem(context, player, overlay.headerItems),
+      achievements(context, player),
+      achievementPopUp(context, overlay.menuOverlay),
+      timeUnlockPopup(context, player, ads, shell, host),
+      unlockBlockPopUp(context, player, server, shell),
+      zorbitPopup(context, player, server, ads, shell, overlay.menuOverlay, host),
+      wheel(context, player, overlay.menuOverlay, bonusItem, host),
+      strip(context),
+      challenges(context, player),
+      stripActions_(context, server, ads, shell, strip, zorbitPopup),
+      scope_(context.scheduler) {
+  connectAchievements(context, server, shell, overlay, host);
+  connectChallenges(context, overlay, host);
+  connectStrip(server, overlay.menuOverlay);
+  scope_.listen(player.askFriendConsumed, [this] { achievements.checkHintUsage(); });
+
+  // A suspended game may be ended without another word.
+  const auto payUp = [this, &context] {
+    if (!context.globals.shouldWipeSandbox) creditOutstanding();
+  };
+  scope_.listen(context.platform.lifecycle.suspended, payUp);
+  scope_.listen(context.platform.lifecycle.exiting, payUp);
+}
+
+void Progression::dismissPopups() {
+  achievementPopUp.dismiss();
+  timeUnlockPopup.dismiss();
+  unlockBlockPopUp.dismiss();
+  zorbitPopup.dismiss();
+  wheel.dismiss();
+}
+
+void Progression::creditOutstanding() {
+  wheel.creditOutstanding();
+  bonusItem.creditOutstanding();
+}
+
+void Progression::connectAchievements(Context& context, Server& server, Shell& shell,
+                                      Overlay& overlay, ProgressionHost& host) {
+  scope_.listen(achievements.announced, [&overlay](int index) {
+    overlay.notificationBubbles.queue(BubbleId::ofAchievement(index));
+  });
+  scope_.listen(achievements.reported, [&shell](int index) { shell.updateAchievements(index); });
+  scope_.listen(achievements.blockFilled, [&context, &server] {
+    if (!context.globals.canUseGameThrive) return;
+    server.remoteConnect->publishPushGameThrive(nullptr, "filledblock");
+  });
+  scope_.listen(achievements.rewardDue, [this](int credits) { bonusItem.pay(credits); });
+  scope_.listen(achievements.firstRowFilled,
+                [&host] { host.callInfoPopUp(InfoPopupKind::fillFirstRow); });
+}
+
+void Progression::connectChallenges(Context& context, Overlay& overlay, ProgressionHost& host) {
+  NotificationBubbles& bubbles = overlay.notificationBubbles;
+  const auto showCount = [&bubbles](ChallengeKind kind, int seatsLeft) {
+    bubbles.setText(BubbleId::ofChallenge(kind), std::to_string(seatsLeft));
+  };
+  scope_.listen(challenges.announced, [this, &context, &bubbles, showCount](ChallengeKind kind) {
+    if (context.globals.isVideoBuild) return;
+    bubbles.createBubble(BubbleId::ofChallenge(kind));
+    showCount(kind, challenges.getChallengeNumbers().currentOf(kind));
+  });
+  scope_.listen(challenges.counted, showCount);
+  scope_.listen(challenges.withdrawn,
+                [&bubbles](ChallengeKind kind) { bubbles.removeOne(BubbleId::ofChallenge(kind)); });
+  scope_.listen(challenges.completed,
+                [this](ChallengeKind kind) { achievements.checkChallenges(kind); });
+  scope_.listen(challenges.dailyBonusDue, [&host](bool needsExplaining) {
+    if (needsExplaining) host.callInfoPopUp(InfoPopupKind::firstDailyReward);
+    host.callInfoPopUp(InfoPopupKind::dailyBonus);
+  });
+}
+
+void Progression::connectStrip(Server& server, MenuOverlay& blind) {
+  scope_.listen(blind.built, [this, &blind] {
+    strip.setChallengeButtonGroup(blind.getUIButtonGroup());
+    strip.setUIButtonLimits(blind.getUIButtonLimits());
+    strip.createNetworkButtons();
+  });
+  scope_.listen(challenges.dayStarted, [this] { strip.removeAllButtonsButLogin(); });
+  scope_.listen(challenges.restored, [this] { strip.createNetworkButtons(); });
+  scope_.listen(server.events.checkInFailed, [this] { strip.showReconnect(); });
+}
+
+}  // namespace vantoro

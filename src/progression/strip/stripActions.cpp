@@ -1,0 +1,109 @@
+#include "progression/strip/stripActions.hpp"
+
+#include <algorithm>
+
+#include "ads/ads.hpp"
+#include "platform/alerts/alerts.hpp"
+#include "platform/core/log.hpp"
+#include "platform/device/settings.hpp"
+#include "platform/platform.hpp"
+#include "player/shell.hpp"
+#include "progression/popups/zorbitPopup.hpp"
+#include "progression/strip/buttonStrip.hpp"
+#include "server/server.hpp"
+#include "shared/catalogue/phrases.hpp"
+#include "shared/context.hpp"
+#include "shared/globals.hpp"
+#include "shared/net/connectivity.hpp"
+
+namespace vantoro {
+
+StripActions::StripActions(const Context& context, Server& server, Ads& ads, Shell& shell,
+                           ButtonStrip& strip, ZorbitPopup& zorbitPopup)
+    : context_(context),
+      server_(server),
+      ads_(ads),
+      shell_(shell),
+      strip_(strip),
+      zorbitPopup_(zorbitPopup),
+      scope_(context.scheduler) {
+  scope_.listen(strip.tapped, [this](StripButtonType type) { act(type); });
+}
+
+void StripActions::act(StripButtonType type) {
+  switch (type) {
+    case StripButtonType::getZB: return zorbitPopup_.explainOrOpen();
+    case StripButtonType::login: return logIn();
+    case StripButtonType::invite:
+      return server_.invite->share(strip_.getButton(type)->contentBounds());
+    case StripButtonType::reconnect: return reconnect();
+    case StripButtonType::gameNetwork: return openGameNetwork();
+    case StripButtonType::help: return ads_.supportDesk->showFAQs();
+  }
+}
+
+void StripActions::logIn() {
+  const Globals& globals = context_.globals;
+  if (globals.hasLoggedIn && globals.userType == UserType::facebook) return;
+  if (std::exchange(isProbing_, true)) return;
+  context_.connectivity.hasInternet(scope_, Connectivity::Host::social, [this](bool isOnline) {
+    isProbing_ = false;
+    if (isOnline) {
+      server_.remoteConnect->logInToFacebook(/*silent=*/false);
+    } else {
+      askToCheckNetwork("fbUnreachable");
+    }
+  });
+}
+
+void StripActions::reconnect() {
+  const auto onFail = scope_.guard([this] {
+    strip_.stopSpinReconnect();
+    askToCheckNetwork("noInternet");
+  });
+  const auto onDone = scope_.guard([this] { strip_.changeLogin(); });
+  strip_.spinReconnect(/*dim=*/false);
+  server_.remoteConnect->authenticate(onFail, onDone, /*silent=*/false);
+}
+
+void StripActions::openGameNetwork() {
+  Globals& globals = context_.globals;
+  if (globals.isFirstStartup) return;
+  if (globals.isSimulator) {
+    simulateGameNetwork();
+  } else if (globals.isIOS()) {
+    shell_.openGC(/*isUserInitiated=*/true);
+  } else if (globals.isAmazon) {
+    globals.manualGCRequest = true;
+    shell_.openAmazonGameCircle();
+  } else {
+    shell_.openGPGS(/*isUserInitiated=*/true);
+  }
+}
+
+void StripActions::simulateGameNetwork() {
+  const std::string id = context_.platform.settings.text("simulatorPlayerID");
+  const std::string name = context_.platform.settings.text("simulatorPlayerName");
+  if (id.empty()) {
+    context_.log.write("The simulator needs the setting simulatorPlayerID to log in.");
+    return;
+  }
+
+  Globals& globals = context_.globals;
+  globals.GPUserID = globals.iOSUserID = id;
+  globals.GPUserName = globals.iOSUserName = name;
+  const UserType network = globals.gameNetworkSim;
+  if (network == UserType::gamecenter &&
+      std::ranges::count(globals.linkedSocials, network, &LinkedSocial::network) == 0) {
+    globals.linkedSocials.push_back({.network = network, .id = id, .name = name});
+  }
+  server_.remoteConnect->gamenetworkLogin(toText(network), nullptr);
+}
+
+void StripActions::askToCheckNetwork(const char* titlePhrase) {
+  context_.platform.alerts.show(scope_, {.title = context_.phrases(titlePhrase),
+                                         .message = context_.phrases("checkNetwork"),
+                                         .buttons = {context_.phrases("ok")}});
+}
+
+}  // namespace vantoro

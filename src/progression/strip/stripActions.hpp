@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/core/scope.hpp"
+#include "progression/strip/stripButtonType.hpp"
+
+namespace vantoro {
+
+class ButtonStrip;
+class Shell;
+class ZorbitPopup;
+struct Ads;
+struct Context;
+struct Server;
+
+/// What the strip's buttons do when they are tapped.
+class StripActions {
+public:
+  StripActions(const Context& context, Server& server, Ads& ads, Shell& shell, ButtonStrip& strip,
+               ZorbitPopup& zorbitPopup);
+
+private:
+  void act(StripButtonType type);
+  void logIn();
+  void reconnect();
+  void openGameNetwork();
+  void simulateGameNetwork();
+  void askToCheckNetwork(const char* titlePhrase);
+
+  const Context& context_;
+  Server& server_;
+  Ads& ads_;
+  Shell& shell_;
+  ButtonStrip& strip_;
+  ZorbitPopup& zorbitPopup_;
+  bool isProbing_ = false;
+  Scope scope_;
+};
+
+}  // namespace vantoro
