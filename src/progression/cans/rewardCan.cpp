@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/random.hpp"
 #include "progression/cans/canRules.hpp"
 #include "shared/effects/fizzParticles.hpp"
 #include "shared/state/gameGroups.hpp"
