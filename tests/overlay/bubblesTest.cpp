@@ -1,0 +1,84 @@
+#include <gmock/gmock.h>
+
+#include "shared/catalogue/phrases.hpp"
+#include "support/overlayRig.hpp"
+
+namespace vantoro {
+namespace {
+
+using testing::ElementsAre;
+
+const BubbleId row = BubbleId::ofChallenge(ChallengeKind::row);
+const BubbleId first = BubbleId::ofAchievement(1);
+const BubbleId second = BubbleId::ofAchievement(2);
+
+TEST(BubbleOrder, ChallengesLeadAndScoresFollowThem) {
+  BubbleOrder order;
+  const BubbleId one = BubbleId::imageDownload("1.jpg");
+  const BubbleId other = BubbleId::imageDownload("2.jpg");
+  for (const BubbleId& id : {first, one, row, BubbleId::highscores(), other, one, row})
+    order.add(id);
+  EXPECT_THAT(order.ids(), ElementsAre(row, BubbleId::highscores(), first, one, other));
+}
+
+struct BubblesTest : testing::Test {
+  BubblesTest() { rig.build(); }
+
+  void show(std::initializer_list<BubbleId> ids) {
+    for (const BubbleId& id : ids) bubbles.queue(id);
+    bubbles.checkForBubbles();
+    screen.run(5s);
+  }
+  std::vector<double> heights() const {
+    std::vector<double> heights;
+    for (const auto& face : bubbles.getBubbles()) heights.push_back(face->localToContent().y);
+    return heights;
+  }
+
+  ScreenDriver screen;
+  OverlayRig rig{screen};
+  NotificationBubbles& bubbles = rig.bubbles;
+};
+
+TEST_F(BubblesTest, AChallengeShowsWhatIsLeftAndTellsWhatIsDone) {
+  show({row, row, BubbleId::ofAchievement(99), BubbleId::highscores()});
+  ASSERT_THAT(bubbles.ids(), ElementsAre(row)) << "the scores need a network";
+  screen.tap("5");
+  EXPECT_THAT(rig.host.calls, ElementsAre("challengerow 3/8"));
+
+  bubbles.hideBubbles();
+  screen.run(600ms);
+  EXPECT_FALSE(screen.shows("5"));
+  bubbles.init();
+  EXPECT_TRUE(screen.shows("5"));
+}
+
+TEST_F(BubblesTest, ThePressedAchievementGoesOnceThoughTheColumnChangesMeanwhile) {
+  show({second, first});
+  const std::vector<double> slots = heights();
+  const auto pressed = bubbles.getBubbles()[1];
+  pressed->firePress();
+  pressed->firePress();
+  bubbles.createBubble(row);
+  screen.run(3s);
+
+  EXPECT_THAT(rig.host.calls, ElementsAre("certificate 2"));
+  EXPECT_THAT(bubbles.ids(), ElementsAre(row, first));
+  EXPECT_THAT(heights(), testing::Pointwise(testing::DoubleNear(0.01), slots));
+}
+
+TEST_F(BubblesTest, ADownloadIsCancelledOnlyWhenThePlayerSaysSo) {
+  const BubbleId download = BubbleId::imageDownload("1.jpg");
+  bubbles.createBubble(download, [&] { bubbles.removeOne(download); });
+  bubbles.setText(download, "40%");
+  screen.run(1s);
+  for (const auto& [answer, left] : {std::pair{"no", 1}, {"yes", 0}}) {
+    screen.tap("40%");
+    screen.answerAlert(rig.context.phrases(answer));
+    screen.run(1s);
+    EXPECT_EQ(bubbles.ids().size(), left);
+  }
+}
+
+}  // namespace
+}  // namespace vantoro

@@ -1,0 +1,162 @@
+#include <gmock/gmock.h>
+
+#include "overlay/ticker/friendsLines.hpp"
+#include "overlay/ticker/tickerQueue.hpp"
+#include "shared/catalogue/catList.hpp"
+#include "shared/catalogue/phrases.hpp"
+#include "shared/net/connectivity.hpp"
+#include "support/overlayRig.hpp"
+
+namespace vantoro {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+struct TickerQueueTest : testing::Test {
+  /// The texts of the passes, up to so many.
+  std::string play(int passes = 100) {
+    std::string played;
+    for (; passes > 0 && queue.active(); --passes, queue.finishPass())
+      played += queue.active()->text;
+    return played;
+  }
+
+  std::vector<FriendsHistoryItem> history;
+  TickerQueue queue{history};
+};
+
+TEST_F(TickerQueueTest, TheNewestGoesNextAndTipsComeRoundOnceMore) {
+  queue.start({{.text = "a", .lives = 1},
+               {.text = "b", .lives = 1},
+               {.text = "c", .lives = 1},
+               {.text = "T"}});
+  EXPECT_FALSE(queue.add({.text = "1"}));
+  queue.add({.text = "2", .lives = 1, .cycles = 2});
+  queue.retireWaiting("c");
+  EXPECT_EQ(play(), "a2221bcTa2b");
+  EXPECT_TRUE(queue.add({.text = "now"}));
+}
+
+TEST_F(TickerQueueTest, NewsTakesTurnsUntilItIsWithdrawn) {
+  queue.start({{.text = "a"}, {.text = "b"}, {.text = "c"}, {.text = "d"}, {.text = "e"}});
+  queue.add(TickerItem::news("N", 1, {}));
+  queue.add(TickerItem::news("N", 1, {}));
+  EXPECT_EQ(play(4), "aNbN");
+  queue.retireNews();
+  EXPECT_EQ(play(), "cNde");
+}
+
+TEST_F(TickerQueueTest, SpendsTheRightEventAfterTheHistoryHasChanged) {
+  history = {{.player_id = "7", .id = 1}};
+  queue.add({.text = "x", .event = history[0]});
+  history.insert(history.begin(), {.player_id = "7", .id = 2});
+  play();
+  EXPECT_EQ(history[0].lives, std::nullopt);
+  EXPECT_EQ(history[1].lives, TickerItem::spent);
+}
+
+struct TickerTest : testing::Test {
+  TickerTest() {
+    rig.globals.quizFriendsTable = {
+        {.id = "../f", .player_id = "7", .name = "Ada", .hasPhoto = true}};
+  }
+
+  FriendsHistoryItem event(Seconds age) const {
+    const EpochTime time = screen.clock.now() - age;
+    return {.type = HistoryEventType::achievement,
+            .player_id = "7",
+            .facebook_id = "../f",
+            .game = "Ondrela",
+            .time = time,
+            .server_time = time,
+            .string = "# won"};
+  }
+  std::string nextLine() {
+    const auto line = rig.bar.tickerText();
+    EXPECT_TRUE(screen.runUntil([&] { return rig.bar.tickerText() != line; }));
+    return rig.bar.tickerText().value_or("none");
+  }
+
+  ScreenDriver screen;
+  OverlayRig rig{screen};
+  const Phrases& phrases = rig.context.phrases;
+};
+
+TEST_F(TickerTest, AgesRoundToTheirUnitAndAreNeverNegative) {
+  struct Case {
+    Seconds age;
+    const char* phrase;
+    int number;
+  };
+  for (const auto& [age, phrase, number] :
+       {Case{-30s, "sAgo", 0}, Case{59s, "sAgo", 59}, Case{90s, "mAgo", 2}, Case{1h, "hAgo", 1},
+        Case{59h, "dAgo", 2}}) {
+    EXPECT_EQ(ageText(age, phrases), " (" + phrases.fill(phrase, number) + ")");
+  }
+}
+
+TEST_F(TickerTest, LeavesOutEventsThatAreNotNews) {
+  using Change = void (*)(FriendsHistoryItem&);
+  const auto isShown = [&](Seconds age, Change change) {
+    FriendsHistoryItem item = event(age);
+    change(item);
+    return friendsLine(item, rig.globals, rig.context.catList.startUp(), screen.clock.now())
+        .has_value();
+  };
+  const Change cameBack = [](auto& item) { item.type = HistoryEventType::cameBack; };
+  EXPECT_TRUE(isShown(48h, cameBack));
+  EXPECT_FALSE(isShown(2h, cameBack));
+  EXPECT_FALSE(isShown(2h, [](auto& item) { item.lives = TickerItem::spent; }));
+  EXPECT_FALSE(isShown(2h, [](auto& item) { item.player_id = "8"; }));
+  EXPECT_FALSE(isShown(2h, [](auto& item) { item.game = "Nowhere"; }));
+  EXPECT_FALSE(isShown(2h, [](auto& item) { item.server_time = {}; }));
+}
+
+TEST_F(TickerTest, EachLineScrollsWithItsBadge) {
+  rig.player.friendsHistory = {event(2h)};
+  rig.build();
+  EXPECT_THAT(rig.overlay.tips.getTips(), Contains(*rig.bar.tickerText()));
+  rig.bar.addAchievementToTicker("Bravo");
+  EXPECT_EQ(nextLine(), "Bravo");
+  screen.run(1s);
+  EXPECT_TRUE(screen.shows("achievementBadge") && !screen.shows("hostBadge"));
+
+  EXPECT_EQ(nextLine(), "Ada won" + ageText(2h, phrases));
+  screen.run(1s);
+  EXPECT_FALSE(screen.shows("friendBadge")) << "the id is no plain file name";
+  nextLine();
+  EXPECT_EQ(rig.player.friendsHistory[0].lives, TickerItem::spent);
+}
+
+TEST_F(TickerTest, AFailedCheckInIsToldOnce) {
+  rig.globals.hasLoggedIn = true;
+  rig.build();
+  rig.context.connectivity.reportOffline();
+  rig.context.connectivity.reportOffline();
+  EXPECT_EQ(nextLine(), phrases("oops") + " " + phrases("failAuth"));
+  EXPECT_THAT(rig.overlay.tips.getTips(), Contains(nextLine()));
+}
+
+TEST_F(TickerTest, TipsSuitThePlayerAndLoginTipsRunOnlyOnceAfterALogIn) {
+  Tips& tips = rig.overlay.tips;
+  const std::string loginTip = phrases("tip15");
+  EXPECT_THAT(tips.getTips(), testing::AllOf(Contains(loginTip), Not(Contains(phrases("tip16")))));
+
+  rig.build();
+  ASSERT_NE(rig.bar.tickerText(), loginTip);
+  rig.globals.hasLoggedIn = true;
+  tips.removeLoginTips();
+  std::vector<std::string> lines{*rig.bar.tickerText()};
+  while (lines.back() != "none" && lines.size() < 100) lines.push_back(nextLine());
+  EXPECT_THAT(lines, Contains(loginTip).Times(1));
+  EXPECT_THAT(lines, Contains(phrases("tip2")).Times(2));
+
+  tips.setCharityTip("old");
+  tips.setCharityTip("new");
+  EXPECT_THAT(tips.getTips(), testing::AllOf(Contains("new").Times(2), Not(Contains("old")),
+                                             Not(Contains(loginTip))));
+}
+
+}  // namespace
+}  // namespace vantoro

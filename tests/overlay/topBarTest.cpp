@@ -1,0 +1,140 @@
+#include <gmock/gmock.h>
+
+#include "overlay/topbar/energyFlash.hpp"
+#include "overlay/topbar/energyMeter.hpp"
+#include "shared/device/gameClock.hpp"
+#include "support/overlayRig.hpp"
+
+namespace vantoro {
+namespace {
+
+TEST(EnergyMeter, EasesToTheBalanceOrWalksThereUnderTheOverride) {
+  EnergyMeter meter;
+  meter.advance(5000, 3750ms);
+  EXPECT_NEAR(meter.shownCredits(), 703, 1);
+  meter.advance(5000, 7500ms);
+  EXPECT_NEAR(meter.shownCredits(), 3103, 1);
+  EXPECT_EQ(meter.tokenCount(799), 7);
+
+  meter.jumpTo(700);
+  meter.setOverride(true, 0.5);
+  meter.advance(750, 1s);
+  EXPECT_DOUBLE_EQ(meter.shownCredits(), 720);
+  meter.advance(750, 2s);
+  EXPECT_EQ(meter.shownCredits(), 750);
+}
+
+TEST(EnergyFlash, RunsOncePerStepFromTheDialAlongTheTokensToTheBar) {
+  EnergyFlash flash;
+  flash.callFlashZB(0.98, 3);
+  std::string seen;
+  for (int frame = 0; frame < 200; ++frame) {
+    flash.callFlashZB(0.985, 3);
+    flash.advance(frameDuration, 8);
+    const char part = flash.isInDial()           ? 'd'
+                      : flash.tokenGlow(1) > 0.9 ? '1'
+                      : flash.tokenGlow(8) > 0.9 ? '8'
+                      : flash.barGlow() > 0.9    ? 'b'
+                                                 : '\0';
+    if (part != '\0' && !seen.ends_with(part)) seen += part;
+  }
+  EXPECT_EQ(seen, "d18b");
+  EXPECT_NEAR(flash.bounce(), 0, 1e-6);
+}
+
+struct TopBarTest : testing::Test {
+  int shards() const {
+    return static_cast<int>(std::ranges::count_if(screen.shownObjects(), [](const auto& object) {
+      const auto image = std::dynamic_pointer_cast<Image>(object);
+      return image && image->pictureName().find("ZBtoken-") != std::string::npos;
+    }));
+  }
+
+  ScreenDriver screen;
+  OverlayRig rig{screen};
+  HeaderItems& bar = rig.bar;
+  int& credits = rig.player.consumableData.playerCredits;
+};
+
+TEST_F(TopBarTest, SpentTokensShatterAndEarnedOnesComeBack) {
+  rig.build();
+  EXPECT_EQ(bar.visibleTokenCount(), 8);
+  credits = 700;
+  screen.step(2);
+  EXPECT_EQ(bar.visibleTokenCount(), 7);
+  EXPECT_EQ(shards(), 16);
+  EXPECT_DOUBLE_EQ(bar.energyBarScale(), 700.0 / 2400);
+  screen.run(1500ms);
+  EXPECT_EQ(shards(), 0);
+
+  rig.globals.canUpdateZBBar = false;
+  credits = 3000;
+  screen.run(1s);
+  EXPECT_EQ(bar.visibleTokenCount(), 7);
+  rig.globals.canUpdateZBBar = true;
+  screen.run(10s);
+  EXPECT_EQ(bar.visibleTokenCount(), 24);
+  EXPECT_EQ(bar.energyBarScale(), 1);
+}
+
+TEST_F(TopBarTest, TheCounterWaitsForTheTicket) {
+  rig.globals.seatsFilled = 9;
+  rig.build();
+  rig.globals.seatsFilled = 10;
+  screen.run(1s);
+  EXPECT_TRUE(screen.shows("9") && screen.shows("16"));
+  rig.globals.increaseKez = true;
+  screen.run(1s);
+  EXPECT_TRUE(screen.shows("10") && screen.shows("360"));
+  EXPECT_FALSE(rig.globals.increaseKez);
+}
+
+TEST_F(TopBarTest, LockPanelsFollowTheUpgradesOrTheFriends) {
+  CreditData& data = rig.player.creditData;
+  rig.build();
+  EXPECT_EQ(screen.findAll("UI_Blind_MiniLock").size(), 2);
+  data.maxCreds200 = true;
+  screen.step();
+  EXPECT_TRUE(screen.shows("lockPanel2") && !screen.shows("lockPanel1"));
+
+  data.maxCreds200 = false;
+  rig.globals.isUsingFriendLockPanels = true;
+  rig.build();
+  for (const auto& [friends, cap] : {std::pair{3, 800}, {8, 1600}, {11, 2200}}) {
+    rig.globals.quizFriendsTable.resize(friends);
+    screen.step();
+    EXPECT_EQ(data.maxCredits, cap);
+    EXPECT_EQ(screen.find("More Friends = More Zorbit") != nullptr, friends < 4);
+  }
+}
+
+TEST_F(TopBarTest, AnAdTokenPaysAtItsPlaceAndThenRecharges) {
+  struct Tokens : AdToken {
+    std::vector<AdTokenEntry> getData() const override { return entries; }
+    void redeem(int index) override { entries.at(index - 1).time = backAt; }
+    std::vector<AdTokenEntry> entries{{.pos = 99}, {.pos = 8}, {.pos = 9}};
+    EpochTime backAt;
+  };
+  auto tokens = std::make_unique<Tokens>();
+  tokens->backAt = rig.context.clock.utcSecond() + 60s;
+  rig.ads.adToken = std::move(tokens);
+  rig.globals.seatsFilled = 24;
+  rig.build();
+  EXPECT_EQ(bar.payingAdToken(), std::nullopt);
+  rig.globals.seatsFilled = 25;
+  screen.run(1s);
+  EXPECT_EQ(screen.findAll("AdToken_05").size(), 1);
+  ASSERT_EQ(bar.payingAdToken(), 2);
+
+  bar.redeemAdToken(2);
+  screen.step();
+  EXPECT_TRUE(rig.globals.isAdTokenQuestion);
+  EXPECT_EQ(shards(), 16);
+  EXPECT_EQ(bar.payingAdToken(), std::nullopt);
+  screen.jumpClock(61s);
+  screen.step();
+  EXPECT_EQ(bar.payingAdToken(), 2);
+}
+
+}  // namespace
+}  // namespace vantoro

@@ -1,0 +1,43 @@
+#include "support/overlayRig.hpp"
+
+#include "shared/device/visibleArea.hpp"
+
+namespace vantoro {
+
+void FakeOverlayHost::showHostPopup(InfoPopupKind kind, const std::string& text) {
+  calls.push_back(std::string(toText(kind)) + " " + text);
+}
+
+void FakeOverlayHost::showCertificate(int achievement) {
+  calls.push_back("certificate " + std::to_string(achievement));
+}
+
+OverlayRig::OverlayRig(ScreenDriver& screen)
+    : services_(*screen),
+      context(services_.context()),
+      globals(context.globals),
+      player(context),
+      server(context),
+      overlay(context, player, server, ads, host),
+      scope_(context.scheduler) {
+  player.loadHoldings();
+  globals.isFirstStartup = false;
+  globals.hasExplainedFirstQuestion = true;
+  globals.canUpdateZBBar = true;
+  const auto followDevice = [this] {
+    context.screen.readDevice();
+    context.screen.apply();
+  };
+  followDevice();
+  scope_.listen(screen->screen.resized, followDevice);
+  scope_.everyFrame([this](const FrameEvent& frame) {
+    bar.update({.curTime = frame.time, .dt = frame.delta, .unrestrictedDt = frame.delta});
+  });
+}
+
+void OverlayRig::build() {
+  bubbles.init();
+  menu.build();
+}
+
+}  // namespace vantoro
