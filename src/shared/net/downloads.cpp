@@ -5,6 +5,7 @@
 #include "platform/core/random.hpp"
 #include "platform/core/scope.hpp"
 #include "platform/device/settings.hpp"
+#include "platform/display/pixels.hpp"
 #include "platform/files/files.hpp"
 #include "platform/json/json.hpp"
 #include "platform/net/http.hpp"
@@ -25,12 +26,13 @@ bool isLoopback(std::string_view host) {
          (isNumeric && host.starts_with("127."));
 }
 
-/// By the marks that each format begins and ends with, which an error page or a cut file lacks.
 bool isWholePicture(std::string_view bytes) {
-  if (bytes.starts_with("\x89PNG\r\n\x1a\n")) return bytes.ends_with("IEND\xae\x42\x60\x82");
-  const std::size_t end = bytes.rfind("\xff\xd9");
-  return bytes.starts_with("\xff\xd8\xff") && end != std::string_view::npos &&
-         end > bytes.rfind("\xff\xda");
+  // A JPEG that was cut short still decodes, in part, so its closing mark is looked for.
+  if (bytes.starts_with("\xff\xd8")) {
+    const std::size_t lastScan = bytes.rfind("\xff\xda");
+    if (bytes.find("\xff\xd9", lastScan) == std::string_view::npos) return false;
+  }
+  return !Pixels::decode(bytes).empty();
 }
 
 }  // namespace

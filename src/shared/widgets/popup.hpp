@@ -50,6 +50,7 @@ public:
   };
 
   explicit Popup(const Context& context);
+  /// Leaves the cursor alone, as the whole game may be ending: dismiss() one that goes early.
   ~Popup();
 
   /// False, and nothing happens, while it is showing.

@@ -1,0 +1,218 @@
+#include <gmock/gmock.h>
+
+#include "platform/core/log.hpp"
+#include "platform/files/files.hpp"
+#include "shared/catalogue/catList.hpp"
+#include "shared/net/connectivity.hpp"
+#include "shared/net/downloads.hpp"
+#include "shared/view.hpp"
+#include "support/contextDriver.hpp"
+#include "support/loopbackServer.hpp"
+
+namespace vantoro {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr const char* storedFile = "catListDownload.json";
+
+std::string catalogueText(std::string_view version, std::string_view members = R"("adverts": [])") {
+  return fmt::format(R"({{"catalogVersionNumber": ["{}", "en"], {}}})", version, members);
+}
+
+std::string somePicture(const TestPlatform& test) {
+  return test->files.read("images/flag_en.png", Directory::resources).value();
+}
+
+TEST(CatList, UsesAStoredCatalogueUnlessItIsOlderAsText) {
+  const std::pair<std::string, std::string> cases[] = {
+      {catalogueText("1.01.3"), "1.01.3"},
+      {catalogueText("1.01.27"), "1.01.28"},
+      {catalogueText("0.99"), "1.01.28"},
+      {R"({"rechargeTime": 5})", "1.01.28"},
+      {"<html>", "1.01.28"},
+  };
+  for (const auto& [stored, version] : cases) {
+    ContextDriver test({.documents = {{storedFile, stored}}});
+    EXPECT_EQ(test.context().catList.startUp().catalogVersionNumber, version) << stored;
+  }
+}
+
+TEST(CatList, MendsWhatIsWrongInAStoredCatalogueAndLeavesWhatIsAbsent) {
+  const std::string members = R"(
+      "rechargeTime": 0, "gameorder": 7, "downloads": ["../userData.json", "scores.json", "a.png"],
+      "All": {"en": {"generalPhrases": {"ok": "Righto", "no": {}}}, "fr": "oui"})";
+  ContextDriver test({.documents = {{storedFile, catalogueText("2", members)}}});
+  const Catalogue& catalogue = test.context().catList.startUp();
+  EXPECT_EQ(catalogue.rechargeTime, 72);
+  EXPECT_EQ(catalogue.gameorder.size(), 10U);
+  EXPECT_THAT(catalogue.downloads, ElementsAre("a.png"));
+  EXPECT_FALSE(catalogue.admobReward);
+  EXPECT_THAT(catalogue.servernames, ElementsAre("Ondrela"));
+  EXPECT_TRUE(test.context().catList.ownEntry().complete);
+
+  Phrases& phrases = test.context().phrases;
+  EXPECT_EQ(phrases("ok"), "Righto");
+  EXPECT_EQ(phrases("no"), "No");
+  EXPECT_EQ(phrases("yes"), "Yes");
+  EXPECT_FALSE(phrases.find("tip1"));
+  phrases.setLanguage(Language::fr);
+  EXPECT_EQ(phrases.find("yes"), "Oui");
+
+  test.allowMissingContent();
+  EXPECT_EQ(phrases("noSuchPhrase"), "");
+  EXPECT_EQ(test->log.missing().size(), 1U);
+}
+
+TEST(CatList, FitsEditionsAndAdvertsToThePlatform) {
+  struct Case {
+    const char* device;
+    bool isAmazon;
+    bool isLive;
+    std::vector<std::string> adverts;
+  };
+  const Case cases[] = {
+      {"tablet", false, true, {"all.png"}},
+      {"tablet", true, true, {"all.png", "noGoogle.png"}},
+      {"firetv", true, false, {"all.png", "noGoogle.png"}},
+      {"iphone", false, false, {"all.png", "noGoogle.png"}},
+      {"winphone", false, false, {}},
+      {"simulator", false, true, {"all.png", "noGoogle.png"}},
+  };
+  const std::string stored = catalogueText(
+      "2",
+      R"("gameorder": ["Zimra"], "Zimra": {"platformLive": {"google": true, "amazon": true}})");
+  for (const Case& each : cases) {
+    ContextDriver test({.device = each.device,
+                        .settings = Json::object({{"isAmazon", each.isAmazon}}),
+                        .documents = {{storedFile, stored}}});
+    CatList& catList = test.context().catList;
+    catList.updateAdverts({{.file = "all.png"}, {.file = "noGoogle.png", .googleLink = ""}});
+    std::vector<std::string> kept;
+    for (const AdvertRow& row : catList.startUp().adverts) kept.push_back(row.file);
+    EXPECT_EQ(kept, each.adverts) << each.device;
+    EXPECT_EQ(catList.startUp().entry("Zimra")->complete, each.isLive) << each.device;
+  }
+}
+
+TEST(CatList, ThePictureEditionRenamesThePowerUps) {
+  ContextDriver test({.resources = testEdition("fenwarra")});
+  for (const Language language : allOf<Language>()) {
+    const PhraseRecord& record = test.context().catList.startUp().phrasesIn(language);
+    EXPECT_THAT(record.generalPhrases.at("hint2"), HasSubstr("Tell Me"));
+    EXPECT_THAT(record.wheelPrizes[7], HasSubstr("50/50"));
+  }
+}
+
+class ContentStore : public testing::Test {
+protected:
+  LoopbackServer server;
+  ContextDriver test{{.settings = Json::object({{"s3Path", server.url("/")}}),
+                      .documents = {{storedFile, catalogueText("1.02")}}}};
+  Context& context = test.context();
+};
+
+TEST_F(ContentStore, ANewCatalogueAppliesOnceItsPicturesAreInAndIsWholeAtTheNextStart) {
+  server.serve("/catLists/1.03.json", catalogueText("1.03", R"(
+      "rechargeTime": 30, "disableRatings": true, "downloads": ["a b.png", "gone.png"],
+      "All": {"en": {"generalPhrases": {"ok": "Righto"}}})"));
+  server.serve("/catLists/downloads/a b.png", somePicture(test));
+  server.serve("/adHandler/tradedCatalogAds.json",
+               R"({"Ondrela": [["x/", "ad.png", 768, 182], ["x/", "../userData.json"]]})");
+  server.serve("/cross_pr/x/ad.png", somePicture(test));
+  std::vector<double> rechargeTimes;
+  test.scope().listen(context.catList.applied, [&](const Catalogue& catalogue) {
+    EXPECT_TRUE(test->files.exists("a b.png"));
+    rechargeTimes.push_back(catalogue.rechargeTime.value());
+  });
+
+  context.catList.update("path", "1.01.27");
+  context.catList.update(std::nullopt, "1.03");
+  context.catList.update("path", "2/../x");
+  test.step(3);
+  EXPECT_TRUE(server.requests().empty());
+
+  context.catList.update("path", "1.03");
+  test.step(10);
+  EXPECT_THAT(rechargeTimes, ElementsAre(30));
+  EXPECT_EQ(context.phrases("ok"), "Righto");
+  EXPECT_TRUE(context.globals.disableRatings);
+  EXPECT_TRUE(test->files.exists("ad.png", Directory::temporary));
+  EXPECT_THAT(server.requests("/catLists/1.03.json").at(0).query, testing::StartsWith("r="));
+  EXPECT_EQ(context.catList.startUp().catalogVersionNumber, "1.02");
+
+  test.restart();
+  EXPECT_EQ(test.context().catList.startUp().catalogVersionNumber, "1.03");
+}
+
+TEST_F(ContentStore, NoBadReplyReplacesAGoodFile) {
+  const std::string picture = somePicture(test);
+  ASSERT_TRUE(test->files.write("good.png", picture));
+  const ServedReply replies[] = {
+      {.status = 404, .body = catalogueText("1.03")},
+      {.body = "<html>Please log in</html>"},
+      {.body = picture.substr(0, picture.size() / 2)},
+      {.body = catalogueText("1.03"), .fault = ServedReply::Fault::cutOff},
+  };
+  for (const ServedReply& reply : replies) {
+    server.serve("/*", reply);
+    std::optional<bool> isSaved;
+    context.catList.update("path", "1.03");
+    context.downloads.fetchPicture(test.scope(), {server.url("/good.png"), "good.png"},
+                                   [&](bool result) { isSaved = result; });
+    test.step(5);
+    EXPECT_EQ(isSaved, false);
+    EXPECT_EQ(test->files.read("good.png"), picture);
+    EXPECT_EQ(test->files.read(storedFile), catalogueText("1.02"));
+  }
+}
+
+TEST_F(ContentStore, RefusesUnsafeNamesAndAddresses) {
+  Downloads& downloads = context.downloads;
+  server.serve("/*", "[1]");
+  downloads.fetchJson(test.scope(), {server.url("/a"), "userData.json"});
+  downloads.fetchJson(test.scope(), {server.url("/a"), "savePassPhrase.txt"});
+  downloads.fetchPicture(test.scope(), {server.url("/a"), "../a.png"});
+  test.step(3);
+  EXPECT_TRUE(server.requests().empty());
+
+  EXPECT_EQ(downloads.contentUrl("/a/b?c#.png"), server.url("/a/b%3Fc%23.png"));
+  EXPECT_EQ(downloads.contentUrl("/a/../b.png"), "");
+  EXPECT_TRUE(downloads.isAllowed("https://store.invalid/a"));
+  for (const char* url : {"http://store.invalid/a", "http://127.0.0.1.invalid/", "file:///a", ""}) {
+    EXPECT_FALSE(downloads.isAllowed(url)) << url;
+  }
+}
+
+TEST(Connectivity, ProbesInTheBackgroundAndUsesTheFallbacksOnlyOnce) {
+  const LoopbackServer server;
+  const std::string open = fmt::format("127.0.0.1:{}", server.port());
+  const std::string closed = fmt::format("127.0.0.1:{}", LoopbackServer::closedPort());
+  ContextDriver test(
+      {.settings = Json::object({{"probeHost", open},
+                                 {"socialProbeHost", closed},
+                                 {"fallbackProbeHosts", Json::array({closed, open})}})});
+  const auto probe = [&](Connectivity::Host host) {
+    std::optional<bool> answer;
+    test.context().connectivity.hasInternet(test.scope(), host, [&](bool is) { answer = is; });
+    EXPECT_FALSE(answer.has_value());
+    EXPECT_TRUE(test.runUntil([&] { return answer.has_value(); }));
+    return answer.value_or(false);
+  };
+  EXPECT_TRUE(probe(Connectivity::Host::social));
+  EXPECT_FALSE(probe(Connectivity::Host::social));
+  EXPECT_TRUE(probe(Connectivity::Host::resolver));
+
+  test.context().globals.shouldTurnOffNetwork = true;
+  EXPECT_FALSE(probe(Connectivity::Host::resolver));
+  EXPECT_FALSE(test.context().connectivity.hasInternet());
+
+  test.options.settings = {};
+  test.restart();
+  EXPECT_FALSE(probe(Connectivity::Host::resolver));
+  EXPECT_TRUE(test.context().connectivity.hasInternet());
+}
+
+}  // namespace
+}  // namespace vantoro

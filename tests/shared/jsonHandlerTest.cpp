@@ -1,0 +1,99 @@
+#include "shared/storage/jsonHandler.hpp"
+
+#include <gmock/gmock.h>
+
+#include "platform/crypto/crypto.hpp"
+#include "platform/device/device.hpp"
+#include "platform/files/files.hpp"
+#include "shared/storage/cipher.hpp"
+#include "support/testPlatform.hpp"
+
+namespace vantoro {
+namespace {
+
+constexpr const char* scores = "scores.json";
+
+Json someScores() {
+  return Json::array({120, 12});
+}
+
+TEST(JsonHandler, EnciphersListedFilesInTheFormThatOpensslReads) {
+  TestPlatform test({.settings = Json::object({{"savePassPhrase", "phrase"}})});
+  JsonHandler store(*test);
+  store.saveData(someScores(), scores);
+  store.saveData(someScores(), "myscores.json");
+
+  // printf '[120,12]' | openssl enc -aes-256-cbc -a -iv 0 -K <the MD5 text of "phrase", as hex>
+  EXPECT_EQ(test->files.read(scores), "bAfRE0FgXZKbk6sHerbqAg==");
+  EXPECT_EQ(test->files.read("myscores.json"), "[120,12]");
+  EXPECT_EQ(store.loadFile(scores), someScores());
+  EXPECT_FALSE(aesEncrypt("text", ""));
+}
+
+TEST(JsonHandler, KeepsItsOwnPassPhraseAndNeedsNoneOnWindowsPhone) {
+  for (const std::string device : {"tablet", "winphone"}) {
+    TestPlatform test({.device = device});
+    JsonHandler(*test).saveData(someScores(), scores);
+    test.restart();
+    EXPECT_EQ(JsonHandler(*test).loadFile(scores), someScores());
+    EXPECT_EQ(test->files.read(scores) == "[120,12]", device == "winphone");
+  }
+}
+
+TEST(JsonHandler, ReadsTheLegacyKeyAndSavesUnderTheNewOne) {
+  TestPlatform test({.settings = Json::object({{"legacySavePassPhrase", "old"}})});
+  ASSERT_TRUE(
+      test->files.write(scores, *aesEncrypt("[120,12]", crypto::md5Hex("old" + test->device.id))));
+  JsonHandler store(*test);
+  store.saveData(store.loadFile(scores), scores);
+
+  test.options.settings = {};
+  test.restart();
+  EXPECT_EQ(JsonHandler(*test).loadFile(scores), someScores());
+  EXPECT_FALSE(test->files.exists("scores.json.unreadable"));
+}
+
+TEST(JsonHandler, SeedsFromTheResourcesAndSkipsEmptyAndUnchangedDocuments) {
+  TestPlatform test({.resources = {{scores, "[120,12]"}}});
+  JsonHandler store(*test);
+  EXPECT_EQ(store.loadFile("absent.json"), Json::array());
+  EXPECT_EQ(store.loadFile(scores), someScores());
+  EXPECT_TRUE(test->files.exists(scores));
+
+  const int writes = test.fileOperationCount();
+  store.saveData(someScores(), scores);
+  store.saveData(Json::array(), scores);
+  EXPECT_EQ(test.fileOperationCount(), writes);
+
+  store.saveData(Json::object(), scores, JsonHandler::IfEmpty::write);
+  EXPECT_TRUE(store.loadFile(scores).empty());
+}
+
+TEST(JsonHandler, LosesNoSaveThatItCannotReadOrReplace) {
+  TestPlatform test({.documents = {{scores, "damaged"}, {"scores.json.unreadable", "older"}}});
+  JsonHandler store(*test);
+  EXPECT_TRUE(store.loadFile(scores).empty());
+
+  test.limitFileOperations(0);
+  EXPECT_FALSE(store.saveData(someScores(), scores));
+  EXPECT_EQ(test->files.read(scores), "damaged");
+  EXPECT_THAT(test.logLines, testing::Contains("scores.json could not be saved."));
+
+  test.limitFileOperations(std::nullopt);
+  EXPECT_TRUE(store.saveData(someScores(), scores));
+  EXPECT_EQ(test->files.read("scores.json.unreadable"), "older");
+  EXPECT_EQ(test->files.read("scores.json.unreadable2"), "damaged");
+}
+
+TEST(JsonHandler, SavesNothingUnderAKeyThatTheNextStartWouldLack) {
+  TestPlatform test;
+  test.limitFileOperations(0);
+  JsonHandler store(*test);
+  test.limitFileOperations(std::nullopt);
+  EXPECT_TRUE(store.saveData(someScores(), scores));
+  test.restart();
+  EXPECT_EQ(JsonHandler(*test).loadFile(scores), someScores());
+}
+
+}  // namespace
+}  // namespace vantoro

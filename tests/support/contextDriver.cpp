@@ -1,0 +1,45 @@
+#include "support/contextDriver.hpp"
+
+#include <fstream>
+
+#include "shared/device/visibleArea.hpp"
+
+namespace vantoro {
+
+std::map<std::string, std::string> testEdition(std::string_view name) {
+  const std::filesystem::path folder = sourceDirectory() / "tests/editions" / name;
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream file(entry.path(), std::ios::binary);
+    files[entry.path().lexically_relative(folder)].assign(std::istreambuf_iterator<char>(file), {});
+  }
+  return files;
+}
+
+ContextDriver::ContextDriver(TestOptions testOptions) : ScreenDriver(std::move(testOptions)) {
+  startServices();
+}
+
+void ContextDriver::onStart() {
+  ScreenDriver::onStart();
+  startServices();
+}
+
+void ContextDriver::onStop() {
+  services_.reset();
+  ScreenDriver::onStop();
+}
+
+void ContextDriver::startServices() {
+  services_ = std::make_unique<SharedServices>(platform());
+  const auto followDevice = [this] {
+    context().screen.readDevice();
+    context().screen.apply();
+  };
+  followDevice();
+  scope().listen(platform().screen.orientationChanged,
+                 [followDevice](DeviceOrientation) { followDevice(); });
+}
+
+}  // namespace vantoro
