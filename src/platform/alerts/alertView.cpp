@@ -112,24 +112,24 @@ double AlertView::addButtons(const Alert& alert, double top) {
 }
 
 void AlertView::addButton(const std::string& label, const Bounds& box) {
-  const Button& button = buttons_.append(
-      {card_->add<Rect>(
-           {.size = box.size(), .position = box.center(), .cornerRadius = buttonHeight / 2}),
-       card_->add<Text>({label, buttonFont, labelSize, box.center()})});
+  const auto group = card_->add<Group>({.position = box.center()});
+  const Button& button =
+      buttons_.append({group->add<Rect>({.size = box.size(), .cornerRadius = buttonHeight / 2}),
+                       group->add<Text>({label, buttonFont, labelSize})});
   const double room = box.width() - 2 * labelMargin;
   button.label->setScale(room / std::max(room, button.label->size().x));
-  button.plate->onTouch([this, number = buttons_.size()](const TouchEvent& event) {
+  group->onTouch([this, number = buttons_.size()](const TouchEvent& event) {
     return touchButton(number, event);
   });
 }
 
 bool AlertView::touchButton(int number, const TouchEvent& event) {
-  Rect& plate = *buttons_[number].plate;
+  Group& button = *buttons_[number].plate->parent();
   if (event.phase == TouchPhase::began) {
-    stage_.setFocus(plate, event.id);
+    stage_.setFocus(button, event.id);
     held_ = number;
   } else if (event.phase != TouchPhase::moved && std::exchange(held_, 0) == number &&
-             event.phase == TouchPhase::ended && plate.contentBounds().contains(event.position)) {
+             event.phase == TouchPhase::ended && button.contentBounds().contains(event.position)) {
     // Not before the next frame: the tap that follows this touch must still find the alert.
     scope_.after(0ms, [onPress = onPress_, number] { onPress(number); });
   }

@@ -33,7 +33,8 @@ SoundHandle Audio::load(std::string_view file) {
     log_.missingContent("sound", file);
     return sound;
   }
-  sound.clip_ = std::make_shared<Clip>(std::string(file), files_.path(file, Directory::resources));
+  sound.clip_ =
+      std::make_shared<SoundClip>(std::string(file), files_.path(file, Directory::resources));
   if (speaker_) speaker_->prepare(sound.clip_);
   return sound;
 }

@@ -17,7 +17,7 @@ namespace vantoro {
 class Files;
 class Log;
 class Speaker;
-class Clip;
+class SoundClip;
 
 /// A loaded sound; cheap to copy. Its memory is released with the last copy that is not playing.
 class SoundHandle {
@@ -29,7 +29,7 @@ public:
 
 private:
   friend class Audio;
-  std::shared_ptr<Clip> clip_;
+  std::shared_ptr<SoundClip> clip_;
 };
 
 struct PlayOptions {
@@ -85,7 +85,7 @@ public:
 
 private:
   struct Channel {
-    std::shared_ptr<Clip> clip;
+    std::shared_ptr<SoundClip> clip;
     std::uint64_t serial = 0;
     Milliseconds played{};
     PlayOptions options;

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/audio/clip.hpp"
+#include "platform/audio/soundClip.hpp"
 
 namespace vantoro {
 
@@ -12,10 +12,10 @@ public:
   virtual ~Speaker() = default;
 
   /// The clip will be played some time.
-  virtual void prepare(const std::shared_ptr<const Clip>& clip) = 0;
+  virtual void prepare(const std::shared_ptr<const SoundClip>& clip) = 0;
   /// Replaces whatever the channel plays. `loops` as in PlayOptions.
-  virtual void play(int channel, const std::shared_ptr<const Clip>& clip, int loops, double volume,
-                    double pitch) = 0;
+  virtual void play(int channel, const std::shared_ptr<const SoundClip>& clip, int loops,
+                    double volume, double pitch) = 0;
   virtual void adjust(int channel, double volume, double pitch) = 0;
   virtual void stop(int channel) = 0;
   virtual void setPaused(bool isPaused) = 0;

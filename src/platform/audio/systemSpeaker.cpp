@@ -14,7 +14,7 @@
 namespace vantoro {
 namespace {
 
-using ClipRef = std::shared_ptr<const Clip>;
+using ClipRef = std::shared_ptr<const SoundClip>;
 
 /// The OpenAL device with a source for each channel and a buffer for each clip.
 class Mixer {
@@ -103,7 +103,7 @@ private:
   CHandle<ALCdevice, alcCloseDevice> device_;
   CHandle<ALCcontext, alcDestroyContext> context_;
   std::map<int, Voice> voices_;
-  std::map<std::weak_ptr<const Clip>, ALuint, std::owner_less<>> buffers_;
+  std::map<std::weak_ptr<const SoundClip>, ALuint, std::owner_less<>> buffers_;
 };
 
 /// Runs the mixer on a thread of its own, which decodes clips whenever it has no other orders.

@@ -48,14 +48,13 @@ void TextField::build() {
   plate_ = add<Rect>({.size = size, .cornerRadius = size.y * cornerShare});
   plate_->strokeWidth = size.y * lineShare;
   plate_->strokeColor = restingEdge;
-  plate_->onTouch([](const TouchEvent&) { return true; });
-  const auto takeFocus = [this](const TapEvent&) {
+  blockTouches();
+  onTouch([this](const TouchEvent& event) {
+    if (event.phase != TouchPhase::began && !event.firePress) return true;
     options_.platform->input.setKeyboardFocus(
         std::static_pointer_cast<TextField>(shared_from_this()));
     return true;
-  };
-  plate_->onTap(takeFocus);
-  onTap(takeFocus);  // For a remote control, which presses the field as a whole.
+  });
 
   const auto window = add<Container>({.size = {size.x - 2 * size.y * paddingShare, size.y}});
   label_ = window->add<Text>({.fontSize = size.y * fontShare, .anchor = {0, 0.5}});

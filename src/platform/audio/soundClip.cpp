@@ -1,4 +1,4 @@
-#include "platform/audio/clip.hpp"
+#include "platform/audio/soundClip.hpp"
 
 #include <sndfile.h>
 
@@ -24,7 +24,7 @@ SoundFile open(const std::filesystem::path& path, SF_INFO& info) {
 
 }  // namespace
 
-Milliseconds Clip::duration() const {
+Milliseconds SoundClip::duration() const {
   std::call_once(isMeasured_, [this] {
     SF_INFO info{};
     if (open(path_, info)) duration_ = Milliseconds(Seconds(info.frames)) / info.samplerate;
@@ -32,7 +32,7 @@ Milliseconds Clip::duration() const {
   return duration_;
 }
 
-Samples Clip::decode() const {
+Samples SoundClip::decode() const {
   SF_INFO info{};
   const SoundFile file = open(path_, info);
   if (!file) return {};

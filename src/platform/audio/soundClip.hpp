@@ -18,9 +18,9 @@ struct Samples {
 };
 
 /// A sound file, shared by Audio and its speaker's thread. One that cannot be decoded is empty.
-class Clip {
+class SoundClip {
 public:
-  Clip(std::string file, std::filesystem::path path)
+  SoundClip(std::string file, std::filesystem::path path)
       : file_(std::move(file)), path_(std::move(path)) {}
 
   const std::string& file() const { return file_; }
