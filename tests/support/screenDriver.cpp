@@ -273,7 +273,13 @@ void ScreenDriver::saveScreenshot(const std::filesystem::path& file) {
   constexpr const char* draft = "screenshot.png";
   enableDrawing().build(platform().scheduler.now());
   Stage& stage = platform().stage;
-  ASSERT_TRUE(stage.save(stage.captureScreen(), draft, Directory::temporary));
+  // The game's own captures leave the system's layer out; a screenshot should show it.
+  const Objects systemObjects = stage.systemLayer().children();
+  for (const auto& object : systemObjects) stage.root().insert(object);
+  const Capture capture = stage.captureScreen();
+  for (const auto& object : systemObjects) stage.systemLayer().insert(object);
+
+  ASSERT_TRUE(stage.save(capture, draft, Directory::temporary));
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
   std::filesystem::copy_file(platform().files.path(draft, Directory::temporary), file,
                              std::filesystem::copy_options::overwrite_existing);
