@@ -7,6 +7,7 @@ namespace {
 
 constexpr double cornerRadius = 50;
 constexpr Vec2 shadowDrop{0, 10};
+constexpr double iconHeightShare = 0.72;
 constexpr double labelHeightShare = 0.45;
 constexpr double labelWidthShare = 0.88;
 
@@ -25,8 +26,12 @@ Ref<Group> newPopupButton(const Context& context, Group& parent,
                      .fill = Gradient{color, color.shaded(0.5)}});
   if (!options.icon.empty()) {
     const SheetFrame frame = context.mainSheet.frame(options.icon);
-    button->add<Image>(
-        {.frame = frame, .size = options.iconSize == Vec2() ? frame.size() : options.iconSize});
+    const auto icon = button->add<Image>({.frame = frame});
+    if (options.iconSize != Vec2()) {
+      icon->setSize(options.iconSize);
+    } else if (frame) {
+      icon->setSize(frame.size() * (options.size.y * iconHeightShare / frame.size().y));
+    }
   } else {
     newShadowText(*button, {.text = options.label,
                             .font = context.images.fontsRaw.OSSemiBold,

@@ -12,8 +12,8 @@ struct Context;
 struct PopupButtonOptions {
   Vec2 position;
   Vec2 size;
-  std::string icon;  ///< A frame of the main sheet, such as "tick" or "cross".
-  Vec2 iconSize;
+  std::string icon;   ///< A frame of the main sheet, such as "tick" or "cross".
+  Vec2 iconSize;      ///< By default it is fitted to the button.
   std::string label;  ///< Shown instead of an icon.
   std::string name;
 };
