@@ -154,6 +154,7 @@ void Splash::layOutCover(const Bounds& screen) {
   addCounter(counter, 50);
   dots_ = items_->add<Image>(
       {.file = dotsFile(0), .size = dotsSize, .position = counter + Vec2(0.8 * dotsSize.x, 0)});
+  dots_->name = "loadingDots";
 
   const Globals& globals = context_.globals;
   const bool isDropped = !isLandscape && (globals.isAndroid() || globals.isSimulator);

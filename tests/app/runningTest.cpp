@@ -1,0 +1,165 @@
+#include <gmock/gmock.h>
+
+#include "app/services/noticeHandler.hpp"
+#include "app/shellEvents.hpp"
+#include "platform/alerts/alerts.hpp"
+#include "platform/device/lifecycle.hpp"
+#include "player/shell.hpp"
+#include "shared/catalogue/phrases.hpp"
+#include "shared/state/backKey.hpp"
+#include "support/savedGame.hpp"
+
+namespace vantoro {
+namespace {
+
+int credits(const GameDriver& game) {
+  return game.player().consumableData.playerCredits;
+}
+
+TEST(Absence, IsPaidForOnceWhetherSuspendedOrClosed) {
+  ReadyGame game({.seatsFilled = 12, .credits = 100});
+  game.suspendFor(10 * 72s);
+  game.run(3s);
+  EXPECT_EQ(credits(game), 120);
+  game.suspendFor(1s);
+  game.restart(10 * 72s);
+  ASSERT_TRUE(waitForVenue(game));
+  EXPECT_EQ(credits(game), 140);
+  game.run(72s);
+  EXPECT_EQ(credits(game), 142);
+}
+
+TEST(Absence, SavesBeforeItsCoverGoesUpAndCountsANewDay) {
+  ReadyGame game({.seatsFilled = 12});
+  game.globals().shouldShowSplash = true;
+  game.globals().sessionAnswersRight = 1;
+  game.globals().numOfIWinsUsed = 2;
+  game.suspend();
+  EXPECT_TRUE(game.shows("splash"));
+  EXPECT_EQ(game.player().playerHistory.back().type, HistoryEventType::endedSession);
+  game.crashAndRestart();
+  ASSERT_TRUE(waitForVenue(game));
+  EXPECT_EQ(game.globals().numOfIWinsUsed, 2);
+
+  game.globals().shouldShowSplash = true;
+  game.suspendFor(24h);
+  EXPECT_FALSE(game.find("splash"));
+  EXPECT_EQ(game.globals().dailyBonusDay, 1);
+  EXPECT_EQ(game.globals().newDayCount, 2);
+}
+
+TEST(Absence, AtAnyFrameOfALoadOrARebuildStillLeadsToTheVenue) {
+  ReadyGame game({.seatsFilled = 12});
+  for (const bool isRebuild : {false, true}) {
+    isRebuild ? game.modules().shell.debugReloadGame() : game.restart();
+    for (int frame = 0; frame < 30; ++frame) {
+      game.step();
+      game.suspendFor(1s);
+    }
+    ASSERT_TRUE(waitForVenue(game));
+    EXPECT_TRUE(game.globals().hasLoadedGame);
+    EXPECT_TRUE(game.globals().canUpdateZBBar);
+    EXPECT_EQ(game.globals().seatsFilled, 12);
+  }
+}
+
+TEST(Reminders, WaitOnlyWhileAwayAndTheDailyOneOnlyOnce) {
+  ReadyGame game({}, {.start = fromUtcDate({2025, 3, 8, 6}), .utcOffset = 2h});
+  const auto& scheduled = game.fakes.localNotices.scheduled;
+  game.suspend();
+  ASSERT_EQ(scheduled.size(), 2U);
+  EXPECT_EQ(scheduled[0].delay, 24h);
+  EXPECT_EQ(game.clock.now() + scheduled[1].delay, fromUtcDate({2025, 3, 11, 6}));
+  game.resume();
+  EXPECT_TRUE(scheduled.empty());
+
+  game.restart();
+  ASSERT_TRUE(waitForVenue(game));
+  game.suspend();
+  EXPECT_EQ(scheduled.size(), 1U);
+
+  EXPECT_EQ(nextTuesdayMorning({.day = 4, .hour = 7, .weekday = 3}).day, 4);
+  EXPECT_EQ(nextTuesdayMorning({.day = 4, .hour = 8, .weekday = 3}).day, 11);
+  EXPECT_EQ(nextTuesdayMorning({.day = 2, .weekday = 1}).day, 4);
+}
+
+TEST(PushMessages, FollowTheFirstRuleThatFits) {
+  ReadyGame game({},
+                 {.settings = Json::object({{"gamethriveKey", "key"}}), .launchUrl = "vantoro://"});
+  const auto titleFor = [&](const PushMessage& message) {
+    game.fakes.push.messageReceived.emit(message);
+    game.step();
+    const Alert* alert = game->alerts.current();
+    const std::string title = alert != nullptr ? alert->title : "";
+    if (alert != nullptr) game.answerAlert(1);
+    return title;
+  };
+  const Phrases& phrases = game.context().phrases;
+  EXPECT_EQ(titleFor({"Hi", {{"discount", ""}}, false}), phrases("discount"));
+  EXPECT_EQ(titleFor({"Hi", {{"bonusCredits", ""}}, false}), "");
+  EXPECT_EQ(titleFor({"Hi", {{"bonusCredits", "5000"}}}), phrases("freeToken"));
+  EXPECT_EQ(credits(game), 900);
+  EXPECT_EQ(titleFor({"Hi", {{"playGame", "None"}, {"news", ""}}}), phrases("likeToPlay"));
+  titleFor({"Hi", {{"news", ""}, {"link", "file:///etc/passwd"}}});
+  titleFor({"Hi", {{"news", ""}, {"link", "https://example.org/"}}});
+  EXPECT_THAT(game.fakes.urlOpener.opened, testing::ElementsAre("https://example.org/"));
+}
+
+TEST(BackKey, GoesToThePopupThenThePageThenAsksWhetherToLeave) {
+  ReadyGame game({.seatsFilled = 12});
+  BackKey& backKey = game.context().backKey;
+  std::string heard;
+  backKey.pressPopupBackKey.set([&] {
+    heard += "popup ";
+    backKey.pressPopupBackKey.clear();
+  });
+  backKey.backButtonFunction.set([&] {
+    heard += "page";
+    backKey.backButtonFunction.clear();
+  });
+  for (const char* key : {"back", "b", "buttonB"}) game.press(key);
+  EXPECT_EQ(heard, "popup page");
+  game.answerAlert("NO");
+  EXPECT_FALSE(game->lifecycle.isExitRequested());
+  game.press("back");
+  game.answerAlert("YES");
+  EXPECT_TRUE(game->lifecycle.isExitRequested());
+}
+
+TEST(MenuKeys, DependOnTheDevice) {
+  for (const auto& [device, expected] :
+       std::map<std::string, int>{{"tv", 2}, {"firetv-stick", 1}, {"ipad", 0}}) {
+    ReadyGame game({}, {.device = device});
+    int toggles = 0;
+    game.scope().listen(game.modules().events.menuKey, [&] { ++toggles; });
+    game.press("menu");
+    game.press("mediaPlayPause");
+    EXPECT_EQ(toggles, expected) << device;
+  }
+}
+
+TEST(Reloading, WaitsUntilThePlayerIsFree) {
+  ReadyGame game({.seatsFilled = 12});
+  Globals& globals = game.globals();
+  game.player().prevA[13].markRight(1);
+  globals.isLookingAtShare = true;
+  game.modules().shell.reloadSceneWhenReady();
+  game.run(3s);
+  EXPECT_EQ(globals.seatsFilled, 12);
+  globals.isLookingAtShare = false;
+  game.run(1100ms);
+  EXPECT_EQ(globals.seatsFilled, 13);
+}
+
+TEST(Reloading, AResetRebuildsAnEmptyVenue) {
+  ReadyGame game({.seatsFilled = 40, .credits = 350});
+  game.modules().shell.confirmedReset();
+  game.step();
+  ASSERT_TRUE(waitForVenue(game));
+  EXPECT_EQ(game.globals().seatsFilled, 0);
+  EXPECT_TRUE(game.globals().isFirstStartup);
+  EXPECT_EQ(credits(game), 800);
+}
+
+}  // namespace
+}  // namespace vantoro

@@ -1,0 +1,190 @@
+#include <gmock/gmock.h>
+
+#include "ads/ads.hpp"
+#include "app/shellEvents.hpp"
+#include "player/shell.hpp"
+#include "server/server.hpp"
+#include "shared/catalogue/phrases.hpp"
+#include "support/loopbackServer.hpp"
+#include "support/savedGame.hpp"
+
+namespace vantoro {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// A game server that is out of reach until told otherwise.
+struct ScriptedServer : RemoteConnect {
+  explicit ScriptedServer(GameDriver& game)
+      : RemoteConnect(game.context(), game.modules().server.events), globals(game.globals()) {}
+
+  static ScriptedServer& install(GameDriver& game) {
+    auto server = std::make_unique<ScriptedServer>(game);
+    ScriptedServer& installed = *server;
+    game.modules().server.remoteConnect = std::move(server);
+    return installed;
+  }
+
+  void authenticate(std::function<void()> onFail, std::function<void()> onDone, bool) override {
+    ++checkIns;
+    globals.checkedInServer = isReachable;
+    isReachable ? onDone() : onFail();
+  }
+  void updatePlayer(Outcome callback, bool) override {
+    if (callback) callback(isReachable);
+  }
+  void getFriendsHistory(EpochTime, Outcome) override { ++timelineRequests; }
+  void postHistory(const HistoryPost& event) override { postedNames.push_back(event.value); }
+  void trackAttribution(Callback<InstallAttribution>) override { ++installReports; }
+  void getLatestVersionCatalog(Callback<LatestVersions> callback) override { callback(latest); }
+  void gamenetworkLogin(std::string_view network, std::function<void()> onFinished) override {
+    logins.emplace_back(network);
+    if (onFinished) onFinished();
+  }
+
+  Globals& globals;
+  bool isReachable = false;
+  std::optional<LatestVersions> latest;
+  int checkIns = 0;
+  int timelineRequests = 0;
+  int installReports = 0;
+  std::vector<std::string> postedNames;
+  std::vector<std::string> logins;
+};
+
+/// Settings with which the network probe finds this server.
+Json onlineThrough(const LoopbackServer& server) {
+  return Json::object({{"probeHost", fmt::format("127.0.0.1:{}", server.port())}});
+}
+
+Json numberedAchievements() {
+  const auto ids =
+      Json::arrayOf(std::views::iota(1, 37), [](int id) { return std::to_string(id); });
+  return Json::object({{"AchievementIDs", ids}});
+}
+
+TEST(CheckIn, IsRetriedUntilItSucceedsAndRepeatedAfterAnAbsence) {
+  GameDriver game;
+  loadSavedGame(game, {.seatsFilled = 12, .adjust = [](Player&, Globals& globals) {
+                         globals.hasLoggedIn = true;
+                         globals.facebookName = "Ada";
+                       }});
+  ScriptedServer& server = ScriptedServer::install(game);
+  ASSERT_TRUE(waitForVenue(game));
+  game.run(14s);
+  EXPECT_EQ(server.checkIns, 2);
+  server.isReachable = true;
+  game.run(30s);
+  EXPECT_EQ(server.checkIns, 3);
+
+  game.suspendFor(9s);
+  EXPECT_EQ(server.checkIns, 3);
+  game.suspendFor(10s);
+  EXPECT_EQ(server.checkIns, 4);
+  game.run(2s);
+  EXPECT_EQ(server.timelineRequests, 1);
+  EXPECT_EQ(server.installReports, 1);
+
+  game.player().saveHistoryEvent({.value = "won", .type = HistoryEventType::wheelPrize, .id = 2});
+  EXPECT_THAT(server.postedNames, ElementsAre("Ada"));
+
+  game.restart();
+  ScriptedServer& nextRun = ScriptedServer::install(game);
+  ASSERT_TRUE(waitForVenue(game));
+  EXPECT_EQ(nextRun.installReports, 0);
+}
+
+TEST(Versions, OnlyANewerGameIsOffered) {
+  ReadyGame game({}, {.settings = Json::object({{"autoFwdAddress", "https://example.org/get"}})});
+  ScriptedServer& server = ScriptedServer::install(game);
+  for (const char* version : {"1.99.99", "2.00.09", "2.00.10"}) {
+    EXPECT_EQ(game.alertText(), "");
+    server.latest = {.version = version};
+    game.suspendFor(1s);
+    game.step();
+  }
+  game.answerAlert(1);
+  EXPECT_THAT(game.fakes.urlOpener.opened, ElementsAre("https://example.org/get"));
+}
+
+TEST(Adverts, AFailureIsExplainedAndAnEnergyAdvertStillPaysALittle) {
+  struct Case {
+    AdType kind;
+    bool isOnline;
+    const char* phrase;
+    int reward = 0;
+  };
+  LoopbackServer network;
+  for (const Case& c : {Case{AdType::zorbit, true, "unableToFindAd", 30},
+                        {AdType::locked, true, "unableToFindLockAd"},
+                        {AdType::zorbit, false, "checkInternetTry"},
+                        {AdType::question, true, nullptr}}) {
+    ReadyGame game({}, {.settings = c.isOnline ? onlineThrough(network) : Json()});
+    int reward = 0;
+    game.scope().listen(game.modules().events.rewardDue, [&](int credits) { reward += credits; });
+    game.globals().adType = c.kind;
+    game.modules().shell.showAd();
+    game.run(1s);
+    if (c.phrase != nullptr) {
+      EXPECT_THAT(game.alertText(), HasSubstr(game.context().phrases(c.phrase)));
+      game.answerAlert(1);
+    }
+    EXPECT_EQ(game.alertText(), "");
+    EXPECT_EQ(reward, c.reward);
+    EXPECT_FALSE(game.globals().adType);
+  }
+}
+
+TEST(GameNetworks, EachSignsInAndLaterCatchesUpOnAchievements) {
+  struct Case {
+    const char* device;
+    FakeGameNetwork FakeServices::*network;
+    const char* name;
+    const char* id;
+  };
+  for (const Case& c : {Case{"iphone", &FakeServices::gameCenter, "gamecenter", "42"},
+                        {"phone", &FakeServices::playGames, "gameservices", "G:42"},
+                        {"firetv", &FakeServices::gameCircle, "gamecircle", "G:42"}}) {
+    SCOPED_TRACE(c.name);
+    const bool isAmazon = c.network == &FakeServices::gameCircle;
+    ReadyGame game(
+        {.seatsFilled = 16},
+        {.device = c.device, .settings = numberedAchievements().set("isAmazon", isAmazon)});
+    game.player().blocksFilled.specials = {SpecialAchievement::dCh3};
+    game.modules().shell.updateAchievements(20);
+    game.modules().shell.updateAchievements(20);
+    EXPECT_EQ(std::ranges::count(game.globals().unsentAchievements, 20), 1);
+    game.player().saveGameData();
+
+    FakeGameNetwork& network = game.fakes.*c.network;
+    network.available = true;
+    network.player = {"G:42", "Ada"};
+    for (int start = 0; start < 2; ++start) {
+      network.ready = false;
+      game.restart();
+      ScriptedServer& server = ScriptedServer::install(game);
+      game.run(17s);
+      EXPECT_THAT(server.logins, ElementsAre(c.name));
+      ASSERT_EQ(game.globals().linkedSocials.size(), 1U);
+      EXPECT_EQ(game.globals().linkedSocials[0].id, c.id);
+    }
+    EXPECT_THAT(network.unlocked, testing::IsSupersetOf({"20", "30", "1"}));
+    EXPECT_TRUE(game.globals().unsentAchievements.empty());
+  }
+}
+
+TEST(GameNetworks, ARefusedGoogleSignInIsNotAskedForAgainUnbidden) {
+  LoopbackServer network;
+  ReadyGame game({}, {.settings = onlineThrough(network),
+                      .prepare = [](FakeServices& fakes) { fakes.playGames.available = true; }});
+  EXPECT_THAT(game.alertText(), HasSubstr(game.context().phrases("loginUseGPGS")));
+  game.restart();
+  ASSERT_TRUE(waitForVenue(game));
+  EXPECT_EQ(game.fakes.playGames.signInCount, 1);
+  game.modules().shell.openGPGS(true);
+  EXPECT_EQ(game.fakes.playGames.signInCount, 2);
+}
+
+}  // namespace
+}  // namespace vantoro

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/files/files.hpp"
+#include "player/player.hpp"
+#include "player/profile.hpp"
+#include "shared/globals.hpp"
+#include "shared/storage/jsonHandler.hpp"
+#include "support/contextDriver.hpp"
+
+namespace vantoro {
+
+/// A loaded player with the splash gone, and no screens.
+class PlayerRig : public ContextDriver {
+public:
+  explicit PlayerRig(TestOptions testOptions = {}) : ContextDriver(std::move(testOptions)) {
+    load();
+  }
+
+  Player& player() const { return *player_; }
+  Globals& globals() const { return context().globals; }
+  int& credits() const { return player_->consumableData.playerCredits; }
+
+  Json stored(std::string_view file) const { return context().jsonHandler.loadFile(file); }
+  void store(std::string_view file, std::string_view text) const {
+    EXPECT_TRUE(context().jsonHandler.saveData(Json::parseOrNull(text), file));
+  }
+
+  /// Stops dead, and loads what was saved.
+  void reload(Seconds timeAway = {}) {
+    player_.reset();
+    crashAndRestart(timeAway);
+    load();
+  }
+
+private:
+  void load() {
+    player_ = std::make_unique<Player>(context());
+    player_->loadHoldings();
+    player_->loadProgress();
+    player_->restoreProfile();
+    player_->isSavingHeld = false;
+    globals().canUpdateZBBar = true;
+  }
+
+  std::unique_ptr<Player> player_;
+};
+
+}  // namespace vantoro

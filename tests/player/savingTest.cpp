@@ -1,0 +1,258 @@
+#include <gmock/gmock.h>
+
+#include "player/playerRig.hpp"
+#include "player/progressReset.hpp"
+#include "shared/device/gameClock.hpp"
+
+namespace vantoro {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int earlierAnswers = 17;
+
+/// Saves something in every file.
+void playAWhile(PlayerRig& rig) {
+  Player& player = rig.player();
+  Globals& globals = rig.globals();
+  for (int seat = 1; seat <= earlierAnswers; ++seat) player.prevA[seat].markRight(2);
+  player.prevA[30][3] = Mark::wrong;
+  player.prevT[30] = rig.context().clock.utcSecond();
+  player.blocksFilled = {.blocks = {1}, .specials = {SpecialAchievement::dCh3}, .dCC = 4};
+  player.filledRows[1].filled = true;
+  player.askedSeats["AB"] = "B-3";
+  player.savedChalData = {.seats = {20, 21}, .row = 2};
+  player.friendsHistory = {{.type = HistoryEventType::cameBack, .string = " is back", .lives = -1}};
+  globals.seatsFilled = earlierAnswers;
+  globals.isFirstStartup = false;
+  globals.hasExplainedWrong = true;
+  globals.canPlayAudio = false;
+  globals.pembleSeats = {16};
+  globals.unlockedBlocks = {true, true, false};
+  globals.purchasedImages = {3};
+  player.updateCredits(-450);
+  player.saveGameData();
+  player.saveUnlockData();
+}
+
+/// `lost` names a file whose own contents are not expected back.
+void expectPlayed(const PlayerRig& rig, std::string_view lost = {}) {
+  const Player& player = rig.player();
+  const Globals& globals = rig.globals();
+  const std::map<std::string_view, bool> isKept{
+      {answersFile, globals.seatsFilled == earlierAnswers && player.prevA[30][3] == Mark::wrong},
+      {lockTimesFile, player.prevT.contains(30)},
+      {blocksFilledFile, player.blocksFilled == BlocksFilled{{1}, {SpecialAchievement::dCh3}, 4}},
+      {filledRowsFile, player.filledRows[1].filled && !player.filledRows[2].filled},
+      {askedSeatsFile, player.askedSeats == AskedSeats{{"AB", "B-3"}}},
+      {savedChalDataFile,
+       player.savedChalData == SavedChalData{.seats = {20, 21}, .row = 2, .startup = true}},
+      {friendsHistoryFile,
+       player.friendsHistory.size() == 1 && player.friendsHistory[0].lives == -1},
+      {playerHistoryFile, player.playerHistory.size() == 1},
+      {consumableDataFile, rig.credits() == 350},
+      {unlockDataFile, globals.pembleSeats == std::vector{16} &&
+                           globals.purchasedImages == std::set{3} &&
+                           globals.unlockedBlocks == Numbered<bool>{true, true, false}},
+      {"what two files hold",
+       !globals.isFirstStartup && globals.hasExplainedWrong && !globals.canPlayAudio},
+  };
+  for (const auto& [file, kept] : isKept) EXPECT_TRUE(kept || file == lost) << file;
+}
+
+void expectCountersAgree(const PlayerRig& rig) {
+  const Player& player = rig.player();
+  int seatsLeft = 0;
+  for (const FilledRow& row : player.filledRows) seatsLeft += row.seatsRemaining;
+  EXPECT_EQ(rig.globals().seatsFilled, countRightAnswers(player.prevA));
+  EXPECT_EQ(seatsLeft, player.seating.venueSeatTotal() - rig.globals().seatsFilled);
+}
+
+TEST(Saving, AnyOneDamagedFileLosesNothingElse) {
+  PlayerRig rig;
+  playAWhile(rig);
+  std::map<std::string, std::string> saved;
+  for (const std::string& file : rig->files.list()) saved[file] = *rig->files.read(file);
+  rig.reload();
+  expectPlayed(rig);
+
+  const std::vector<std::string> wrongTypes{
+      R"([null, "x", {"value": 1, "type": []}, [[], "y"], -1e300])",
+      R"({"1": {}, "99999999": [1], "time": 1e300, "playerCredits": [], "seats": [-4, 9999], "isFirstStartup": {}, "hasExplainedWrong": [], "pembleSeats": 3, "lastWheelDay": "x"})"};
+  for (const auto& [file, text] : saved) {
+    if (file == JsonHandler::passPhraseFile) continue;
+    for (int damage = 0; damage < 4; ++damage) {
+      SCOPED_TRACE(file + ", damage " + std::to_string(damage));
+      for (const auto& [name, good] : saved) ASSERT_TRUE(rig->files.write(name, good));
+      if (damage < 2) {
+        rig.store(file, wrongTypes[damage]);
+      } else {
+        ASSERT_TRUE(
+            rig->files.write(file, damage == 2 ? text.substr(0, text.size() / 2) : "\xff\x01{["));
+      }
+      rig.reload();
+      expectPlayed(rig, file);
+      expectCountersAgree(rig);
+    }
+  }
+}
+
+TEST(Saving, StoppedAtAnyFileOperationEveryEarlierAnswerStands) {
+  constexpr int seat = earlierAnswers + 1;
+  bool wasCutShort = true;
+  for (int operations = 0; wasCutShort; ++operations) {
+    SCOPED_TRACE(operations);
+    PlayerRig rig;
+    playAWhile(rig);
+    const int before = rig.fileOperationCount();
+    rig.limitFileOperations(operations);
+    rig.player().prevA[seat].markRight(1);
+    ++rig.globals().seatsFilled;
+    ++rig.globals().correctInARow;
+    rig.player().updateCredits(80, true);
+    rig.player().saveGameData();
+    wasCutShort = rig.fileOperationCount() - before == operations;
+
+    rig.reload();
+    expectCountersAgree(rig);
+    const bool isAnswered = rig.player().prevA[seat].isRight();
+    EXPECT_TRUE(isAnswered || wasCutShort);
+    EXPECT_EQ(rig.globals().seatsFilled, earlierAnswers + isAnswered);
+    EXPECT_LE(rig.globals().correctInARow, isAnswered);
+    EXPECT_THAT(rig.credits(), testing::AnyOf(350, 430));
+  }
+}
+
+TEST(Saving, EmptiedTablesStayEmptyAndOtherWritersKeysSurvive) {
+  PlayerRig rig;
+  rig.store(profileFile,
+            R"({"shouldShowLogin": false, "dailyBonusDay": 3, "gamethrivePushToken": "t"})");
+  playAWhile(rig);
+  rig.player().prevT.clear();
+  rig.player().askedSeats.clear();
+  rig.player().saveGameData();
+  rig.reload();
+  EXPECT_THAT(rig.player().prevT, IsEmpty());
+  EXPECT_THAT(rig.player().askedSeats, IsEmpty());
+
+  const Json profile = rig.stored(profileFile);
+  EXPECT_EQ(profile["shouldShowLogin"], Json(false));
+  EXPECT_EQ(profile["dailyBonusDay"], Json(3));
+  EXPECT_EQ(profile["gamethrivePushToken"], Json("t"));
+  EXPECT_EQ(profile["userID"], Json(0));
+  EXPECT_EQ(rig.stored(scoresFile), Json::array({0, earlierAnswers}));
+
+  const int operations = rig.fileOperationCount();
+  rig.player().isSavingHeld = true;
+  rig.player().prevA[40].markRight(1);
+  rig.globals().pembleSeats.clear();
+  rig.player().saveGameData();
+  rig.player().saveUnlockData();
+  EXPECT_EQ(rig.fileOperationCount(), operations);
+}
+
+TEST(Loading, RepairsOlderFiles) {
+  PlayerRig rig({.utcOffset = 2h});
+  rig.store(answersFile, R"([[0, 1, 0, 0], "null", [-1, 0, "-1"]])");
+  rig.store(filledRowsFile, R"([{"filled": true, "seatsRemaining": 0}])");
+  rig.store(
+      lockTimesFile,
+      R"({"2": {"year": 2025, "month": 3, "day": 5, "hour": 9, "min": 30}, "3": "X", "4": "1700000000", "5": 4000000000})");
+  rig.reload();
+
+  const Player& player = rig.player();
+  EXPECT_EQ(player.prevA.size(), player.seating.venueSeatTotal());
+  EXPECT_FALSE(player.prevA[2].isTried());
+  EXPECT_EQ(player.prevA[3].count(Mark::wrong), 2);
+  EXPECT_EQ(player.filledRows[1], (FilledRow{true, 4, 3}));
+  EXPECT_EQ(player.prevT, (SeatLockTimes{{2, fromUtcDate({2025, 3, 5, 7, 30})},
+                                         {4, fromEpochSeconds(1'700'000'000)},
+                                         {5, rig.context().clock.utcSecond()}}));
+  expectCountersAgree(rig);
+}
+
+TEST(Loading, RestoresALoginThatFailedOnlyAFewTimes) {
+  for (const int failures : {2, 4}) {
+    PlayerRig rig;
+    rig.store(profileFile,
+              fmt::format(R"({{"returnAfterFail": {}, "isFirstStartup": false, "facebookID": 12,
+        "vnDevID": "00000000000000000000000000000000", "currentlyActiveQuestion": 37,
+        "quizFriendsTable": {{"1": {{"id": "5", "name": "Ada"}}, "playersStr": ",9"}},
+        "linkedSocials": [["gamecenter", "g", "Me", false]]}})",
+                          failures));
+    rig.reload();
+    rig.player().saveGameData();
+    rig.reload();
+
+    const Globals& globals = rig.globals();
+    const bool isLoggedIn = failures == 2;
+    EXPECT_EQ(rig.stored(profileFile)["hasLoggedIn"], Json(isLoggedIn));
+    EXPECT_EQ(globals.facebookID, isLoggedIn ? "12" : "");
+    EXPECT_EQ(globals.quizFriendsTable.size(), isLoggedIn ? 1U : 0U);
+    EXPECT_THAT(globals.linkedSocials, ElementsAre(LinkedSocial{UserType::gamecenter, "g", "Me"}));
+    EXPECT_NE(globals.deviceid, std::string(32, '0'));
+    EXPECT_TRUE(globals.forceQuitQuestion);
+    EXPECT_EQ(globals.sessionCount, 2);
+  }
+}
+
+TEST(History, AnAchievementIsAnnouncedEachTimeButKeptOnce) {
+  PlayerRig rig;
+  std::vector<std::string> lines;
+  rig.scope().listen(rig.player().achievementAnnounced,
+                     [&](const std::string& line) { lines.push_back(line); });
+  for (const int index : {3, 3, 999}) {
+    rig.player().saveHistoryEvent({.name = "Bravo", .type = HistoryEventType::achievement}, index);
+    rig.player().saveHistoryEvent({.value = "left", .type = HistoryEventType::endedSession});
+  }
+  EXPECT_THAT(lines,
+              testing::AllOf(testing::SizeIs(2),
+                             testing::Each(testing::StartsWith("Bravo: you earned the \""))));
+
+  const std::vector<HistoryEvent> history = readPlayerHistory(rig.stored(playerHistoryFile));
+  EXPECT_EQ(history, rig.player().playerHistory);
+  ASSERT_EQ(history.size(), 5U);
+  EXPECT_EQ(history[0].type, HistoryEventType::firstOpen);
+  EXPECT_EQ(history[1].id, 3);
+}
+
+TEST(Reset, ClearsProgressInMemoryAndOnDiskButKeepsSettings) {
+  PlayerRig rig;
+  rig.player().consumableData.instantWins = 9;
+  playAWhile(rig);
+  resetProgress(rig.context(), rig.player(), false);
+  for (int start = 0; start < 2; ++start, rig.reload()) {
+    const Player& player = rig.player();
+    EXPECT_GE(player.prevA.size(), player.seating.venueSeatTotal());
+    EXPECT_EQ(rig.globals().seatsFilled, 0);
+    expectCountersAgree(rig);
+    EXPECT_THAT(player.playerHistory, IsEmpty());
+    EXPECT_THAT(rig.globals().pembleSeats, IsEmpty());
+    EXPECT_EQ(player.blocksFilled, BlocksFilled());
+    EXPECT_TRUE(rig.globals().isFirstStartup);
+    EXPECT_FALSE(rig.globals().hasExplainedWrong);
+    EXPECT_FALSE(rig.globals().canPlayAudio);
+    EXPECT_EQ(rig.credits(), 800);
+    EXPECT_EQ(player.consumableData.instantWins, 9);
+  }
+}
+
+TEST(Reset, OnlyAProfileOfAVeryOldVersionIsMigrated) {
+  PlayerRig rig;
+  EXPECT_FALSE(checkPreviousVersion(rig.context()));
+  rig.store(profileFile, R"({"isFirstStartup": false})");
+  for (const auto& [version, isDue] : std::map<std::string, bool>{
+           {"", true}, {"0.1.57", true}, {"0.1.58", false}, {"0.1.6", false}}) {
+    rig.store("prevVersion.json", Json::object({{"version", version}}).dump());
+    EXPECT_EQ(checkPreviousVersion(rig.context()), isDue) << version;
+  }
+  EXPECT_EQ(rig.stored("prevVersion.json")["version"], Json("2.00.09"));
+
+  rig.player().saveGameData();
+  rig->files.remove("prevVersion.json");
+  EXPECT_FALSE(checkPreviousVersion(rig.context()));
+}
+
+}  // namespace
+}  // namespace vantoro
