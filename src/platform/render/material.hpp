@@ -28,6 +28,8 @@ struct Vertex {
   float hue;            ///< Here and not in the material, so that all hues share a batch.
 };
 
+inline constexpr std::uint32_t opaqueWhite = 0xffffffff;
+
 inline std::uint32_t premultiplied(const Color& color, double alpha) {
   const double opacity = std::clamp(color.a * alpha, 0.0, 1.0) * 255;
   const auto byte = [opacity](double channel) {
@@ -51,7 +53,17 @@ struct Sampling {
   friend bool operator==(const Sampling&, const Sampling&) = default;
 };
 
-enum class Shading : std::uint8_t { solid, picture, hue, lit, litPicture, pixelate, blur, custom };
+enum class Shading : std::uint8_t {
+  solid,
+  picture,
+  untinted,  ///< Stands in for `picture` when a whole batch turns out to be plain white.
+  hue,
+  lit,
+  litPicture,
+  pixelate,
+  blur,
+  custom
+};
 
 /// What the rarer shadings need besides a texture.
 struct Uniforms {

@@ -3,6 +3,11 @@
 namespace vantoro {
 namespace {
 
+// A huge batch is handed over in slices, so that the driver fills the first while it still sorts
+// the next. For an ordinary one the flushes would cost more than they gain.
+constexpr std::size_t hugeBatchIndices = 24000;
+constexpr std::size_t sliceIndices = 6000;
+
 GLfloat single(double value) {
   return static_cast<GLfloat>(value);
 }
@@ -63,6 +68,13 @@ void setUniforms(const Shader& shader, const Uniforms& uniforms, const EffectInp
   glUniform1f(shader.parameter, single(uniforms.first[0]));
 }
 
+Shading cheapestShading(const Batch& batch, const Clip& clip) {
+  if (batch.material.shading != Shading::picture || !clip.masks.empty())
+    return batch.material.shading;
+  const auto isWhite = [](const Vertex& vertex) { return vertex.color == opaqueWhite; };
+  return std::ranges::all_of(batch.vertices, isWhite) ? Shading::untinted : Shading::picture;
+}
+
 void drawTriangles(const Batch& batch) {
   const Vertex& first = batch.vertices.front();
   const auto feed = [](Shader::Attribute attribute, GLint size, GLenum type, const void* data) {
@@ -73,8 +85,14 @@ void drawTriangles(const Batch& batch) {
   feed(Shader::textureCoordinate, 2, GL_FLOAT, &first.u);
   feed(Shader::color, 4, GL_UNSIGNED_BYTE, &first.color);
   feed(Shader::hue, 1, GL_FLOAT, &first.hue);
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_SHORT,
-                 batch.indices.data());
+
+  const std::size_t count = batch.indices.size();
+  const std::size_t slice = count > hugeBatchIndices ? sliceIndices : count;
+  for (std::size_t start = 0; start < count; start += slice) {
+    if (start > 0) glFlush();
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(std::min(slice, count - start)),
+                   GL_UNSIGNED_SHORT, &batch.indices[start]);
+  }
 }
 
 }  // namespace
@@ -98,7 +116,8 @@ void drawPass(const Pass& pass, const EffectInputs& inputs, Shaders& shaders,
     const Material& material = batch.material;
     const Clip& clip = pass.clip(material.clip);
     const Uniforms& uniforms = pass.uniforms(material.uniforms);
-    const Shader& shader = shaders.find(material.shading, clip.masks.size(), uniforms.effect);
+    const Shader& shader =
+        shaders.find(cheapestShading(batch, clip), clip.masks.size(), uniforms.effect);
     glUseProgram(shader.program.name());
     setUniform(shader.view, viewOf(pass));
     if (material.uniforms != 0) setUniforms(shader, uniforms, inputs, textures);

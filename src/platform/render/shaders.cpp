@@ -8,8 +8,8 @@ namespace vantoro {
 namespace {
 
 // In the order of Shading.
-constexpr std::array shadingNames{"SOLID",       "PICTURE",  "HUE",  "LIT",
-                                  "LIT_PICTURE", "PIXELATE", "BLUR", "CUSTOM"};
+constexpr std::array shadingNames{"SOLID",       "PICTURE",  "UNTINTED", "HUE",   "LIT",
+                                  "LIT_PICTURE", "PIXELATE", "BLUR",     "CUSTOM"};
 
 constexpr std::string_view varyings = R"(
 #ifdef GL_FRAGMENT_PRECISION_HIGH
@@ -77,7 +77,11 @@ float maskAt(sampler2D mask, vec2 uv, vec2 pixelSize) {
 }
 
 void main() {
+#ifdef UNTINTED
+  vec4 color = texture2D(u_texture, v_uv);
+#else
   vec4 color = v_color;
+#endif
 #if defined(PICTURE) || defined(HUE) || defined(LIT_PICTURE)
   color *= texture2D(u_texture, v_uv);
 #endif

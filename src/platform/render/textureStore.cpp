@@ -25,8 +25,7 @@ GlTexture upload(int width, int height, const std::uint32_t* pixels) {
 
 TextureStore::TextureStore() {
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide_);
-  constexpr std::uint32_t white = 0xffffffff;
-  white_ = upload(1, 1, &white);
+  white_ = upload(1, 1, &opaqueWhite);
 }
 
 TextureStore::~TextureStore() {

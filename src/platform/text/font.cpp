@@ -6,15 +6,10 @@
 #include FT_STROKER_H
 #include <hb.h>
 
+#include "platform/core/cHandle.hpp"
+
 namespace vantoro {
 namespace {
-
-template <auto destroy>
-struct Destroyer {
-  void operator()(auto* handle) const { destroy(handle); }
-};
-template <class Pointer, auto destroy>
-using Handle = std::unique_ptr<std::remove_pointer_t<Pointer>, Destroyer<destroy>>;
 
 /// FreeType counts in 64ths of a pixel.
 FT_F26Dot6 fixedPoint(double pixels) {
@@ -24,11 +19,11 @@ FT_F26Dot6 fixedPoint(double pixels) {
 }  // namespace
 
 struct Font::Handles {
-  Handle<FT_Library, FT_Done_FreeType> library;
-  Handle<FT_Face, FT_Done_Face> face;
-  Handle<FT_Stroker, FT_Stroker_Done> stroker;
-  Handle<hb_font_t*, hb_font_destroy> shaper;
-  Handle<hb_buffer_t*, hb_buffer_destroy> buffer{hb_buffer_create()};
+  CHandle<FT_LibraryRec_, FT_Done_FreeType> library;
+  CHandle<FT_FaceRec, FT_Done_Face> face;
+  CHandle<FT_StrokerRec_, FT_Stroker_Done> stroker;
+  CHandle<hb_font_t, hb_font_destroy> shaper;
+  CHandle<hb_buffer_t, hb_buffer_destroy> buffer{hb_buffer_create()};
 };
 
 std::unique_ptr<Font> Font::open(const std::filesystem::path& file) {
@@ -43,8 +38,8 @@ std::unique_ptr<Font> Font::open(const std::filesystem::path& file) {
   if (!FT_IS_SCALABLE(face) || FT_Stroker_New(library, &stroker) != 0) return nullptr;
   handles->stroker.reset(stroker);
 
-  const Handle<hb_blob_t*, hb_blob_destroy> blob(hb_blob_create_from_file(file.c_str()));
-  const Handle<hb_face_t*, hb_face_destroy> shaperFace(hb_face_create(blob.get(), 0));
+  const CHandle<hb_blob_t, hb_blob_destroy> blob(hb_blob_create_from_file(file.c_str()));
+  const CHandle<hb_face_t, hb_face_destroy> shaperFace(hb_face_create(blob.get(), 0));
   handles->shaper.reset(hb_font_create(shaperFace.get()));
   return std::unique_ptr<Font>(new Font(std::move(handles)));
 }
@@ -95,7 +90,7 @@ GlyphPicture Font::draw(std::uint32_t glyph, double emPixels, double outlinePixe
     FT_Glyph_StrokeBorder(&image, handles_->stroker.get(), /*inside=*/0, /*destroy=*/1);
   }
   const FT_Error error = FT_Glyph_To_Bitmap(&image, FT_RENDER_MODE_NORMAL, nullptr, /*destroy=*/1);
-  const Handle<FT_Glyph, FT_Done_Glyph> owner(image);
+  const CHandle<FT_GlyphRec, FT_Done_Glyph> owner(image);
   if (error != 0) return {};
 
   const auto& drawn = *reinterpret_cast<FT_BitmapGlyph>(image);
