@@ -74,7 +74,7 @@ struct Uniforms {
 };
 
 /// What is cut off whatever is drawn.
-struct Clip {
+struct ClipRegion {
   static constexpr std::size_t maxMasks = 2;
 
   struct Mask {

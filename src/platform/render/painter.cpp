@@ -54,7 +54,7 @@ void Painter::paintWithin(const DisplayObject& object, const Placement& outer) {
 
 bool Painter::clipTo(const Bounds& box, Texture* mask) {
   const Bounds area = placement_.view(box);
-  Clip clip = pass_.clip(placement_.clip);
+  ClipRegion clip = pass_.clip(placement_.clip);
   const Affine toPixels = placement_.view * Affine::onto(box);
   const auto fromPixels = toPixels.inverse();
   if (!area.overlaps(clip.box) || !fromPixels) return false;
@@ -63,7 +63,7 @@ bool Painter::clipTo(const Bounds& box, Texture* mask) {
                                      std::round(area.xMax), std::round(area.yMax)});
   if (mask || !toPixels.keepsUpright()) {
     // Of masks within masks, the outermost are left with their boxes only.
-    if (clip.masks.size() == Clip::maxMasks) clip.masks.erase(clip.masks.begin());
+    if (clip.masks.size() == ClipRegion::maxMasks) clip.masks.erase(clip.masks.begin());
     clip.masks.push_back({mask ? Sampling::fit(*mask, 1, toPixels.determinant()) : Sampling(),
                           *fromPixels,
                           {toPixels.xAxis.length(), toPixels.yAxis.length()}});

@@ -56,7 +56,7 @@ void Pass::cover(const Bounds& area, int clip) {
 }
 
 Batch& Pass::batchFor(Material material, const Bounds& area, std::size_t vertexCount) {
-  const Clip& clip = clips_[material.clip];
+  const ClipRegion& clip = clips_[material.clip];
   const Bounds shown = intersection(area, clip.box);
   if (!clip.masks.empty()) {
     material.isOpaque = false;
@@ -123,8 +123,8 @@ void Pass::mark(const Cells& cells, std::size_t batch) {
   }
 }
 
-int Pass::addClip(Clip clip) {
-  for (const Clip::Mask& mask : clip.masks) keep(mask.picture.texture);
+int Pass::addClip(ClipRegion clip) {
+  for (const ClipRegion::Mask& mask : clip.masks) keep(mask.picture.texture);
   clips_.push_back(std::move(clip));
   return static_cast<int>(clips_.size()) - 1;
 }

@@ -43,7 +43,7 @@ public:
   /// everything before it is dropped.
   void cover(const Bounds& area, int clip);
 
-  int addClip(Clip clip);
+  int addClip(ClipRegion clip);
   int addUniforms(const Uniforms& uniforms);
 
   const std::shared_ptr<Texture>& target() const { return target_; }
@@ -51,7 +51,7 @@ public:
   /// None when nothing of it would show.
   const std::optional<Color>& background() const { return background_; }
   std::span<const Batch> batches() const { return {batches_.data(), batchCount_}; }
-  const Clip& clip(int index) const { return clips_[index]; }
+  const ClipRegion& clip(int index) const { return clips_[index]; }
   const Uniforms& uniforms(int index) const { return uniforms_[index]; }
 
 private:
@@ -70,7 +70,7 @@ private:
   std::optional<Color> background_;
   std::vector<Batch> batches_;
   std::size_t batchCount_ = 0;
-  std::vector<Clip> clips_;
+  std::vector<ClipRegion> clips_;
   std::vector<Uniforms> uniforms_;
   std::vector<std::shared_ptr<Texture>> kept_;  // Objects may go between building and drawing.
 

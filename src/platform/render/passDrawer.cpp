@@ -45,9 +45,9 @@ std::array<double, 4> viewOf(const Pass& pass) {
   return {2 / pass.pixelSize().x, flip * 2 / pass.pixelSize().y, -1, -flip};
 }
 
-void setMasks(const Shader& shader, const Clip& clip, TextureStore& textures) {
+void setMasks(const Shader& shader, const ClipRegion& clip, TextureStore& textures) {
   for (int index = 0; index < std::ssize(clip.masks); ++index) {
-    const Clip::Mask& mask = clip.masks[index];
+    const ClipRegion::Mask& mask = clip.masks[index];
     const auto& [across, down, origin] = mask.fromPixels;
     const Shader::MaskUniforms& uniforms = shader.masks.at(index);
     textures.bind(mask.picture, Shader::firstMaskUnit + index);
@@ -68,7 +68,7 @@ void setUniforms(const Shader& shader, const Uniforms& uniforms, const EffectInp
   glUniform1f(shader.parameter, single(uniforms.first[0]));
 }
 
-Shading cheapestShading(const Batch& batch, const Clip& clip) {
+Shading cheapestShading(const Batch& batch, const ClipRegion& clip) {
   if (batch.material.shading != Shading::picture || !clip.masks.empty())
     return batch.material.shading;
   const auto isWhite = [](const Vertex& vertex) { return vertex.color == opaqueWhite; };
@@ -114,7 +114,7 @@ void drawPass(const Pass& pass, const EffectInputs& inputs, Shaders& shaders,
   }
   for (const Batch& batch : pass.batches()) {
     const Material& material = batch.material;
-    const Clip& clip = pass.clip(material.clip);
+    const ClipRegion& clip = pass.clip(material.clip);
     const Uniforms& uniforms = pass.uniforms(material.uniforms);
     const Shader& shader =
         shaders.find(cheapestShading(batch, clip), clip.masks.size(), uniforms.effect);

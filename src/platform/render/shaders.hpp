@@ -30,7 +30,7 @@ struct Shader {
   GLint time;
   GLint contentScale;
   GLint parameter;
-  std::array<MaskUniforms, Clip::maxMasks> masks;
+  std::array<MaskUniforms, ClipRegion::maxMasks> masks;
 };
 
 /// Compiles shaders as they are first needed.
