@@ -11,6 +11,13 @@ TEST_P(Tour, Splash) {
   shoot("splash");
 }
 
+TEST_P(Tour, MosaicSplash) {
+  GameDriver& game = start({.resources = testEdition("fenwarra")});
+  game.step(6);
+  EXPECT_TRUE(game.shows("13"));
+  shoot("splash-mosaic");
+}
+
 TEST_P(Tour, LanguageFlags) {
   GameDriver& game = start({.resources = testEdition("translated")});
   game.step();

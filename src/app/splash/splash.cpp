@@ -47,9 +47,11 @@ std::string percentText(int tracer) {
   return fmt::format("{}", std::ceil(tracer * percentPerStep));
 }
 
-/// Centres a picture in a tile of the mosaic, shrunk if it would touch the edges.
+/// Centres a picture in a tile of the mosaic, shrunk if it would touch the edges. An edition
+/// without the picture leaves the tile plain.
 void addInTile(Group& parent, const Bounds& tile, std::string file, std::optional<Vec2> size) {
   constexpr double margin = 10;
+  if (!parent.stage().pictureSize(file)) return;
   const auto image =
       parent.add<Image>({.file = std::move(file), .size = size, .position = tile.center()});
   image->setScale(std::min(
@@ -183,8 +185,10 @@ void Splash::layOutMosaic(const Bounds& screen) {
 }
 
 void Splash::addGalleryPictures(const SplashBG& mosaic) {
-  const auto sheet = context_.stage.loadSheet(
-      fmt::format("gallery/gallery{}.jpg", context_.random.between(1, gallerySheets)));
+  const std::string file =
+      fmt::format("gallery/gallery{}.jpg", context_.random.between(1, gallerySheets));
+  if (!context_.stage.pictureSize(file)) return;
+  const auto sheet = context_.stage.loadSheet(file);
   std::vector<int> frames(sheet->frameCount());
   std::iota(frames.begin(), frames.end(), 1);
   context_.random.shuffle(frames);
