@@ -17,9 +17,10 @@ struct BarBands {
   double badgeMiddle;
   double tickerTop;
   double tickerBottom;
+  double braidTop;
 };
-constexpr BarBands slimBands{175.0 / 445, 257.0 / 445, 333.0 / 445};
-constexpr BarBands chunkyBands{195.0 / 485, 292.0 / 485, 362.0 / 485};
+constexpr BarBands slimBands{175.0 / 445, 257.0 / 445, 333.0 / 445, 339.0 / 445};
+constexpr BarBands chunkyBands{195.0 / 485, 292.0 / 485, 362.0 / 485, 364.0 / 485};
 
 Vec2 upright(Vec2 value, bool isLandscape) {
   return isLandscape ? Vec2{value.y, value.x} : value;
@@ -60,7 +61,7 @@ BlindLayout::BlindLayout(const DisplayMetrics& metrics, bool isSmallDevice)
   ticker = {origin.x, bar.yMin + bands.tickerTop * barHeight, right(),
             bar.yMin + bands.tickerBottom * barHeight};
   badgeY = bar.yMin + bands.badgeMiddle * barHeight;
-  badgeScale = size.x * 0.39 * 0.25 * (isSmall ? smallDeviceScale : 1);
+  badgeScale = canvasWidth * 0.39 * 0.25 * (isSmall ? smallDeviceScale : 1);
 
   const double headerTop = closedMenuHeight - size.y;
   header = {origin.x, headerTop, right(), headerTop + size.y / 7};
@@ -82,6 +83,12 @@ Vec2 BlindLayout::slotCenter(int slot) const {
 Bounds BlindLayout::edge() const {
   const double left = bar.xMin + 0.99 * bar.width();
   return {left, bar.yMin - size.x, left + size.x / tabsAcross - tabGap, bar.yMin};
+}
+
+Bounds BlindLayout::corner() const {
+  // Its picture is drawn to meet the slim bar's braid.
+  const double height = bar.height() * (isSmall ? chunkyBands.braidTop / slimBands.braidTop : 1);
+  return {edge().xMin, bar.yMin, edge().xMax, bar.yMin + height};
 }
 
 Bounds BlindLayout::tabButton(const MenuTabs& tabs, int number, int extraGaps) const {

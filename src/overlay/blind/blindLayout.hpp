@@ -49,6 +49,8 @@ struct BlindLayout {
 
   /// The strip beyond the bar's right end that carries the tabs in landscape.
   Bounds edge() const;
+  /// What rounds off the foot of that strip.
+  Bounds corner() const;
   /// `extraGaps` spreads a landscape column by so many half buttons.
   Bounds tabButton(const MenuTabs& tabs, int number, int extraGaps = 0) const;
   Bounds page(const MenuTabs& tabs) const;

@@ -65,12 +65,15 @@ PageArea BlindView::pageArea() const {
 }
 
 void BlindView::addSidePieces() {
-  const Bounds edge = layout_.edge();
+  constexpr double braidShare = 16.0 / 252;
   const Color color = context_.images.logoColor;
-  addPicture(*sidePieces_, "images/edge.png",
-             {edge.xMin, edge.yMin, edge.xMax, edge.yMax + overlap}, color);
-  addPicture(*sidePieces_, "images/corner.png", {edge.xMin, edge.yMax, edge.xMax, layout_.bar.yMax},
-             color);
+  Bounds edge = layout_.edge();
+  edge.yMax += overlap;
+  addPicture(*sidePieces_, "images/edge.png", edge, color);
+  addPicture(*sidePieces_, "images/corner.png", layout_.corner(), color);
+  edge.xMin = edge.xMax - braidShare * edge.width();
+  addPicture(*sidePieces_, "images/UI_Blind_Trim_Edge.png", edge);
+  addPicture(*sidePieces_, "images/UI_Blind_Trim_Corner.png", layout_.corner());
 }
 
 void BlindView::addBar(std::function<void()> onTap) {

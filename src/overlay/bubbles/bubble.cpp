@@ -62,8 +62,8 @@ void Bubble::addDownloadFace() {
   face_ = group_->add<Image>(
       {.file = plainDisc, .size = disc * 1.058, .color = context_.images.logoColor});
   group_->add<Image>({.file = "images/Button_Floating_DownloadIcon.png",
-                      .size = Vec2{0.92, 1} * (0.6 * size),
-                      .position = {0, -0.1 * face_->height}});
+                      .size = Vec2{0.92, 1} * (0.5 * size),
+                      .position = {0, -0.14 * face_->height}});
   label_ = newShadowText(*group_, {.text = "0%",
                                    .font = "Questrial-Regular.ttf",
                                    .fontSize = 55,

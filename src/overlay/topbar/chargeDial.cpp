@@ -34,6 +34,8 @@ ChargeDial::ChargeDial(const Context& context, const Player& player, const Blind
                          .group = group_->add<Group>(),
                          .refObject = dish_,
                          .areaObject = dish_}) {
+  group_->add<Image>({.frame = context.mainSheet.frame("UI_ZBChargeRim"),
+                      .size = Vec2{layout.badgeScale, layout.badgeScale} * shadingShare});
   group_->add<Image>({.frame = context.mainSheet.frame("UI_Blind_v2_ZBchargerText"),
                       .size = labelShare * layout.badgeScale});
 }
@@ -41,7 +43,7 @@ ChargeDial::ChargeDial(const Context& context, const Player& player, const Blind
 void ChargeDial::update(Milliseconds dt, bool isStill) {
   const double charge = pie_.update();
   if (isStill) return bubbles_.clear();
-  const double rimSquared = std::pow(0.43 * size_, 2);
+  const double rimSquared = std::pow(0.36 * size_, 2);
   bubbles_.update(
       dt, {.percentage = charge * 100, .maxRadius = rimSquared, .fadeRad = 0.8 * rimSquared});
 }
