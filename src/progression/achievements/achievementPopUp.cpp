@@ -37,7 +37,7 @@ bool AchievementPopUp::open(int achievement) {
   return popup_.open({.name = "certificate",
                       .dim = 0.4,
                       .dimTime = 500ms,
-                      .dimLeavesFirst = true,
+                      .dimFadesOut = true,
                       .backSlot = Popup::BackSlot::backButtonFunction,
                       .layOut = [this](Group& content) { layOut(content); },
                       .onClosing = [this] { leave(); }});

@@ -77,7 +77,7 @@ bool ZorbitPopup::open() {
   return popup_.open({.name = "getZorbit",
                       .dim = 0.5,
                       .dimTime = 500ms,
-                      .dimLeavesFirst = true,
+                      .dimFadesOut = true,
                       .backSlot = Popup::BackSlot::backButtonFunction,
                       .layOut = [this](Group& content) { layOut(content); },
                       .onBackdrop = [this] { close(); },

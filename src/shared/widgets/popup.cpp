@@ -44,6 +44,10 @@ bool Popup::close() {
   releaseInput();
   if (options_.soundOnClose) playSlide();
   if (options_.dimLeavesFirst) backdrop_->isVisible = false;
+  if (options_.dimFadesOut) {
+    backdrop_->cancelTransitions();
+    scope_.transition(backdrop_, {.alpha = 0, .time = context_.globals.popupTransOffTime});
+  }
   // Whatever handlers the content has, no touch reaches them any more.
   addCover()->isVisible = false;
 

@@ -34,6 +34,7 @@ public:
     double dim = 0;     ///< The opacity of the black backdrop; at 0 it only blocks touches.
     Milliseconds dimTime{};
     bool dimLeavesFirst = false;  ///< It clears as the slide-out starts, not when that ends.
+    bool dimFadesOut = false;     ///< It clears little by little during the slide-out.
     BackSlot backSlot = BackSlot::pressPopupBackKey;
     OnTurn onTurn = OnTurn::rebuild;
     bool soundOnOpen = true;
