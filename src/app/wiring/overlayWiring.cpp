@@ -4,6 +4,7 @@
 #include "overlay/overlayHost.hpp"
 #include "player/player.hpp"
 #include "player/shell.hpp"
+#include "progression/progression.hpp"
 
 namespace vantoro {
 namespace {
@@ -61,9 +62,13 @@ private:
   // PENDING(venue): releaseStoredPopup and callInfoPopUp
   void releaseStoredPopup() override {}
   void showHostPopup(InfoPopupKind, const std::string&) override {}
-  // PENDING(progression): the challenge's numbers and the certificate
-  ChallengeProgress challengeProgress(ChallengeKind) const override { return {}; }
-  void showCertificate(int) override {}
+  ChallengeProgress challengeProgress(ChallengeKind kind) const override {
+    const ChallengeNumbers numbers = game.progression->challenges.getChallengeNumbers();
+    return {.seatsLeft = numbers.currentOf(kind), .seats = numbers.maxOf(kind)};
+  }
+  void showCertificate(int achievement) override {
+    game.progression->achievementPopUp.open(achievement);
+  }
   // PENDING(screens): openGame of the catalogue page
   void openGame(const std::string&) override {}
 

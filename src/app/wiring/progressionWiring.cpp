@@ -1,25 +1,62 @@
 #include "app/shellEvents.hpp"
 #include "app/wiring/wiring.hpp"
+#include "progression/progression.hpp"
+#include "progression/progressionHost.hpp"
 
 namespace vantoro {
 namespace {
 
-class ProgressionWiring final : public Wiring {
+class ProgressionWiring final : public Wiring, private ProgressionHost {
 public:
-  // PENDING(progression): hold Progression as a member, build it from `game` and set
-  // `game.progression` to it.
-  explicit ProgressionWiring(Modules& modules) : Wiring(modules) {}
+  explicit ProgressionWiring(Modules& modules)
+      : Wiring(modules),
+        progression_(game.context, game.player, game.server, game.ads, game.shell, *game.overlay,
+                     *this) {
+    game.progression = &progression_;
+  }
 
   void connect() override {
-    // PENDING(progression): events.isPopupShowing: getIsShowing of unlockBlockPopUp
-    // PENDING(progression): events.blindClosing: removeAllButtons of challenges
-    // PENDING(progression): events.checkInStarted: showReconnect, setReconnectBadge(""),
-    // spinReconnect(true) PENDING(progression): events.checkInGivenUp: stopSpinReconnect, then
-    // showReconnect when true PENDING(progression): server.events.checkInFailed: showReconnect
-    // PENDING(progression): events.signedInToGoogle: changeTheButton, when the strip has that
-    // button PENDING(progression): events.rewardDue: cans of bonusItem at the middle of the screen
-    // PENDING(progression): player.askFriendConsumed: checkHintUsage of achievements
+    ShellEvents& events = game.events;
+    scope.listen(events.rewardDue, [this](int credits) { progression_.bonusItem.pay(credits); });
+    scope.listen(events.isPopupShowing,
+                 [this] { return progression_.unlockBlockPopUp.getIsShowing(); });
+    scope.listen(events.blindClosing, [this] {
+      progression_.dismissPopups();
+      progression_.strip.removeAllButtons();
+    });
+    scope.listen(events.progressReset, [this] {
+      progression_.bonusItem.discardAll();
+      progression_.challenges.resetNumChallenges();
+    });
+    connectStrip();
+    // PENDING(overlay): wheel.aboutToOpen: setAlpha(0, 0) of mouseCursor
+    // PENDING(questions): wheel.hintsChanged: updateHintBadges of the question pop-up
   }
+
+private:
+  void connectStrip() {
+    ShellEvents& events = game.events;
+    ButtonStrip& strip = progression_.strip;
+    scope.listen(events.checkInStarted, [&strip] {
+      strip.showReconnect();
+      strip.setReconnectBadge("");
+      strip.spinReconnect(/*dim=*/true);
+    });
+    scope.listen(events.checkInGivenUp, [&strip](bool offersReconnect) {
+      strip.stopSpinReconnect();
+      if (offersReconnect) strip.showReconnect();
+    });
+    scope.listen(events.signedInToGoogle, [&strip] {
+      if (strip.getButton(StripButtonType::gameNetwork)) strip.changeGPlus();
+    });
+  }
+
+  // PENDING(venue): callInfoPopUp, fadeOutSpotlight and replayStoredUnlock of the venue
+  void callInfoPopUp(InfoPopupKind /*kind*/) override {}
+  void fadeOutSpotlight() override {}
+  void replayStoredUnlock() override {}
+
+  Progression progression_;
 };
 
 }  // namespace

@@ -39,14 +39,10 @@ void addDivider(const Context& context, Group& parent, double panelWidth, double
 
 Ref<Group> addPanelButton(const Context& context, Group& parent, PanelButton kind,
                           double panelWidth, Vec2 position) {
-  const bool isTick = kind == PanelButton::tick;
-  const char* name = isTick ? "tick" : "cross";
-  return newPopupButton(context, parent,
-                        {.position = position,
-                         .size = Vec2{0.32, 0.13} * panelWidth,
-                         .icon = name,
-                         .iconSize = (isTick ? Vec2{80, 68} : Vec2{60, 60}) * 2.5,
-                         .name = name});
+  const char* name = kind == PanelButton::tick ? "tick" : "cross";
+  return newPopupButton(
+      context, parent,
+      {.position = position, .size = Vec2{0.32, 0.13} * panelWidth, .icon = name, .name = name});
 }
 
 std::optional<std::string> findPhoto(const Context& context, const std::string& socialID) {
