@@ -42,7 +42,7 @@ public:
 
   /// While set, a finger does not scroll it.
   bool isLocked = false;
-  /// Hears every step of a finger that the view itself handles.
+  /// Hears every step of a finger that the view itself handles. onTouch() would stop it scrolling.
   void onDrag(std::function<void(const TouchEvent&)> listener) { listener_ = std::move(listener); }
 
 protected:

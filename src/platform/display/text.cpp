@@ -32,7 +32,7 @@ void Text::setWrapWidth(double width) {
   if (std::exchange(style_.width, width) != width) layout_.reset();
 }
 
-const TextLayout& Text::layout() const {
+const GlyphLayout& Text::layout() const {
   if (!layout_) layout_ = layOutText(text_, style_);
   return *layout_;
 }

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "platform/display/shape.hpp"
-#include "platform/text/textLayout.hpp"
+#include "platform/text/glyphLayout.hpp"
 
 namespace vantoro {
 
@@ -46,7 +46,7 @@ public:
   Vec2 textSize() const;
 
   /// The lines, measured from the top left corner of the box. They are set when first needed.
-  const TextLayout& layout() const;
+  const GlyphLayout& layout() const;
 
   Bounds localBounds() const override;
   void accept(DisplayVisitor& visitor) const override;
@@ -57,7 +57,7 @@ protected:
 private:
   std::string text_;
   TextStyle style_;
-  mutable std::optional<TextLayout> layout_;
+  mutable std::optional<GlyphLayout> layout_;
 };
 
 }  // namespace vantoro

@@ -12,7 +12,7 @@ constexpr double minEmPixels = 1;
 }  // namespace
 
 void drawText(Pass& pass, GlyphAtlas& atlas, const Text& text, const Placement& placement) {
-  const TextLayout& layout = text.layout();
+  const GlyphLayout& layout = text.layout();
   if (layout.glyphs.empty()) return;
   const double em = text.fontSize();
   const Affine& view = placement.view;
@@ -33,7 +33,7 @@ void drawText(Pass& pass, GlyphAtlas& atlas, const Text& text, const Placement& 
     GlyphAtlas::Strike& strike = atlas.strike(*layout.font, emPixels, outlineEms);
     const std::size_t count = std::min(layout.glyphs.size(), Pass::maxVertices / 4);
     Batch& batch = pass.batchFor(material, area, 4 * count);
-    for (const TextLayout::Glyph& glyph : std::span(layout.glyphs).first(count)) {
+    for (const GlyphLayout::Glyph& glyph : std::span(layout.glyphs).first(count)) {
       const auto& [ink, source] = atlas.glyph(strike, glyph.id);
       const Vec2 pen = corner + glyph.pen;
       const auto vertex = [&](double x, double y, double u, double v) {

@@ -1,4 +1,4 @@
-#include "platform/text/textLayout.hpp"
+#include "platform/text/glyphLayout.hpp"
 
 #include "platform/text/font.hpp"
 
@@ -10,7 +10,7 @@ constexpr double fitTolerance = 1e-6;
 
 /// Lengths are in ems.
 struct TextLine {
-  std::vector<TextLayout::Glyph> glyphs;
+  std::vector<GlyphLayout::Glyph> glyphs;
   double width = 0;
 };
 
@@ -87,8 +87,8 @@ double shareBefore(TextAlign align) {
 
 }  // namespace
 
-TextLayout layOutText(std::string_view text, const TextStyle& style) {
-  TextLayout layout{.font = style.font, .boxSize = {style.width, style.height}};
+GlyphLayout layOutText(std::string_view text, const TextStyle& style) {
+  GlyphLayout layout{.font = style.font, .boxSize = {style.width, style.height}};
   const double em = style.fontSize;
   if (!style.font || !(em > 0)) return layout;
 

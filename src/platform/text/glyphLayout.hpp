@@ -21,7 +21,7 @@ struct TextStyle {
 };
 
 /// A text broken into lines, with every glyph in its place.
-struct TextLayout {
+struct GlyphLayout {
   struct Glyph {
     std::uint32_t id;
     Vec2 pen;  ///< On the baseline, from the top left corner of the box.
@@ -35,6 +35,6 @@ struct TextLayout {
 };
 
 /// Breaks at "\n", after spaces and hyphens, and inside a word that is wider than the box.
-TextLayout layOutText(std::string_view text, const TextStyle& style);
+GlyphLayout layOutText(std::string_view text, const TextStyle& style);
 
 }  // namespace vantoro
