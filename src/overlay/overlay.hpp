@@ -2,6 +2,8 @@
 
 #include "overlay/blind/menuOverlay.hpp"
 #include "overlay/bubbles/notificationBubbles.hpp"
+#include "overlay/cursor/mouseCursor.hpp"
+#include "overlay/host/infoPopUp.hpp"
 #include "overlay/ticker/offlineLine.hpp"
 #include "overlay/ticker/tips.hpp"
 #include "overlay/topbar/headerItems.hpp"
@@ -24,6 +26,8 @@ public:
   Tips tips;
   MenuOverlay menuOverlay;
   NotificationBubbles notificationBubbles;
+  InfoPopUp infoPopUp;
+  MouseCursor mouseCursor;
 
 private:
   OfflineLine offlineLine_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "platform/core/geometry.hpp"
@@ -40,6 +41,8 @@ struct Server {
       : remoteConnect(std::make_unique<RemoteConnect>(context, events)) {}
 
   ServerEvents events;
+  /// The venue runs this once, at the end of its next frame.
+  std::function<void()> waitingForRefresh;
   std::unique_ptr<RemoteConnect> remoteConnect;
   std::unique_ptr<ServerMessages> serverMessages = std::make_unique<ServerMessages>();
   std::unique_ptr<Invite> invite = std::make_unique<Invite>();

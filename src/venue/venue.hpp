@@ -1,54 +1,76 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "shared/effects/pointer.hpp"
 #include "shared/kinds/infoPopupKind.hpp"
+#include "venue/crowd/people.hpp"
+#include "venue/venueModules.hpp"
 
 namespace vantoro {
 
-class Overlay;
-class Player;
-class Progression;
-class Questions;
-class Screens;
-class Shell;
-struct Ads;
-struct Context;
-struct Server;
+class Pemble;
+class VenueScene;
 
 /// The theatre: the scene "game", and what outlasts its rebuilds. Every call is harmless while
 /// there is no scene.
 class Venue {
 public:
-  /// Registers the scene.
-  Venue(Context& context, Player& player, Server& server, Ads& ads, Shell& shell, Overlay& overlay,
-        Progression& progression, Screens& screens, Questions& questions);
+  /// Registers the scene. Clear the scenes before this is destroyed.
+  Venue(const VenueModules& modules, std::string sceneName);
   ~Venue();
+
+  /// Null before the first build, and between a removal and the next.
+  VenueScene* scene() const;
+
+  // The host.
 
   /// Has the host say something now, or as soon as he can. When the pop-up closes, `callback` runs
   /// or, without one, a hand points as `pointer` says.
   void callInfoPopUp(InfoPopupKind kind, std::string text = {},
                      std::optional<Pointer::Options> pointer = {},
-                     std::function<void()> callback = {});
+                     std::function<void()> callback = {}) const;
   /// Opens the first waiting host pop-up if it can; the blind asks while it rests raised.
-  void releaseStoredPopup();
+  void releaseStoredPopup() const;
   /// Takes away the hand that a host pop-up left.
-  void removeTutorialPointer();
-  /// The player has pulled or let go of the blind, as its tutorial asks.
-  void waitForBlindDown();
+  void removeTutorialPointer() const;
+  bool isPemblePlaying() const;
+  /// Sends the host off the screen.
+  void stopPemble() const;
+  /// The zoom from the whole venue into block 1 that ends the first start.
+  void startTransition() const;
+  void endWinConfetti() const;
+
+  // Seats and blocks.
 
   /// Flies to the first block that waits to be taken, and opens its pop-up.
-  void replayStoredUnlock();
-  /// The zoom from the whole venue into block 1 that ends the first start.
-  void startTransition();
-  void endWinConfetti();
-  void fadeOutSpotlight();
+  void replayStoredUnlock() const;
+  void fadeOutSpotlight() const;
   /// Draws the seat again after its entry in `askedSeats` has gone.
-  void removeSeatBadge(const std::string& seatName);
-  void removeFriendBubbles();
+  void removeSeatBadge(const std::string& seatName) const;
+  void removeFriendBubbles() const;
+  /// Ends any drag or pinch.
+  void forceRemoveTouch() const;
+
+  // For the shell.
+
+  void resume() const;
+  /// Builds the blind anew for a screen that has changed size.
+  void rebuildOverlay() const;
+  /// On a television the back key zooms out. False when it is left to do something else.
+  bool pressBack() const;
+  /// Stops the scene's frame work ahead of a rebuild.
+  void stop() const;
+  void resetAllFound() { found_.resetAllFound(); }
+
+private:
+  VenueModules game_;
+  std::string sceneName_;
+  FoundPeople found_;
+  std::unique_ptr<Pemble> pemble_;  // Made with the first scene.
 };
 
 }  // namespace vantoro

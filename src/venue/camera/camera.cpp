@@ -1,0 +1,228 @@
+#include "venue/camera/camera.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/easing.hpp"
+
+namespace vantoro {
+namespace {
+
+/// The close-up scale suits a first block of this size, with a seat's width added to its span.
+constexpr Vec2 closeUpBlockSize{525, 675};
+constexpr double seatAllowance = 75;
+
+constexpr double uprightFocusY = 1500;
+constexpr double mapYOffset = 50;
+constexpr double wholeVenueSpare = 1.1;
+constexpr double wholeVenueBarOverlap = 64;
+/// The whole-venue view is this much closer than the smallest scale.
+constexpr double wholeVenueInset = 0.05;
+constexpr double landscapeWelcomeInset = 0.1;
+
+/// How far a scale may be from the close-up and still count as one.
+constexpr double closeUpRange = 0.5;
+/// In level units: the margin that a move keeps from the edges, and the band where a drag slows.
+constexpr double boundOffsetSize = 320;
+
+constexpr Vec2 tetherReach{160, 480};
+constexpr double slowestDrag = 0.01;
+constexpr double returnSpeed = 0.25;
+/// In landscape block 1 is taller than the screen, so the view may rest this far up or down.
+constexpr double landscapeSlack = 500;
+
+/// The last stretch of the zoom resists, and springs back on release.
+constexpr double overZoomRange = 1;
+constexpr double overZoomRest = 1.01;
+constexpr double overZoomReturnSpeed = 3 * returnSpeed;
+
+constexpr double flingDecay = 0.9;
+constexpr double flingEnd = 0.05;
+
+constexpr Milliseconds longestMove = 500ms;
+constexpr double moveUnitsPerMillisecond = 5;
+
+double slowed(double momentum) {
+  const double next = momentum * flingDecay;
+  return std::abs(next) < flingEnd ? 0 : next;
+}
+
+/// Puts a position that is out of bounds one unit inside them, and gives how far out it was.
+double bounceBack(double& position, double& momentum, double low, double high) {
+  const double overshoot = position - std::clamp(position, low, high);
+  if (overshoot != 0) {
+    position = overshoot > 0 ? std::max(high - 1, low) : std::min(low + 1, high);
+    momentum = 0;
+  }
+  return overshoot;
+}
+
+/// Stops a position at its bounds, and gives the share of a drag that should move it: all of it at
+/// `rest` or without one, and less and less from there to a bound.
+double restrain(double& position, double low, double high, std::optional<double> rest = {},
+                double band = 1) {
+  if (position < low || position > high) {
+    position = std::clamp(position, low, high);
+    return 0;
+  }
+  if (!rest || position == *rest) return 1;
+  const double room = position > *rest ? high - position : position - low;
+  return std::max(easing::inSine(std::min(room / band, 1.0)), slowestDrag);
+}
+
+}  // namespace
+
+Camera::Camera(const Level& level, const CameraScreen& screen) : level_(level), screen_(screen) {
+  const double fit = std::min((level.block1Span.x + seatAllowance) / closeUpBlockSize.x,
+                              level.block1Span.y / closeUpBlockSize.y);
+  if (fit > 0) zoomLimits_.closeUp /= fit;
+
+  const Vec2 size = screen.visible.size();
+  const double toFill =
+      level.size.y <= level.size.x
+          ? (std::max(size.x, size.y) - screen.menuHeight + wholeVenueBarOverlap) / level.size.y
+          : std::min(size.x, size.y) / level.size.x;
+  zoomLimits_.wholeVenue = level.minZoomScale.value_or(toFill * wholeVenueSpare);
+}
+
+void Camera::fitWholeVenue(bool isFirstStartup) {
+  const double height = screen_.visible.height() - 3 * screen_.visible.xMin - screen_.menuHeight +
+                        wholeVenueBarOverlap;
+  const double inset = isFirstStartup && screen_.isLandscape() ? landscapeWelcomeInset : 0;
+  zoomLimits_.wholeVenue =
+      level_.minZoomScale.value_or(height / level_.size.y * wholeVenueSpare + inset);
+}
+
+double Camera::coveringScale() const {
+  return std::max({zoomLimits_.wholeVenue, screen_.visible.width() / level_.size.x,
+                   screen_.visible.height() / level_.size.y});
+}
+
+double Camera::minScale() const {
+  return isStarter_ ? zoomLimits_.closeUp - closeUpRange : coveringScale();
+}
+
+double Camera::maxScale() const {
+  return isStarter_ ? zoomLimits_.closeUp + closeUpRange : hardMaxScale;
+}
+
+Vec2 Camera::focus() const {
+  const Bounds& visible = screen_.visible;
+  if (!screen_.isLandscape()) return {visible.center().x, uprightFocusY};
+  return {visible.center().x, (screen_.menuHeight + visible.yMax) / 2};
+}
+
+CameraPose Camera::wholeVenueView() const {
+  const double scale = std::max(zoomLimits_.wholeVenue + wholeVenueInset, coveringScale());
+  const Vec2 belowBar{screen_.visible.center().x, (screen_.menuHeight + screen_.visible.yMax) / 2};
+  CameraPose view =
+      CameraPose::showing({level_.size.x / 2, (level_.size.y - mapYOffset) / 2}, belowBar, scale);
+  const Bounds limits = edges(scale);
+  view.position.y = std::clamp(view.position.y, limits.yMin, limits.yMax);
+  return view;
+}
+
+CameraPose Camera::blockOneFraming(double scale) const {
+  return CameraPose::showing(level_.block1Center, focus(), scale);
+}
+
+CameraPose Camera::closeUpOn(Vec2 levelPoint) const {
+  return keptInside(CameraPose::showing(levelPoint, focus(), zoomLimits_.closeUp));
+}
+
+CameraPose Camera::doubleTapTarget(Vec2 contentPoint) const {
+  if (pose.scale <= zoomLimits_.closeUp - closeUpRange)
+    return closeUpOn(pose.toLevel(contentPoint));
+  const double scale = std::max(doubleTapZoomOutScale, coveringScale());
+  return keptInside(CameraPose::showing(pose.toLevel(focus()), focus(), scale));
+}
+
+Milliseconds Camera::timeToReach(const CameraPose& target) const {
+  const Milliseconds toPan{(target.position - pose.position * pose.scale).length() /
+                           moveUnitsPerMillisecond};
+  const double zoomLeft =
+      zoomLimits_.closeUp - zoomLimits_.wholeVenue - std::abs(target.scale - pose.scale);
+  const Milliseconds toZoom = 1000ms * std::abs(1 - zoomLeft);
+  return std::min(std::max(toPan, toZoom), longestMove);
+}
+
+Bounds Camera::edges(double scale, double margin) const {
+  const Bounds& visible = screen_.visible;
+  const Vec2 farCorner = (level_.size - Vec2(margin, margin)) * scale;
+  Bounds limits{visible.xMax - farCorner.x, visible.yMax - farCorner.y,
+                visible.xMin - margin * scale, visible.yMin - margin * scale};
+  // A map smaller than the screen has no such position: it is centred.
+  if (limits.xMin > limits.xMax) limits.xMin = limits.xMax = limits.center().x;
+  if (limits.yMin > limits.yMax) limits.yMin = limits.yMax = limits.center().y;
+  return limits;
+}
+
+CameraPose Camera::keptInside(CameraPose target) const {
+  const Bounds limits = edges(target.scale, boundOffsetSize);
+  target.position = {
+      std::clamp(target.position.x, limits.xMin, limits.xMax),
+      std::clamp(target.position.y, limits.yMin + mapYOffset * target.scale,
+                 std::max(limits.yMax + mapYOffset, limits.yMin + mapYOffset * target.scale))};
+  return target;
+}
+
+void Camera::zoomAboutFocus(double scale) {
+  pose = CameraPose::showing(pose.toLevel(focus()), focus(), scale);
+}
+
+void Camera::hold() {
+  if (isStarter_ && !screen_.isTV) {
+    holdOnTether();
+    return;
+  }
+  pose.scale = std::clamp(pose.scale, std::min(minScale(), maxScale()), maxScale());
+  zoomSpeed = easing::inCubic(std::min((maxScale() - pose.scale) / overZoomRange, 1.0));
+
+  const Bounds limits = edges(pose.scale);
+  moveSpeed = {restrain(pose.position.x, limits.xMin, limits.xMax),
+               restrain(pose.position.y, limits.yMin, limits.yMax)};
+}
+
+void Camera::holdOnTether() {
+  const Vec2 rest = blockOneFraming(pose.scale).position;
+  const Vec2 reach = tetherReach * pose.scale;
+  const Bounds limits = edges(pose.scale);
+  const auto inX = [&](double x) { return std::clamp(x, limits.xMin, limits.xMax); };
+  const auto inY = [&](double y) { return std::clamp(y, limits.yMin, limits.yMax); };
+  const double band = boundOffsetSize * pose.scale;
+  moveSpeed = {
+      restrain(pose.position.x, inX(rest.x - reach.x), inX(rest.x + reach.x), rest.x, band),
+      restrain(pose.position.y, inY(rest.y - reach.y), inY(rest.y + reach.y), rest.y, band)};
+}
+
+void Camera::springToBlockOne() {
+  Vec2 target = blockOneFraming(zoomLimits_.closeUp).position;
+  if (screen_.isLandscape()) {
+    target.y = std::clamp(pose.position.y, target.y - landscapeSlack, target.y + landscapeSlack);
+  }
+  pose.position += (target - pose.position) * returnSpeed;
+}
+
+Vec2 Camera::coast() {
+  if (isStarter_) {
+    momentum = {};
+    if (!screen_.isTV) springToBlockOne();
+    return {};
+  }
+
+  if (pose.scale > maxScale() - overZoomRange) {
+    momentum = {};
+    zoomAboutFocus(pose.scale + overZoomReturnSpeed * (maxScale() - overZoomRest - pose.scale));
+  } else if (pose.scale < minScale()) {
+    zoomAboutFocus(minScale());  // The screen has turned, or the scale was saved on another.
+  }
+
+  momentum = {slowed(momentum.x), slowed(momentum.y)};
+  pose.position += momentum;
+
+  const Bounds limits = edges(pose.scale);
+  return {bounceBack(pose.position.x, momentum.x, limits.xMin, limits.xMax),
+          bounceBack(pose.position.y, momentum.y, limits.yMin, limits.yMax)};
+}
+
+}  // namespace vantoro

@@ -1,0 +1,139 @@
+#include "venue/camera/cameraRig.hpp"
+
+#include "shared/view.hpp"
+
+namespace vantoro {
+namespace {
+
+constexpr double topBarHeight = 340;
+constexpr double smallDeviceBarScale = 1.14;
+
+/// From the stage's own metrics, which are true also while a turn of the screen is held back.
+CameraScreen screenOf(const Context& context) {
+  const Bounds visible = context.stage.metrics().visibleBounds();
+  const double barScale = context.globals.isSmallDevice ? smallDeviceBarScale : 1;
+  return {.visible = visible,
+          .menuHeight = (visible.yMin + topBarHeight) * barScale,
+          .isTV = context.screen.isTV};
+}
+
+}  // namespace
+
+CameraRig::CameraRig(const Context& context, Ref<Group> groupGame, const Camera::Level& level)
+    : context_(context),
+      groupGame_(std::move(groupGame)),
+      camera_(level, screenOf(context)),
+      gestures_(context.scheduler, camera_),
+      scope_(context.scheduler) {
+  const Globals& globals = context.globals;
+  const double savedScale =
+      std::max(std::min(globals.screenScale, camera_.maxScale()), camera_.minScale());
+  jumpTo(globals.isFirstStartup ? camera_.wholeVenueView()
+                                : CameraPose{{globals.screenX, globals.screenY}, savedScale});
+}
+
+CameraRig::~CameraRig() {
+  context_.globals.tutorialZoom = false;
+  context_.globals.forcedMousePosition = false;
+}
+
+Camera& CameraRig::model() {
+  camera_.pose = {groupGame_->position(), groupGame_->xScale};
+  camera_.setScreen(screenOf(context_));
+  return camera_;
+}
+
+void CameraRig::apply() {
+  const CameraPose& pose = camera_.pose;
+  groupGame_->setPosition(pose.position);
+  groupGame_->setScale(pose.scale);
+  context_.globals.screenX = pose.position.x;
+  context_.globals.screenY = pose.position.y;
+  context_.globals.screenScale = pose.scale;
+}
+
+void CameraRig::touch(const TouchEvent& event) {
+  if (event.phase == TouchPhase::began && glide_.isActive()) endGlide();
+
+  const CameraPose before = model().pose;
+  gestures_.touch(event);
+  if (event.phase == TouchPhase::began && gestures_.isTracking(event.id)) {
+    context_.stage.setFocus(*groupGame_, event.id);
+  }
+  if (camera_.pose.position != before.position || camera_.pose.scale != before.scale) apply();
+}
+
+void CameraRig::forceRemoveTouch() {
+  for (const TouchId id : gestures_.fingers()) context_.stage.releaseFocus(id);
+  gestures_.forceRemoveTouch();
+}
+
+void CameraRig::step() {
+  Camera& camera = model();
+  Vec2 overshoot;
+  if (gestures_.isTouchingGame()) {
+    camera.hold();
+  } else {
+    overshoot = camera.coast();
+  }
+  context_.globals.xOverMove = overshoot.x;
+  context_.globals.yOverMove = overshoot.y;
+  apply();
+}
+
+void CameraRig::jumpTo(const CameraPose& pose) {
+  camera_.pose = pose;
+  apply();
+}
+
+Task CameraRig::moveTo(const CameraPose& pose, Milliseconds time, Easing easing,
+                       std::function<void()> onArrival) {
+  camera_.momentum = {};
+  return scope_.transition(groupGame_, {.x = pose.position.x,
+                                        .y = pose.position.y,
+                                        .scale = pose.scale,
+                                        .time = time,
+                                        .easing = easing,
+                                        .onComplete = std::move(onArrival)});
+}
+
+void CameraRig::glideTo(const CameraPose& pose, Milliseconds time) {
+  if (!flights_.empty()) return;
+  glide_.cancel();
+  context_.globals.forcedMousePosition = context_.screen.isTV;
+  glide_ = moveTo(pose, time, easing::inOutQuad, [this] { endGlide(); });
+}
+
+void CameraRig::doubleTapZoom(Vec2 contentPoint, Milliseconds time) {
+  glideTo(model().doubleTapTarget(contentPoint), time);
+}
+
+void CameraRig::endGlide() {
+  glide_.cancel();
+  context_.globals.forcedMousePosition = false;
+  glideEnded.emit();
+}
+
+void CameraRig::flyTo(const CameraPose& pose, Milliseconds time, Easing easing,
+                      std::function<void()> onArrival) {
+  if (glide_.isActive()) endGlide();
+  flights_.push_back({pose, time, easing, std::move(onArrival)});
+  if (flights_.size() == 1) startNextFlight();
+}
+
+void CameraRig::startNextFlight() {
+  context_.globals.tutorialZoom = !flights_.empty();
+  if (flights_.empty()) return;
+
+  const Flight& flight = flights_.front();
+  moveTo(flight.pose, flight.time, flight.easing, [this] {
+    const auto onArrival = std::move(flights_.front().onArrival);
+    flights_.pop_front();
+    model();
+    apply();
+    startNextFlight();
+    if (onArrival) onArrival();
+  });
+}
+
+}  // namespace vantoro

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+
+#include "platform/core/scope.hpp"
+#include "venue/camera/camera.hpp"
+#include "venue/camera/cameraGestures.hpp"
+
+namespace vantoro {
+
+struct Context;
+
+/// Joins the camera to the venue's group, and flies it from place to place. The group holds the
+/// truth, since transitions and the remote control's cursor move it too.
+class CameraRig {
+public:
+  /// Starts where the camera was last saved.
+  CameraRig(const Context& context, Ref<Group> groupGame, const Camera::Level& level);
+  ~CameraRig();
+
+  /// Up to date with the group and the screen. Move it through the rig.
+  Camera& model();
+  CameraGestures& gestures() { return gestures_; }
+
+  /// A touch that may move the view. It stops a glide.
+  void touch(const TouchEvent& event);
+  void forceRemoveTouch();
+  /// One frame of springs, bounds and the fling.
+  void step();
+
+  void jumpTo(const CameraPose& pose);
+  /// A move that the player may interrupt. It is not made during a flight.
+  void glideTo(const CameraPose& pose, Milliseconds time);
+  void doubleTapZoom(Vec2 contentPoint, Milliseconds time = doubleTapTime);
+
+  /// A move that always arrives, and then calls `onArrival`. One that is asked for during another
+  /// follows it. `tutorialZoom` of the globals is set until the last has ended.
+  void flyTo(const CameraPose& pose, Milliseconds time, Easing easing,
+             std::function<void()> onArrival);
+
+  bool isMoving() const { return glide_.isActive() || !flights_.empty(); }
+
+  /// A glide has ended or been stopped.
+  Signal<> glideEnded;
+
+  static constexpr Milliseconds doubleTapTime = 500ms;
+
+private:
+  Task moveTo(const CameraPose& pose, Milliseconds time, Easing easing,
+              std::function<void()> onArrival);
+  void startNextFlight();
+  void endGlide();
+  void apply();
+
+  struct Flight {
+    CameraPose pose;
+    Milliseconds time;
+    Easing easing;
+    std::function<void()> onArrival;
+  };
+
+  const Context& context_;
+  Ref<Group> groupGame_;
+  Camera camera_;
+  CameraGestures gestures_;
+  std::deque<Flight> flights_;  // The first is under way.
+  Task glide_;
+  Scope scope_;
+};
+
+}  // namespace vantoro

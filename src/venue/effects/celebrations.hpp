@@ -1,0 +1,45 @@
+#pragma once
+
+#include <list>
+
+#include "platform/core/scope.hpp"
+#include "shared/effects/fizzParticles.hpp"
+
+namespace vantoro {
+
+class HeaderItems;
+struct Context;
+
+/// What marks a filled seat and the win: confetti, the ticket that flies to the counter, fireworks.
+class Celebrations {
+public:
+  Celebrations(const Context& context, const HeaderItems& headerItems, Ref<Group> groupGame);
+
+  /// Fades a new person in. Unless the progress came from the server, confetti falls on them and a
+  /// ticket follows.
+  void welcome(const Ref<Group>& person);
+  /// Fades a flying ticket out.
+  void dismissTicket();
+
+  void startWinFireworks();
+  void endWinConfetti() { fireworks_.cancel(); }
+
+private:
+  void celebrateSeat(const Group& person);
+  void cheer();
+  void flyTicket(const Group& person);
+  void launchFirework();
+  void emit(ParticleMode mode, Vec2 levelPoint, Milliseconds time);
+
+  const Context& context_;
+  const HeaderItems& headerItems_;
+  Ref<Group> groupGame_;
+  std::list<FizzParticles> emitters_;
+  Owned<Image> ticket_;
+  int lastCheer_ = 0;
+  Task cheerGate_;
+  Task fireworks_;
+  Scope scope_;
+};
+
+}  // namespace vantoro

@@ -1,0 +1,178 @@
+#include "venue/entry/entryRules.hpp"
+
+#include "ads/ads.hpp"
+#include "overlay/overlay.hpp"
+#include "platform/platform.hpp"
+#include "platform/services/notices.hpp"
+#include "platform/services/services.hpp"
+#include "player/player.hpp"
+#include "progression/progression.hpp"
+#include "questions/questions.hpp"
+#include "seating/unlockLimits.hpp"
+#include "shared/device/gameClock.hpp"
+#include "shared/net/analytics.hpp"
+#include "shared/view.hpp"
+#include "venue/host/hostPopups.hpp"
+#include "venue/play/venueRemote.hpp"
+#include "venue/theatre.hpp"
+
+namespace vantoro {
+namespace {
+
+constexpr Milliseconds venueOpeningTime = 3s;
+
+}  // namespace
+
+EntryRules::EntryRules(const VenueModules& game, VenueVars& vars, Theatre& theatre,
+                       HostPopups& hostPopups, VenueRemote& remote)
+    : game_(game),
+      vars_(vars),
+      theatre_(theatre),
+      hostPopups_(hostPopups),
+      remote_(remote),
+      patterns_(game.context.jsonHandler, game.context.log, game.player) {}
+
+void EntryRules::countAnswers() {
+  Globals& globals = game_.context.globals;
+  int right = 0;
+  int wrong = 0;
+  for (const int seat : game_.player.seating.seatsTable().numbers()) {
+    right += game_.player.prevA[seat].isRight() ? 1 : 0;
+    wrong += game_.player.prevA[seat].count(Mark::wrong);
+  }
+
+  if (right > 0 && hostPopups_.dropIntroductions()) skipIntroduction();
+  globals.hasExplainedWrong |= wrong > 0;
+  globals.hasExplainedWrong2 |= wrong > 1;
+  globals.increaseKez |= globals.isCreatingGameScene;
+  globals.totalQuestions = game_.questions.questionManager.getQuestionCount() - 1;
+
+  const int before = std::exchange(globals.seatsFilled, right);
+  if (isStarterPhase(before) && !isStarterPhase(right)) openVenue();
+  theatre_.gallery.activate(right);
+}
+
+void EntryRules::skipIntroduction() {
+  Globals& globals = game_.context.globals;
+  globals.isFirstStartup = false;
+  globals.hasExplainedFirstQuestion = true;
+  globals.hasExplainedFillRow = true;
+  globals.hasExplainedScores = true;
+  globals.blindTutorialReached = true;
+  globals.hasExplainedGetZB = true;
+}
+
+void EntryRules::openVenue() {
+  Globals& globals = game_.context.globals;
+  if (!globals.isIOS()) game_.ads.fbAudienceManager->registerOutstandingImpressions();
+
+  if (!globals.serverSceneReload) {
+    if (game_.context.screen.isTV) {
+      remote_.zoomOutSoon(venueOpeningTime);
+    } else {
+      theatre_.camera.glideTo(theatre_.camera.model().wholeVenueView(), venueOpeningTime);
+    }
+  }
+  if (!std::exchange(globals.hasExplainedUnlockBlock, true) && globals.isUsingTutorials &&
+      !globals.serverSceneReload) {
+    hostPopups_.callInfoPopUp(InfoPopupKind::unlockFirstBlock);
+  }
+  game_.player.saveGameData();
+  game_.player.saveUnlockData();
+}
+
+void EntryRules::checkBlocks() {
+  Player& player = game_.player;
+  Numbered<int> filledPerBlock(player.seating.numBlocks());
+  Numbered<int> seatsPerBlock(player.seating.numBlocks());
+  for (const SeatRecord& seat : player.seating.seatsTable()) {
+    ++seatsPerBlock[seat.blockNumber];
+    if (player.prevA[seat.number].isRight()) ++filledPerBlock[seat.blockNumber];
+  }
+  vars_.canShowWheel |=
+      game_.progression.achievements.checkBlocksFilled(filledPerBlock, seatsPerBlock);
+  vars_.canShowWheel |= game_.context.globals.wheelIsShowing;
+
+  const BlockUnlocks::Pass pass = theatre_.unlocks.runUnlockPass();
+  if (pass.openedSecondBlock) game_.context.sound.play(Sfx::unlock);
+  if (pass.reachedLaterBlock) game_.overlay.menuOverlay.raiseBlind();
+  if (pass.openedSecondBlock || pass.reachedLaterBlock) player.saveUnlockData();
+  theatre_.labels.removeReachedUnlockLabels();
+  player.updateCredits(0);
+
+  if (!game_.context.globals.isFirstStartup) theatre_.seats.fadeByUnlockState();
+}
+
+void EntryRules::setUpChallenge() {
+  Globals& globals = game_.context.globals;
+  Challenges& challenges = game_.progression.challenges;
+  if (game_.player.savedChalData.startup) {
+    challenges.recreateButtons();
+    game_.player.savedChalData.startup = false;
+  }
+  if (std::exchange(globals.newDayReloadTab, false)) game_.overlay.menuOverlay.reloadDefault();
+  if (!std::exchange(globals.newDayStarted, false)) return;
+
+  patterns_.rebuild();
+  challenges.setBlockWithCurrentChallenge(std::nullopt);
+  challenges.resetNumChallenges();
+  game_.progression.strip.removeAllButtonsButLogin();
+  challenges.setTodaysChallenges();
+}
+
+void EntryRules::payFilledRows() {
+  Player& player = game_.player;
+  recountRows(player.filledRows, player.seating.editPolyTable(), player.prevA);
+  game_.progression.achievements.checkRowsFilled();
+}
+
+void EntryRules::pruneChallengePatterns(bool isFreshLoad) {
+  Globals& globals = game_.context.globals;
+  if (std::exchange(globals.didJustAnswerQuestionCorrectly, false)) {
+    patterns_.dropSeat(std::exchange(globals.correctlyAnsweredSeatName, {}));
+  }
+  if (isFreshLoad) patterns_.rebuild();
+}
+
+void EntryRules::checkWin() {
+  Globals& globals = game_.context.globals;
+  const bool isWon = globals.totalQuestions > 0 && globals.seatsFilled >= globals.totalQuestions;
+  if (!isWon || std::exchange(globals.hasShownWinScreen, true)) return;
+
+  hostPopups_.callInfoPopUp(InfoPopupKind::gameWin);
+  game_.player.saveGameData();
+  game_.context.platform.services.localNotices->cancelAll();
+  theatre_.celebrations.startWinFireworks();
+}
+
+void EntryRules::settleOpenQuestion() {
+  Globals& globals = game_.context.globals;
+  if (!std::exchange(globals.forceQuitQuestion, false) || !globals.currentlyActiveQuestion) return;
+
+  const int seat = *globals.currentlyActiveQuestion;
+  const AnswerMarks* marks = game_.player.prevA.find(seat);
+  if (marks != nullptr && !marks->isRight()) {
+    const std::string number = std::to_string(seat);
+    game_.context.analytics.logEvent("SuspendedQuestion", {{"question", number}});
+    game_.ads.googleAnalytics->logEvent({.category = "Questions",
+                                         .label = "SuspendedQuestion",
+                                         .action = "forcequit",
+                                         .value = number,
+                                         .screen = "Question: " + number,
+                                         .skiplistener = true});
+    ++globals.sessionAnswersWrong;
+    ++globals.wrongInARow;
+    globals.correctInARow = 0;
+    game_.player.prevT[seat] = game_.context.clock.utcSecond();
+    game_.player.updateCredits(0);
+  }
+
+  if (globals.hasQuestionPopUpOpen) {
+    game_.questions.questionPopup().returnToGame({.forceClose = true});
+  }
+  globals.currentlyActiveQuestion.reset();
+  game_.events.questionAbandoned.emit();
+  game_.player.saveGameData();
+}
+
+}  // namespace vantoro

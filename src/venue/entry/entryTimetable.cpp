@@ -1,0 +1,168 @@
+#include "venue/entry/entryTimetable.hpp"
+
+#include "overlay/overlay.hpp"
+#include "player/player.hpp"
+#include "player/shell.hpp"
+#include "progression/progression.hpp"
+#include "server/server.hpp"
+#include "shared/net/analytics.hpp"
+#include "shared/view.hpp"
+#include "shared/widgets/spinner.hpp"
+#include "venue/entry/welcome.hpp"
+#include "venue/host/hostPopups.hpp"
+#include "venue/play/blockVisits.hpp"
+#include "venue/play/venueRemote.hpp"
+#include "venue/rules/scoreOrder.hpp"
+#include "venue/theatre.hpp"
+
+namespace vantoro {
+namespace {
+
+/// The host first speaks of energy once the player has less than this.
+constexpr int lowCredits = 450;
+constexpr Milliseconds seatPauseForAdvert = 3s;
+
+}  // namespace
+
+EntryTimetable::EntryTimetable(const VenueModules& game, VenueVars& vars, Theatre& theatre,
+                               HostPopups& hostPopups, BlockVisits& visits, VenueRemote& remote,
+                               Welcome& welcome)
+    : game_(game),
+      vars_(vars),
+      theatre_(theatre),
+      hostPopups_(hostPopups),
+      visits_(visits),
+      remote_(remote),
+      welcome_(welcome),
+      scope_(game.context.scheduler) {}
+
+EntryTimetable::~EntryTimetable() {
+  game_.context.globals.shouldBlockSeatTouchForAd = false;
+}
+
+void EntryTimetable::arm(bool isFreshLoad) {
+  Globals& globals = game_.context.globals;
+  isStartSoundDue_ |= isFreshLoad;
+  if (!globals.gameFullyLoaded && !startUp_.isActive()) {
+    startUp_ = scope_.after(500ms, [this, &globals] {
+      game_.shell.onStartUp(true);
+      globals.gameFullyLoaded = true;
+    });
+  }
+  scope_.after(500ms, [this] { afterSplash(); });
+  scope_.after(700ms, [this] { game_.player.energy.activateZBBar(); });
+  scope_.after(1s, [this, &globals] {
+    globals.shouldBlockTabSpinner = false;
+    game_.shell.postLoadConnections();
+  });
+
+  game_.shell.setPostLoadCallback(scope_.guard([this] { postLoad(); }));
+  postLoadTimer_.cancel();
+  postLoadTimer_ = scope_.after(2s, [this] { game_.shell.runPostLoadCallback(); });
+}
+
+void EntryTimetable::afterSplash() {
+  askForBestScores();
+  game_.shell.removeSplashItems();
+  game_.shell.releaseOrientationChange();
+  welcome_.setLevelPosition();
+
+  if (vars_.canShowWheel) offerWheel();
+  game_.progression.achievements.checkCorrectWrongInRow();
+  if (hostPopups_.isScreenFree() && game_.overlay.menuOverlay.getIsBlindRaised() &&
+      !game_.context.globals.hasQuestionPopUpOpen &&
+      !game_.progression.unlockBlockPopUp.getIsShowing()) {
+    visits_.replayStoredUnlock();
+  }
+  vars_.canShowWheel = false;
+
+  showAdTokenAd();
+  game_.player.saveGameData();
+  game_.player.saveUnlockData();
+  game_.overlay.notificationBubbles.checkForBubbles();
+}
+
+void EntryTimetable::askForBestScores() {
+  const Globals& globals = game_.context.globals;
+  if (!globals.canUseFacebookSDK || globals.facebookID.empty()) return;
+
+  game_.server.remoteConnect->getBestScores(
+      "total", scope_.guard([this](const std::optional<std::vector<ScoreRow>>& scores) {
+        if (updateScoreOrder(game_.context.jsonHandler, scores.value_or(std::vector<ScoreRow>()))) {
+          game_.overlay.notificationBubbles.queue(BubbleId::highscores());
+          game_.overlay.notificationBubbles.checkForBubbles();
+        }
+      }));
+}
+
+void EntryTimetable::offerWheel() {
+  Globals& globals = game_.context.globals;
+  if (!std::exchange(globals.hasExplainedFillBlock, true) && globals.isUsingTutorials) {
+    hostPopups_.callInfoPopUp(InfoPopupKind::fillFirstBlock);  // Its close opens the wheel.
+  } else {
+    game_.progression.wheel.createWheel();
+  }
+}
+
+void EntryTimetable::showAdTokenAd() {
+  Globals& globals = game_.context.globals;
+  if (!std::exchange(globals.shouldShowAdTokenAd, false)) return;
+
+  globals.shouldBlockSeatTouchForAd = !globals.isLookingAtShare;
+  if (globals.isLookingAtShare) return;
+
+  scope_.after(seatPauseForAdvert, [&globals] { globals.shouldBlockSeatTouchForAd = false; });
+  globals.adType = AdType::question;
+  game_.shell.showAd();
+  game_.context.analytics.logEvent("adTokenQuestion", {{"watchedAd", "true"}});
+}
+
+void EntryTimetable::postLoad() {
+  const Globals& globals = game_.context.globals;
+  postLoadTimer_.cancel();
+  game_.context.spinner.hide();
+  if (!globals.isSimulator && std::exchange(isStartSoundDue_, false)) {
+    scope_.after(1s, [this] { game_.context.sound.play(Sfx::gameStart); });
+  }
+
+  if (globals.isFirstStartup) {
+    welcome_.begin();
+  } else {
+    fixContentScaling();
+    explainEnergy();
+    theatre_.showLabelsForZoom();
+    theatre_.seats.fadeByUnlockState();
+    remote_.showCursor();
+  }
+  vars_.canClickSeat = true;
+
+  if (globals.isDebug && !globals.isVideoBuild && !globals.isSimulator) {
+    game_.overlay.headerItems.addServerMessagesToTicker("debug mode test message", 1, {1, 0.3, 1});
+  }
+}
+
+void EntryTimetable::fixContentScaling() {
+  if (!std::exchange(game_.context.globals.shouldFixContentScaling, false)) return;
+  const Camera& camera = theatre_.camera.model();
+  theatre_.camera.jumpTo(camera.isStarter() ? camera.blockOneFraming(camera.zoomLimits().closeUp)
+                                            : camera.wholeVenueView());
+}
+
+void EntryTimetable::explainEnergy() {
+  Globals& globals = game_.context.globals;
+  const int credits = game_.player.consumableData.playerCredits;
+  if (credits < lowCredits && !globals.hasExplainedQP1 && globals.isUsingTutorials) {
+    globals.hasExplainedQP1 = true;
+    hostPopups_.callInfoPopUp(InfoPopupKind::quizpower1);
+    game_.player.saveGameData();
+  } else if (credits >= CreditData::creditsToAnswer) {
+    return;
+  } else if (!std::exchange(globals.hasGivenFreeZB, true)) {
+    hostPopups_.callInfoPopUp(InfoPopupKind::quizpowerfree);
+  } else if (!std::exchange(globals.hasExplainedQP3, true)) {
+    if (globals.isUsingTutorials) hostPopups_.callInfoPopUp(InfoPopupKind::quizpower3);
+    game_.player.saveGameData();
+  }
+}
+
+}  // namespace vantoro

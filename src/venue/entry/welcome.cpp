@@ -1,0 +1,73 @@
+#include "venue/entry/welcome.hpp"
+
+#include "player/player.hpp"
+#include "shared/view.hpp"
+#include "venue/host/hostPopups.hpp"
+#include "venue/play/venueRemote.hpp"
+#include "venue/theatre.hpp"
+
+namespace vantoro {
+
+Welcome::Welcome(const VenueModules& game, Theatre& theatre, HostPopups& hostPopups,
+                 VenueRemote& remote)
+    : game_(game),
+      theatre_(theatre),
+      hostPopups_(hostPopups),
+      remote_(remote),
+      scope_(game.context.scheduler) {}
+
+void Welcome::setLevelPosition() {
+  if (!game_.context.globals.isFirstStartup || zoomingIn_) return;
+  theatre_.camera.model().fitWholeVenue(true);
+  theatre_.showOpeningView();
+}
+
+void Welcome::begin() {
+  const Globals& globals = game_.context.globals;
+  if (!globals.isFirstStartup || zoomingIn_) return;
+
+  if (!globals.isUsingTutorials || globals.seatsFilled > 0) {
+    startTransition();
+  } else if (!std::exchange(hasGreeted_, true)) {
+    sayWhenFree(InfoPopupKind::welcome1);
+  }
+}
+
+void Welcome::startTransition() {
+  if (!game_.context.globals.isFirstStartup || std::exchange(zoomingIn_, true)) return;
+
+  waiting_.cancel();
+  game_.context.sound.play(Sfx::zoom);
+  const Camera& camera = theatre_.camera.model();
+  theatre_.camera.flyTo(camera.blockOneFraming(camera.zoomLimits().closeUp),
+                        game_.context.globals.isVideoBuild ? 1800ms : 2500ms, easing::outQuad,
+                        [this] { arrive(); });
+}
+
+void Welcome::arrive() {
+  Globals& globals = game_.context.globals;
+  const Camera& camera = theatre_.camera.model();
+  theatre_.camera.jumpTo(camera.blockOneFraming(camera.zoomLimits().closeUp));  // After any turn.
+  theatre_.showLabelsForZoom();
+  theatre_.seats.fadeByUnlockState();
+
+  if (globals.isUsingTutorials && globals.seatsFilled == 0 && !globals.isVideoBuild) {
+    sayWhenFree(InfoPopupKind::welcome2);
+  } else {
+    if (globals.isVideoBuild) globals.isUsingTutorials = false;
+    globals.isFirstStartup = false;
+  }
+  remote_.pointAtFirstSeat();
+  game_.player.saveGameData();
+}
+
+// A greeting is never queued, and the first start-up cannot end without it.
+void Welcome::sayWhenFree(InfoPopupKind kind) {
+  if (hostPopups_.isScreenFree(kind)) {
+    hostPopups_.callInfoPopUp(kind);
+  } else {
+    waiting_ = scope_.after(0ms, [this, kind] { sayWhenFree(kind); });
+  }
+}
+
+}  // namespace vantoro

@@ -1,0 +1,168 @@
+#include "venue/host/hostPopups.hpp"
+
+#include <fmt/format.h>
+
+#include "overlay/overlay.hpp"
+#include "progression/progression.hpp"
+#include "questions/questions.hpp"
+#include "seating/unlockLimits.hpp"
+#include "server/server.hpp"
+#include "shared/util/debugLog.hpp"
+#include "shared/view.hpp"
+#include "venue/host/pemble.hpp"
+#include "venue/play/blockVisits.hpp"
+#include "venue/screenCovers.hpp"
+
+namespace vantoro {
+namespace {
+
+using Kind = InfoPopupKind;
+
+constexpr Milliseconds fadeTime = 500ms;
+constexpr Milliseconds pointerMoveTime = 600ms;
+constexpr int fiftyFiftyHint = 2;
+
+bool isBonus(Kind kind) {
+  return kind == Kind::dailyBonus || kind == Kind::friendBonus;
+}
+
+bool needsMascot(Kind kind) {
+  return !isBonus(kind) && kind != Kind::filled && kind != Kind::unlocked;
+}
+
+bool dimsTheScreen(Kind kind) {
+  return kind != Kind::welcome1 && kind != Kind::welcome2 && kind != Kind::scoresOpened;
+}
+
+}  // namespace
+
+HostPopups::HostPopups(const VenueModules& game, const VenueVars& vars, const ScreenCovers& covers,
+                       BlockVisits& visits, Pemble& pemble)
+    : game_(game),
+      vars_(vars),
+      covers_(covers),
+      visits_(visits),
+      pemble_(pemble),
+      scope_(game.context.scheduler) {}
+
+HostPopups::~HostPopups() {
+  game_.overlay.menuOverlay.waitForBlindDown.clear();
+  game_.overlay.infoPopUp.lateRemoveTouchBlocker();
+}
+
+bool HostPopups::isScreenFree(std::optional<Kind> kind) const {
+  const Globals& globals = game_.context.globals;
+  return game_.overlay.infoPopUp.canCreateNew(kind) && !globals.isLookingAtShare &&
+         !globals.wheelExists && !vars_.canShowWheel;
+}
+
+void HostPopups::callInfoPopUp(Kind kind, std::string text, std::optional<Pointer::Options> pointer,
+                               std::function<void()> callback) {
+  const Globals& globals = game_.context.globals;
+  if (kind == Kind::gameWin) game_.server.remoteConnect->updatePushsettings();
+
+  StoredPopup popup{.cat = kind, .t = std::move(text), .callback = std::move(callback)};
+  switch (decidePopup(kind, {.seatsFilled = globals.seatsFilled,
+                             .totalQuestions = globals.totalQuestions,
+                             .isScreenFree = isScreenFree(kind),
+                             .isCountingDown = globals.startedQuestionTimer})) {
+    case PopupFate::open: open(std::move(popup), pointer); break;
+    case PopupFate::queue:
+      game_.context.dprnt(fmt::format("{} {}", toText(kind),
+                                      storedPopups_.add(std::move(popup))
+                                          ? "has been added to storedPopups"
+                                          : "storedPopups already exists"));
+      break;
+    case PopupFate::drop: game_.context.dprnt("popup cancelled due to completion"); break;
+  }
+}
+
+void HostPopups::releaseStoredPopup() {
+  if (storedPopups_.empty() || !isScreenFree()) return;
+  StoredPopup popup = *storedPopups_.takeFirst();
+  callInfoPopUp(popup.cat, std::move(popup.t), {}, std::move(popup.callback));
+}
+
+void HostPopups::open(StoredPopup popup, std::optional<Pointer::Options> pointer) {
+  const Kind kind = popup.cat;
+  if (kind == Kind::blindTutorial) pointer = waitForBlindDown();
+  if (!popup.callback && pointer) {
+    popup.callback = scope_.guard([this, options = *pointer] { point(options); });
+  }
+
+  const Ref<Group> group = game_.overlay.infoPopUp.open({.kind = kind,
+                                                         .text = std::move(popup.t),
+                                                         .dimRect = covers_.dimmer,
+                                                         .callback = std::move(popup.callback)});
+  if (!group) return;
+
+  if (needsMascot(kind)) pemble_.slideIn();
+  slideIn(group, kind);
+  game_.context.sound.play(Sfx::popupSlide, {.volume = 0.1});
+  if (dimsTheScreen(kind)) scope_.transition(covers_.dimmer, {.alpha = 1, .time = fadeTime});
+
+  const bool isAboutABlock = kind == Kind::challengerow || kind == Kind::challengeblock;
+  const auto block = game_.progression.challenges.getBlockWithCurrentChallenge();
+  if (isAboutABlock && block && !isStarterPhase(game_.context.globals.seatsFilled)) {
+    visits_.zoomToBlock(*block, false);
+  }
+}
+
+void HostPopups::slideIn(const Ref<Group>& popup, Kind kind) {
+  const Globals& globals = game_.context.globals;
+  popup->toFront();
+  if (isBonus(kind)) {
+    popup->x = -game_.context.screen.W / 2;
+    popup->alpha = 1;
+    scope_.transition(
+        popup, {.x = 0, .time = globals.popupTransOnTime, .easing = globals.popupTransOnEasing});
+  } else {
+    popup->x = -game_.context.screen.W;
+    scope_.transition(popup, {.x = 0, .alpha = 1, .time = fadeTime});
+  }
+}
+
+Pointer::Options HostPopups::waitForBlindDown() {
+  MenuOverlay& blind = game_.overlay.menuOverlay;
+  blind.waitForBlindDown.set([this, &blind] {
+    pointer_.reset();
+    game_.overlay.infoPopUp.lateRemoveTouchBlocker();
+    blind.waitForBlindDown.clear();
+  });
+  return blindPointer();
+}
+
+Pointer::Options HostPopups::blindPointer() const {
+  const MenuOverlay& blind = game_.overlay.menuOverlay;
+  const VisibleArea& screen = game_.context.screen;
+  return {.position = {screen.minVisX + blind.getWidth() / 2 - 90,
+                       screen.minVisY + blind.getBarHeight()},
+          .offset = 30,
+          .direction = Pointer::Direction::up,
+          .time = pointerMoveTime};
+}
+
+void HostPopups::point(const Pointer::Options& options) {
+  pointer_.emplace(game_.context, game_.context.stage.root(), options);
+}
+
+void HostPopups::removeTutorialPointer() {
+  // The blind's tutorial begins as a question closes, and its hand stays until it is obeyed.
+  if (!game_.overlay.menuOverlay.waitForBlindDown) pointer_.reset();
+}
+
+void HostPopups::replacePointer() {
+  if (!pointer_) return;
+  // A frame later, once everything has found its new place.
+  scope_.after(0ms, [this] {
+    if (!pointer_) return;
+    const Numbered<Bounds> hints = game_.questions.questionPopup().getHintRects();
+    if (const Bounds* hint = hints.find(fiftyFiftyHint)) {
+      point({.position = {hint->center().x, hint->yMin}, .offset = 20, .time = pointerMoveTime});
+    } else if (game_.overlay.menuOverlay.waitForBlindDown) {
+      point(blindPointer());
+    }
+  });
+}
+
+}  // namespace vantoro

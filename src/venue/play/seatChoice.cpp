@@ -1,0 +1,183 @@
+#include "venue/play/seatChoice.hpp"
+
+#include "overlay/overlay.hpp"
+#include "platform/alerts/alerts.hpp"
+#include "platform/platform.hpp"
+#include "player/player.hpp"
+#include "player/shell.hpp"
+#include "progression/progression.hpp"
+#include "questions/questions.hpp"
+#include "shared/view.hpp"
+#include "venue/debug/developerMarks.hpp"
+#include "venue/host/hostPopups.hpp"
+#include "venue/play/blockVisits.hpp"
+#include "venue/rules/favourites.hpp"
+#include "venue/screenCovers.hpp"
+#include "venue/theatre.hpp"
+
+namespace vantoro {
+namespace {
+
+/// In level units, times the scale.
+constexpr double blockReach = 100;
+constexpr int blindTutorialSeats = 35;
+
+}  // namespace
+
+SeatChoice::SeatChoice(const VenueModules& game, VenueVars& vars, Theatre& theatre,
+                       const ScreenCovers& covers, BlockVisits& visits, HostPopups& hostPopups)
+    : game_(game),
+      vars_(vars),
+      theatre_(theatre),
+      covers_(covers),
+      visits_(visits),
+      hostPopups_(hostPopups),
+      scope_(game.context.scheduler) {}
+
+SeatChoice::~SeatChoice() {
+  game_.context.globals.hasJustTappedSeat = false;
+}
+
+std::optional<int> SeatChoice::blockAt(Vec2 contentPoint) const {
+  const CameraPose& pose = theatre_.camera.model().pose;
+  return game_.player.seating.blockAt(pose.toLevel(contentPoint), blockReach * pose.scale);
+}
+
+void SeatChoice::chooseSeatAt(int block, Vec2 contentPoint, const SeatPress& press) {
+  const Vec2 point = theatre_.camera.model().pose.toLevel(contentPoint);
+  if (const auto* seat = game_.player.seating.seatAt(block, point, theatre_.seats.chairSize())) {
+    choose(*seat, press);
+  }
+}
+
+void SeatChoice::choose(const SeatRecord& seat, const SeatPress& press) {
+  const Globals& globals = game_.context.globals;
+  if (globals.isEditMode || globals.hasQuestionPopUpOpen || globals.hasJustTappedSeat ||
+      !vars_.canClickSeat) {
+    return;
+  }
+  if (!game_.overlay.menuOverlay.getIsBlindRaised()) {
+    game_.overlay.menuOverlay.raiseBlind();
+    return;
+  }
+
+  SeatState state = theatre_.seats.refresh(seat);
+  state.hasQuestion = game_.questions.questionManager.list().questionOf(seat.number) != nullptr;
+  if (press.isDeepPress && game_.context.unique.isPictureQuiz && state.isBlockOpen &&
+      state.marks.isTried()) {
+    toggleFavourite(seat);
+    return;
+  }
+
+  const Wallet wallet{.credits = game_.player.consumableData.playerCredits,
+                      .creditsToAnswer = press.isDebugPress ? 0 : CreditData::creditsToAnswer,
+                      .hasAdToken = game_.overlay.headerItems.payingAdToken().has_value()};
+  const SeatAction action = decideSeat(state, wallet, globals.seatsFilled);
+  if (action == SeatAction::openQuestion) {
+    ++game_.context.globals.totalQuesViewed;
+    --game_.player.creditData.quesTilAdvert;
+  }
+  if (!applyDeveloperMark(game_, vars_, seat, action, press.isRemote)) act(action, seat, press);
+}
+
+void SeatChoice::act(SeatAction action, const SeatRecord& seat, const SeatPress& press) {
+  switch (action) {
+    case SeatAction::nothing: break;
+    case SeatAction::openQuestion: lightQuestion(seat, press); break;
+    case SeatAction::reportNoQuestion:
+      game_.context.platform.alerts.show(scope_,
+                                         {.title = "No question assigned!", .message = " "});
+      break;
+    case SeatAction::offerEnergy: game_.progression.zorbitPopup.explainOrOpen(); break;
+    case SeatAction::showLock: showLock(seat); break;
+    case SeatAction::showBlockLock:
+      game_.context.vibrate.buttonPress();
+      game_.context.sound.play(Sfx::locked);
+      visits_.callStoredGoToBlock(seat.blockNumber, false);
+      break;
+  }
+}
+
+void SeatChoice::toggleFavourite(const SeatRecord& seat) {
+  std::set<int>& favourites = game_.context.globals.favourites;
+  if (favourites.erase(seat.number) == 0) favourites.insert(seat.number);
+  saveFavourites(game_.context.jsonHandler, favourites, game_.player.seating.venueSeatTotal());
+  game_.context.sound.play(Sfx::favouriteOn);
+  game_.player.saveGameData();
+  vars_.canClickSeat = false;
+  game_.shell.reloadScene();
+}
+
+void SeatChoice::lightQuestion(const SeatRecord& seat, const SeatPress& press) {
+  Globals& globals = game_.context.globals;
+  globals.hasJustTappedSeat = true;
+  if (globals.isDebug && !press.isRemote) globals.shouldShowAdTokenAd = false;
+  covers_.topStrip->isHitTestable = true;
+
+  theatre_.spotlight.fadeIn(*theatre_.groupGame, seat.point,
+                            [this, &seat, adToken = game_.overlay.headerItems.payingAdToken()] {
+                              startQuestion(seat, adToken);
+                            });
+  playSelectSeat(game_.context);
+  game_.context.vibrate.buttonPress();
+}
+
+void SeatChoice::startQuestion(const SeatRecord& seat, std::optional<int> adToken) {
+  Globals& globals = game_.context.globals;
+  if (adToken) {
+    globals.shouldShowAdTokenAd = true;
+    game_.overlay.headerItems.redeemAdToken(*adToken);
+  }
+
+  const std::function<void()> open = scope_.guard([this, &seat, isAdToken = adToken.has_value()] {
+    theatre_.camera.forceRemoveTouch();
+    theatre_.gallery.noteQuestion(game_.player.prevA[seat.number].isRight());
+    game_.questions.questionPopup().show(scope_.guard([this] { onQuestionClosed(); }), seat,
+                                         isAdToken);
+  });
+
+  if (globals.seatsFilled > 0 || !globals.isUsingTutorials)
+    globals.hasExplainedFirstQuestion = true;
+  if (globals.hasExplainedFirstQuestion) {
+    globals.hasAlreadyDeductedFirstQuestion = false;
+    open();
+    return;
+  }
+
+  // The host explains the price while the first token shatters.
+  if (!std::exchange(globals.hasAlreadyDeductedFirstQuestion, true)) {
+    game_.player.updateCredits(-CreditData::creditsToAnswer, false, true);
+  }
+  hostPopups_.callInfoPopUp(InfoPopupKind::firstQuestion, {}, {}, open);
+}
+
+void SeatChoice::onQuestionClosed() {
+  Globals& globals = game_.context.globals;
+  globals.startedQuestionTimer = false;
+  game_.context.stage.setMultitouch(true);
+  game_.overlay.menuOverlay.lock(false);
+
+  if (globals.seatsFilled >= blindTutorialSeats && !globals.hasInfoPopupOpen &&
+      !globals.blindTutorialReached && !game_.context.screen.isTV) {
+    globals.blindTutorialReached = true;
+    if (globals.isUsingTutorials) hostPopups_.callInfoPopUp(InfoPopupKind::blindTutorial);
+  }
+  game_.player.saveGameData();
+  covers_.layOut();
+}
+
+void SeatChoice::showLock(const SeatRecord& seat) {
+  game_.context.globals.hasJustTappedSeat = true;
+  theatre_.spotlight.fadeIn(*theatre_.groupGame, seat.point, [this, &seat] {
+    game_.context.globals.hasJustTappedSeat = false;
+    game_.context.globals.adSeatNum = seat.number;
+    TimeUnlockPopup& popup = game_.progression.timeUnlockPopup;
+    if (popup.isShowing()) return;
+
+    game_.context.vibrate.buttonPress();
+    game_.context.sound.play(Sfx::locked);
+    if (!popup.open(seat.number)) theatre_.spotlight.fadeOut();
+  });
+}
+
+}  // namespace vantoro

@@ -1,0 +1,158 @@
+#include "venue/play/venueRemote.hpp"
+
+#include "overlay/overlay.hpp"
+#include "player/player.hpp"
+#include "player/shell.hpp"
+#include "questions/questions.hpp"
+#include "shared/util/debugLog.hpp"
+#include "shared/view.hpp"
+#include "venue/play/blockVisits.hpp"
+#include "venue/play/seatChoice.hpp"
+#include "venue/theatre.hpp"
+
+namespace vantoro {
+namespace {
+
+/// Above this scale the cursor moves from seat to seat, and the back key zooms out.
+constexpr double cursorCloseUp = 1.21;
+/// On a build the cursor starts up and left of the middle.
+constexpr Vec2 buildStartOffset{-375, -160};
+/// So that the press that closed a question does not open the next.
+constexpr Milliseconds buttonDelay = 1s;
+
+}  // namespace
+
+VenueRemote::VenueRemote(const VenueModules& game, VenueVars& vars, Theatre& theatre,
+                         BlockVisits& visits, SeatChoice& choice)
+    : game_(game),
+      vars_(vars),
+      theatre_(theatre),
+      visits_(visits),
+      choice_(choice),
+      scope_(game.context.scheduler) {
+  scope_.listen(theatre.adverts.panelsChanged, [this] { handOverPanels(); });
+  scope_.listen(theatre.camera.glideEnded, [this] { showCursor(); });
+}
+
+VenueRemote::~VenueRemote() {
+  removeCursor();
+}
+
+const SeatRecord* VenueRemote::startSeat() const {
+  const SeatingPlan& plan = game_.player.seating;
+  if (const auto last = game_.overlay.mouseCursor.getLastSeat()) {
+    if (const SeatRecord* seat = plan.seatsTable().find(*last)) return seat;
+  }
+  if (plan.numBlocks() == 0) return nullptr;
+
+  const Camera& camera = theatre_.camera.model();
+  const Vec2 middle = camera.screen().visible.center();
+  const int block = std::ranges::min(plan.editPolyTable().numbers(), {}, [&](int number) {
+    return (camera.pose.toContent(plan.block(number).center()) - middle).length();
+  });
+  const Vec2 target =
+      middle + (game_.context.globals.isCreatingGameScene ? buildStartOffset : Vec2());
+  return &*std::ranges::min_element(plan.seatsOfBlock(block), {}, [&](const SeatRecord& seat) {
+    return (camera.pose.toContent(seat.point) - target).length();
+  });
+}
+
+void VenueRemote::placeCursor() {
+  MouseCursor& cursor = game_.overlay.mouseCursor;
+  if (!game_.context.screen.isTV || cursor.cursorExists()) return;
+  const SeatRecord* seat = startSeat();
+  if (seat == nullptr) return;
+
+  cursor.create(*seat);
+  handOverPanels();
+  cursor.setGallerySigns(theatre_.gallery.signs());
+  registration_ = scope_.after(buttonDelay, [this] { registerButtons(); });
+}
+
+void VenueRemote::removeCursor() {
+  registration_.cancel();
+  if (game_.overlay.mouseCursor.cursorExists()) game_.overlay.mouseCursor.remove();
+}
+
+void VenueRemote::showCursor() {
+  game_.overlay.mouseCursor.setAlpha(1);
+}
+
+void VenueRemote::pointAtFirstSeat() {
+  game_.overlay.mouseCursor.forceSeatPosition(1, 3, 2);
+  showCursor();
+}
+
+void VenueRemote::handOverPanels() {
+  std::vector<Ref<Image>> pictures;
+  for (const AdvertPanel& panel : theatre_.adverts.panels()) pictures.push_back(panel.imageObj);
+  game_.overlay.mouseCursor.setBillBoards(pictures);
+}
+
+void VenueRemote::registerButtons() {
+  using Button = MouseCursor::GameButton;
+  MouseCursor& cursor = game_.overlay.mouseCursor;
+  cursor.setButtonCallback(Button::center,
+                           scope_.guard([this](Vec2 point) { tapCenterButton(point); }));
+  if (!game_.context.globals.isDebug) return;
+
+  const auto fill = scope_.guard([this](Vec2) { fillSeatUnderCursor(); });
+  cursor.setButtonCallback(Button::play, fill);
+  cursor.setButtonCallback(Button::forward, fill);
+  cursor.setButtonCallback(Button::rewind, scope_.guard([this](Vec2) {
+    if (const auto meter = game_.shell.performanceGroup()) meter->isVisible = !meter->isVisible;
+  }));
+}
+
+Vec2 VenueRemote::cursorPosition() const {
+  const auto cursor = game_.overlay.mouseCursor.getCursor();
+  return cursor ? cursor->position() : game_.context.screen.center();
+}
+
+void VenueRemote::tapCenterButton(Vec2 point, bool isDebugPress) {
+  if (game_.context.globals.hasQuestionPopUpOpen) {
+    game_.questions.questionPopup().tapCenterButton();
+    return;
+  }
+  const auto block = choice_.blockAt(point);
+  if (!block || !game_.overlay.infoPopUp.canCreateNew()) return;
+
+  if (!theatre_.camera.model().isZoomedOut()) {
+    choice_.chooseSeatAt(*block, point, {.isRemote = true, .isDebugPress = isDebugPress});
+  } else if (theatre_.unlocks.isPlayable(*block)) {
+    doubleTapZoom(point);
+  } else {
+    visits_.visit(*block);
+  }
+}
+
+void VenueRemote::fillSeatUnderCursor() {
+  vars_.aHeld = vars_.wHeld = true;
+  tapCenterButton(cursorPosition(), true);
+  vars_.aHeld = vars_.wHeld = false;
+}
+
+void VenueRemote::doubleTapZoom(Vec2 point) {
+  if (!theatre_.camera.gestures().canDoubleTap() || !game_.overlay.infoPopUp.canCreateNew() ||
+      theatre_.camera.model().isStarter()) {
+    game_.context.dprnt("canDoubleTap = false so return");
+    return;
+  }
+  vars_.canClickSeat = true;
+  theatre_.camera.doubleTapZoom(point);
+}
+
+bool VenueRemote::pressBack() {
+  const Camera& camera = theatre_.camera.model();
+  if (!game_.context.screen.isTV || camera.isStarter() || camera.pose.scale <= cursorCloseUp) {
+    return false;
+  }
+  doubleTapZoom(cursorPosition());
+  return true;
+}
+
+void VenueRemote::zoomOutSoon(Milliseconds time) {
+  scope_.after(1s, [this, time] { theatre_.camera.doubleTapZoom(cursorPosition(), time); });
+}
+
+}  // namespace vantoro

@@ -1,0 +1,71 @@
+#include "venue/play/venueTouch.hpp"
+
+#include "ads/ads.hpp"
+#include "progression/progression.hpp"
+#include "shared/view.hpp"
+#include "venue/play/blockVisits.hpp"
+#include "venue/play/seatChoice.hpp"
+#include "venue/theatre.hpp"
+
+namespace vantoro {
+
+VenueTouch::VenueTouch(const VenueModules& game, VenueVars& vars, Theatre& theatre,
+                       BlockVisits& visits, SeatChoice& choice)
+    : game_(game),
+      theatre_(theatre),
+      visits_(visits),
+      choice_(choice),
+      scope_(game.context.scheduler) {
+  CameraGestures& gestures = theatre.camera.gestures();
+  scope_.listen(gestures.tapped, [this](const VenueTap& tap) { singleTap(tap); });
+  scope_.listen(gestures.doubleTapped, [this, &vars](Vec2 point) {
+    vars.canClickSeat = true;
+    theatre_.camera.doubleTapZoom(point);
+  });
+}
+
+void VenueTouch::attach() {
+  theatre_.groupGame->onTouch([this](const TouchEvent& event) { return touch(event); });
+}
+
+void VenueTouch::detach() {
+  theatre_.groupGame->onTouch(nullptr);
+  theatre_.camera.forceRemoveTouch();
+}
+
+bool VenueTouch::touch(const TouchEvent& event) {
+  const Globals& globals = game_.context.globals;
+  CameraGestures& gestures = theatre_.camera.gestures();
+  if (globals.isFirstStartup || globals.hasQuestionPopUpOpen || globals.shouldBlockSeatTouchForAd ||
+      game_.progression.unlockBlockPopUp.getIsShowing()) {
+    gestures.ignore(event);
+    return globals.shouldBlockSeatTouchForAd;
+  }
+
+  if (globals.tutorialZoom || globals.currentlyActiveQuestion) {
+    gestures.swallow(event);
+  } else {
+    theatre_.camera.touch(event);
+  }
+  return true;
+}
+
+void VenueTouch::singleTap(const VenueTap& tap) {
+  // Any of these may have begun while the tap waited for a second.
+  const Globals& globals = game_.context.globals;
+  if (game_.ads.pubAdPopup->isShowing() || game_.ads.fbAdPopup->isShowing() ||
+      game_.progression.unlockBlockPopUp.getIsShowing() || globals.hasInfoPopupOpen ||
+      globals.wheelExists || globals.hasJustTappedSeat) {
+    return;
+  }
+
+  const auto block = choice_.blockAt(tap.position);
+  if (!block) return;
+  if (theatre_.camera.model().isZoomedOut()) {
+    visits_.visit(*block);
+  } else {
+    choice_.chooseSeatAt(*block, tap.position, {.isDeepPress = tap.isDeepPress});
+  }
+}
+
+}  // namespace vantoro

@@ -1,0 +1,73 @@
+#include "venue/rules/blockUnlocks.hpp"
+
+#include <algorithm>
+
+#include "seating/unlockLimits.hpp"
+#include "shared/globals.hpp"
+
+namespace vantoro {
+
+void BlockUnlocks::setUnlockLimits(const Layout& layout) {
+  const Numbered<int> fresh = unlockLimits(layout);
+  Numbered<int> limits;
+  for (const int block : fresh.numbers()) {
+    const int* saved = globals_.unlockedSeatLimits.find(block);
+    limits.append(block > 2 && saved && *saved == 0 ? 0 : fresh[block]);
+  }
+  globals_.unlockedSeatLimits = std::move(limits);
+  globals_.unlockedBlocks.padTo(layout.size(), false);
+  if (!layout.empty()) unlock(1);
+}
+
+int BlockUnlocks::limit(int block) const {
+  const int* found = globals_.unlockedSeatLimits.find(block);
+  return found ? *found : 0;
+}
+
+bool BlockUnlocks::isPlayable(int block) const {
+  return globals_.seatsFilled >= limit(block);
+}
+
+bool BlockUnlocks::isUnlocked(int block) const {
+  return globals_.unlockedBlocks.has(block) && globals_.unlockedBlocks[block];
+}
+
+void BlockUnlocks::unlock(int block) {
+  globals_.unlockedSeatLimits.padTo(block);
+  globals_.unlockedBlocks.padTo(block, false);
+  globals_.unlockedSeatLimits[block] = 0;
+  globals_.unlockedBlocks[block] = true;
+}
+
+BlockUnlocks::Pass BlockUnlocks::runUnlockPass() {
+  Pass pass;
+  for (const int block : globals_.unlockedSeatLimits.numbers()) {
+    if (!isPlayable(block)) continue;
+
+    if (isUnlocked(block) || block == 2) {
+      pass.openedSecondBlock |= !isUnlocked(block);
+      unlock(block);
+      continue;
+    }
+    pass.reachedLaterBlock = true;
+    if (globals_.unlockPopupExists || std::ranges::count(storedUnlockPopups_, block) > 0) continue;
+    if (globals_.bypassUnlockPopups) {
+      unlock(block);
+    } else {
+      storedUnlockPopups_.push_back(block);
+    }
+  }
+  globals_.bypassUnlockPopups = false;
+  return pass;
+}
+
+std::optional<int> BlockUnlocks::takeStoredUnlock() {
+  // An entry during the flight to a block queues it again, and it may have been taken since.
+  std::erase_if(storedUnlockPopups_, [this](int block) { return isUnlocked(block); });
+  if (storedUnlockPopups_.empty()) return std::nullopt;
+  const int block = storedUnlockPopups_.front();
+  storedUnlockPopups_.pop_front();
+  return block;
+}
+
+}  // namespace vantoro

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+
+#include "seating/blockLayout.hpp"
+
+namespace vantoro {
+
+struct Globals;
+
+/// Which blocks the player may play, and which wait to be taken in their pop-up. The record itself
+/// is `unlockedSeatLimits` and `unlockedBlocks` of the globals.
+///
+/// A block is locked, then playable once its limit is reached, then unlocked once it is taken.
+class BlockUnlocks {
+public:
+  struct Pass {
+    bool openedSecondBlock = false;  ///< That one needs no pop-up.
+    bool reachedLaterBlock = false;
+  };
+
+  explicit BlockUnlocks(Globals& globals) : globals_(globals) {}
+
+  /// Gives every block that is still locked the limit that the layout implies.
+  void setUnlockLimits(const Layout& layout);
+
+  int limit(int block) const;
+  bool isPlayable(int block) const;
+  bool isUnlocked(int block) const;
+  void unlock(int block);
+
+  /// Queues a pop-up for each block whose limit is reached or, with `bypassUnlockPopups`, unlocks
+  /// it at once.
+  Pass runUnlockPass();
+  /// The next block whose pop-up is due.
+  std::optional<int> takeStoredUnlock();
+
+private:
+  Globals& globals_;
+  std::deque<int> storedUnlockPopups_;
+};
+
+}  // namespace vantoro

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/core/numbered.hpp"
+#include "platform/core/scope.hpp"
+#include "seating/blockLayout.hpp"
+
+namespace vantoro {
+
+class BlockUnlocks;
+struct Context;
+
+/// What is written over the blocks: seat numbers from close by, the block's name from afar, and
+/// under the name of a locked block what it takes to open it.
+class BlockLabels {
+public:
+  BlockLabels(const Context& context, const BlockUnlocks& unlocks, Group& parent);
+
+  /// Call it for each block in order.
+  void addBlock(const BlockLayout& layout);
+
+  /// The group for the block's seat numbers and wrong-answer badges.
+  Group& seatText(int block) const { return *blocks_[block].seatText; }
+
+  /// Fades to the seat numbers of the unlocked blocks, or to the names.
+  void showSeatText(bool isZoomedIn);
+  /// For the first sight of the venue.
+  void hideAll();
+  /// Takes "unlocks at" off each block whose limit is reached.
+  void removeReachedUnlockLabels();
+
+  /// The block whose gallery is open shows no seat numbers.
+  std::optional<int> galleryIndex;
+
+private:
+  struct Block {
+    Ref<Group> seatText;
+    Ref<Group> name;
+    Ref<Group> unlockLabel;
+  };
+
+  void addName(Block& block, const BlockLayout& layout, std::optional<int> limit);
+  void addUnlockLabel(Block& block, Vec2 nameBottom, double fontSize, int limit);
+  void fade(const Ref<Group>& group, bool isShown);
+
+  const Context& context_;
+  const BlockUnlocks& unlocks_;
+  // Like lies with like, so that each layer is drawn in one batch.
+  Ref<Group> seatTextLayer_;
+  Ref<Group> nameLayer_;
+  Numbered<Block> blocks_;
+  Scope scope_;
+};
+
+}  // namespace vantoro

@@ -1,0 +1,146 @@
+#include "venue/theatre.hpp"
+
+#include "overlay/overlay.hpp"
+#include "player/player.hpp"
+#include "progression/progression.hpp"
+#include "questions/questions.hpp"
+#include "server/server.hpp"
+#include "shared/state/gameGroups.hpp"
+#include "shared/view.hpp"
+
+namespace vantoro {
+namespace {
+
+constexpr Vec2 heartOffset{0, -10};
+
+Camera::Level levelOf(const TiledMap& map, const SeatingPlan& plan, const Edition& edition) {
+  const BlockLayout first = plan.numBlocks() > 0 ? plan.block(1) : BlockLayout();
+  const Vec2 size = map.levelSize();
+  return {.size = {std::max(size.x, 1.0), std::max(size.y, 1.0)},
+          .block1Center = first.center(),
+          .block1Span = first.span(),
+          .minZoomScale = edition.minZoomScale};
+}
+
+}  // namespace
+
+Theatre::Theatre(const VenueModules& game, FoundPeople& found, Group& parent)
+    : game_(game),
+      found_(found),
+      groupGame(parent.add<Group>({.name = "groupGame"})),
+      map(groupGame->add<TileMap>({.file = "map.json"})),
+      wallLayer(groupGame->add<Group>({.name = "walls"})),
+      seatLayer(groupGame->add<Group>({.name = "seats"})),
+      sceneryLayer(groupGame->add<Group>({.name = "scenery"})),
+      unlocks(game.context.globals),
+      status(game.player, game.context.clock, unlocks),
+      camera(game.context, groupGame,
+             levelOf(map->map(), game.player.seating, game.context.unique)),
+      labels(game.context, unlocks, *groupGame),
+      seats(game.context, game.player.seating, status, unlocks, labels, seatLayer),
+      crowd(game.context),
+      gallery(game.context, game.player, game.questions.questionManager.list(), seats, labels,
+              crowd),
+      adverts(game.context, game.server, game.ads, map->map(), wallLayer,
+              [this] { return mayOpenAdvert(); }),
+      spotlight(game.context),
+      celebrations(game.context, game.overlay.headerItems, groupGame),
+      bubbleHeads(game.context, game.player.seating, groupGame, seats.chairSize().y),
+      hearts(game.context),
+      scope_(game.context.scheduler) {
+  game.context.gameGroups.setGameGroup(groupGame);
+  game.context.gameGroups.setMainGameGroup(groupGame);
+  scope_.listen(game.progression.challenges.marksChanged, [this] { showChallengeChairs(); });
+  scope_.listen(game.server.events.friendsActivity,
+                [this](const auto& rows) { bubbleHeads.showActivity(rows); });
+}
+
+void Theatre::buildSeats() {
+  const SeatingPlan& plan = game_.player.seating;
+  for (const int block : plan.editPolyTable().numbers()) {
+    labels.addBlock(plan.block(block));
+    seats.buildBlockSeats(block);
+  }
+  for (const SeatRecord& seat : plan.seatsTable()) {
+    if (game_.player.prevA[seat.number].isRight()) placePerson(seat);
+  }
+  showChallengeChairs();
+}
+
+void Theatre::refreshSeats() {
+  for (const SeatRecord& seat : game_.player.seating.seatsTable()) refreshSeat(seat);
+}
+
+void Theatre::refreshSeat(const SeatRecord& seat) {
+  const SeatLook look = seatLook(seats.refresh(seat));
+  seats.setHasQuestion(seat.number,
+                       game_.questions.questionManager.list().questionOf(seat.number) != nullptr);
+  if (look != SeatLook::filled) {
+    crowd.removePerson(seat.number);
+  } else if (!crowd.person(seat.number)) {
+    placePerson(seat);
+    celebrations.welcome(crowd.person(seat.number));
+  }
+  showHeart(seat, look);
+}
+
+void Theatre::placePerson(const SeatRecord& seat) {
+  const int kind = crowd.placePerson(seat, seats.rowGroup(seat));
+  game_.progression.achievements.checkPeople(found_.add(kind, crowd.kindCount()));
+  game_.progression.challenges.filledSeat(seat.number);
+}
+
+void Theatre::showHeart(const SeatRecord& seat, SeatLook look) {
+  const Globals& globals = game_.context.globals;
+  const bool isBought = globals.purchasedImages.contains(seat.number);
+  const bool showsPicture = look == SeatLook::filled || look == SeatLook::triedWrong;
+  if (showsPicture && (isBought || globals.favourites.contains(seat.number))) {
+    hearts.show(seats.rowGroup(seat), seat.number, seat.point + heartOffset,
+                isBought ? BubbleFavourites::State::buy : BubbleFavourites::State::favourite);
+  } else {
+    hearts.removeOne(seat.number);
+  }
+}
+
+void Theatre::showChallengeChairs() {
+  for (const int number : game_.player.seating.seatsTable().numbers()) {
+    seats.setChallenge(number, game_.progression.challenges.markOf(number));
+  }
+}
+
+void Theatre::showLabelsForZoom() {
+  textIsVisible_ = !camera.model().isZoomedOut();
+  labels.showSeatText(textIsVisible_);
+}
+
+void Theatre::showOpeningView() {
+  const Camera& model = camera.model();
+  camera.jumpTo(model.wholeVenueView());
+  if (model.pose.scale < model.zoomLimits().closeUp) {
+    labels.hideAll();
+    seats.showAllChairs();
+  }
+}
+
+void Theatre::update(Milliseconds delta) {
+  camera.step();
+  const Camera& model = camera.model();
+  if (model.isZoomedOut() == textIsVisible_) showLabelsForZoom();
+  if (game_.context.globals.tutorialZoom) return;
+
+  bubbleHeads.update(model.pose.scale);
+  hearts.update(model.pose.scale);
+  if (model.pose.scale > Camera::zoomedOutCutoff) crowd.animate(delta);
+}
+
+bool Theatre::mayOpenAdvert() const {
+  const Globals& globals = game_.context.globals;
+  const bool isBusy = globals.isFirstStartup || globals.shouldBlockSeatTouchForAd ||
+                      globals.tutorialZoom || globals.wheelExists || globals.isLookingAtShare ||
+                      globals.bonusItemClicked || globals.hasJustTappedSeat ||
+                      game_.progression.unlockBlockPopUp.getIsShowing();
+  return !isBusy && game_.overlay.menuOverlay.getIsBlindRaised() &&
+         game_.overlay.infoPopUp.canCreateNew();
+}
+
+}  // namespace vantoro

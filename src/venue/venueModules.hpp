@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/core/signal.hpp"
+
+namespace vantoro {
+
+class Overlay;
+class Player;
+class Progression;
+class Questions;
+class Shell;
+struct Ads;
+struct Context;
+struct Server;
+
+/// The little that the menu screens need to hear of the venue.
+struct VenueEvents {
+  Signal<> screenShotWanted;
+  /// A question that was open when the game went away has been ended; so must its sharing.
+  Signal<> questionAbandoned;
+};
+
+/// The rest of the game, for the parts of the venue that direct it.
+struct VenueModules {
+  Context& context;
+  Player& player;
+  Server& server;
+  Ads& ads;
+  Shell& shell;
+  Overlay& overlay;
+  Progression& progression;
+  Questions& questions;
+  VenueEvents& events;
+};
+
+/// The flags that the parts of one scene share.
+struct VenueVars {
+  /// Off while the venue is being entered, and while it is busy with an earlier choice.
+  bool canClickSeat = true;
+  /// From the entry that finds a block filled until the wheel is offered.
+  bool canShowWheel = false;
+
+  // The developer's marks, which change what choosing a seat does.
+  bool aHeld = false;  ///< Answers it.
+  bool wHeld = false;  ///< Locks it, or lifts its lock.
+  bool tHeld = false;  ///< Shortens its lock.
+};
+
+}  // namespace vantoro

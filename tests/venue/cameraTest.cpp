@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include "venue/camera/camera.hpp"
+#include "venue/camera/cameraGestures.hpp"
+
+namespace vantoro {
+namespace {
+
+constexpr Camera::Level level{
+    .size = {8192, 6400}, .block1Center = {4096, 5137}, .block1Span = {450, 675}};
+constexpr CameraScreen upright{.visible = {0, 0, 1600, 2560}, .menuHeight = 340};
+constexpr CameraScreen wide{.visible = {-450, 0, 3010, 1600}, .menuHeight = 340};
+
+class CameraTest : public testing::Test {
+protected:
+  CameraTest() {
+    camera.pose = CameraPose::showing(level.size / 2, camera.focus(), 1);
+    scope.listen(gestures.tapped, [this](const VenueTap& tap) { taps.push_back(tap); });
+    scope.listen(gestures.doubleTapped, [this](Vec2) { ++doubleTaps; });
+  }
+
+  void frames(int count) {
+    for (int frame = 0; frame < count; ++frame) {
+      scheduler.step();
+      if (gestures.isTouchingGame()) {
+        camera.hold();
+      } else {
+        camera.coast();
+      }
+    }
+  }
+
+  void send(TouchPhase phase, Vec2 position, TouchId id = 1) {
+    gestures.touch({.phase = phase, .id = id, .position = position});
+    frames(1);
+  }
+
+  void tap(Vec2 position) {
+    send(TouchPhase::began, position);
+    send(TouchPhase::ended, position);
+  }
+
+  /// Leaves the finger down.
+  Vec2 drag(Vec2 step, int steps) {
+    Vec2 finger{800, 1200};
+    send(TouchPhase::began, finger);
+    for (int count = 0; count < steps; ++count) send(TouchPhase::moved, finger += step);
+    return finger;
+  }
+
+  /// Leaves both fingers down.
+  void pinch(double from, double to) {
+    send(TouchPhase::began, {800, 1200});
+    send(TouchPhase::began, {800, 1200 + from}, 2);
+    for (int step = 1; step <= 40; ++step) {
+      send(TouchPhase::moved, {800, 1200 + from + (to - from) * step / 40}, 2);
+    }
+  }
+
+  void liftBoth() {
+    send(TouchPhase::ended, {}, 2);
+    send(TouchPhase::ended, {});
+    frames(30);
+  }
+
+  Scheduler scheduler;
+  Camera camera{level, upright};
+  CameraGestures gestures{scheduler, camera};
+  std::vector<VenueTap> taps;
+  int doubleTaps = 0;
+  Scope scope{scheduler};
+};
+
+TEST_F(CameraTest, ASmallMoveIsATapThatWaitsForASecond) {
+  const Vec2 start = camera.pose.position;
+  send(TouchPhase::ended, drag({5, 8}, 3));
+  EXPECT_TRUE(taps.empty());
+  frames(15);
+  EXPECT_EQ(taps.size(), 1U);
+  EXPECT_EQ(camera.pose.position, start);
+
+  tap({400, 900});
+  tap({400, 900});
+  frames(30);
+  EXPECT_EQ(taps.size(), 1U);
+  EXPECT_EQ(doubleTaps, 1);
+}
+
+TEST_F(CameraTest, OnlyAFingerThatIsStillMovingFlings) {
+  const double start = camera.pose.position.x;
+  const Vec2 finger = drag({40, 0}, 5);
+  frames(7);
+  send(TouchPhase::ended, finger);
+  frames(90);
+  EXPECT_DOUBLE_EQ(camera.pose.position.x, start + 200);
+
+  send(TouchPhase::ended, drag({40, 0}, 5));
+  frames(90);
+  EXPECT_NEAR(camera.pose.position.x, start + 400 + 360, 1);
+  EXPECT_TRUE(taps.empty());
+}
+
+TEST_F(CameraTest, AFlingStopsJustInsideTheEdgeAndReportsTheOvershoot) {
+  camera.pose.position.x = -10;
+  camera.momentum = {100, 0};
+  EXPECT_DOUBLE_EQ(camera.coast().x, 80);
+  EXPECT_EQ(camera.pose.position.x, -1);
+  EXPECT_EQ(camera.momentum.x, 0);
+}
+
+TEST_F(CameraTest, APinchResistsNearTheLimitSpringsBackAndIsNoTap) {
+  pinch(200, 1200);
+  EXPECT_GT(camera.pose.scale, 2.9);
+  EXPECT_LE(camera.pose.scale, Camera::hardMaxScale);
+  liftBoth();
+  EXPECT_NEAR(camera.pose.scale, 2.76, 0.011);
+  EXPECT_TRUE(taps.empty());
+  EXPECT_EQ(doubleTaps, 0);
+}
+
+TEST_F(CameraTest, TheSmallestScaleFillsTheScreenAndRests) {
+  for (const CameraScreen& screen : {upright, wide}) {
+    camera.setScreen(screen);
+    camera.pose.scale = 0.1;
+    frames(2);
+    const CameraPose rest = camera.pose;
+    frames(1);
+    EXPECT_EQ(camera.pose.position, rest.position);
+    EXPECT_LE(rest.toContent({}).x, screen.visible.xMin + 1e-6);
+    EXPECT_LE(rest.toContent({}).y, screen.visible.yMin + 1e-6);
+    EXPECT_GE(rest.toContent(level.size).x, screen.visible.xMax - 1e-6);
+    EXPECT_GE(rest.toContent(level.size).y, screen.visible.yMax - 1e-6);
+  }
+}
+
+TEST_F(CameraTest, ADoubleTapTogglesBetweenTheCloseUpOfItsPointAndTheOverview) {
+  const Vec2 point = camera.pose.toLevel({300, 700});
+  camera.pose = camera.doubleTapTarget({300, 700});
+  EXPECT_DOUBLE_EQ(camera.pose.scale, 2.08);
+  EXPECT_NEAR((camera.pose.toContent(point) - camera.focus()).length(), 0, 1e-6);
+  EXPECT_EQ(camera.doubleTapTarget({}).scale, 0.7);
+}
+
+TEST_F(CameraTest, ANewPlayerIsTetheredToBlockOne) {
+  camera.setStarterPhase(true);
+  const CameraPose home = camera.blockOneFraming(2.08);
+  camera.pose = home;
+
+  const Vec2 finger = drag({30, 0}, 200);
+  EXPECT_GT(camera.pose.position.x, home.position.x + 50);
+  EXPECT_LE(camera.pose.position.x, home.position.x + 160 * 2.08);
+  send(TouchPhase::ended, finger);
+  pinch(200, 230);
+  liftBoth();
+  EXPECT_EQ(camera.pose.scale, 2.08);
+  EXPECT_NEAR((camera.pose.position - home.position).length(), 0, 0.5);
+
+  tap({800, 1500});
+  tap({800, 1500});
+  EXPECT_EQ(taps.size(), 2U);
+}
+
+TEST_F(CameraTest, AFingerThatLiftsWhileTheVenueIsBusyIsStillForgotten) {
+  drag({40, 0}, 2);
+  gestures.swallow({.phase = TouchPhase::ended});
+  EXPECT_FALSE(gestures.isTouchingGame());
+
+  for (const std::size_t expected : {0, 1}) {  // The next touch is swallowed too.
+    tap({800, 1500});
+    frames(20);
+    EXPECT_EQ(taps.size(), expected);
+  }
+}
+
+}  // namespace
+}  // namespace vantoro
