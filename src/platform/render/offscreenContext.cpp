@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "platform/render/glAttributes.hpp"
+
 namespace vantoro {
 
 std::unique_ptr<OffscreenContext> OffscreenContext::create(Vec2 pixelSize) {
@@ -10,13 +12,7 @@ std::unique_ptr<OffscreenContext> OffscreenContext::create(Vec2 pixelSize) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
   std::unique_ptr<OffscreenContext> result(new OffscreenContext);
 
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
-    SDL_GL_SetAttribute(channel, 8);
-  }
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  requestGlAttributes();
   result->window_ = SDL_CreateWindow("", 0, 0, static_cast<int>(pixelSize.x),
                                      static_cast<int>(pixelSize.y), SDL_WINDOW_OPENGL);
   if (result->window_) result->context_ = SDL_GL_CreateContext(result->window_);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace vantoro {
+
+class Platform;
+
+/// What a desktop has in place of a phone's services.
+struct DesktopFacilities {
+  std::filesystem::path picturesFolder;
+  /// Each answers whether it worked.
+  std::function<bool(const std::string& text)> copyToClipboard;
+  std::function<bool(const std::string& url)> openInBrowser;
+};
+
+/// Gives the platform a photo library (the Pictures folder), a share sheet (that folder and the
+/// clipboard) and an opener of web and mail links. The other services stay unavailable.
+void addDesktopServices(Platform& platform, const DesktopFacilities& facilities);
+
+}  // namespace vantoro
