@@ -24,11 +24,11 @@ Ref<ShadowText> addLabel(Group& parent, const PopupLabel& label) {
 }
 
 void addLockedTitle(const Context& context, Group& parent, double fontSize, double y) {
-  parent.add<Text>({.text = context.phrases("locked"),
-                    .font = context.images.fontsRaw.OSReg,
-                    .fontSize = fontSize,
-                    .position = {context.screen.centerX, y},
-                    .color = context.images.secondaryColor});
+  addLabel(parent, {.text = context.phrases("locked"),
+                    .font = context.images.fontsRaw.OSSemiBold,
+                    .size = fontSize,
+                    .position = {context.screen.centerX, y}})
+      ->setFillColor(context.images.accentColor);
 }
 
 void addDivider(const Context& context, Group& parent, double panelWidth, double y) {

@@ -67,20 +67,20 @@ void TimeUnlockPopup::layOut(Group& content) {
                               .maxWidth = 0.9 * side});
   };
 
-  const double titleY = centre.y - 0.4 * side + drop;
-  const double timeY = titleY + 0.28 * side + drop;
+  const double titleY = centre.y - 0.41 * side + drop;
+  const double timeY = titleY + 0.26 * side + drop / 2;
   addLockedTitle(context_, content, side / 8, titleY);
-  addCaption(context_.phrases("unlockIn"), titleY + 0.13 * side);
+  addCaption(context_.phrases("unlockIn"), titleY + 0.13 * side + drop / 2);
   time_ = addLabel(content, {.font = fonts.OSSemiBold,
                              .size = side / 6,
                              .position = {centre.x, timeY},
                              .face = PopupLabel::Face::gold});
   double dividerY = centre.y + 0.02 * side;
   if (auto ending = context_.phrases.find("unlockIn2")) {
-    dividerY += addCaption(std::move(*ending), timeY + 40 * layoutUnit)->size().y / 2;
+    dividerY += addCaption(std::move(*ending), timeY + 42 * layoutUnit)->size().y / 2;
   }
 
-  const Vec2 buttonRow{centre.x, centre.y + side / 3 - drop};
+  const Vec2 buttonRow{centre.x, centre.y + 0.385 * side - drop};
   const Vec2 spread{offersAdvert ? side / 5.5 : 0, 0};
   MiscOptions cursorRow;
   cost_.reset();

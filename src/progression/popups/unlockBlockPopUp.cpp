@@ -47,7 +47,8 @@ void UnlockBlockPopUp::layOut(Group& content) {
   const double side = context_.globals.popupSize;
   const Vec2 size = (request_.isNowUnlocked ? unlockedPanel : Vec2{1, 1}) * side;
   const PopupBGClass background(context_, content, {.size = size});
-  addTexts(content, size);
+  texts_ = content.add<Group>();
+  addTexts(*texts_, size);
   if (request_.isNowUnlocked) return;
 
   const Vec2 centre = context_.screen.center();
@@ -108,6 +109,7 @@ void UnlockBlockPopUp::stamp() {
   stamp->setScale(5);
   popup_.layoutScope().transition(stamp,
                                   {.scale = 1, .alpha = 1, .time = 1s, .easing = easing::inSine});
+  popup_.layoutScope().transition(texts_, {.alpha = 0.45, .time = 1s, .easing = easing::inSine});
   popup_.setMiscOptions({.centerPress = popup_.layoutScope().guard([this] { unlock(); })});
 }
 

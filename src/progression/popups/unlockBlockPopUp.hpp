@@ -47,6 +47,7 @@ private:
   Request request_;
   bool isAnnounced_ = false;
   bool isStamped_ = false;
+  Ref<Group> texts_;
   double stampY_ = 0;
   Popup popup_;
 };

@@ -152,8 +152,12 @@ void WheelView::layOutResult() {
   result_->removeChildren();
 
   const Vec2 size{0.8 * context_.globals.CWp - 0.03 * screen.W, 0.8 * context_.globals.CHp / 2.7};
-  const double besideWheel = (restingPlace().x + 0.4 * diameter_ + screen.maxVisX) / 2;
-  const Vec2 centre{screen.isLandscape() ? besideWheel : screen.centerX, screen.centerY};
+  const double besideWheel = (restingPlace().x + diameter_ / 2 + screen.maxVisX) / 2;
+  // Beside or below the winning wedge, which stays in sight.
+  const double belowWedge =
+      std::min(screen.centerY + frameSize.y / 2, screen.maxVisY - 40 - size.y);
+  const Vec2 centre = screen.isLandscape() ? Vec2{besideWheel, screen.centerY}
+                                           : Vec2{screen.centerX, belowWedge + size.y / 2};
   const Vec2 face = centre - Vec2{0, 15};
   const double corner = 0.01 * screen.W;
   const Color color = context_.images.logoColor;
