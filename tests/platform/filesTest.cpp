@@ -1,0 +1,77 @@
+#include "platform/files/files.hpp"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "support/testPlatform.hpp"
+
+namespace vantoro {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+
+TEST(Files, KeepsBytesPrivatelyAcrossARestartAndSkipsAnUnchangedWrite) {
+  TestPlatform test;
+  const std::string bytes("a\0\xff\n", 4);
+  ASSERT_TRUE(test->files.write("deep/save.bin", bytes));
+  ASSERT_TRUE(test->files.write("deep/save.bin", bytes));
+  EXPECT_EQ(test.fileOperationCount(), 1);
+  EXPECT_EQ(fs::status(test->files.path("deep/save.bin")).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write);
+  ASSERT_TRUE(test->files.rename("deep/save.bin", "b.bin"));
+  ASSERT_TRUE(test->files.copy("b.bin", Directory::documents, "a.bin"));
+
+  test.restart();
+  EXPECT_EQ(test->files.read("a.bin"), bytes);
+  EXPECT_THAT(test->files.list(), ElementsAre("a.bin", "b.bin"));
+  EXPECT_TRUE(test->files.remove("a.bin"));
+  EXPECT_EQ(test->files.read("a.bin"), std::nullopt);
+  EXPECT_EQ(test->files.read("deep"), std::nullopt);
+}
+
+TEST(Files, AWriteThatFailsHalfWayLeavesTheOldFileAndNothingElse) {
+  TestPlatform test({.documents = {{"save.json", "old"}}});
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit tight{100, usual.rlim_max};
+  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &tight);
+  const bool isWritten = test->files.write("save.json", std::string(1000, 'x'));
+  setrlimit(RLIMIT_FSIZE, &usual);
+  std::signal(SIGXFSZ, handler);
+
+  EXPECT_FALSE(isWritten);
+  EXPECT_EQ(test->files.read("save.json"), "old");
+  EXPECT_EQ(std::distance(fs::directory_iterator(test->files.path("")), {}), 1);
+  EXPECT_THAT(test.logLines, testing::Contains(testing::HasSubstr("save.json")));
+}
+
+TEST(Files, NoNameLeavesItsDirectoryAndResourcesAreReadOnly) {
+  TestPlatform test({.resources = {{"extra.txt", "shipped"}}, .documents = {{"secret", "x"}}});
+  Files& files = test->files;
+  for (const std::string& name : {std::string("../documents/secret"), files.path("secret").string(),
+                                  std::string("a/../../documents/secret")}) {
+    EXPECT_FALSE(files.read(name, Directory::temporary)) << name;
+    EXPECT_FALSE(files.write(name, "y", Directory::temporary)) << name;
+  }
+  EXPECT_FALSE(files.write("extra.txt", "changed", Directory::resources));
+  EXPECT_FALSE(files.remove("extra.txt", Directory::resources));
+  EXPECT_EQ(files.read("extra.txt", Directory::resources), "shipped");
+}
+
+TEST(FileNames, OnlyPlainNamesPass) {
+  for (const char* name : {"", ".", "..", ".hidden", "a/b", "a\\b", "c:d", "a\nb"}) {
+    EXPECT_FALSE(isPlainFileName(name)) << name;
+  }
+  EXPECT_FALSE(isPlainFileName(std::string_view("a.png\0b", 7)));
+  EXPECT_FALSE(isPlainFileName(std::string(300, 'a')));
+  EXPECT_TRUE(isPlainPictureName("Café 2@2x.JPG"));
+  EXPECT_FALSE(isPlainPictureName("userData.json"));
+  EXPECT_FALSE(isPlainPictureName("../a.png"));
+}
+
+}  // namespace
+}  // namespace vantoro
