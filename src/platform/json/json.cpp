@@ -177,6 +177,7 @@ std::vector<Json::Member> Json::members() && {
 
 std::vector<Json::NumberedItem> Json::numberedItems(int limit) const& {
   std::vector<std::pair<int, const Json*>> found;
+  found.reserve(size());
   for (const Json& value : items_) found.emplace_back(found.size() + 1, &value);
   for (const auto& [key, value] : members_) {
     if (const auto number = keyNumber(key)) found.emplace_back(*number, &value);
