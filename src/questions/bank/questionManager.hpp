@@ -13,6 +13,7 @@ namespace vantoro {
 
 class Player;
 struct Context;
+struct SeatBinding;
 
 /// The name of a language's bank, in the resources and in the documents directory.
 std::string questionBankFile(Language language);
@@ -42,10 +43,13 @@ public:
   Signal<> seatsReset;
 
 private:
-  std::optional<QuestionList> readBank() const;
-  std::vector<std::string> blockNames(const QuestionList& bank) const;
-  void resetChangedSeatsSoon();
-  void resetSeats(const std::vector<int>& seats);
+  struct Reset;
+
+  /// Nothing for a document that is no bank, or that gives no seat a question.
+  std::optional<SeatBinding> bind(const Json& bank, Language language) const;
+  std::vector<std::string> blockNames(const QuestionList& bank, Language language) const;
+  void resetChangedSeatsSoon(Language language, Json boundList);
+  void resetSeats(const Reset& reset);
   void repairAnswers();
 
   Context& context_;

@@ -1,0 +1,43 @@
+#include "questions/bank/contentStore.hpp"
+
+#include <fmt/format.h>
+
+#include "platform/core/scope.hpp"
+#include "platform/files/fileNames.hpp"
+#include "platform/json/json.hpp"
+#include "shared/catalogue/phrases.hpp"
+#include "shared/context.hpp"
+#include "shared/edition/edition.hpp"
+#include "shared/net/downloads.hpp"
+#include "shared/storage/jsonHandler.hpp"
+
+namespace vantoro {
+namespace {
+
+constexpr const char* assetListFile = "assetList_v1.json";
+constexpr Milliseconds assetTimeout = 5000s;
+
+void fetchListedPictures(const Context& context, Scope& scope) {
+  for (const std::string& name : context.jsonHandler.loadFile(assetListFile).strings()) {
+    const std::string file = fmt::format("{}{}.jpg", name, toText(context.phrases.langInUse()));
+    if (!isPlainPictureName(file)) continue;
+    const auto url = context.downloads.contentUrl(questionDataPath(context.unique, "img/" + file));
+    context.downloads.fetchPicture(scope, {.url = url, .file = file, .timeout = assetTimeout});
+  }
+}
+
+}  // namespace
+
+std::string questionDataPath(const Edition& unique, const std::string& file) {
+  return fmt::format("/dud3o8d/{}/qData/{}", unique.key(), file);
+}
+
+void fetchQuestionPictures(const Context& context, Scope& scope) {
+  const auto url = context.downloads.freshContentUrl(questionDataPath(context.unique, assetListFile));
+  context.downloads.fetchJson(scope, {.url = url, .file = assetListFile, .timeout = assetTimeout},
+                              [&context, &scope](bool isSaved) {
+                                if (isSaved) fetchListedPictures(context, scope);
+                              });
+}
+
+}  // namespace vantoro

@@ -1,0 +1,161 @@
+#include "questions/bank/questionManager.hpp"
+
+#include <fmt/format.h>
+
+#include "platform/core/random.hpp"
+#include "platform/files/files.hpp"
+#include "platform/json/json.hpp"
+#include "platform/platform.hpp"
+#include "player/player.hpp"
+#include "questions/bank/binding.hpp"
+#include "questions/bank/contentStore.hpp"
+#include "shared/catalogue/catList.hpp"
+#include "shared/catalogue/phrases.hpp"
+#include "shared/context.hpp"
+#include "shared/edition/edition.hpp"
+#include "shared/globals.hpp"
+#include "shared/net/downloads.hpp"
+#include "shared/storage/jsonHandler.hpp"
+#include "shared/util/debugLog.hpp"
+
+namespace vantoro {
+namespace {
+
+constexpr Milliseconds resetDelay = 5s;
+constexpr Milliseconds resetRetryDelay = 1s;
+constexpr Milliseconds downloadTimeout = 3s;
+constexpr int largestCacheBuster = 10000;
+constexpr int repairCredits = 300;
+
+std::string previousBindingFile(Language language) {
+  return fmt::format("questionsData_prev_{}.json", toText(language));
+}
+
+Json readJson(const Context& context, const std::string& file, Directory directory) {
+  return Json::parseOrNull(context.platform.files.read(file, directory).value_or(""));
+}
+
+}  // namespace
+
+/// The seats that a binding has changed, with the binding to record once they are reset.
+struct QuestionManager::Reset {
+  Language language;
+  std::vector<ChangedSeat> seats;
+  Json boundList;
+};
+
+std::string questionBankFile(Language language) {
+  return fmt::format("questionsData_{}.json", toText(language));
+}
+
+QuestionManager::QuestionManager(Context& context, Player& player)
+    : context_(context), player_(player), scope_(context.scheduler) {}
+
+void QuestionManager::formatQuestions() {
+  const Language language = context_.phrases.langInUse();
+  const std::string file = questionBankFile(language);
+  auto binding = bind(readJson(context_, file, Directory::documents), language);
+  if (!binding) binding = bind(readJson(context_, file, Directory::resources), language);
+  if (!binding) return;
+
+  list_ = std::move(binding->list);
+  categoryData_ = std::move(binding->categoryData);
+  Json boundList = writeQuestionList(list_);
+  context_.jsonHandler.saveData(boundList, file);
+  if (!std::exchange(hasRepairedAnswers_, true)) repairAnswers();
+  bound.emit(list_);
+  resetChangedSeatsSoon(language, std::move(boundList));
+}
+
+std::optional<SeatBinding> QuestionManager::bind(const Json& bank, Language language) const {
+  const auto list = readQuestionList(bank);
+  if (!list) return std::nullopt;
+  auto binding = bindQuestions(*list, blockNames(*list, language), player_.seating.editPolyTable());
+  if (!binding.hasQuestions()) return std::nullopt;
+  return binding;
+}
+
+std::vector<std::string> QuestionManager::blockNames(const QuestionList& bank,
+                                                     Language language) const {
+  if (bank.categories) return *bank.categories;
+  const auto& translated = context_.catList.ownEntry().in(language).blocks;
+  const auto& names = translated.empty() ? context_.unique.categories : translated;
+  return {names.begin(), names.end()};
+}
+
+void QuestionManager::resetChangedSeatsSoon(Language language, Json boundList) {
+  const std::string file = previousBindingFile(language);
+  const auto previous = readQuestionList(readJson(context_, file, Directory::documents));
+  Reset reset{.language = language, .seats = findChangedSeats(previous.value_or(list_), list_)};
+  for (const ChangedSeat& seat : reset.seats) {
+    constexpr const char* mismatch = "{} mismatch on question {}, resetting answer data";
+    if (seat.hasNewImage) context_.dprnt(fmt::format(mismatch, "image", seat.number));
+    if (seat.hasNewVersion) context_.dprnt(fmt::format(mismatch, "version", seat.number));
+  }
+  // While seats wait for their reset the old record must stand, or quitting now would lose it.
+  if (reset.seats.empty()) {
+    context_.jsonHandler.saveData(boundList, file);
+  } else {
+    reset.boundList = std::move(boundList);
+  }
+  // An earlier reset that still waits was found against the same record, so this one covers it.
+  pendingResets_[language].cancel();
+  pendingResets_[language] =
+      scope_.after(resetDelay, [this, reset = std::move(reset)] { resetSeats(reset); });
+}
+
+void QuestionManager::resetSeats(const Reset& reset) {
+  if (player_.isSavingHeld) {
+    pendingResets_[reset.language] =
+        scope_.after(resetRetryDelay, [this, reset] { resetSeats(reset); });
+    return;
+  }
+  for (const ChangedSeat& seat : reset.seats) {
+    if (AnswerMarks* marks = player_.prevA.find(seat.number)) *marks = {};
+  }
+  player_.saveGameData();
+  if (reset.seats.empty()) return;
+
+  context_.jsonHandler.saveData(reset.boundList, previousBindingFile(reset.language));
+  const Globals& globals = context_.globals;
+  if (!globals.isCreatingGameScene && !globals.startedQuestionTimer &&
+      !globals.hasQuestionPopUpOpen) {
+    seatsReset.emit();
+  }
+}
+
+/// A seat with every answer marked wrong could never be filled, so it is given, with amends.
+void QuestionManager::repairAnswers() {
+  for (const int seat : list_.questions.numbers()) {
+    AnswerMarks* marks = player_.prevA.find(seat);
+    if (marks == nullptr || marks->count(Mark::wrong) < answersPerQuestion) continue;
+    player_.updateCredits(repairCredits, /*allowOverMax=*/true);
+    (*marks)[list_.questions[seat].a] = Mark::right;
+  }
+  context_.jsonHandler.saveData(writeAnswers(player_.prevA), answersFile);
+}
+
+void QuestionManager::download() {
+  if (context_.catList.startUp().cancelQuestionsDownload) return;
+
+  awaitedBanks_ = {Language::en};
+  if (context_.unique.is(EditionKey::corrandel)) {
+    for (const Language language : allOf<Language>()) awaitedBanks_.insert(language);
+  }
+  const std::string query = fmt::format("?r={}", context_.random.between(1, largestCacheBuster));
+  for (const Language language : awaitedBanks_ | std::views::reverse) {
+    const std::string file = questionBankFile(language);
+    const std::string url = context_.downloads.contentUrl(questionDataPath(context_.unique, file));
+    if (url.empty()) continue;
+    context_.downloads.fetchJson(
+        scope_, {.url = url + query, .file = file, .timeout = downloadTimeout},
+        [this, language](bool isSaved) {
+          if (isSaved && awaitedBanks_.erase(language) > 0 && awaitedBanks_.empty()) {
+            formatQuestions();
+          }
+        },
+        [this, language](const Json& bank) { return bind(bank, language).has_value(); });
+  }
+}
+
+}  // namespace vantoro

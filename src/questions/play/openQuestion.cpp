@@ -1,0 +1,263 @@
+#include "questions/play/openQuestion.hpp"
+
+#include "platform/core/random.hpp"
+#include "player/player.hpp"
+#include "shared/context.hpp"
+#include "shared/device/gameClock.hpp"
+#include "shared/globals.hpp"
+
+namespace vantoro {
+namespace {
+
+constexpr Milliseconds flashTime = 500ms;
+constexpr Milliseconds remoteDrainSaving = 250ms;
+constexpr Milliseconds pauseAfterDrain = 300ms;
+constexpr Milliseconds verdictShownFor = 1800ms;
+constexpr Milliseconds timeOutShownFor = 1500ms;
+constexpr Milliseconds unpaidWinShownFor = 500ms;
+constexpr std::size_t removedByFiftyFifty = 2;
+
+// The values of `lastQuestionState`.
+constexpr int answeredWrong = 1;
+constexpr int answeredRight = 2;
+
+}  // namespace
+
+OpenQuestion::OpenQuestion(const Context& context, Player& player, const QuestionRules& rules,
+                           SeatRecord seat, QuestionRecord record)
+    : context_(context),
+      player_(player),
+      rules_(rules),
+      seat_(std::move(seat)),
+      record_(std::move(record)),
+      marksAtOpening_(player.prevA[seat_.number]),
+      marks_(marksAtOpening_),
+      isAdTokenQuestion_(context.globals.isAdTokenQuestion),
+      countdown_(rules.timeLimit),
+      scope_(context.scheduler) {
+  if (!wasAlreadyRight()) {
+    charge();
+    const int seatsFilled = context_.globals.seatsFilled;
+    if (rules_.offersAskFriend) offered_.insert(Hint::askFriend);
+    if (seatsFilled >= QuestionRules::hint2SeatCount) offered_.insert(Hint::fiftyFifty);
+    if (seatsFilled >= QuestionRules::hint3SeatCount) offered_.insert(Hint::instantWin);
+  }
+  scope_.after(rules_.openingTime, [this] { start(); });
+}
+
+void OpenQuestion::charge() {
+  Globals& globals = context_.globals;
+  ++globals.numberOfQuestionsOpened;
+  if (isAdTokenQuestion_ || std::exchange(globals.hasAlreadyDeductedFirstQuestion, false)) return;
+  player_.updateCredits(-CreditData::creditsToAnswer, /*allowOverMax=*/false,
+                        /*skipFriendsRefresh=*/true);
+}
+
+void OpenQuestion::start() {
+  if (phase_ != QuestionPhase::opening) return;
+  enter(wasAlreadyRight() ? QuestionPhase::viewing : QuestionPhase::running);
+  started.emit();
+  if (wasAlreadyRight() && rules_.hasPostQuestionButtons) finished.emit();
+}
+
+void OpenQuestion::enter(QuestionPhase phase) {
+  phase_ = phase;
+  heldAnswer_.reset();
+  context_.globals.startedQuestionTimer = phase == QuestionPhase::running;
+}
+
+bool OpenQuestion::isRunning() const {
+  const Globals& globals = context_.globals;
+  return phase_ == QuestionPhase::running && globals.startedQuestionTimer &&
+         !globals.hasInfoPopupOpen;
+}
+
+bool OpenQuestion::canLeave() const {
+  return !wasAlreadyRight() &&
+         (phase_ == QuestionPhase::opening || phase_ == QuestionPhase::running);
+}
+
+bool OpenQuestion::earnsRefund() const {
+  return !isAdTokenQuestion_ &&
+         (outcome_ == QuestionOutcome::right || outcome_ == QuestionOutcome::instantWin);
+}
+
+std::vector<int> OpenQuestion::candidates() const {
+  std::vector<int> answers;
+  if (marks_.isRight()) return answers;
+  for (int answer = 1; answer <= answersPerQuestion; ++answer) {
+    if (answer != record_.a && marks_[answer] == Mark::untried) answers.push_back(answer);
+  }
+  return answers;
+}
+
+void OpenQuestion::advance(Milliseconds frameTime) {
+  if (!isRunning()) return;
+  for (int marks = countdown_.advance(frameTime); marks > 0; --marks) warningMarkPassed.emit();
+  if (countdown_.timerExpired()) {
+    lockSeat();
+    decide(QuestionOutcome::timedOut);
+    finishAfter(timeOutShownFor);
+    return;
+  }
+  revealHints();
+  ticked.emit();
+}
+
+void OpenQuestion::revealHints() {
+  const auto reveal = [this](Hint hint) {
+    if (revealed_.insert(hint).second) hintRevealed.emit(hint);
+  };
+  reveal(Hint::askFriend);
+  for (const auto& [hint, time] : {std::pair(Hint::fiftyFifty, rules_.hint2Time),
+                                   std::pair(Hint::instantWin, rules_.hint3Time)}) {
+    if (isOffered(hint) && countdown_.hasReached(time)) reveal(hint);
+  }
+}
+
+bool OpenQuestion::hold(int answer) {
+  if (!isRunning() || marks_[answer] != Mark::untried) return false;
+  heldAnswer_ = answer;
+  heldAnswerChanged.emit();
+  return true;
+}
+
+void OpenQuestion::letGo() {
+  if (std::exchange(heldAnswer_, std::nullopt)) heldAnswerChanged.emit();
+}
+
+bool OpenQuestion::choose(int answer, QuestionControl control) {
+  if (!isRunning() || marks_[answer] != Mark::untried) return false;
+  selectedAnswer_ = answer;
+  control_ = control;
+  enter(QuestionPhase::judging);
+  scope_.after(QuestionRules::judgeDelay, [this] { judge(); });
+  answerChosen.emit(answer);
+  return true;
+}
+
+void OpenQuestion::judge() {
+  if (phase_ != QuestionPhase::judging) return;
+  Globals& globals = context_.globals;
+  const int answer = *selectedAnswer_;
+  if (answer == record_.a) {
+    ++globals.sessionAnswersRight;
+    fillSeat();
+    decide(QuestionOutcome::right);
+  } else {
+    ++globals.sessionAnswersWrong;
+    ++globals.wrongInARow;
+    globals.correctInARow = 0;
+    globals.lastQuestionState = answeredWrong;
+    marks_[answer] = player_.prevA[seat_.number][answer] = Mark::wrong;
+    lockSeat();
+    player_.updateCredits(0, /*allowOverMax=*/true);
+    decide(QuestionOutcome::wrong);
+  }
+  earnsRefund() ? drainBar() : finishAfter(verdictShownFor);
+}
+
+bool OpenQuestion::useHint(Hint hint, QuestionControl control) {
+  if (!isRunning() || !isOffered(hint) || !isRevealed(hint) || candidates().empty()) return false;
+  ConsumableData& held = player_.consumableData;
+  switch (hint) {
+    case Hint::askFriend: break;  // It is spent when the player shares.
+    case Hint::fiftyFifty:
+      if (held.fiftyfifties <= 0) return false;
+      --held.fiftyfifties;
+      removeWrongAnswers();
+      break;
+    case Hint::instantWin:
+      if (held.instantWins <= 0) return false;
+      --held.instantWins;
+      control_ = control;
+      winInstantly();
+      break;
+  }
+  player_.energy.save();
+  hintUsed.emit(hint, control);
+  return true;
+}
+
+void OpenQuestion::removeWrongAnswers() {
+  std::vector<int> answers = candidates();
+  context_.random.shuffle(answers);
+  answers.resize(std::min(answers.size(), removedByFiftyFifty));
+  for (const int answer : answers) {
+    marks_[answer] = player_.prevA[seat_.number][answer] = Mark::wrong;
+  }
+}
+
+void OpenQuestion::winInstantly() {
+  ++context_.globals.numOfIWinsUsed;
+  fillSeat();
+  decide(QuestionOutcome::instantWin);
+  earnsRefund() ? drainBar() : finishAfter(unpaidWinShownFor);
+}
+
+bool OpenQuestion::leave() {
+  if (!canLeave()) return false;
+  lockSeat();
+  decide(QuestionOutcome::left);
+  return true;
+}
+
+void OpenQuestion::fillSeat() {
+  Globals& globals = context_.globals;
+  globals.lastCorrectAnswer = seat_.number;
+  globals.didJustAnswerQuestionCorrectly = true;
+  globals.correctlyAnsweredSeatName = seat_.name;
+  globals.lastQuestionState = answeredRight;
+  ++globals.correctInARow;
+  globals.wrongInARow = 0;
+  if (FilledRow* row = player_.filledRows.find(seat_.overallRowNumber)) --row->seatsRemaining;
+  player_.prevA[seat_.number].markRight(record_.a);
+  marks_[record_.a] = Mark::right;
+}
+
+void OpenQuestion::lockSeat() {
+  player_.prevT[seat_.number] = context_.clock.utcSecond();
+}
+
+void OpenQuestion::decide(QuestionOutcome outcome) {
+  outcome_ = outcome;
+  isRefundDue_ = earnsRefund();
+  enter(QuestionPhase::ending);
+  decided.emit(outcome);
+}
+
+void OpenQuestion::drainBar() {
+  const Milliseconds saving = control_ == QuestionControl::remote ? remoteDrainSaving : 0ms;
+  const Milliseconds drain = (rules_.drainBase - saving) * countdown_.shareLeft();
+  scope_.animate(0, 1, [this](double share) { flashed_ = share; }, {.time = flashTime});
+  scope_.after(flashTime, [this, drain] {
+    scope_.animate(0, 1, [this](double share) { drained_ = share; }, {.time = drain});
+    drainStarted.emit(drain);
+    payRefund();
+    finishAfter(drain + (outcome_ == QuestionOutcome::right ? pauseAfterDrain : 0ms));
+  });
+}
+
+void OpenQuestion::payRefund() {
+  if (!std::exchange(isRefundDue_, false)) return;
+  player_.updateCredits(countdown_.refund(CreditData::creditsRefundedOnAnswer),
+                        /*allowOverMax=*/true);
+}
+
+void OpenQuestion::finishAfter(Milliseconds delay) {
+  scope_.after(delay, [this] { finished.emit(); });
+}
+
+void OpenQuestion::settle() {
+  judge();
+  payRefund();
+}
+
+void OpenQuestion::stop() {
+  settle();
+  if (earnsRefund()) drained_ = 1;
+  enter(QuestionPhase::over);
+  scope_.clear();
+}
+
+}  // namespace vantoro

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+
+#include "platform/core/time.hpp"
+
+namespace vantoro {
+
+/// Numbered as their buttons are.
+enum class Hint { askFriend = 1, fiftyFifty, instantWin };
+
+inline constexpr std::array allHints{Hint::askFriend, Hint::fiftyFifty, Hint::instantWin};
+
+/// What an answer or a hint was chosen with.
+enum class QuestionControl { touch, remote };
+
+/// What differs between the question pop-ups. The defaults are those of a text question.
+struct QuestionRules {
+  static constexpr Milliseconds slideInTime = 750ms;
+  static constexpr Milliseconds judgeDelay = 1200ms;
+  static constexpr int hint2SeatCount = 13;
+  static constexpr int hint3SeatCount = 19;
+
+  Milliseconds timeLimit = 20s;
+  Milliseconds openingTime = slideInTime;  ///< From the opening to the start of the countdown.
+  Milliseconds hint2Time = 15s;            ///< The time left at which the fifty-fifty comes up.
+  Milliseconds hint3Time = 8s;
+  Milliseconds drainBase = 1750ms;  ///< How long a full bar takes to drain into the energy bar.
+  bool offersAskFriend = true;
+  double dimmedOpacity = 0.6;  ///< Of the other answers while one is held or chosen.
+  /// The question stays, with the buttons favourite, share and next, until the player moves on.
+  bool hasPostQuestionButtons = false;
+};
+
+}  // namespace vantoro
