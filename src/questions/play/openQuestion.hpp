@@ -73,6 +73,8 @@ public:
   bool isAdTokenQuestion() const { return isAdTokenQuestion_; }
   bool wasAlreadyRight() const { return marksAtOpening_.isRight(); }
   bool isFirstTry() const { return !marksAtOpening_.isTried(); }
+  /// It was paid for with energy, some of which a right answer wins back.
+  bool risksEnergy() const { return !isAdTokenQuestion_ && !wasAlreadyRight(); }
   /// It ends with the bar draining into the energy.
   bool earnsRefund() const;
   /// Unlike the saved marks, these keep their crosses beside a tick.

@@ -1,0 +1,39 @@
+#include "questions/play/touchControl.hpp"
+
+#include "questions/play/openQuestion.hpp"
+#include "questions/questionHost.hpp"
+#include "questions/questionModules.hpp"
+#include "shared/view.hpp"
+
+namespace vantoro {
+
+bool TouchControl::isHostQuiet() const {
+  const Globals& globals = game_.context.globals;
+  return !globals.hasInfoPopupOpen && globals.timeBetweenPopups <= 0ms;
+}
+
+void TouchControl::touchAnswer(int answer, DisplayObject& face, const TouchEvent& event) {
+  if (question_.phase() != QuestionPhase::running || event.phase == TouchPhase::moved) return;
+  game_.host.removeTutorialPointer();
+  if (event.phase == TouchPhase::began) {
+    if (isHostQuiet() && question_.hold(answer)) game_.context.stage.setFocus(face, event.id);
+    return;
+  }
+  if (event.phase == TouchPhase::ended && isHostQuiet()) {
+    buttonPress(game_.context);
+    if (question_.heldAnswer() == answer && face.contentBounds().contains(event.position)) {
+      question_.choose(answer, QuestionControl::touch);
+    }
+  }
+  question_.letGo();
+}
+
+void TouchControl::tapHint(Hint hint) {
+  if (question_.phase() != QuestionPhase::running) return;
+  buttonPress(game_.context);
+  if (isHostQuiet() && !game_.context.globals.isLookingAtShare) {
+    question_.useHint(hint, QuestionControl::touch);
+  }
+}
+
+}  // namespace vantoro

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/input/touch.hpp"
+#include "questions/play/questionRules.hpp"
+
+namespace vantoro {
+
+class DisplayObject;
+class OpenQuestion;
+struct QuestionModules;
+
+/// Plays the open question by touch. Nothing counts while a host pop-up is up or has only just gone.
+class TouchControl {
+public:
+  TouchControl(const QuestionModules& game, OpenQuestion& question)
+      : game_(game), question_(question) {}
+
+  /// An answer is chosen by a finger that comes down on its face and is lifted there.
+  void touchAnswer(int answer, DisplayObject& face, const TouchEvent& event);
+  void tapHint(Hint hint);
+
+private:
+  bool isHostQuiet() const;
+
+  const QuestionModules& game_;
+  OpenQuestion& question_;
+};
+
+}  // namespace vantoro

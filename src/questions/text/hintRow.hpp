@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "platform/core/scope.hpp"
+#include "questions/play/questionRules.hpp"
+#include "questions/text/plate.hpp"
+
+namespace vantoro {
+
+class OpenQuestion;
+struct ConsumableData;
+struct TextLayout;
+
+/// The three hint plates of a text question. Each waits out of sight until it is revealed.
+class HintRow {
+public:
+  HintRow(const Context& context, Group& parent, const OpenQuestion& question,
+          const ConsumableData& held, const std::function<void(Hint)>& onTap);
+
+  void layOut(const TextLayout& layout);
+  void slideInHint(Hint hint);
+  /// Shows the counts, and dims the plates when they can help no more.
+  void refresh();
+
+  Group& group() const { return *group_; }
+  const Ref<Rect>& face(Hint hint) const { return buttons_.at(hint).plate.face; }
+
+private:
+  struct HintPlate {
+    Plate plate;
+    Ref<Image> icon;
+    Ref<Text> counter;  ///< Empty on the ask-a-friend plate.
+  };
+
+  const OpenQuestion& question_;
+  const ConsumableData& held_;
+  Ref<Group> group_;
+  std::map<Hint, HintPlate> buttons_;
+  Scope scope_;
+};
+
+}  // namespace vantoro

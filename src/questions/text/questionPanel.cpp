@@ -1,0 +1,135 @@
+#include "questions/text/questionPanel.hpp"
+
+#include <fmt/format.h>
+#include <utf8cpp/utf8/unchecked.h>
+
+#include "questions/bank/questionRecord.hpp"
+#include "questions/text/textLayout.hpp"
+#include "shared/view.hpp"
+
+namespace vantoro {
+namespace {
+
+constexpr int longestCategory = 34;
+constexpr int shortenedCategory = 31;
+constexpr double questionFontSize = 100 * VisibleArea::newTextScale;
+constexpr double answerFontSize = 81 * VisibleArea::newTextScale;
+constexpr double labelInset = 65;
+constexpr double textShadowDrop = 8;
+
+constexpr int pulseCount = 3;
+constexpr Vec2 touchPulse{1.01, 1.05};
+constexpr double remotePulse = 1.15;
+
+Ref<ShadowText> addText(const Context& context, Group& parent, const std::string& text,
+                        double fontSize) {
+  return newShadowText(parent, {.text = text,
+                                .font = context.images.fontsRaw.OSReg,
+                                .fontSize = fontSize,
+                                .align = TextAlign::center,
+                                .yOffset = -textShadowDrop});
+}
+
+void wrap(ShadowText& text, double width, double y) {
+  text.face().setWrapWidth(width);
+  text.shadow().setWrapWidth(width);
+  text.setPosition({0, y + textShadowDrop});
+}
+
+}  // namespace
+
+std::string categoryLabel(const std::string& category, int number) {
+  auto end = category.end();
+  if (utf8::unchecked::distance(category.begin(), end) <= longestCategory) {
+    return fmt::format("{} Q{}", category, number);
+  }
+  end = category.begin();
+  utf8::unchecked::advance(end, shortenedCategory);
+  return fmt::format("{}... Q{}", std::string(category.begin(), end), number);
+}
+
+QuestionPanel::QuestionPanel(const Context& context, Group& parent, const QuestionRecord& record,
+                             const std::string& label)
+    : context_(context), card_(context, parent, "questionCard"), scope_(context.scheduler) {
+  const Theme& theme = context.images;
+  label_ = card_.group->add<Text>({.text = label,
+                                   .font = theme.fontsRaw.OSReg,
+                                   .fontSize = 70,
+                                   .anchor = {0, 0.5},
+                                   .color = theme.accentColor});
+  author_ = card_.group->add<Text>({.text = record.author.value_or(""),
+                                    .font = theme.fontsRaw.OSReg,
+                                    .fontSize = 75,
+                                    .anchor = {1, 0.5},
+                                    .color = Color::white(0.5)});
+  question_ = addText(context, *card_.group, record.q, questionFontSize);
+  for (int answer = 1; answer <= answersPerQuestion; ++answer) {
+    const Plate plate(context, parent, answerButtonName(answer));
+    answers_.append({plate, addText(context, *plate.group, record.option(answer), answerFontSize)});
+  }
+}
+
+void QuestionPanel::layOut(const TextLayout& layout) {
+  card_.place(layout.card, layout.cornerRadius);
+  const Vec2 corner = layout.card.size() / 2 - Vec2(labelInset * 0.7, labelInset);
+  label_->setPosition(-corner);
+  author_->setPosition(corner);
+  wrap(*question_, layout.questionWidth, labelInset / 3);
+  for (const int number : answers_.numbers()) {
+    Answer& answer = answers_[number];
+    answer.plate.place(layout.answers[number], layout.cornerRadius);
+    wrap(*answer.text, layout.answerWidth, 0);
+    answer.mark.place(answer.plate.face->localBounds());
+  }
+}
+
+void QuestionPanel::showMarks(const AnswerMarks& marks, bool isAnimated) {
+  for (const int number : answers_.numbers()) {
+    Answer& answer = answers_[number];
+    answer.mark.show(context_, *answer.plate.group, marks[number], isAnimated ? &scope_ : nullptr);
+    answer.mark.place(answer.plate.face->localBounds());
+    if (marks[number] == Mark::wrong && !isAnimated) {
+      answer.text->setFillColor(context_.images.wrongTextColor);
+    }
+  }
+}
+
+void QuestionPanel::fadeAnswer(int number, double opacity) {
+  Answer& answer = answers_[number];
+  answer.fade.cancel();
+  answer.fade = scope_.transition(answer.plate.group, {.alpha = opacity, .time = answerFadeTime});
+}
+
+void QuestionPanel::pulse(int number, QuestionControl control) {
+  const Answer& answer = answers_[number];
+  const Vec2 swollen = control == QuestionControl::remote ? Vec2(remotePulse, remotePulse) : touchPulse;
+  const Milliseconds step = QuestionRules::judgeDelay / (2 * pulseCount);
+  answer.plate.group->toFront();
+  for (int index = 0; index < 2 * pulseCount; ++index) {
+    const Vec2 scale = index % 2 == 0 ? swollen : Vec2(1, 1);
+    const Milliseconds delay = index * step;
+    scope_.transition(answer.plate.face, {.xScale = scale.x,
+                                          .yScale = scale.y,
+                                          .time = step,
+                                          .delay = delay,
+                                          .easing = easing::outExpo});
+    scope_.transition(answer.text,
+                      {.scale = scale.y, .time = step, .delay = delay, .easing = easing::outExpo});
+  }
+}
+
+bool QuestionPanel::doTextsFit() const {
+  const auto liesIn = [](const Text& text, const Bounds& box) {
+    const Bounds lines = Bounds::around(text.localToContent(), text.textSize());
+    return box.unitedWith(lines) == box;
+  };
+  Bounds room = card_.face->contentBounds();
+  if (label_->contentBounds().xMax > room.xMax) return false;
+  room.yMin = label_->localToContent().y + label_->fontSize() / 3;
+  return liesIn(question_->face(), room) &&
+         std::ranges::all_of(answers_, [&](const Answer& answer) {
+           return liesIn(answer.text->face(), answer.plate.face->contentBounds());
+         });
+}
+
+}  // namespace vantoro

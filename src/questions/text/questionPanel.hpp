@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/numbered.hpp"
+#include "platform/core/scope.hpp"
+#include "questions/play/questionRules.hpp"
+#include "questions/text/plate.hpp"
+#include "questions/view/questionLook.hpp"
+
+namespace vantoro {
+
+class ShadowText;
+struct QuestionRecord;
+struct TextLayout;
+
+/// "Curtain Raiser Q17". A long block name is cut short.
+std::string categoryLabel(const std::string& category, int number);
+
+/// A text question on its card, and its four answers on their plates. The texts never shrink.
+class QuestionPanel {
+public:
+  QuestionPanel(const Context& context, Group& parent, const QuestionRecord& record,
+                const std::string& label);
+
+  void layOut(const TextLayout& layout);
+  void showMarks(const AnswerMarks& marks, bool isAnimated);
+  void fadeAnswer(int answer, double opacity);
+  /// The chosen answer throbs until it is judged.
+  void pulse(int answer, QuestionControl control);
+
+  /// What is touched.
+  const Ref<Rect>& face(int answer) const { return answers_[answer].plate.face; }
+  /// Whether the question lies clear of the card's label and edge, and each answer on its plate.
+  bool doTextsFit() const;
+
+private:
+  struct Answer {
+    Plate plate;
+    Ref<ShadowText> text;
+    AnswerMark mark;
+    Task fade;
+  };
+
+  const Context& context_;
+  Plate card_;
+  Ref<Text> label_;
+  Ref<Text> author_;
+  Ref<ShadowText> question_;
+  Numbered<Answer> answers_;
+  Scope scope_;
+};
+
+}  // namespace vantoro

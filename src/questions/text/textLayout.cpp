@@ -1,0 +1,80 @@
+#include "questions/text/textLayout.hpp"
+
+#include "seating/answerMarks.hpp"
+#include "shared/context.hpp"
+#include "shared/device/visibleArea.hpp"
+#include "shared/globals.hpp"
+
+namespace vantoro {
+namespace {
+
+constexpr double marginShare = 0.03;  // Of the screen's short side.
+constexpr double cardDrawnShare = 0.95;
+constexpr double smallDeviceDrop = 25;
+constexpr double plateGap = 20;
+constexpr double answerPadding = 100;
+// A face lies this far above the place of its shadow.
+constexpr double faceLift = 10;
+
+Bounds cardAt(const Bounds& screen, double top, Vec2 size) {
+  return Bounds::around({screen.center().x, top + size.y / 2 - faceLift},
+                        {size.x, size.y * cardDrawnShare});
+}
+
+void placeHints(TextLayout& layout, double y, Vec2 size) {
+  const double firstX = layout.card.xMin + size.x / 2;
+  const double lastX = layout.card.xMax - size.x / 2;
+  for (const double x : {firstX, layout.card.center().x, lastX}) {
+    layout.hints.append(Bounds::around({x, y}, size));
+  }
+}
+
+void layOutPortrait(TextLayout& layout, const Bounds& screen, double width, double drop) {
+  const double cardHeight = screen.height() / 2.7;
+  layout.card = cardAt(screen, screen.yMin + 385 + drop, {width, cardHeight});
+
+  const double height = 0.095 * screen.height() - 25;
+  double y = screen.yMin + 400 + cardHeight + height / 2 - faceLift;
+  for (int answer = 1; answer <= answersPerQuestion; ++answer, y += height + plateGap) {
+    layout.answers.append(Bounds::around({screen.center().x, y}, {width, height}));
+  }
+  placeHints(layout, y + faceLift / 2, {0.315 * width, height});
+}
+
+void layOutLandscape(TextLayout& layout, const Bounds& screen, double width, double drop) {
+  layout.card = cardAt(screen, screen.yMin + 315 + drop, {width, screen.height() / 2.754});
+
+  // The room below the card is 22 units: three rows of 6, and the gaps around them.
+  const double unit = (screen.yMax - layout.card.yMax) / 22;
+  const auto rowAt = [&](double units) { return layout.card.yMax + units * unit - faceLift / 2; };
+  const Vec2 size{(width - unit) / 2, 6 * unit};
+  for (const double y : {rowAt(4), rowAt(11)}) {
+    layout.answers.append(Bounds::around({layout.card.xMin + size.x / 2, y}, size));
+    layout.answers.append(Bounds::around({layout.card.xMax - size.x / 2, y}, size));
+  }
+  placeHints(layout, rowAt(18), {(width - 2 * unit) / 3, size.y});
+}
+
+}  // namespace
+
+TextLayout TextLayout::of(const Bounds& screen, bool isSmallDevice) {
+  const double shortSide = std::min(screen.width(), screen.height());
+  const double width = screen.width() - marginShare * shortSide;
+  const double drop = isSmallDevice ? smallDeviceDrop : 0;
+
+  TextLayout layout{.cornerRadius = 0.01 * shortSide};
+  if (screen.width() > screen.height()) {
+    layOutLandscape(layout, screen, width, drop);
+  } else {
+    layOutPortrait(layout, screen, width, drop);
+  }
+  layout.questionWidth = width - 2 * marginShare * screen.width();
+  layout.answerWidth = layout.answers[1].width() - answerPadding;
+  return layout;
+}
+
+TextLayout TextLayout::of(const Context& context) {
+  return of(context.screen.bounds(), context.globals.isSmallDevice);
+}
+
+}  // namespace vantoro

@@ -1,0 +1,157 @@
+#include "questions/text/timerStrip.hpp"
+
+#include "overlay/overlay.hpp"
+#include "questions/play/countdown.hpp"
+#include "shared/view.hpp"
+
+namespace vantoro {
+namespace {
+
+constexpr double gapBelowEnergyBar = 20;
+// Of the top bar's height.
+constexpr double portraitHeightShare = 0.6;
+constexpr double landscapeHeightShare = 0.48;
+constexpr double sideMargin = 20;
+constexpr double trackHeight = 50;
+constexpr double barHeight = 46;
+constexpr double tipShare = 0.05;
+constexpr Color tipColor = Color::bytes(142, 236, 111);
+constexpr Vec2 leftMiddle{0, 0.5};
+
+Ref<ShadowText> addClockText(Group& parent, const std::string& font, double fontSize) {
+  // Light on a dark shadow, to be read on the green bar and on the bare track alike.
+  return newShadowText(parent, {.font = font,
+                                .fontSize = fontSize,
+                                .shadowColor = Color::black(0.75),
+                                .xOffset = -2,
+                                .yOffset = -3});
+}
+
+}  // namespace
+
+TimerStrip::TimerStrip(const Context& context, const Overlay& overlay, Group& parent,
+                       const Countdown& countdown, bool isAdToken)
+    : context_(context),
+      overlay_(overlay),
+      countdown_(countdown),
+      group_(parent.add<Group>({.name = "timerStrip"})),
+      scope_(context.scheduler) {
+  const Theme& theme = context.images;
+  backgroundExtra_ = group_->add<Rect>({.anchor = {1, 0}, .color = theme.logoColor});
+  background_ = group_->add<Rect>({.anchor = {0, 0}, .color = theme.logoColor});
+
+  timer_ = group_->add<Group>();
+  track_ = timer_->add<Rect>({.anchor = leftMiddle, .color = theme.secondaryColor});
+  track_->strokeColor = Color::black();
+  track_->strokeWidth = 5;
+  fill_ = timer_->add<Group>();
+  bar_ = fill_->add<Rect>({.anchor = leftMiddle, .color = timerGreen});
+  bar_->name = "timerBar";
+  tip_ = fill_->add<Rect>(
+      {.anchor = {1, 0.5}, .fill = Gradient{timerGreen, tipColor, Gradient::Direction::right}});
+  secondsText_ = addClockText(*timer_, theme.fontsRaw.OSSemiBold, 50);
+  centiSecondsText_ = addClockText(*timer_, theme.fontsRaw.OSBold, 40);
+  if (isAdToken) addSponsorLabel();
+
+  scope_.everyFrame([this](const FrameEvent& frame) {
+    if (bubbles_) bubbles_->update(frame.delta, {.timer = countdown_.time() / 1s});
+  });
+}
+
+void TimerStrip::addSponsorLabel() {
+  constexpr double tokenSize = 135;
+  sponsorLabel_ = group_->add<Group>();
+  sponsorLabel_->add<Image>(
+      {.frame = context_.mainSheet.frame("AdToken_05"), .size = Vec2(tokenSize, tokenSize)});
+  const auto text = newShadowText(
+      *sponsorLabel_, {.text = context_.phrases.findOr("adSpons", "Ad sponsored question"),
+                       .font = context_.images.fontsRaw.OSSemiBold,
+                       .fontSize = 75,
+                       .position = {0.75 * tokenSize, 0},
+                       .anchor = leftMiddle});
+  text->face().setFill(Gradient{Color::bytes(255, 241, 0), Color::bytes(255, 183, 0)});
+}
+
+void TimerStrip::layOut() {
+  const VisibleArea& screen = context_.screen;
+  const double top = overlay_.headerItems.energyBarSize().y + gapBelowEnergyBar;
+  const double heightShare = screen.isLandscape() ? landscapeHeightShare : portraitHeightShare;
+  background_->setPosition({screen.minVisX, screen.minVisY + top});
+  background_->setSize({screen.W, heightShare * overlay_.menuOverlay.getBarHeight()});
+  // In landscape the top bar ends short of the screen's edge.
+  backgroundExtra_->isVisible = screen.isLandscape();
+  backgroundExtra_->setPosition({screen.maxVisX, screen.minVisY});
+  backgroundExtra_->setSize({std::max(0.0, screen.W - overlay_.menuOverlay.getWidth() + 10), top + 1});
+
+  timer_->setPosition({screen.minVisX + sideMargin, background_->y + 0.75 * background_->height});
+  track_->setSize({screen.W - 2 * sideMargin, trackHeight});
+  bar_->setSize({track_->width, barHeight});
+  bubbles_.emplace(context_, FizzParticles::Options{.mode = ParticleMode::horz,
+                                                    .group = fill_,
+                                                    .refObject = bar_,
+                                                    .areaObject = track_,
+                                                    .anchor = leftMiddle});
+  drawClock();
+  placeSponsorLabel();
+  placeFriendMarkers();
+}
+
+void TimerStrip::placeSponsorLabel() {
+  if (!sponsorLabel_) return;
+  sponsorLabel_->setScale(context_.screen.isLandscape() ? 0.8 : 1);
+  sponsorLabel_->setPosition(background_->position() + Vec2(120, background_->height / 3 + 6));
+}
+
+void TimerStrip::drawBar(double share, double flash) {
+  bar_->xScale = share;
+  bar_->color = timerBarColor(timerGreen, context_.images.accentColor, flash);
+  tip_->x = share * bar_->width;
+  tip_->setSize({std::min(tipShare, share) * bar_->width, barHeight});
+}
+
+void TimerStrip::tick() {
+  drawClock();
+  if (countdown_.isUrgent()) track_->color = pulse_.step();
+  if (friends_) friends_->update();
+}
+
+void TimerStrip::drawClock() {
+  const auto write = [](ShadowText& label, const std::string& text, Vec2 leftEnd) {
+    label.setText(text, false);
+    const double width = label.face().textSize().x;
+    label.setPosition(leftEnd + Vec2(width / 2, 0));
+    return leftEnd.x + width;
+  };
+  const double end = write(*secondsText_, countdown_.secondsText(), {sideMargin, 2});
+  centiSecondsText_->isVisible = countdown_.isUrgent();
+  if (countdown_.isUrgent()) write(*centiSecondsText_, countdown_.centiSecondsText(), {end, 5});
+}
+
+void TimerStrip::hideBar() {
+  fill_->isVisible = false;
+  drawClock();
+}
+
+void TimerStrip::fadeOut() {
+  hideTip();
+  scope_.transition(timer_, {.alpha = 0, .time = 1500ms, .easing = easing::inExpo});
+}
+
+void TimerStrip::drawFriendMarkers(const std::vector<FriendTimeRow>& rows) {
+  friends_.emplace(context_, *group_, countdown_, rows, /*isFramed=*/true);
+  placeFriendMarkers();
+  friends_->group()->x = context_.screen.W;
+  scope_.transition(friends_->group(),
+                    {.x = 0, .time = QuestionRules::slideInTime, .easing = easing::outExpo});
+}
+
+void TimerStrip::placeFriendMarkers() {
+  if (!friends_) return;
+  const bool isLandscape = context_.screen.isLandscape();
+  const double rise = 2 * barHeight + (isLandscape ? 0 : 32);
+  friends_->place(isLandscape ? 0.82 : 0.9, [&](double shareLeft) {
+    return timer_->position() + Vec2(shareLeft * track_->width, -rise);
+  });
+}
+
+}  // namespace vantoro

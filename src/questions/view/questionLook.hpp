@@ -1,0 +1,64 @@
+#pragma once
+
+// What the question views draw alike.
+
+#include <string>
+
+#include "platform/core/color.hpp"
+#include "platform/core/time.hpp"
+#include "platform/display/ref.hpp"
+#include "questions/play/questionRules.hpp"
+#include "seating/answerMarks.hpp"
+
+namespace vantoro {
+
+class OpenQuestion;
+class Scope;
+struct Bounds;
+struct ConsumableData;
+struct Context;
+
+inline constexpr Color timerGreen{0.31, 0.82, 0.31};
+inline constexpr double slideVolume = 0.1;
+inline constexpr Milliseconds answerFadeTime = 250ms;
+inline constexpr Milliseconds buttonSlideTime = 250ms;
+/// Of the hint buttons, once no wrong answer is left to help with.
+inline constexpr double spentHintOpacity = 0.5;
+
+/// Names of display objects, by which tests find them.
+std::string answerButtonName(int answer);
+std::string hintButtonName(Hint hint);
+
+double answerOpacity(const OpenQuestion& question, int answer);
+/// The number on a hint's badge; never below 0.
+int hintCount(const ConsumableData& held, Hint hint);
+/// The timer bar goes from `resting` through white to `accent` as `flash` goes from 0 to 1.
+Color timerBarColor(Color resting, Color accent, double flash);
+
+/// The red throb of the timer's track in the last seconds.
+class TrackPulse {
+public:
+  /// One frame on.
+  Color step();
+
+private:
+  double phase_ = -1;
+};
+
+/// The tick or cross of one answer.
+class AnswerMark {
+public:
+  /// Makes it show `mark`; with a scope, a new one pops up.
+  void show(const Context& context, Group& parent, Mark mark, Scope* popScope);
+  /// Puts it near the right end of the answer's face, where it covers the least text.
+  void place(const Bounds& face);
+
+private:
+  Mark mark_ = Mark::untried;
+  Ref<Image> image_;
+};
+
+/// Takes every touch on the screen, however that is turned.
+Ref<Rect> addScreenBlocker(const Context& context, Group& parent);
+
+}  // namespace vantoro
