@@ -45,6 +45,7 @@ public:
   /// The player has seen enough.
   Signal<> dismissed;
   Signal<> shareWanted;
+  Signal<> postQuestionRowArrived;
 };
 
 }  // namespace vantoro

@@ -1,0 +1,68 @@
+#include "questions/picture/bulkCapture.hpp"
+
+#include <fmt/format.h>
+
+#include "overlay/overlay.hpp"
+#include "questions/bank/questionManager.hpp"
+#include "questions/questionModules.hpp"
+#include "screens/screens.hpp"
+#include "shared/view.hpp"
+
+namespace vantoro {
+namespace {
+
+constexpr Milliseconds timePerQuestion = 1s;
+
+/// A downloaded bank names the category, so nothing in it may lead to another directory.
+std::string captureFileName(std::string category, int number) {
+  std::ranges::replace_if(
+      category,
+      [](unsigned char byte) { return byte < ' ' || byte == '/' || byte == '\\' || byte == ':'; }, '_');
+  return fmt::format("q_{}_{}.jpg", category, number);
+}
+
+}  // namespace
+
+BulkCapture::BulkCapture(const QuestionModules& game, QuestionImageDataManager& pictures)
+    : game_(game), pictures_(pictures), scope_(game.context.scheduler) {}
+
+void BulkCapture::start() {
+  if (group_ || game_.context.globals.hasQuestionPopUpOpen) return;
+  game_.overlay.menuOverlay.hideMenu();
+  game_.overlay.notificationBubbles.hideBubbles();
+  group_ = game_.context.stage.root().add<Group>({.name = "bulkCapture"});
+  addScreenBlocker(game_.context, *group_);
+
+  questions_ = game_.questionManager.list().questions;
+  leftInCategory_.clear();
+  for (const QuestionRecord& record : questions_) {
+    if (!record.isPlaceholder()) ++leftInCategory_[record.cat];
+  }
+  scope_.every(timePerQuestion,
+               [this, number = 0]() mutable { questions_.has(++number) ? capture(number) : finish(); },
+               questions_.size() + 1);
+}
+
+void BulkCapture::capture(int number) {
+  const Context& context = game_.context;
+  const QuestionRecord& record = questions_[number];
+  context.globals.currentQuestion = number;
+  if (record.isPlaceholder()) return;
+
+  context.globals.isLookingAtShare = true;
+  const auto layout = PictureLayout::computeLayout(context.screen.bounds());
+  board_.emplace(game_, pictures_, *group_, layout, record, /*isForShow=*/true);
+  const ShareFrame frame(context, *group_, layout.shareFrame());
+  game_.screens.screenShot.save(
+      {.filename = captureFileName(record.cat, leftInCategory_[record.cat]--), .keepFPSHidden = true});
+}
+
+void BulkCapture::finish() {
+  board_.reset();
+  group_.reset();
+  game_.context.globals.isLookingAtShare = false;
+  game_.overlay.menuOverlay.showMenu();
+  game_.overlay.notificationBubbles.showBubbles();
+}
+
+}  // namespace vantoro

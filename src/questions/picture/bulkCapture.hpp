@@ -1,0 +1,35 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "platform/core/scope.hpp"
+#include "questions/bank/questionRecord.hpp"
+#include "questions/picture/pictureBoard.hpp"
+
+namespace vantoro {
+
+/// An aid for the picture edition's authors. It shows every question for a second as a player would
+/// see it, and saves it in its share frame as "q_<category>_<n>.jpg", n counting down in each block.
+class BulkCapture {
+public:
+  BulkCapture(const QuestionModules& game, QuestionImageDataManager& pictures);
+
+  /// Does nothing while a run or a question is under way.
+  void start();
+
+private:
+  void capture(int number);
+  void finish();
+
+  const QuestionModules& game_;
+  QuestionImageDataManager& pictures_;
+  Numbered<QuestionRecord> questions_;
+  std::map<std::string, int> leftInCategory_;
+  Owned<Group> group_;
+  std::optional<PictureBoard> board_;
+  Scope scope_;
+};
+
+}  // namespace vantoro

@@ -1,0 +1,70 @@
+#include "questions/picture/gifCapture.hpp"
+
+#include "player/player.hpp"
+#include "questions/play/openQuestion.hpp"
+#include "questions/questionModules.hpp"
+#include "screens/screens.hpp"
+#include "shared/context.hpp"
+#include "shared/globals.hpp"
+
+namespace vantoro {
+namespace {
+
+constexpr Milliseconds introTime = 1s;
+constexpr int introFrames = 10;
+constexpr int countdownFrames = 5;
+constexpr int answerFrames = 8;
+constexpr int seatsBetweenPreviews = 3;
+constexpr int mostPreviews = 5;
+
+}  // namespace
+
+GifCapture::GifCapture(const QuestionModules& game, OpenQuestion& question)
+    : game_(game), question_(question), scope_(game.context.scheduler) {
+  game.screens.megacoolManager->disableQuestion(false);
+  // A filled seat has no answering to show, so its intro gets twice the frames.
+  const int frames = question.wasAlreadyRight() ? 2 * introFrames : introFrames;
+  introFrames_ = captureFrames(introTime / frames, frames);
+  scope_.after(introTime, [this] {
+    game_.screens.megacoolManager->captureFrame();
+    captureFrames(1s, countdownFrames - 1);
+  });
+  scope_.listen(question.answerChosen, [this](int) {
+    introFrames_.cancel();
+    captureFrames(100ms, answerFrames);
+  });
+}
+
+Task GifCapture::captureFrames(Milliseconds interval, int count) {
+  return scope_.every(interval, [this] { game_.screens.megacoolManager->captureFrame(); }, count);
+}
+
+void GifCapture::finish() {
+  scope_.clear();
+  game_.screens.megacoolManager->stop();
+}
+
+void GifCapture::stopGifForQuestion() {
+  if (!question_.isRunning()) return;
+  finish();
+  game_.screens.megacoolManager->disableQuestion(true);
+}
+
+bool GifCapture::isShareable() const {
+  return !game_.context.globals.isIOS() || !game_.screens.megacoolManager->getDisabledThisQuestion();
+}
+
+void GifCapture::offerPreview(const Bounds& shareButton) const {
+  Globals& globals = game_.context.globals;
+  if (!globals.didJustAnswerQuestionCorrectly ||
+      (globals.seatsFilled + 1) % seatsBetweenPreviews != 0) {
+    return;
+  }
+  ++globals.megacoolPreviewsShown;
+  game_.player.saveGameData();
+  if (globals.megacoolPreviewsShown <= mostPreviews || globals.isDebug) {
+    game_.screens.megacoolManager->showPreview(shareButton);
+  }
+}
+
+}  // namespace vantoro
