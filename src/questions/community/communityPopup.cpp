@@ -1,0 +1,111 @@
+#include "questions/community/communityPopup.hpp"
+
+#include "questions/view/questionLook.hpp"
+#include "shared/state/backKey.hpp"
+#include "shared/view.hpp"
+#include "shared/widgets/popupButton.hpp"
+
+namespace vantoro {
+namespace {
+
+constexpr double panelShare = 0.9;
+constexpr double panelCornerRadius = 100;
+constexpr Milliseconds closeTime = 500ms;
+// In panel widths.
+constexpr Vec2 buttonSize{0.32, 0.13};
+constexpr double buttonX = -0.3;
+constexpr double labelX = -0.11;
+constexpr double labelWidth = 0.58;
+
+}  // namespace
+
+CommunityPopup::CommunityPopup(const Context& context)
+    : context_(context), openScope_(context.scheduler), scope_(context.scheduler) {}
+
+CommunityPopup::~CommunityPopup() {
+  context_.backKey.backButtonFunction.release(this);
+}
+
+double CommunityPopup::side() const {
+  return panelShare * context_.globals.CWp;
+}
+
+void CommunityPopup::openFrame(const std::string& name, std::function<void()> onDismissed) {
+  scope_.clear();
+  isShowing_ = context_.globals.unlockPopupExists = true;
+  isClosing_ = false;
+  const auto dismiss = [this, onDismissed = std::move(onDismissed)] { close(onDismissed); };
+  context_.backKey.backButtonFunction.set(dismiss, this);
+
+  root_ = context_.stage.root().add<Group>({.name = name});
+  onPress(*addScreenBlocker(context_, *root_), dismiss);
+  panel_ = root_->add<Group>({.position = context_.screen.center()});
+  const Color color = context_.images.logoColor;
+  panel_
+      ->add<Rect>({.size = {side(), side()},
+                   .cornerRadius = panelCornerRadius,
+                   .fill = Gradient{color, color.shaded(0.5)}})
+      ->blockTouches();
+  openScope_.listen(context_.screen.orientationChanged,
+                    [this](Orientation) { panel_->setPosition(context_.screen.center()); });
+}
+
+void CommunityPopup::close(std::function<void()> then) {
+  if (std::exchange(isClosing_, true)) return;
+  context_.globals.unlockPopupExists = false;
+  context_.backKey.backButtonFunction.release(this);
+  openScope_.clear();
+  buttonPress(context_);
+  context_.sound.play(Sfx::popupSlide, {.volume = slideVolume});
+
+  scope_.transition(panel_, {.x = panel_->x - context_.screen.W, .alpha = 0, .time = closeTime});
+  scope_.after(closeTime, [this, then = std::move(then)] {
+    root_.reset();
+    isShowing_ = false;
+    then();
+  });
+}
+
+Ref<ShadowText> CommunityPopup::addText(const std::string& text, TextStyle style, Vec2 place,
+                                        double width, double anchorX) {
+  const Theme& theme = context_.images;
+  ShadowText::Options options{.text = text,
+                              .font = theme.fontsRaw.OSReg,
+                              .fontSize = 60,
+                              .position = place * side(),
+                              .anchor = {anchorX, 0.5},
+                              .width = width * side(),
+                              .align = anchorX == 0.5 ? TextAlign::center
+                                       : anchorX == 0 ? TextAlign::left
+                                                      : TextAlign::right};
+  if (style == TextStyle::label) options.font = theme.fontsRaw.OSSemiBold;
+  if (style == TextStyle::title || style == TextStyle::heading) {
+    options.fontSize = style == TextStyle::title ? 100 : 70;
+    options.textColor = theme.accentColor;
+  }
+  return newShadowText(*panel_, options);
+}
+
+void CommunityPopup::addButton(const std::string& icon, double y, const std::string& label,
+                               std::function<void()> action) {
+  const Vec2 iconShape = context_.mainSheet.frame(icon).size();
+  const Vec2 size = buttonSize * side();
+  const auto button = newPopupButton(context_, *panel_,
+                                     {.position = Vec2(buttonX, y) * side(),
+                                      .size = size,
+                                      .icon = icon,
+                                      .iconSize = iconShape * (0.9 * size.y / iconShape.y)});
+  onPress(*button, [this, action = std::move(action)] {
+    if (!isClosing_) action();
+  });
+  addText(label, TextStyle::label, {labelX, y}, labelWidth, 0);
+}
+
+void CommunityPopup::addCans() {
+  const SheetFrame can = context_.mainSheet.frame("zorbit10");
+  for (const Vec2 place : {Vec2(-0.41, -0.38), Vec2(-0.31, -0.38), Vec2(-0.36, -0.31)}) {
+    panel_->add<Image>({.frame = can, .size = can.size() * 0.8, .position = place * side()});
+  }
+}
+
+}  // namespace vantoro

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/core/geometry.hpp"
+#include "platform/core/scope.hpp"
+#include "platform/display/ref.hpp"
+
+namespace vantoro {
+
+class ShadowText;
+struct Context;
+
+/// The frame of the community pop-ups: a square panel that appears at once in the middle of the
+/// screen, and fades away to the left. A touch beside it, or the back key, closes it.
+///
+/// Places on the panel are given in panel widths from its middle.
+class CommunityPopup {
+public:
+  bool getIsShowing() const { return isShowing_; }
+  void setIsShowing(bool isShowing) { isShowing_ = isShowing; }
+
+protected:
+  enum class TextStyle { title, heading, label, note };
+
+  explicit CommunityPopup(const Context& context);
+  ~CommunityPopup();
+
+  /// Shows the empty panel. `onDismissed` is called after a close without a choice.
+  void openFrame(const std::string& name, std::function<void()> onDismissed);
+  /// `then` is called once the panel has gone. Does nothing while it is already going.
+  void close(std::function<void()> then);
+
+  /// Wrapped to `width`; an anchor in the middle also centres the lines.
+  Ref<ShadowText> addText(const std::string& text, TextStyle style, Vec2 place, double width,
+                          double anchorX = 0.5);
+  /// A button with a frame of the main sheet on it, and its label beside it.
+  void addButton(const std::string& icon, double y, const std::string& label,
+                 std::function<void()> action);
+  /// Three cans of energy in the top left corner.
+  void addCans();
+
+  Group& panel() const { return *panel_; }
+  double side() const;
+  /// Ends as the close begins.
+  Scope& openScope() { return openScope_; }
+
+private:
+  const Context& context_;
+  bool isShowing_ = false;
+  bool isClosing_ = false;
+  Owned<Group> root_;
+  Ref<Group> panel_;
+  Scope openScope_;
+  Scope scope_;
+};
+
+}  // namespace vantoro

@@ -1,0 +1,125 @@
+#include "questions/community/ugcPopups.hpp"
+
+#include <fmt/format.h>
+
+#include "overlay/overlay.hpp"
+#include "platform/alerts/alerts.hpp"
+#include "platform/platform.hpp"
+#include "player/energyRules.hpp"
+#include "player/player.hpp"
+#include "player/shell.hpp"
+#include "questions/play/questionReports.hpp"
+#include "questions/questionHost.hpp"
+#include "questions/questionModules.hpp"
+#include "server/serverTypes.hpp"
+#include "shared/device/gameClock.hpp"
+#include "shared/net/connectivity.hpp"
+#include "shared/view.hpp"
+
+namespace vantoro {
+namespace {
+
+constexpr int explainedAdvertPresses = 2;
+constexpr double leftEdge = -0.46;
+
+std::string communityScoreText(int score) {
+  return fmt::format("Community Score: {}", score);
+}
+
+}  // namespace
+
+std::string timeToFullEnergy(const CreditData& creditData, int credits, RechargeTime now) {
+  const int steps = (creditData.maxCredits - credits + creditsPerRechargeStep - 1) / creditsPerRechargeStep;
+  RechargeSpan left{};
+  if (steps > 0) {
+    left = std::max(creditData.time.value_or(now) - now, left) +
+           (steps - 1) * creditData.timeBetweenCredits;
+  }
+  const std::chrono::hh_mm_ss time(std::chrono::ceil<Seconds>(left));
+  return fmt::format("{:02}:{:02}:{:02}", time.hours().count(), time.minutes().count(),
+                     time.seconds().count());
+}
+
+UgcPopUp::UgcPopUp(const QuestionModules& game) : CommunityPopup(game.context), game_(game) {}
+
+void UgcPopUp::open(const std::function<void(bool)>& onClose) {
+  openFrame("ugcPopUp", [onClose] { onClose(false); });
+  addCans();
+  addText("Need More Zorbit?", TextStyle::title, {0.125, -0.42}, 0.75);
+  addText("Tips: Complete a row, daily challenge, block, login to FB, play daily, invite friends for a "
+          "bigger daily bonus.",
+          TextStyle::note, {0.115, -0.26}, 0.72);
+  addButton("tick", -0.03, "Play or create Vantoro community questions.",
+            [this, onClose] { close([onClose] { onClose(true); }); });
+  addButton("button_GetZB", 0.17, "Watch an Advert for some free Zorbit.", [this, onClose] {
+    close([this, onClose] {
+      offerAdvert();
+      onClose(false);
+    });
+  });
+
+  addText("Zorbit will be fully recharged in: ", TextStyle::note, {leftEdge, 0.4}, 0.7, 0);
+  const auto showTime = [this, clock = addText("", TextStyle::label, {-leftEdge, 0.4}, 0.25, 1)] {
+    clock->setText(timeToFullEnergy(game_.player.creditData, game_.player.consumableData.playerCredits,
+                                    game_.context.clock.offsetNow()));
+  };
+  showTime();
+  openScope().everyFrame([showTime](const FrameEvent&) { showTime(); });
+}
+
+void UgcPopUp::offerAdvert() const {
+  Globals& globals = game_.context.globals;
+  game_.overlay.menuOverlay.raiseBlind();
+  if (globals.adButtonPresses < explainedAdvertPresses) {
+    game_.host.callInfoPopUp(InfoPopupKind::vungle, std::nullopt);
+    ++globals.adButtonPresses;
+    game_.player.saveUnlockData();
+    return;
+  }
+  if (!globals.isSimulator) globals.canRecheckServerData = false;
+  globals.adType = AdType::zorbit;
+  game_.shell.showAd();
+}
+
+void UgcChoicePopup::open(const std::function<void(UgcChoice)>& onChoice, const CommunityInfo& info) {
+  const auto closeWith = [this, onChoice](UgcChoice choice) {
+    return [this, onChoice, choice] { close([onChoice, choice] { onChoice(choice); }); };
+  };
+  openFrame("ugcChoicePopup", [onChoice] { onChoice(UgcChoice::none); });
+
+  addText("Answer Questions", TextStyle::heading, {leftEdge, -0.43}, 0.45, 0);
+  addText(communityScoreText(info.correct), TextStyle::note, {-leftEdge, -0.43}, 0.48, 1);
+  addButton("tick", -0.25,
+            "Answer 8 Community questions in a row to win Zorbit and increase your community score.",
+            closeWith(UgcChoice::round));
+
+  addText("Create Question", TextStyle::heading, {leftEdge, -0.05}, 0.9, 0);
+  addButton("cross", 0.09, fmt::format("Submitted: {}\nApproved: {}", info.submitted, info.approved),
+            [this, submit = closeWith(UgcChoice::submit)] { whenAbleToWrite(submit); });
+  addText("Make your question interesting, fun, unique AND correct! You'll get Zorbit rewards for any "
+          "accepted questions and your Facebbok name and pic will be shown.",
+          TextStyle::note, {leftEdge, 0.33}, 0.92, 0);
+}
+
+void UgcChoicePopup::whenAbleToWrite(std::function<void()> action) {
+  context_.connectivity.hasInternet(
+      openScope(), Connectivity::Host::resolver, [this, action = std::move(action)](bool isOnline) {
+        if (isOnline && isSocialPlayer(context_.globals)) return action();
+        const Phrases& phrases = context_.phrases;
+        context_.platform.alerts.show({.title = phrases("notice"),
+                                       .message = phrases(isOnline ? "tip17" : "noServer"),
+                                       .buttons = {phrases("ok")}});
+      });
+}
+
+void UgcResultsPopup::open(const std::function<void(bool)>& onClose, int communityScore,
+                           int roundScore) {
+  openFrame("ugcResultsPopup", [onClose] { onClose(false); });
+  addCans();
+  addText("Results", TextStyle::title, {0, -0.38}, 0.5);
+  addText(fmt::format("Score {}", roundScore), TextStyle::title, {0, -0.12}, 0.9);
+  addButton("tick", 0.15, communityScoreText(communityScore),
+            [this, onClose] { close([onClose] { onClose(true); }); });
+}
+
+}  // namespace vantoro

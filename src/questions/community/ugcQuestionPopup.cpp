@@ -1,0 +1,100 @@
+#include "questions/community/ugcQuestionPopup.hpp"
+
+#include "questions/questionModules.hpp"
+#include "questions/text/textLayout.hpp"
+#include "questions/view/questionView.hpp"
+#include "server/serverTypes.hpp"
+#include "shared/state/backKey.hpp"
+#include "shared/view.hpp"
+
+namespace vantoro {
+namespace {
+
+constexpr Seconds ugcTimeLimit = 15s;
+constexpr Milliseconds verdictShownFor = 1s;
+
+}  // namespace
+
+UgcQuestionPopup::UgcQuestionPopup(const QuestionModules& game, const CommunityQuestion& question,
+                                   int position, std::function<void(bool)> onAnswered)
+    : context_(game.context),
+      record_{.q = question.q, .o = question.o, .a = answerOfLetter(question.a).value_or(1)},
+      onAnswered_(std::move(onAnswered)),
+      countdown_(ugcTimeLimit),
+      root_(context_.stage.root().add<Group>({.name = "ugcQuestion"})),
+      blocker_(addScreenBlocker(context_, *root_)),
+      content_(root_->add<Group>({.position = {context_.screen.W, 0}})),
+      strip_(context_, game.overlay, *content_, countdown_, /*isAdToken=*/false),
+      panel_(context_, *content_, record_, categoryLabel("Community", position)),
+      scope_(context_.scheduler) {
+  context_.globals.unlockPopupExists = true;
+  context_.backKey.backButtonFunction.set(
+      [this] {
+        if (ticking_.isActive()) leaveAfter(0ms, /*isRight=*/false);
+      },
+      this);
+  layOut();
+  scope_.listen(context_.screen.orientationChanged, [this](Orientation) { layOut(); });
+  context_.sound.play(Sfx::popupSlide, {.volume = slideVolume});
+  scope_.transition(content_, {.x = 0, .time = QuestionRules::slideInTime, .easing = easing::outExpo});
+  scope_.after(QuestionRules::slideInTime, [this] { start(); });
+}
+
+UgcQuestionPopup::~UgcQuestionPopup() {
+  context_.globals.unlockPopupExists = false;
+  context_.backKey.backButtonFunction.release(this);
+}
+
+void UgcQuestionPopup::layOut() {
+  strip_.layOut();
+  strip_.drawBar(countdown_.shareLeft(), 0);
+  panel_.layOut(TextLayout::of(context_));
+}
+
+void UgcQuestionPopup::start() {
+  ticking_ = scope_.everyFrame([this](const FrameEvent& frame) { tick(frame.delta); });
+  for (int answer = 1; answer <= answersPerQuestion; ++answer) {
+    onPress(*panel_.face(answer), [this, answer] { choose(answer); });
+  }
+}
+
+void UgcQuestionPopup::tick(Milliseconds frameTime) {
+  countdown_.advance(frameTime);
+  strip_.drawBar(countdown_.shareLeft(), 0);
+  strip_.tick();
+  if (!countdown_.timerExpired()) return;
+  context_.vibrate.questionTimeout();
+  leaveAfter(verdictShownFor, /*isRight=*/false);
+}
+
+void UgcQuestionPopup::choose(int answer) {
+  if (!ticking_.isActive()) return;
+  ticking_.cancel();
+  context_.sound.play(Sfx::answerSelect);
+  for (int other = 1; other <= answersPerQuestion; ++other) {
+    if (other != answer) panel_.fadeAnswer(other, QuestionRules().dimmedOpacity);
+  }
+  panel_.pulse(answer, QuestionControl::touch);
+  scope_.after(QuestionRules::judgeDelay, [this, answer] { judge(answer); });
+}
+
+void UgcQuestionPopup::judge(int answer) {
+  const bool isRight = answer == record_.a;
+  AnswerMarks marks;
+  marks[answer] = isRight ? Mark::right : Mark::wrong;
+  panel_.showMarks(marks, /*isAnimated=*/true);
+  context_.sound.play(isRight ? Sfx::correct : Sfx::wrong);
+  leaveAfter(verdictShownFor, isRight);
+}
+
+void UgcQuestionPopup::leaveAfter(Milliseconds delay, bool isRight) {
+  ticking_.cancel();
+  scope_.transition(content_, {.x = -context_.screen.Hp,
+                               .time = QuestionView::slideOutTime,
+                               .delay = delay,
+                               .easing = easing::outExpo});
+  scope_.after(delay + QuestionView::slideOutTime,
+               [onAnswered = onAnswered_, isRight] { onAnswered(isRight); });
+}
+
+}  // namespace vantoro
