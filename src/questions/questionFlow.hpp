@@ -7,19 +7,29 @@
 #include "platform/core/numbered.hpp"
 #include "platform/core/scope.hpp"
 #include "platform/display/ref.hpp"
+#include "questions/play/drainSound.hpp"
+#include "questions/play/questionRules.hpp"
+#include "questions/view/borrowedCovers.hpp"
 
 namespace vantoro {
 
+class OpenQuestion;
+class QuestionView;
+struct QuestionModules;
 struct SeatRecord;
 
 struct CloseOptions {
   bool forceClose = false;  ///< Skips the picture edition's buttons after a question.
 };
 
-/// A question pop-up as the venue sees it. Every call is harmless while no question is open.
+/// A question pop-up as the venue sees it: it opens one question at a time, joins its model to a
+/// view, and closes it. A kind of pop-up supplies the rules and the view.
+///
+/// All that belongs to a question, its timers and replies too, ends with it. Every call is harmless
+/// while no question is open.
 class QuestionFlow {
 public:
-  virtual ~QuestionFlow() = default;
+  virtual ~QuestionFlow();
 
   /// Opens the seat's question and takes its price. `onClose` is called as the close begins; 500 ms
   /// later the venue is reloaded. Does nothing while a question is open.
@@ -28,6 +38,7 @@ public:
   void update(Milliseconds frameTime);
   /// The remote control's centre key.
   void tapCenterButton();
+  /// Every way out ends here. A verdict or a refund that is still to come is given first.
   void returnToGame(CloseOptions options = {});
   /// Ends the question as leaving it does, and closes at once.
   void forceQuitQuestion();
@@ -37,6 +48,45 @@ public:
   /// Where the three hint buttons rest on the screen; empty while no question is open.
   Numbered<Bounds> getHintRects() const;
   void updateHintBadges();
+  /// Loads a question's picture again.
+  void refreshImage();
+  /// Fits the screen after it has changed size. A turn is followed without being asked.
+  void layOut();
+
+  /// Null while no question is open.
+  const OpenQuestion* openQuestion() const;
+
+protected:
+  explicit QuestionFlow(const QuestionModules& game);
+
+  virtual QuestionRules rules() const = 0;
+  virtual std::unique_ptr<QuestionView> newView(OpenQuestion& question) = 0;
+
+  const QuestionModules& game() const { return game_; }
+
+private:
+  struct Showing;
+
+  /// A question is open and has not begun to close.
+  bool isOpen() const;
+  void takeOverVenue(const SeatRecord& seat);
+  void releaseAskedSeat(const SeatRecord& seat);
+  void followQuestion();
+  void settle();
+  void requestFriendsTimes();
+  void askFriend();
+  void shareAfterQuestion();
+  void takeBackKey();
+  void pressBack();
+  void close();
+  void cleanUp();
+  void checkRating();
+
+  const QuestionModules& game_;
+  BorrowedCovers covers_;
+  DrainSound drainSound_;
+  std::unique_ptr<Showing> showing_;
+  Scope scope_;
 };
 
 }  // namespace vantoro

@@ -5,9 +5,10 @@ namespace vantoro {
 class Overlay;
 class Player;
 class Progression;
+class QuestionCursor;
 class QuestionHost;
 class QuestionManager;
-class Screens;
+class QuestionSharing;
 class Shell;
 struct Ads;
 struct Context;
@@ -22,8 +23,9 @@ struct QuestionModules {
   Shell& shell;
   Overlay& overlay;
   Progression& progression;
-  Screens& screens;
   QuestionHost& host;
+  QuestionCursor& cursor;
+  QuestionSharing& sharing;
   const QuestionManager& questionManager;
 };
 

@@ -10,8 +10,9 @@ namespace vantoro {
 class Overlay;
 class Player;
 class Progression;
+class QuestionCursor;
 class QuestionHost;
-class Screens;
+class QuestionSharing;
 class Shell;
 struct Ads;
 struct Context;
@@ -21,7 +22,7 @@ struct Server;
 class Questions {
 public:
   Questions(Context& context, Player& player, Server& server, Ads& ads, Shell& shell,
-            Overlay& overlay, Progression& progression, Screens& screens, QuestionHost& host);
+            Overlay& overlay, Progression& progression, QuestionHost& host, QuestionCursor& cursor, QuestionSharing& sharing);
   ~Questions();
 
   QuestionManager questionManager;

@@ -1,21 +1,86 @@
 #include "app/shellEvents.hpp"
 #include "app/wiring/wiring.hpp"
+#include "platform/display/image.hpp"
+#include "player/player.hpp"
+#include "questions/questionCursor.hpp"
+#include "questions/questionHost.hpp"
+#include "questions/questionSharing.hpp"
+#include "questions/questions.hpp"
+#include "shared/context.hpp"
+#include "shared/globals.hpp"
 
 namespace vantoro {
 namespace {
 
-class QuestionsWiring final : public Wiring {
+// PENDING(overlay): pass each of these on to mouseCursor.
+class CursorForQuestions final : public QuestionCursor {
 public:
-  // PENDING(questions): hold Questions as a member, build it from `game` and set `game.questions`
-  // to it.
-  explicit QuestionsWiring(Modules& modules) : Wiring(modules) {}
+  void setTargets(QuestionTargets) override {}
+  QuestionFocus focus() const override { return {}; }
+  void setFocus(QuestionFocus) override {}
+  bool getCanSelectAnswer() const override { return true; }
+  void preventSelectAnswer() override {}
+  void fadeOut() override {}
+  void resetAnswer() override {}
+};
+
+// PENDING(screens): pass these on to sharePopup, sharePopupGif, screenShot, rateGamePopup and
+// megacoolManager.
+class SharingForQuestions final : public QuestionSharing {
+public:
+  explicit SharingForQuestions(Modules& game) : game_(game) {}
+
+  void askFriend(const std::string&, const std::string&, QuestionStill still,
+                 std::function<void()>) override {
+    openChooser(still);
+  }
+  void openChooser(QuestionStill still) override {
+    still.picture->remove();
+    game_.context.globals.isLookingAtShare = false;
+  }
+  bool isChooserShowing() const override { return false; }
+  void saveScreenShot(const std::string&) override {}
+  void openRateGamePopup() override {}
+  void captureFrame() override {}
+  void stopRecording() override {}
+  void disableQuestion(bool) override {}
+  bool getDisabledThisQuestion() const override { return false; }
+  void showPreview(const Bounds&) override {}
+  void dismissPreview() override {}
+
+private:
+  Modules& game_;
+};
+
+class QuestionsWiring final : public Wiring, private QuestionHost {
+public:
+  explicit QuestionsWiring(Modules& modules)
+      : Wiring(modules),
+        sharing_(game),
+        questions_(game.context, game.player, game.server, game.ads, game.shell, *game.overlay,
+                   *game.progression, *this, cursor_, sharing_) {
+    game.questions = &questions_;
+  }
 
   void connect() override {
-    // PENDING(questions): events.loaded: formatQuestions of questionManager
-    // PENDING(questions): events.postLoad: download of questionManager
-    // PENDING(questions): events.questionForceQuit: forceQuitQuestion of the question pop-up
-    // PENDING(questions): player.askFriendConsumed: updateHintBadges of the question pop-up
+    QuestionManager& bank = questions_.questionManager;
+    QuestionFlow& popup = questions_.questionPopup();
+    scope.listen(game.events.loaded, [&bank] { bank.formatQuestions(); });
+    scope.listen(game.events.postLoad, [&bank] { bank.download(); });
+    scope.listen(game.events.questionForceQuit, [&popup] { popup.forceQuitQuestion(); });
+    scope.listen(game.events.screenResized, [&popup] { popup.layOut(); });
+    scope.listen(game.player.askFriendConsumed, [&popup] { popup.updateHintBadges(); });
   }
+
+private:
+  // PENDING(venue): pass these three on to the venue.
+  void callInfoPopUp(InfoPopupKind, std::optional<Pointer::Options>) override {}
+  void removeTutorialPointer() override {}
+  void removeSeatBadge(const std::string&) override {}
+
+  CursorForQuestions cursor_;
+  SharingForQuestions sharing_;
+  Questions questions_;
 };
 
 }  // namespace

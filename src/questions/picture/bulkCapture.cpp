@@ -5,7 +5,7 @@
 #include "overlay/overlay.hpp"
 #include "questions/bank/questionManager.hpp"
 #include "questions/questionModules.hpp"
-#include "screens/screens.hpp"
+#include "questions/questionSharing.hpp"
 #include "shared/view.hpp"
 
 namespace vantoro {
@@ -53,8 +53,7 @@ void BulkCapture::capture(int number) {
   const auto layout = PictureLayout::computeLayout(context.screen.bounds());
   board_.emplace(game_, pictures_, *group_, layout, record, /*isForShow=*/true);
   const ShareFrame frame(context, *group_, layout.shareFrame());
-  game_.screens.screenShot.save(
-      {.filename = captureFileName(record.cat, leftInCategory_[record.cat]--), .keepFPSHidden = true});
+  game_.sharing.saveScreenShot(captureFileName(record.cat, leftInCategory_[record.cat]--));
 }
 
 void BulkCapture::finish() {

@@ -3,7 +3,7 @@
 #include "player/player.hpp"
 #include "questions/play/openQuestion.hpp"
 #include "questions/questionModules.hpp"
-#include "screens/screens.hpp"
+#include "questions/questionSharing.hpp"
 #include "shared/context.hpp"
 #include "shared/globals.hpp"
 
@@ -21,12 +21,12 @@ constexpr int mostPreviews = 5;
 
 GifCapture::GifCapture(const QuestionModules& game, OpenQuestion& question)
     : game_(game), question_(question), scope_(game.context.scheduler) {
-  game.screens.megacoolManager->disableQuestion(false);
+  game.sharing.disableQuestion(false);
   // A filled seat has no answering to show, so its intro gets twice the frames.
   const int frames = question.wasAlreadyRight() ? 2 * introFrames : introFrames;
   introFrames_ = captureFrames(introTime / frames, frames);
   scope_.after(introTime, [this] {
-    game_.screens.megacoolManager->captureFrame();
+    game_.sharing.captureFrame();
     captureFrames(1s, countdownFrames - 1);
   });
   scope_.listen(question.answerChosen, [this](int) {
@@ -36,22 +36,22 @@ GifCapture::GifCapture(const QuestionModules& game, OpenQuestion& question)
 }
 
 Task GifCapture::captureFrames(Milliseconds interval, int count) {
-  return scope_.every(interval, [this] { game_.screens.megacoolManager->captureFrame(); }, count);
+  return scope_.every(interval, [this] { game_.sharing.captureFrame(); }, count);
 }
 
 void GifCapture::finish() {
   scope_.clear();
-  game_.screens.megacoolManager->stop();
+  game_.sharing.stopRecording();
 }
 
 void GifCapture::stopGifForQuestion() {
   if (!question_.isRunning()) return;
   finish();
-  game_.screens.megacoolManager->disableQuestion(true);
+  game_.sharing.disableQuestion(true);
 }
 
 bool GifCapture::isShareable() const {
-  return !game_.context.globals.isIOS() || !game_.screens.megacoolManager->getDisabledThisQuestion();
+  return !game_.context.globals.isIOS() || !game_.sharing.getDisabledThisQuestion();
 }
 
 void GifCapture::offerPreview(const Bounds& shareButton) const {
@@ -63,7 +63,7 @@ void GifCapture::offerPreview(const Bounds& shareButton) const {
   ++globals.megacoolPreviewsShown;
   game_.player.saveGameData();
   if (globals.megacoolPreviewsShown <= mostPreviews || globals.isDebug) {
-    game_.screens.megacoolManager->showPreview(shareButton);
+    game_.sharing.showPreview(shareButton);
   }
 }
 

@@ -16,7 +16,7 @@ public:
 
   /// Stops recording.
   void finish();
-  /// A turn or a forced close in mid-countdown spoils the recording, so it is not to be shared.
+  /// A turn in mid-countdown spoils the recording, so it is not to be shared.
   void stopGifForQuestion();
   /// Shows the recording beside the share button, for every third seat until it is well known.
   void offerPreview(const Bounds& shareButton) const;

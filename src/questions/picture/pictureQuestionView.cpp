@@ -4,10 +4,10 @@
 #include "platform/alerts/alerts.hpp"
 #include "platform/platform.hpp"
 #include "player/player.hpp"
-#include "questions/picture/favourites.hpp"
 #include "questions/play/openQuestion.hpp"
 #include "questions/questionModules.hpp"
-#include "screens/screens.hpp"
+#include "questions/questionSharing.hpp"
+#include "shared/storage/favourites.hpp"
 #include "shared/view.hpp"
 #include "shared/widgets/button.hpp"
 
@@ -60,7 +60,6 @@ void PictureQuestionView::build() {
   armAnswers();
   drawBars();
   refreshPostQuestionButtons(/*withSound=*/false);
-  handToCursor();
 }
 
 void PictureQuestionView::followQuestion() {
@@ -88,8 +87,27 @@ void PictureQuestionView::followQuestion() {
   });
 }
 
-void PictureQuestionView::handToCursor() {
-  // CURSOR
+QuestionTargets PictureQuestionView::targets() const {
+  const auto targetOf = [](Button& button, std::function<bool()> isActive) {
+    return QuestionTarget{button.face(), std::move(isActive), [&button](bool isOn) {
+      isOn ? button.onHighlight() : button.releaseHighlight();
+    }};
+  };
+  QuestionTargets targets;
+  for (int answer = 1; answer <= answersPerQuestion; ++answer) {
+    targets.answers.append(targetOf(board_->answer(answer), nullptr));
+  }
+  for (const Hint hint : allHints) {
+    targets.hints.append(targetOf(buttons_->hint(hint), [this, hint] {
+      return question_.isAvailable(hint) && !hasPostQuestionRow_;
+    }));
+  }
+  for (const int number : layout_.postButtons.numbers()) {
+    const auto place = static_cast<PostQuestionPlace>(number);
+    targets.postQuestion.append(place == PostQuestionPlace::placeholder ? QuestionTarget()
+        : targetOf(buttons_->postButton(place), [this] { return hasPostQuestionRow_; }));
+  }
+  return targets;
 }
 
 void PictureQuestionView::playIntro() {
@@ -216,13 +234,19 @@ void PictureQuestionView::pressPostQuestionButton(int place) {
   if (!hasPostQuestionRow_) return;
   switch (static_cast<PostQuestionPlace>(place)) {
     case PostQuestionPlace::favourite:
-      toggleFavourite(game_.context, question_.seat().number);
-      refreshPostQuestionButtons(/*withSound=*/true);
-      break;
+ toggleFavourite(); break;
     case PostQuestionPlace::share: share(); break;
     case PostQuestionPlace::next: dismissed.emit(); break;
     case PostQuestionPlace::placeholder: break;
   }
+}
+
+void PictureQuestionView::toggleFavourite() {
+  std::set<int>& favourites = game_.context.globals.favourites;
+  const int seat = question_.seat().number;
+  if (favourites.erase(seat) == 0) favourites.insert(seat);
+  saveFavourites(game_.context.jsonHandler, favourites, game_.player.seating.venueSeatTotal());
+  refreshPostQuestionButtons(/*withSound=*/true);
 }
 
 void PictureQuestionView::share() {
@@ -248,7 +272,7 @@ void PictureQuestionView::slideOut() {
   scope_.clear();
   hasPostQuestionRow_ = false;
   gif_.finish();
-  game_.screens.megacoolManager->dismissPreview();
+  game_.sharing.dismissPreview();
   game_.overlay.menuOverlay.showMenu();
   game_.overlay.notificationBubbles.showBubbles();
   // In the intro the picture is wider than the screen.

@@ -29,6 +29,7 @@ public:
   void updateHintBadges() override { buttons_->refreshHints(); }
   void drawFriendMarkers(const std::vector<FriendTimeRow>& rows) override;
   Numbered<Bounds> getHintRects() const override { return layout_.hints; }
+  QuestionTargets targets() const override;
 
   Group& group() const override { return *root_; }
   ShareFrameLayout shareFrameLayout() const override { return layout_.shareFrame(); }
@@ -42,7 +43,6 @@ public:
 private:
   void build();
   void followQuestion();
-  void handToCursor();
   void playIntro();
   void endIntro();
   void armAnswers();
@@ -50,6 +50,7 @@ private:
   void drawBars();
   void dropTimeOutBanner();
   void finishPostQuestionRow(Milliseconds delay);
+  void toggleFavourite();
   void share();
   void refreshPostQuestionButtons(bool withSound);
 

@@ -158,7 +158,7 @@ void OpenQuestion::judge() {
 }
 
 bool OpenQuestion::useHint(Hint hint, QuestionControl control) {
-  if (!isRunning() || !isOffered(hint) || !isRevealed(hint) || candidates().empty()) return false;
+  if (!isRunning() || !isAvailable(hint) || candidates().empty()) return false;
   ConsumableData& held = player_.consumableData;
   switch (hint) {
     case Hint::askFriend: break;  // It is spent when the player shares.

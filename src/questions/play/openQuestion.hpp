@@ -84,6 +84,7 @@ public:
 
   bool isOffered(Hint hint) const { return offered_.contains(hint); }
   bool isRevealed(Hint hint) const { return revealed_.contains(hint); }
+  bool isAvailable(Hint hint) const { return isOffered(hint) && isRevealed(hint); }
   /// The untried wrong answers; none once the seat is filled.
   std::vector<int> candidates() const;
 

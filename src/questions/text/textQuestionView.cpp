@@ -32,7 +32,6 @@ TextQuestionView::TextQuestionView(const QuestionModules& game, OpenQuestion& qu
     });
   }
   followQuestion();
-  handToCursor();
 
   game.context.sound.play(Sfx::popupSlide, {.volume = slideVolume});
   scope_.transition(content_,
@@ -62,8 +61,15 @@ void TextQuestionView::followQuestion() {
   scope_.listen(question_.decided, [this](QuestionOutcome outcome) { showOutcome(outcome); });
 }
 
-void TextQuestionView::handToCursor() {
-  // CURSOR
+QuestionTargets TextQuestionView::targets() const {
+  QuestionTargets targets;
+  for (int answer = 1; answer <= answersPerQuestion; ++answer) {
+    targets.answers.append({.object = panel_.face(answer)});
+  }
+  for (const Hint hint : allHints) {
+    targets.hints.append({hints_.face(hint), [this, hint] { return question_.isAvailable(hint); }});
+  }
+  return targets;
 }
 
 void TextQuestionView::layOut() {

@@ -22,6 +22,7 @@ public:
   void updateHintBadges() override { hints_.refresh(); }
   void drawFriendMarkers(const std::vector<FriendTimeRow>& rows) override;
   Numbered<Bounds> getHintRects() const override;
+  QuestionTargets targets() const override;
 
   Group& group() const override { return *root_; }
   ShareFrameLayout shareFrameLayout() const override;
@@ -29,7 +30,6 @@ public:
 
 private:
   void followQuestion();
-  void handToCursor();
   void dismissOnTouch();
   void fadeAnswers();
   void showOutcome(QuestionOutcome outcome);

@@ -2,12 +2,12 @@
 
 #include "overlay/overlay.hpp"
 #include "questions/play/countdown.hpp"
+#include "questions/view/borrowedCovers.hpp"
 #include "shared/view.hpp"
 
 namespace vantoro {
 namespace {
 
-constexpr double gapBelowEnergyBar = 20;
 // Of the top bar's height.
 constexpr double portraitHeightShare = 0.6;
 constexpr double landscapeHeightShare = 0.48;
@@ -74,14 +74,14 @@ void TimerStrip::addSponsorLabel() {
 
 void TimerStrip::layOut() {
   const VisibleArea& screen = context_.screen;
-  const double top = overlay_.headerItems.energyBarSize().y + gapBelowEnergyBar;
+  const double top = questionAreaTop(context_, overlay_);
   const double heightShare = screen.isLandscape() ? landscapeHeightShare : portraitHeightShare;
-  background_->setPosition({screen.minVisX, screen.minVisY + top});
+  background_->setPosition({screen.minVisX, top});
   background_->setSize({screen.W, heightShare * overlay_.menuOverlay.getBarHeight()});
   // In landscape the top bar ends short of the screen's edge.
   backgroundExtra_->isVisible = screen.isLandscape();
   backgroundExtra_->setPosition({screen.maxVisX, screen.minVisY});
-  backgroundExtra_->setSize({std::max(0.0, screen.W - overlay_.menuOverlay.getWidth() + 10), top + 1});
+  backgroundExtra_->setSize({std::max(0.0, screen.W - overlay_.menuOverlay.getWidth() + 10), top - screen.minVisY + 1});
 
   timer_->setPosition({screen.minVisX + sideMargin, background_->y + 0.75 * background_->height});
   track_->setSize({screen.W - 2 * sideMargin, trackHeight});

@@ -7,6 +7,7 @@
 #include "platform/core/signal.hpp"
 #include "platform/core/time.hpp"
 #include "platform/display/ref.hpp"
+#include "questions/questionCursor.hpp"
 #include "questions/share/shareFrame.hpp"
 
 namespace vantoro {
@@ -29,6 +30,8 @@ public:
   virtual void drawFriendMarkers(const std::vector<FriendTimeRow>& rows) = 0;
   /// Where the hint buttons rest once they have come up.
   virtual Numbered<Bounds> getHintRects() const = 0;
+  /// For the cursor. They hold until the next layOut().
+  virtual QuestionTargets targets() const = 0;
 
   // For the shared picture.
   virtual Group& group() const = 0;

@@ -1,0 +1,278 @@
+#include "questions/questionFlow.hpp"
+
+#include "overlay/overlay.hpp"
+#include "platform/alerts/alerts.hpp"
+#include "platform/device/lifecycle.hpp"
+#include "platform/platform.hpp"
+#include "player/player.hpp"
+#include "player/shell.hpp"
+#include "progression/progression.hpp"
+#include "questions/bank/questionManager.hpp"
+#include "questions/play/openQuestion.hpp"
+#include "questions/play/questionFeedback.hpp"
+#include "questions/play/questionReports.hpp"
+#include "questions/play/ratingCheck.hpp"
+#include "questions/play/remoteControl.hpp"
+#include "questions/questionHost.hpp"
+#include "questions/questionModules.hpp"
+#include "questions/share/shareCapture.hpp"
+#include "questions/view/questionLook.hpp"
+#include "questions/view/questionView.hpp"
+#include "server/server.hpp"
+#include "shared/net/connectivity.hpp"
+#include "shared/state/backKey.hpp"
+#include "shared/state/gameGroups.hpp"
+#include "shared/view.hpp"
+
+namespace vantoro {
+namespace {
+
+constexpr Milliseconds ratingDelay = 500ms;
+constexpr int exitButton = 1;
+constexpr Color dimmerAfterCapture = Color::black(0.5);
+
+}  // namespace
+
+/// Everything that lasts as long as one question does.
+struct QuestionFlow::Showing {
+  Showing(QuestionFlow& flow, const SeatRecord& seat, const QuestionRecord& record)
+      : question(flow.game_.context, flow.game_.player, flow.rules(), seat, record),
+        view(flow.newView(question)),
+        reports(flow.game_, question),
+        feedback(flow.game_, question, *view, flow.drainSound_),
+        remote(flow.game_, question, *view),
+        capture(flow.game_.context),
+        scope(flow.game_.context.scheduler) {}
+
+  OpenQuestion question;
+  std::unique_ptr<QuestionView> view;
+  QuestionReports reports;
+  QuestionFeedback feedback;
+  RemoteControl remote;
+  ShareCapture capture;
+  std::function<void()> onClose;
+  bool isClosingQuestion = false;
+  Task exitAlert;
+  Scope scope;  ///< Cleared as the close begins.
+};
+
+QuestionFlow::QuestionFlow(const QuestionModules& game)
+    : game_(game), drainSound_(game.context), scope_(game.context.scheduler) {
+  scope_.listen(game.context.screen.orientationChanged, [this](Orientation) { layOut(); });
+}
+
+QuestionFlow::~QuestionFlow() {
+  game_.context.backKey.backButtonFunction.release(this);
+}
+
+bool QuestionFlow::isOpen() const {
+  return showing_ && !showing_->isClosingQuestion;
+}
+
+const OpenQuestion* QuestionFlow::openQuestion() const {
+  return showing_ ? &showing_->question : nullptr;
+}
+
+void QuestionFlow::show(std::function<void()> onClose, const SeatRecord& seat, bool isAdToken) {
+  Globals& globals = game_.context.globals;
+  const QuestionRecord* record = game_.questionManager.list().questions.find(seat.number);
+  if (showing_ || globals.hasQuestionPopUpOpen || record == nullptr) return;
+
+  globals.isAdTokenQuestion = globals.isAdTokenQuestion || isAdToken;
+  takeOverVenue(seat);
+  releaseAskedSeat(seat);
+  showing_ = std::make_unique<Showing>(*this, seat, *record);
+  showing_->onClose = std::move(onClose);
+  game_.cursor.setTargets(showing_->view->targets());
+  takeBackKey();
+  followQuestion();
+  requestFriendsTimes();
+}
+
+/// The venue undoes all this when it is told of the close, and as it is reloaded.
+void QuestionFlow::takeOverVenue(const SeatRecord& seat) {
+  Globals& globals = game_.context.globals;
+  globals.hasQuestionPopUpOpen = globals.currentlyActiveQuestion = globals.currentQuestion =
+      globals.lastQuestion = seat.number;
+  game_.progression.bonusItem.pauseTimers();
+  game_.overlay.menuOverlay.lock(true);
+  game_.context.stage.setMultitouch(false);
+  if (const auto venue = game_.context.gameGroups.getMainGameGroup()) venue->onTouch(nullptr);
+  covers_.layOut(game_);
+}
+
+void QuestionFlow::releaseAskedSeat(const SeatRecord& seat) {
+  AskedSeats& asked = game_.player.askedSeats;
+  const auto entry = std::ranges::find(asked, seat.name, &AskedSeats::value_type::second);
+  if (entry == asked.end()) return;
+  asked.erase(entry);
+  game_.host.removeSeatBadge(seat.name);
+  game_.player.saveGameData();
+}
+
+void QuestionFlow::followQuestion() {
+  Scope& scope = showing_->scope;
+  scope.listen(showing_->question.finished, [this] { returnToGame(); });
+  scope.listen(showing_->question.hintUsed, [this](Hint hint, QuestionControl) {
+    if (hint == Hint::askFriend) askFriend();
+  });
+  scope.listen(showing_->view->dismissed, [this] { returnToGame({.forceClose = true}); });
+  scope.listen(showing_->view->shareWanted, [this] { shareAfterQuestion(); });
+  // An answer that has been given stands, even if the game never comes back.
+  scope.listen(game_.context.platform.lifecycle.suspended, [this] { settle(); });
+  scope.listen(game_.context.platform.lifecycle.exiting, [this] { settle(); });
+}
+
+void QuestionFlow::settle() {
+  if (game_.context.globals.shouldWipeSandbox) return;
+  showing_->question.settle();
+  game_.player.saveGameData();
+}
+
+void QuestionFlow::update(Milliseconds frameTime) {
+  // A host pop-up restarts the countdown as it closes, even one that has ended meanwhile.
+  if (!isOpen() || showing_->question.phase() != QuestionPhase::running) {
+    game_.context.globals.startedQuestionTimer = false;
+  }
+  if (!isOpen()) return;
+  // A pop-up that lay over the question leaves the slot empty.
+  if (!game_.context.backKey.backButtonFunction) takeBackKey();
+  showing_->question.advance(frameTime);
+}
+
+void QuestionFlow::tapCenterButton() {
+  if (isOpen()) showing_->remote.tapCenterButton();
+}
+
+void QuestionFlow::requestFriendsTimes() {
+  if (!isSocialPlayer(game_.context.globals) || !game_.context.connectivity.hasInternet()) return;
+  const OpenQuestion& question = showing_->question;
+  game_.server.remoteConnect->getFriendsTime(
+      question.seat().number, question.wasAlreadyRight(),
+      showing_->scope.guard([this](std::optional<std::vector<FriendTimeRow>> rows) {
+        if (rows) showing_->view->drawFriendMarkers(*rows);
+      }));
+}
+
+void QuestionFlow::askFriend() {
+  showing_->capture.captureQuestionScreenshot(*showing_->view, /*withFlash=*/true, [this](QuestionStill still) {
+    if (covers_.dimmer) covers_.dimmer->color = dimmerAfterCapture;
+    const OpenQuestion& question = showing_->question;
+    game_.sharing.askFriend(question.record().q, question.seat().name, std::move(still),
+                            showing_->scope.guard([this] { returnToGame(); }));
+  });
+}
+
+void QuestionFlow::shareAfterQuestion() {
+  if (game_.sharing.isChooserShowing()) return;
+  showing_->capture.captureQuestionScreenshot(*showing_->view, /*withFlash=*/false, [this](QuestionStill still) {
+    if (covers_.dimmer) covers_.dimmer->color = dimmerAfterCapture;
+    game_.sharing.openChooser(std::move(still));
+  });
+}
+
+void QuestionFlow::takeBackKey() {
+  game_.context.backKey.backButtonFunction.set([this] { pressBack(); }, this);
+}
+
+void QuestionFlow::pressBack() {
+  if (!isOpen() || showing_->view->isIntroRunning()) return;
+  const Context& context = game_.context;
+  OpenQuestion& question = showing_->question;
+  if (question.wasAlreadyRight()) context.sound.play(Sfx::cancel);
+  if (question.wasAlreadyRight() || question.phase() == QuestionPhase::over) return close();
+  if (!question.canLeave() || showing_->exitAlert.isActive()) return;
+
+  showing_->exitAlert = context.platform.alerts.show(
+      showing_->scope, {.title = "Exit Question?",
+                        .message = context.phrases("areSureExit"),
+                        .buttons = {"Exit", "Cancel"},
+                        .onAnswer = [this, &question](int button) {
+                          if (button == exitButton && question.leave()) returnToGame();
+                        }});
+}
+
+void QuestionFlow::forceQuitQuestion() {
+  if (!isOpen()) return;
+  showing_->question.leave();
+  close();
+}
+
+void QuestionFlow::returnToGame(CloseOptions options) {
+  if (!isOpen()) return;
+  if (options.forceClose || !showing_->question.rules().hasPostQuestionButtons) return close();
+  if (showing_->view->isIntroRunning()) return;
+  showing_->exitAlert.cancel();
+  showing_->question.stop();
+  showing_->view->showPostQuestionButtons();
+}
+
+void QuestionFlow::close() {
+  Showing& showing = *showing_;
+  showing.isClosingQuestion = true;
+  showing.scope.clear();
+  showing.capture.cancel();
+  showing.question.stop();
+  showing.view->slideOut();
+  game_.cursor.fadeOut();
+  game_.context.sound.play(Sfx::popupSlide, {.volume = slideVolume});
+  game_.context.globals.isAdTokenQuestion = false;
+  scope_.after(QuestionView::slideOutTime, [this] { cleanUp(); });
+  game_.host.removeTutorialPointer();
+  if (showing.onClose) showing.onClose();
+}
+
+void QuestionFlow::cleanUp() {
+  const Context& context = game_.context;
+  if (context.unique.isPictureQuiz && showing_->question.outcome() == QuestionOutcome::wrong) {
+    context.sound.play(Sfx::boo);
+  }
+  game_.cursor.setTargets({});
+  showing_.reset();
+
+  context.globals.forceQuitQuestion = false;
+  context.globals.currentlyActiveQuestion.reset();
+  context.globals.hasQuestionPopUpOpen.reset();
+  context.backKey.backButtonFunction.release(this);
+  game_.progression.bonusItem.resumeTimers();
+  game_.cursor.resetAnswer();
+  game_.shell.reloadScene();
+  scope_.after(ratingDelay, [this] { checkRating(); });
+}
+
+void QuestionFlow::checkRating() {
+  if (!takeDueRating(game_.context.globals)) return;
+  game_.player.saveGameData();
+  if (game_.context.screen.isTV || !game_.context.globals.canUseHelpshift) {
+    game_.server.remoteConnect->callRateMePopup();
+  } else {
+    game_.sharing.openRateGamePopup();
+  }
+}
+
+void QuestionFlow::setDisplayObjects(const Ref<Rect>& dimmer, const Ref<Rect>& topBlocker) {
+  covers_ = {dimmer, topBlocker};
+}
+
+void QuestionFlow::layOut() {
+  covers_.layOut(game_);
+  if (!isOpen()) return;
+  showing_->view->layOut();
+  game_.cursor.setTargets(showing_->view->targets());
+  // A picture question has been built anew, without its markers.
+  if (game_.context.unique.isPictureQuiz) requestFriendsTimes();
+}
+
+Numbered<Bounds> QuestionFlow::getHintRects() const {
+  return showing_ ? showing_->view->getHintRects() : Numbered<Bounds>();
+}
+
+void QuestionFlow::updateHintBadges() {
+  if (showing_) showing_->view->updateHintBadges();
+}
+
+void QuestionFlow::refreshImage() {
+  if (showing_) showing_->view->refreshImage();
+}
+
+}  // namespace vantoro

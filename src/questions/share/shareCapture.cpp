@@ -1,0 +1,64 @@
+#include "questions/share/shareCapture.hpp"
+
+#include "platform/core/log.hpp"
+#include "questions/view/questionView.hpp"
+#include "shared/view.hpp"
+
+namespace vantoro {
+namespace {
+
+constexpr const char* captureFile = "hintcapture.jpg";
+constexpr Milliseconds flashTime = 500ms;
+
+Capture captureFramed(const Context& context, QuestionView& view) {
+  const ShareFrame frame(context, view.group(), view.shareFrameLayout());
+  view.showHintButtons(false);
+  Capture capture = context.stage.captureScreen();
+  view.showHintButtons(true);
+  return capture;
+}
+
+}  // namespace
+
+ShareCapture::ShareCapture(const Context& context) : context_(context), scope_(context.scheduler) {}
+
+ShareCapture::~ShareCapture() {
+  cancel();
+}
+
+void ShareCapture::captureQuestionScreenshot(QuestionView& view, bool withFlash, Receiver receiver) {
+  cancel();
+  const VisibleArea& screen = context_.screen;
+  Group& root = context_.stage.root();
+  context_.globals.isLookingAtShare = true;
+  capture_ = captureFramed(context_, view);
+  still_ = {root.add<Image>({.texture = capture_.texture, .size = screen.size(), .position = screen.center()}),
+            screen.globalOrientation};
+  if (!withFlash) return handOver(receiver);
+
+  // What lies under the still cannot be seen, so it must not be pressed either.
+  flash_ = root.add<Rect>({.size = {2 * screen.Hp, 2 * screen.Hp}, .position = screen.center()});
+  flash_->blockTouches();
+  context_.sound.play(Sfx::ask);
+  scope_.transition(flash_, {.alpha = 0, .time = flashTime});
+  scope_.after(flashTime, [this, receiver = std::move(receiver)] { handOver(receiver); });
+}
+
+void ShareCapture::handOver(const Receiver& receiver) {
+  flash_.reset();
+  if (!context_.stage.save(std::exchange(capture_, {}), captureFile)) {
+    context_.log.write("The picture of the question could not be saved.");
+  }
+  receiver(std::exchange(still_, {}));
+}
+
+void ShareCapture::cancel() {
+  if (!still_.picture) return;
+  scope_.clear();
+  flash_.reset();
+  capture_ = {};
+  std::exchange(still_, {}).picture->remove();
+  context_.globals.isLookingAtShare = false;
+}
+
+}  // namespace vantoro

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "platform/core/scope.hpp"
+#include "platform/display/stage.hpp"
+#include "questions/questionSharing.hpp"
+#include "questions/share/shareFrame.hpp"
+
+namespace vantoro {
+
+class QuestionView;
+
+/// Turns the open question into a framed still, saved as "hintcapture.jpg", for a share pop-up.
+class ShareCapture {
+public:
+  using Receiver = std::function<void(QuestionStill)>;
+
+  explicit ShareCapture(const Context& context);
+  ~ShareCapture();
+
+  /// Sets `isLookingAtShare`. With `withFlash` the still is handed over after a camera's flash.
+  void captureQuestionScreenshot(QuestionView& view, bool withFlash, Receiver receiver);
+  /// Drops a still that has not been handed over.
+  void cancel();
+
+private:
+  void handOver(const Receiver& receiver);
+
+  const Context& context_;
+  Capture capture_;
+  QuestionStill still_;
+  Owned<Rect> flash_;
+  Scope scope_;
+};
+
+}  // namespace vantoro
