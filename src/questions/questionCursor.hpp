@@ -2,14 +2,14 @@
 
 #include <functional>
 
+#include "platform/core/geometry.hpp"
 #include "platform/core/numbered.hpp"
-#include "platform/display/ref.hpp"
 
 namespace vantoro {
 
-/// Something in a question that the cursor can rest on. Both functions may be empty.
+/// Something in a question that the cursor can rest on. A function that is empty does not apply.
 struct QuestionTarget {
-  Ref<DisplayObject> object;
+  std::function<Bounds()> bounds;  ///< On the screen.
   std::function<bool()> isActive;  ///< It has come up into its row.
   std::function<void(bool isOn)> highlight;
 };
@@ -17,7 +17,7 @@ struct QuestionTarget {
 struct QuestionTargets {
   Numbered<QuestionTarget> answers;
   Numbered<QuestionTarget> hints;
-  Numbered<QuestionTarget> postQuestion;  ///< Place 3 has no object.
+  Numbered<QuestionTarget> postQuestion;  ///< Place 3 is only a gap.
 };
 
 /// The number of the target that has the focus; the other two are 0.

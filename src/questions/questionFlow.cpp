@@ -155,20 +155,23 @@ void QuestionFlow::requestFriendsTimes() {
 }
 
 void QuestionFlow::askFriend() {
-  showing_->capture.captureQuestionScreenshot(*showing_->view, /*withFlash=*/true, [this](QuestionStill still) {
-    if (covers_.dimmer) covers_.dimmer->color = dimmerAfterCapture;
-    const OpenQuestion& question = showing_->question;
-    game_.sharing.askFriend(question.record().q, question.seat().name, std::move(still),
-                            showing_->scope.guard([this] { returnToGame(); }));
-  });
+  showing_->capture.captureQuestionScreenshot(
+      *showing_->view, /*withFlash=*/true, [this](QuestionStill still) {
+        if (covers_.dimmer) covers_.dimmer->color = dimmerAfterCapture;
+        const OpenQuestion& question = showing_->question;
+        game_.sharing.askFriend(question.record().q, question.seat().name, std::move(still),
+                                showing_->scope.guard([this] { returnToGame(); }));
+      });
 }
 
 void QuestionFlow::shareAfterQuestion() {
   if (game_.sharing.isChooserShowing()) return;
-  showing_->capture.captureQuestionScreenshot(*showing_->view, /*withFlash=*/false, [this](QuestionStill still) {
-    if (covers_.dimmer) covers_.dimmer->color = dimmerAfterCapture;
-    game_.sharing.openChooser(std::move(still));
-  });
+  showing_->capture.captureQuestionScreenshot(*showing_->view, /*withFlash=*/false,
+                                              [this](QuestionStill still) {
+                                                if (covers_.dimmer)
+                                                  covers_.dimmer->color = dimmerAfterCapture;
+                                                game_.sharing.openChooser(std::move(still));
+                                              });
 }
 
 void QuestionFlow::takeBackKey() {
@@ -183,13 +186,14 @@ void QuestionFlow::pressBack() {
   if (question.wasAlreadyRight() || question.phase() == QuestionPhase::over) return close();
   if (!question.canLeave() || showing_->exitAlert.isActive()) return;
 
-  showing_->exitAlert = context.platform.alerts.show(
-      showing_->scope, {.title = "Exit Question?",
-                        .message = context.phrases("areSureExit"),
-                        .buttons = {"Exit", "Cancel"},
-                        .onAnswer = [this, &question](int button) {
-                          if (button == exitButton && question.leave()) returnToGame();
-                        }});
+  showing_->exitAlert =
+      context.platform.alerts.show(showing_->scope, {.title = "Exit Question?",
+                                                     .message = context.phrases("areSureExit"),
+                                                     .buttons = {"Exit", "Cancel"},
+                                                     .onAnswer = [this, &question](int button) {
+                                                       if (button == exitButton && question.leave())
+                                                         returnToGame();
+                                                     }});
 }
 
 void QuestionFlow::forceQuitQuestion() {

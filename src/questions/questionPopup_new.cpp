@@ -23,7 +23,8 @@ void QuestionPopupNew::getAssetFiles() {
 
 QuestionRules QuestionPopupNew::rules() const {
   const Context& context = game().context;
-  QuestionRules rules{.timeLimit = context.globals.quesTimeLimit, .offersAskFriend = !context.screen.isTV};
+  QuestionRules rules{.timeLimit = context.globals.quesTimeLimit,
+                      .offersAskFriend = !context.screen.isTV};
   if (context.globals.isVideoBuild) rules.drainBase = 700ms;
   if (context.unique.isPictureQuiz) {
     rules.openingTime += PictureQuestionView::imageScaleTime;

@@ -22,7 +22,8 @@ struct Server;
 class Questions {
 public:
   Questions(Context& context, Player& player, Server& server, Ads& ads, Shell& shell,
-            Overlay& overlay, Progression& progression, QuestionHost& host, QuestionCursor& cursor, QuestionSharing& sharing);
+            Overlay& overlay, Progression& progression, QuestionHost& host, QuestionCursor& cursor,
+            QuestionSharing& sharing);
   ~Questions();
 
   QuestionManager questionManager;

@@ -41,7 +41,7 @@ void RemoteConnect::getFriendsHistory(EpochTime, Outcome callback) {
   fail(callback);
 }
 
-void RemoteConnect::getFriendsTime(int, Callback<std::vector<FriendTimeRow>> callback) {
+void RemoteConnect::getFriendsTime(int, bool, Callback<std::vector<FriendTimeRow>> callback) {
   fail(callback);
 }
 

@@ -58,7 +58,8 @@ public:
   /// Adds what friends have done since `lastUpdate` to the player's `friendsHistory`.
   virtual void getFriendsHistory(EpochTime lastUpdate, Outcome callback);
   /// The slowest first. `withOwnTime` asks for the player's own earlier time too.
-  virtual void getFriendsTime(int question, bool withOwnTime, Callback<std::vector<FriendTimeRow>> callback);
+  virtual void getFriendsTime(int question, bool withOwnTime,
+                              Callback<std::vector<FriendTimeRow>> callback);
   /// `orderby` is "total" or an edition key.
   virtual void getBestScores(std::string_view orderby, Callback<std::vector<ScoreRow>> callback);
   /// Has the server send a notice to the player's friends.

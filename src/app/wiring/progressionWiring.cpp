@@ -30,7 +30,6 @@ public:
     });
     connectStrip();
     // PENDING(overlay): wheel.aboutToOpen: setAlpha(0, 0) of mouseCursor
-    // PENDING(questions): wheel.hintsChanged: updateHintBadges of the question pop-up
   }
 
 private:

@@ -2,6 +2,7 @@
 #include "app/wiring/wiring.hpp"
 #include "platform/display/image.hpp"
 #include "player/player.hpp"
+#include "progression/progression.hpp"
 #include "questions/questionCursor.hpp"
 #include "questions/questionHost.hpp"
 #include "questions/questionSharing.hpp"
@@ -70,6 +71,7 @@ public:
     scope.listen(game.events.questionForceQuit, [&popup] { popup.forceQuitQuestion(); });
     scope.listen(game.events.screenResized, [&popup] { popup.layOut(); });
     scope.listen(game.player.askFriendConsumed, [&popup] { popup.updateHintBadges(); });
+    scope.listen(game.progression->wheel.hintsChanged, [&popup] { popup.updateHintBadges(); });
   }
 
 private:

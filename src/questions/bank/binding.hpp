@@ -30,6 +30,7 @@ struct ChangedSeat {
   bool hasNewVersion = false;
 };
 
-std::vector<ChangedSeat> findChangedSeats(const QuestionList& previous, const QuestionList& current);
+std::vector<ChangedSeat> findChangedSeats(const QuestionList& previous,
+                                          const QuestionList& current);
 
 }  // namespace vantoro

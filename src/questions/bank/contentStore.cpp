@@ -33,7 +33,8 @@ std::string questionDataPath(const Edition& unique, const std::string& file) {
 }
 
 void fetchQuestionPictures(const Context& context, Scope& scope) {
-  const auto url = context.downloads.freshContentUrl(questionDataPath(context.unique, assetListFile));
+  const auto url =
+      context.downloads.freshContentUrl(questionDataPath(context.unique, assetListFile));
   context.downloads.fetchJson(scope, {.url = url, .file = assetListFile, .timeout = assetTimeout},
                               [&context, &scope](bool isSaved) {
                                 if (isSaved) fetchListedPictures(context, scope);

@@ -25,7 +25,8 @@ std::optional<QuestionRecord> readRecord(const Json& fields) {
                         .seatNum = fields["seatNum"].toString()};
   std::ranges::copy(options, record.o.begin());
   // The picture is written to, and deleted from, the directory that holds the saves.
-  if (const auto image = fields["image"].stringOr(); isPlainPictureName(image)) record.image = image;
+  if (const auto image = fields["image"].stringOr(); isPlainPictureName(image))
+    record.image = image;
   return record;
 }
 

@@ -90,7 +90,8 @@ void UgcManager::openQuestion() {
 }
 
 void UgcManager::postAnswers() {
-  const int roundScore = static_cast<int>(std::ranges::count_if(answers_, &CommunityAnswer::correct));
+  const int roundScore =
+      static_cast<int>(std::ranges::count_if(answers_, &CommunityAnswer::correct));
   const auto onReply = scope_.guard([this, roundScore](bool isPosted) {
     if (isPosted) {
       info_.correct += roundScore;

@@ -29,7 +29,8 @@ std::string communityScoreText(int score) {
 }  // namespace
 
 std::string timeToFullEnergy(const CreditData& creditData, int credits, RechargeTime now) {
-  const int steps = (creditData.maxCredits - credits + creditsPerRechargeStep - 1) / creditsPerRechargeStep;
+  const int steps =
+      (creditData.maxCredits - credits + creditsPerRechargeStep - 1) / creditsPerRechargeStep;
   RechargeSpan left{};
   if (steps > 0) {
     left = std::max(creditData.time.value_or(now) - now, left) +
@@ -46,9 +47,10 @@ void UgcPopUp::open(const std::function<void(bool)>& onClose) {
   openFrame("ugcPopUp", [onClose] { onClose(false); });
   addCans();
   addText("Need More Zorbit?", TextStyle::title, {0.125, -0.42}, 0.75);
-  addText("Tips: Complete a row, daily challenge, block, login to FB, play daily, invite friends for a "
-          "bigger daily bonus.",
-          TextStyle::note, {0.115, -0.26}, 0.72);
+  addText(
+      "Tips: Complete a row, daily challenge, block, login to FB, play daily, invite friends for a "
+      "bigger daily bonus.",
+      TextStyle::note, {0.115, -0.26}, 0.72);
   addButton("tick", -0.03, "Play or create Vantoro community questions.",
             [this, onClose] { close([onClose] { onClose(true); }); });
   addButton("button_GetZB", 0.17, "Watch an Advert for some free Zorbit.", [this, onClose] {
@@ -60,7 +62,8 @@ void UgcPopUp::open(const std::function<void(bool)>& onClose) {
 
   addText("Zorbit will be fully recharged in: ", TextStyle::note, {leftEdge, 0.4}, 0.7, 0);
   const auto showTime = [this, clock = addText("", TextStyle::label, {-leftEdge, 0.4}, 0.25, 1)] {
-    clock->setText(timeToFullEnergy(game_.player.creditData, game_.player.consumableData.playerCredits,
+    clock->setText(timeToFullEnergy(game_.player.creditData,
+                                    game_.player.consumableData.playerCredits,
                                     game_.context.clock.offsetNow()));
   };
   showTime();
@@ -81,7 +84,8 @@ void UgcPopUp::offerAdvert() const {
   game_.shell.showAd();
 }
 
-void UgcChoicePopup::open(const std::function<void(UgcChoice)>& onChoice, const CommunityInfo& info) {
+void UgcChoicePopup::open(const std::function<void(UgcChoice)>& onChoice,
+                          const CommunityInfo& info) {
   const auto closeWith = [this, onChoice](UgcChoice choice) {
     return [this, onChoice, choice] { close([onChoice, choice] { onChoice(choice); }); };
   };
@@ -89,16 +93,19 @@ void UgcChoicePopup::open(const std::function<void(UgcChoice)>& onChoice, const 
 
   addText("Answer Questions", TextStyle::heading, {leftEdge, -0.43}, 0.45, 0);
   addText(communityScoreText(info.correct), TextStyle::note, {-leftEdge, -0.43}, 0.48, 1);
-  addButton("tick", -0.25,
-            "Answer 8 Community questions in a row to win Zorbit and increase your community score.",
-            closeWith(UgcChoice::round));
+  addButton(
+      "tick", -0.25,
+      "Answer 8 Community questions in a row to win Zorbit and increase your community score.",
+      closeWith(UgcChoice::round));
 
   addText("Create Question", TextStyle::heading, {leftEdge, -0.05}, 0.9, 0);
-  addButton("cross", 0.09, fmt::format("Submitted: {}\nApproved: {}", info.submitted, info.approved),
+  addButton("cross", 0.09,
+            fmt::format("Submitted: {}\nApproved: {}", info.submitted, info.approved),
             [this, submit = closeWith(UgcChoice::submit)] { whenAbleToWrite(submit); });
-  addText("Make your question interesting, fun, unique AND correct! You'll get Zorbit rewards for any "
-          "accepted questions and your Facebbok name and pic will be shown.",
-          TextStyle::note, {leftEdge, 0.33}, 0.92, 0);
+  addText(
+      "Make your question interesting, fun, unique AND correct! You'll get Zorbit rewards for any "
+      "accepted questions and your Facebbok name and pic will be shown.",
+      TextStyle::note, {leftEdge, 0.33}, 0.92, 0);
 }
 
 void UgcChoicePopup::whenAbleToWrite(std::function<void()> action) {

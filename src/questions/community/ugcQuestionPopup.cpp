@@ -1,7 +1,7 @@
 #include "questions/community/ugcQuestionPopup.hpp"
 
 #include "questions/questionModules.hpp"
-#include "questions/text/textLayout.hpp"
+#include "questions/text/panelLayout.hpp"
 #include "questions/view/questionView.hpp"
 #include "server/serverTypes.hpp"
 #include "shared/state/backKey.hpp"
@@ -36,7 +36,8 @@ UgcQuestionPopup::UgcQuestionPopup(const QuestionModules& game, const CommunityQ
   layOut();
   scope_.listen(context_.screen.orientationChanged, [this](Orientation) { layOut(); });
   context_.sound.play(Sfx::popupSlide, {.volume = slideVolume});
-  scope_.transition(content_, {.x = 0, .time = QuestionRules::slideInTime, .easing = easing::outExpo});
+  scope_.transition(content_,
+                    {.x = 0, .time = QuestionRules::slideInTime, .easing = easing::outExpo});
   scope_.after(QuestionRules::slideInTime, [this] { start(); });
 }
 
@@ -48,7 +49,7 @@ UgcQuestionPopup::~UgcQuestionPopup() {
 void UgcQuestionPopup::layOut() {
   strip_.layOut();
   strip_.drawBar(countdown_.shareLeft(), 0);
-  panel_.layOut(TextLayout::of(context_));
+  panel_.layOut(PanelLayout::of(context_));
 }
 
 void UgcQuestionPopup::start() {

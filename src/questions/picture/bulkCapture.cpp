@@ -17,7 +17,8 @@ constexpr Milliseconds timePerQuestion = 1s;
 std::string captureFileName(std::string category, int number) {
   std::ranges::replace_if(
       category,
-      [](unsigned char byte) { return byte < ' ' || byte == '/' || byte == '\\' || byte == ':'; }, '_');
+      [](unsigned char byte) { return byte < ' ' || byte == '/' || byte == '\\' || byte == ':'; },
+      '_');
   return fmt::format("q_{}_{}.jpg", category, number);
 }
 
@@ -38,9 +39,10 @@ void BulkCapture::start() {
   for (const QuestionRecord& record : questions_) {
     if (!record.isPlaceholder()) ++leftInCategory_[record.cat];
   }
-  scope_.every(timePerQuestion,
-               [this, number = 0]() mutable { questions_.has(++number) ? capture(number) : finish(); },
-               questions_.size() + 1);
+  scope_.every(
+      timePerQuestion,
+      [this, number = 0]() mutable { questions_.has(++number) ? capture(number) : finish(); },
+      questions_.size() + 1);
 }
 
 void BulkCapture::capture(int number) {

@@ -11,7 +11,8 @@
 namespace vantoro {
 
 /// An aid for the picture edition's authors. It shows every question for a second as a player would
-/// see it, and saves it in its share frame as "q_<category>_<n>.jpg", n counting down in each block.
+/// see it, and saves it in its share frame as "q_<category>_<n>.jpg", n counting down in each
+/// block.
 class BulkCapture {
 public:
   BulkCapture(const QuestionModules& game, QuestionImageDataManager& pictures);

@@ -36,7 +36,8 @@ GifCapture::GifCapture(const QuestionModules& game, OpenQuestion& question)
 }
 
 Task GifCapture::captureFrames(Milliseconds interval, int count) {
-  return scope_.every(interval, [this] { game_.sharing.captureFrame(); }, count);
+  return scope_.every(
+      interval, [this] { game_.sharing.captureFrame(); }, count);
 }
 
 void GifCapture::finish() {

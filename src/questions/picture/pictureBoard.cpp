@@ -11,10 +11,15 @@ namespace {
 
 constexpr const char* defaultPicture = "qImgs/qImgDefault.jpg";
 constexpr double defaultCaptionPlace = 0.85;
-constexpr double bandShare = 0.3;          // The band's height, of the picture's width,
-constexpr double bandTextHeight = 400;     // behind a caption of this height.
+constexpr double bandShare = 0.3;       // The band's height, of the picture's width,
+constexpr double bandTextHeight = 400;  // behind a caption of this height.
 
 }  // namespace
+
+Bounds faceBounds(const Button& button) {
+  const Group& group = *button.group();
+  return Bounds::around(group.localToContent(), button.buttonSize() * group.xScale);
+}
 
 PictureBoard::PictureBoard(const QuestionModules& game, QuestionImageDataManager& pictures,
                            Group& parent, const PictureLayout& layout, const QuestionRecord& record,
@@ -49,7 +54,7 @@ void PictureBoard::buildAnswers(const PictureLayout& layout, const QuestionRecor
                         .generateMask = true,
                         .count = number,
                         .canTouch = false});
-    button->face()->name = answerButtonName(number);
+    button->group()->name = answerButtonName(number);
     answers_.append({std::move(button)});
   }
 }

@@ -21,6 +21,9 @@ inline constexpr const char* pictureQuestionFont = "Questrial-Regular.ttf";
 inline constexpr const char* pictureButtonTexture =
     "images/seamless-paper-texture-light-blue-gray.jpg";
 
+/// What shows of a button's face, on the screen.
+Bounds faceBounds(const Button& button);
+
 /// A picture question at rest in one layout: the answers, the picture with its caption, the timer
 /// and the token strip. It is built again for another layout.
 class PictureBoard {

@@ -32,11 +32,25 @@ struct PostButtonArt {
 };
 
 constexpr std::array<PostButtonArt, 3> postButtonArt{{
-    {PostQuestionPlace::favourite, "favouriteButton",
-     {ButtonKind::favourite, "images/shape_share.png", "masks/mask_share.png", 0, "images/heart.png", {217.6, 198.9}}},
-    {PostQuestionPlace::share, "shareButton",
-     {ButtonKind::share, "images/shape_share.png", "masks/mask_share.png", 0, "images/share.png", {224, 256}}},
-    {PostQuestionPlace::next, "nextButton", {ButtonKind::next, "images/shape_next.png", "masks/mask_next.png"}},
+    {PostQuestionPlace::favourite,
+     "favouriteButton",
+     {ButtonKind::favourite,
+      "images/shape_share.png",
+      "masks/mask_share.png",
+      0,
+      "images/heart.png",
+      {217.6, 198.9}}},
+    {PostQuestionPlace::share,
+     "shareButton",
+     {ButtonKind::share,
+      "images/shape_share.png",
+      "masks/mask_share.png",
+      0,
+      "images/share.png",
+      {224, 256}}},
+    {PostQuestionPlace::next,
+     "nextButton",
+     {ButtonKind::next, "images/shape_next.png", "masks/mask_next.png"}},
 }};
 
 double waitingY(const Bounds& place) {
@@ -45,22 +59,26 @@ double waitingY(const Bounds& place) {
 
 /// Hidden below its place. It acts on a touch that ends on it.
 std::unique_ptr<Button> newButton(const Context& context, Group& parent, const ButtonArt& art,
-                                  Vec2 designSize, const Bounds& place, std::function<void()> action) {
-  auto button = std::make_unique<Button>(context, parent,
-                                         Button::Options{.name = art.kind,
-                                                         .position = Vec2(place.center().x, waitingY(place)),
-                                                         .imageSize = designSize,
-                                                         .scale = place.width() / designSize.x,
-                                                         .shadowFile = art.shadow,
-                                                         .maskFile = art.mask,
-                                                         .textureFile = pictureButtonTexture,
-                                                         .offset = {0, art.offsetY},
-                                                         .iconFile = art.icon,
-                                                         .iconSize = art.iconSize});
+                                  Vec2 designSize, const Bounds& place,
+                                  std::function<void()> action) {
+  auto button =
+      std::make_unique<Button>(context, parent,
+                               Button::Options{.name = art.kind,
+                                               .position = Vec2(place.center().x, waitingY(place)),
+                                               .imageSize = designSize,
+                                               .scale = place.width() / designSize.x,
+                                               .shadowFile = art.shadow,
+                                               .maskFile = art.mask,
+                                               .textureFile = pictureButtonTexture,
+                                               .offset = {0, art.offsetY},
+                                               .iconFile = art.icon,
+                                               .iconSize = art.iconSize});
   button->group()->isVisible = false;
-  button->setTouchCallback([face = button->face().get(), action = std::move(action)](const TouchEvent& event) {
-    if (event.phase == TouchPhase::ended && face->contentBounds().contains(event.position)) action();
-  });
+  button->setTouchCallback(
+      [&pressed = *button, action = std::move(action)](const TouchEvent& event) {
+        if (event.phase == TouchPhase::ended && faceBounds(pressed).contains(event.position))
+          action();
+      });
   return button;
 }
 
@@ -80,15 +98,14 @@ PictureButtons::PictureButtons(const QuestionModules& game, Group& parent,
     hints_[hint] = newButton(game.context, *hintRow_, hintArt.at(place - 1),
                              PictureLayout::hintDesignSize(place), layout.hints[place],
                              std::bind_front(actions.onHint, hint));
-    hints_[hint]->face()->name = hintButtonName(hint);
+    hints_[hint]->group()->name = hintButtonName(hint);
   }
   for (const auto& [place, name, art] : postButtonArt) {
     const int number = static_cast<int>(place);
-    postButtons_[place] = newButton(game.context, *group_, art,
-                                    PictureLayout::postButtonDesignSize(number),
-                                    layout.postButtons[number],
-                                    std::bind_front(actions.onPostQuestion, place));
-    postButtons_[place]->face()->name = name;
+    postButtons_[place] =
+        newButton(game.context, *group_, art, PictureLayout::postButtonDesignSize(number),
+                  layout.postButtons[number], std::bind_front(actions.onPostQuestion, place));
+    postButtons_[place]->group()->name = name;
   }
   refreshHints();
 }

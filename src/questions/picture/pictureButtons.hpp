@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/core/scope.hpp"
+#include "platform/display/group.hpp"
 #include "questions/picture/pictureLayout.hpp"
 #include "questions/play/questionRules.hpp"
 

@@ -63,7 +63,8 @@ void layOutLandscape(PictureLayout& layout) {
       layout.buttonHeight = (side - 5 * m) / 5;
       timerHeight = sixth - layout.tokenHeight;
     }
-    layout.timer = boxAt(screen.xMin, screen.yMin + layout.tokenHeight, screen.width(), timerHeight);
+    layout.timer =
+        boxAt(screen.xMin, screen.yMin + layout.tokenHeight, screen.width(), timerHeight);
   }
   layout.picture = boxAt(screen.xMin, screen.yMax - side, side, side);
 }
@@ -132,13 +133,14 @@ PictureLayout PictureLayout::computeLayout(const Bounds& screen) {
   const double left = layout.isLandscape ? layout.picture.xMax : screen.xMin;
   layout.buttonScale = std::min(layout.buttonScale, (screen.xMax - left - 2 * m) / hintRowWidth);
   const bool isTabletOnItsSide = layout.isLandscape && layout.deviceType == DeviceType::tablet;
-  const double rowHeight = isTabletOnItsSide ? hintSizes[0].y * layout.buttonScale : layout.buttonHeight;
+  const double rowHeight =
+      isTabletOnItsSide ? hintSizes[0].y * layout.buttonScale : layout.buttonHeight;
   const double hintY = screen.yMax - 2 * m - rowHeight / 2;
   const auto& offsets = layout.isLandscape ? landscapeOffsets : portraitOffsets;
   layout.hints = spreadRow(layout, hintSizes, {}, left, hintY);
-  layout.postButtons = spreadRow(layout, postButtonSizes,
-                                 offsets.at(static_cast<std::size_t>(layout.deviceType)), left,
-                                 hintY + m / 2);
+  layout.postButtons =
+      spreadRow(layout, postButtonSizes, offsets.at(static_cast<std::size_t>(layout.deviceType)),
+                left, hintY + m / 2);
   placeAnswers(layout, hintY);
   return layout;
 }

@@ -47,14 +47,16 @@ void PictureQuestionView::build() {
   layout_ = PictureLayout::computeLayout(game_.context.screen.bounds());
   buttons_.emplace(game_, *content_, layout_, question_,
                    PictureButtons::Actions{.onHint = [this](Hint hint) { touch_.tapHint(hint); },
-                                           .onPostQuestion = [this](PostQuestionPlace place) {
-                                             pressPostQuestionButton(static_cast<int>(place));
-                                           }});
+                                           .onPostQuestion =
+                                               [this](PostQuestionPlace place) {
+                                                 pressPostQuestionButton(static_cast<int>(place));
+                                               }});
   board_.emplace(game_, pictures_, *content_, layout_, question_.record(), /*isForShow=*/false);
   board_->showMarks(question_.marks(), /*isAnimated=*/false);
   for (int answer = 1; answer <= answersPerQuestion; ++answer) {
     board_->answer(answer).setTouchCallback([this, answer](const TouchEvent& event) {
-      touch_.touchAnswer(answer, *board_->answer(answer).face(), event);
+      const Button& button = board_->answer(answer);
+      touch_.touchAnswer(answer, *button.face(), faceBounds(button), event);
     });
   }
   armAnswers();
@@ -89,9 +91,9 @@ void PictureQuestionView::followQuestion() {
 
 QuestionTargets PictureQuestionView::targets() const {
   const auto targetOf = [](Button& button, std::function<bool()> isActive) {
-    return QuestionTarget{button.face(), std::move(isActive), [&button](bool isOn) {
-      isOn ? button.onHighlight() : button.releaseHighlight();
-    }};
+    return QuestionTarget{
+        [&button] { return faceBounds(button); }, std::move(isActive),
+        [&button](bool isOn) { isOn ? button.onHighlight() : button.releaseHighlight(); }};
   };
   QuestionTargets targets;
   for (int answer = 1; answer <= answersPerQuestion; ++answer) {
@@ -104,8 +106,10 @@ QuestionTargets PictureQuestionView::targets() const {
   }
   for (const int number : layout_.postButtons.numbers()) {
     const auto place = static_cast<PostQuestionPlace>(number);
-    targets.postQuestion.append(place == PostQuestionPlace::placeholder ? QuestionTarget()
-        : targetOf(buttons_->postButton(place), [this] { return hasPostQuestionRow_; }));
+    targets.postQuestion.append(
+        place == PostQuestionPlace::placeholder
+            ? QuestionTarget()
+            : targetOf(buttons_->postButton(place), [this] { return hasPostQuestionRow_; }));
   }
   return targets;
 }
@@ -198,13 +202,14 @@ void PictureQuestionView::drawFriendMarkers(const std::vector<FriendTimeRow>& ro
 
 void PictureQuestionView::dropTimeOutBanner() {
   const Vec2 middle = layout_.picture.center();
-  banner_ = newShadowText(*content_, {.text = "OUT OF\nTIME",
-                                      .font = pictureQuestionFont,
-                                      .fontSize = 350,
-                                      .position = {middle.x, layout_.screen.yMin - layout_.screen.height() / 2},
-                                      .align = TextAlign::center,
-                                      .shadowColor = Color::black(0.5),
-                                      .yOffset = -10});
+  banner_ = newShadowText(
+      *content_, {.text = "OUT OF\nTIME",
+                  .font = pictureQuestionFont,
+                  .fontSize = 350,
+                  .position = {middle.x, layout_.screen.yMin - layout_.screen.height() / 2},
+                  .align = TextAlign::center,
+                  .shadowColor = Color::black(0.5),
+                  .yOffset = -10});
   scope_.transition(banner_, {.y = middle.y, .time = bannerDropTime, .easing = easing::outBounce});
   scope_.transition(banner_, {.scale = 5,
                               .alpha = 0,
@@ -233,8 +238,7 @@ void PictureQuestionView::finishPostQuestionRow(Milliseconds delay) {
 void PictureQuestionView::pressPostQuestionButton(int place) {
   if (!hasPostQuestionRow_) return;
   switch (static_cast<PostQuestionPlace>(place)) {
-    case PostQuestionPlace::favourite:
- toggleFavourite(); break;
+    case PostQuestionPlace::favourite: toggleFavourite(); break;
     case PostQuestionPlace::share: share(); break;
     case PostQuestionPlace::next: dismissed.emit(); break;
     case PostQuestionPlace::placeholder: break;
@@ -277,7 +281,8 @@ void PictureQuestionView::slideOut() {
   game_.overlay.notificationBubbles.showBubbles();
   // In the intro the picture is wider than the screen.
   const double width = layout_.screen.width() * content_->xScale;
-  scope_.transition(content_, {.x = content_->x - width, .time = slideOutTime, .easing = easing::outExpo});
+  scope_.transition(content_,
+                    {.x = content_->x - width, .time = slideOutTime, .easing = easing::outExpo});
 }
 
 }  // namespace vantoro

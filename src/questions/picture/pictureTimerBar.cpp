@@ -39,7 +39,8 @@ void PictureTimerBar::draw(double share, double flash) {
   bar_->isVisible = share > 0;
   if (!bar_->isVisible) return;
   (isUpright_ ? bar_->yScale : bar_->xScale) = share;
-  bar_->color = timerBarColor(flash > 0 ? timerGreen : barGreen, context_.images.accentColor, flash);
+  bar_->color =
+      timerBarColor(flash > 0 ? timerGreen : barGreen, context_.images.accentColor, flash);
   if (!isWater_) return;
   // The liquid keeps its size while the bar shrinks.
   const double copy = liquidShare / share;

@@ -12,7 +12,7 @@ namespace vantoro {
 QuestionImageDataManager::QuestionImageDataManager(Platform& platform)
     : files_(platform.files), scope_(platform.scheduler) {
   const std::string passPhrase = platform.settings.text("picturePassPhrase");
-  if (!passPhrase.empty()) key_ = md5Hex(passPhrase);
+  if (!passPhrase.empty()) key_ = crypto::md5Hex(passPhrase);
 }
 
 QuestionImageDataManager::~QuestionImageDataManager() {
@@ -22,8 +22,8 @@ QuestionImageDataManager::~QuestionImageDataManager() {
 bool QuestionImageDataManager::decrypt(const std::string& name, const std::string& outName) {
   if (key_.empty() || !isPlainFileName(name) || !isPlainPictureName(outName)) return false;
   const auto text = files_.read("qData/" + name, Directory::resources);
-  const auto cipher = text ? base64Decode(*text) : std::nullopt;
-  const auto plain = cipher ? aesDecrypt(*cipher, key_) : std::nullopt;
+  const auto cipher = text ? crypto::base64Decode(*text) : std::nullopt;
+  const auto plain = cipher ? crypto::aesDecrypt(*cipher, key_) : std::nullopt;
   if (!plain || plain->empty() || !files_.write(outName, *plain)) return false;
   plainFiles_[outName].cancel();
   return true;
@@ -49,7 +49,8 @@ void QuestionImageDataManager::refreshImage(Image& picture, const std::string& s
 bool QuestionImageDataManager::convertJpgToTxt(const std::string& sourceName,
                                                const std::string& outName) {
   const auto plain = files_.read(sourceName, Directory::resources);
-  return plain && !key_.empty() && files_.write(outName, base64Encode(aesEncrypt(*plain, key_)));
+  return plain && !key_.empty() &&
+         files_.write(outName, crypto::base64Encode(crypto::aesEncrypt(*plain, key_)));
 }
 
 }  // namespace vantoro

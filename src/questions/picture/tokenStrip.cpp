@@ -37,10 +37,11 @@ TokenStrip::TokenStrip(const QuestionModules& game, Group& parent, const Picture
 
   const Vec2 size{layout.totalTokenWidth, layout.totalTokenWidth / 26};
   const auto addBar = [&](Color color) {
-    return group->add<Rect>({.size = size,
-                             .position = {screen.xMin, screen.yMin + (layout.tokenHeight - size.y) / 2},
-                             .anchor = {0, 0},
-                             .color = color});
+    return group->add<Rect>(
+        {.size = size,
+         .position = {screen.xMin, screen.yMin + (layout.tokenHeight - size.y) / 2},
+         .anchor = {0, 0},
+         .color = color});
   };
   track_ = addBar(theme.secondaryColor);
   if (!isForShow) addCapCovers(*group);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace vantoro {
 namespace {
@@ -33,7 +34,8 @@ std::string Countdown::secondsText() const {
 }
 
 std::string Countdown::centiSecondsText() const {
-  return fmt::format(":{:02}", std::clamp(std::lround((time_ - wholeSeconds(time_)) / 10ms), 0L, 99L));
+  return fmt::format(":{:02}",
+                     std::clamp(std::lround((time_ - wholeSeconds(time_)) / 10ms), 0L, 99L));
 }
 
 int Countdown::refund(int fullRefund) const {

@@ -32,7 +32,8 @@ QuestionFeedback::QuestionFeedback(const QuestionModules& game, OpenQuestion& qu
   });
   scope_.listen(question.warningMarkPassed, [this] { game_.context.vibrate.question(); });
   scope_.listen(question.hintUsed, [this](Hint hint, QuestionControl) { hintUsed(hint); });
-  scope_.listen(question.answerChosen, [this](int) { game_.context.sound.play(Sfx::answerSelect); });
+  scope_.listen(question.answerChosen,
+                [this](int) { game_.context.sound.play(Sfx::answerSelect); });
   scope_.listen(question.decided, [this](QuestionOutcome outcome) { decided(outcome); });
   scope_.listen(question.drainStarted, [this, &topBar, &drainSound](Milliseconds drain) {
     drainSound.playDrain(drain);
@@ -78,7 +79,8 @@ bool QuestionFeedback::explainOnce(bool& hasExplained, InfoPopupKind kind,
 void QuestionFeedback::hintUsed(Hint hint) {
   game_.host.removeTutorialPointer();
   Sound& sound = game_.context.sound;
-  if (hint == Hint::fiftyFifty) sound.play(sound.has(Sfx::fiftyfifty) ? Sfx::fiftyfifty : Sfx::hint);
+  if (hint == Hint::fiftyFifty)
+    sound.play(sound.has(Sfx::fiftyfifty) ? Sfx::fiftyfifty : Sfx::hint);
   game_.progression.achievements.checkHintUsage();
 }
 
@@ -108,9 +110,9 @@ void QuestionFeedback::answeredWrong() {
   context.vibrate.wrongAnswer();
 
   HeaderItems& topBar = game_.overlay.headerItems;
-  scope_.animate(refundAtStake(), 0,
-                 [&topBar](double credits) { topBar.setQuestionDrainCredits(credits); },
-                 {.time = stripShrinkTime, .onComplete = [&topBar] { topBar.hideQuestionDrain(); }});
+  scope_.animate(
+      refundAtStake(), 0, [&topBar](double credits) { topBar.setQuestionDrainCredits(credits); },
+      {.time = stripShrinkTime, .onComplete = [&topBar] { topBar.hideQuestionDrain(); }});
   if (!context.unique.isPictureQuiz) {
     scope_.after(stripShrinkTime + booDelay, [&context] { context.sound.play(Sfx::boo); });
   }

@@ -102,7 +102,8 @@ void QuestionReports::postStories(bool isRight) const {
                 {"image_name", std::to_string(game_.context.random.between(1, 4))},
                 {"object_type", "row"}});
   }
-  const auto picture = fmt::format("q_{}_{}_crop", replaceAll(category, " ", "_"), seat.sectionNumber);
+  const auto picture =
+      fmt::format("q_{}_{}_crop", replaceAll(category, " ", "_"), seat.sectionNumber);
   postAction("answer", "answer_question",
              {{"block_name", category},
               {"q_num", std::to_string(seat.sectionNumber)},

@@ -16,7 +16,8 @@ constexpr Milliseconds focusDelayAfterInstantWin = 3s;
 
 }  // namespace
 
-RemoteControl::RemoteControl(const QuestionModules& game, OpenQuestion& question, QuestionView& view)
+RemoteControl::RemoteControl(const QuestionModules& game, OpenQuestion& question,
+                             QuestionView& view)
     : game_(game), question_(question), view_(view), scope_(game.context.scheduler) {
   question.rules().hasPostQuestionButtons ? followPictureQuestion() : followTextQuestion();
 }
@@ -49,7 +50,8 @@ void RemoteControl::tapCenterButton() {
   const QuestionFocus focus = cursor.focus();
   if (question_.isRunning() && focus.currentAnswer > 0 && cursor.getCanSelectAnswer()) {
     game_.host.removeTutorialPointer();
-    if (question_.choose(focus.currentAnswer, QuestionControl::remote)) cursor.preventSelectAnswer();
+    if (question_.choose(focus.currentAnswer, QuestionControl::remote))
+      cursor.preventSelectAnswer();
   } else if (question_.isRunning() && focus.currentHint > 0) {
     game_.host.removeTutorialPointer();
     question_.useHint(static_cast<Hint>(focus.currentHint), QuestionControl::remote);

@@ -12,7 +12,8 @@ bool TouchControl::isHostQuiet() const {
   return !globals.hasInfoPopupOpen && globals.timeBetweenPopups <= 0ms;
 }
 
-void TouchControl::touchAnswer(int answer, DisplayObject& face, const TouchEvent& event) {
+void TouchControl::touchAnswer(int answer, DisplayObject& face, const Bounds& bounds,
+                               const TouchEvent& event) {
   if (question_.phase() != QuestionPhase::running || event.phase == TouchPhase::moved) return;
   game_.host.removeTutorialPointer();
   if (event.phase == TouchPhase::began) {
@@ -21,7 +22,7 @@ void TouchControl::touchAnswer(int answer, DisplayObject& face, const TouchEvent
   }
   if (event.phase == TouchPhase::ended && isHostQuiet()) {
     buttonPress(game_.context);
-    if (question_.heldAnswer() == answer && face.contentBounds().contains(event.position)) {
+    if (question_.heldAnswer() == answer && bounds.contains(event.position)) {
       question_.choose(answer, QuestionControl::touch);
     }
   }

@@ -9,14 +9,15 @@ class DisplayObject;
 class OpenQuestion;
 struct QuestionModules;
 
-/// Plays the open question by touch. Nothing counts while a host pop-up is up or has only just gone.
+/// Plays the open question by touch. Nothing counts while a host pop-up is up or has only just
+/// gone.
 class TouchControl {
 public:
   TouchControl(const QuestionModules& game, OpenQuestion& question)
       : game_(game), question_(question) {}
 
-  /// An answer is chosen by a finger that comes down on its face and is lifted there.
-  void touchAnswer(int answer, DisplayObject& face, const TouchEvent& event);
+  /// An answer is chosen by a finger that comes down on its face and is lifted within `bounds`.
+  void touchAnswer(int answer, DisplayObject& face, const Bounds& bounds, const TouchEvent& event);
   void tapHint(Hint hint);
 
 private:

@@ -26,13 +26,15 @@ ShareCapture::~ShareCapture() {
   cancel();
 }
 
-void ShareCapture::captureQuestionScreenshot(QuestionView& view, bool withFlash, Receiver receiver) {
+void ShareCapture::captureQuestionScreenshot(QuestionView& view, bool withFlash,
+                                             Receiver receiver) {
   cancel();
   const VisibleArea& screen = context_.screen;
   Group& root = context_.stage.root();
   context_.globals.isLookingAtShare = true;
   capture_ = captureFramed(context_, view);
-  still_ = {root.add<Image>({.texture = capture_.texture, .size = screen.size(), .position = screen.center()}),
+  still_ = {root.add<Image>(
+                {.texture = capture_.texture, .size = screen.size(), .position = screen.center()}),
             screen.globalOrientation};
   if (!withFlash) return handOver(receiver);
 

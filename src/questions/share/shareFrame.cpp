@@ -28,9 +28,10 @@ ShareFrame::ShareFrame(const Context& context, Group& question, const ShareFrame
   background_->toBack();
 
   addBand(*bands_, layout.header, context.images.logoColor);
-  const auto picture = bands_->add<Image>({.file = layout.headerPicture,
-                                           .position = {layout.header.center().x, layout.header.yMin},
-                                           .anchor = {0.5, 0}});
+  const auto picture =
+      bands_->add<Image>({.file = layout.headerPicture,
+                          .position = {layout.header.center().x, layout.header.yMin},
+                          .anchor = {0.5, 0}});
   if (picture->isLoaded()) {
     picture->setScale(std::min(layout.headerPictureShare * layout.header.height() / picture->height,
                                layout.header.width() / picture->width));

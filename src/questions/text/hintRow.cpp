@@ -1,7 +1,7 @@
 #include "questions/text/hintRow.hpp"
 
 #include "questions/play/openQuestion.hpp"
-#include "questions/text/textLayout.hpp"
+#include "questions/text/panelLayout.hpp"
 #include "questions/view/questionLook.hpp"
 #include "shared/view.hpp"
 
@@ -32,7 +32,8 @@ HintRow::HintRow(const Context& context, Group& parent, const OpenQuestion& ques
     HintPlate button{.plate = Plate(context, *group_, hintButtonName(hint))};
     Group& group = *button.plate.group;
     group.isVisible = false;
-    button.icon = group.add<Image>({.frame = context.mainSheet.frame(iconOf(hint)), .anchor = {0.5, 1}});
+    button.icon =
+        group.add<Image>({.frame = context.mainSheet.frame(iconOf(hint)), .anchor = {0.5, 1}});
     if (hint != Hint::askFriend) {
       button.counter = group.add<Text>(
           {.font = context.images.fontsRaw.OSSemiBold, .fontSize = 50, .color = Color::black()});
@@ -46,7 +47,7 @@ HintRow::HintRow(const Context& context, Group& parent, const OpenQuestion& ques
   refresh();
 }
 
-void HintRow::layOut(const TextLayout& layout) {
+void HintRow::layOut(const PanelLayout& layout) {
   for (const auto& [hint, button] : buttons_) {
     const Bounds& place = layout.hints[static_cast<int>(hint)];
     button.plate.group->cancelTransitions();

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/core/scope.hpp"
+#include "platform/display/group.hpp"
 #include "questions/play/questionRules.hpp"
 #include "questions/text/plate.hpp"
 
@@ -11,7 +12,7 @@ namespace vantoro {
 
 class OpenQuestion;
 struct ConsumableData;
-struct TextLayout;
+struct PanelLayout;
 
 /// The three hint plates of a text question. Each waits out of sight until it is revealed.
 class HintRow {
@@ -19,7 +20,7 @@ public:
   HintRow(const Context& context, Group& parent, const OpenQuestion& question,
           const ConsumableData& held, const std::function<void(Hint)>& onTap);
 
-  void layOut(const TextLayout& layout);
+  void layOut(const PanelLayout& layout);
   void slideInHint(Hint hint);
   /// Shows the counts, and dims the plates when they can help no more.
   void refresh();

@@ -4,7 +4,7 @@
 #include <utf8cpp/utf8/unchecked.h>
 
 #include "questions/bank/questionRecord.hpp"
-#include "questions/text/textLayout.hpp"
+#include "questions/text/panelLayout.hpp"
 #include "shared/view.hpp"
 
 namespace vantoro {
@@ -69,7 +69,7 @@ QuestionPanel::QuestionPanel(const Context& context, Group& parent, const Questi
   }
 }
 
-void QuestionPanel::layOut(const TextLayout& layout) {
+void QuestionPanel::layOut(const PanelLayout& layout) {
   card_.place(layout.card, layout.cornerRadius);
   const Vec2 corner = layout.card.size() / 2 - Vec2(labelInset * 0.7, labelInset);
   label_->setPosition(-corner);
@@ -102,7 +102,8 @@ void QuestionPanel::fadeAnswer(int number, double opacity) {
 
 void QuestionPanel::pulse(int number, QuestionControl control) {
   const Answer& answer = answers_[number];
-  const Vec2 swollen = control == QuestionControl::remote ? Vec2(remotePulse, remotePulse) : touchPulse;
+  const Vec2 swollen =
+      control == QuestionControl::remote ? Vec2(remotePulse, remotePulse) : touchPulse;
   const Milliseconds step = QuestionRules::judgeDelay / (2 * pulseCount);
   answer.plate.group->toFront();
   for (int index = 0; index < 2 * pulseCount; ++index) {

@@ -12,7 +12,7 @@ namespace vantoro {
 
 class ShadowText;
 struct QuestionRecord;
-struct TextLayout;
+struct PanelLayout;
 
 /// "Curtain Raiser Q17". A long block name is cut short.
 std::string categoryLabel(const std::string& category, int number);
@@ -23,7 +23,7 @@ public:
   QuestionPanel(const Context& context, Group& parent, const QuestionRecord& record,
                 const std::string& label);
 
-  void layOut(const TextLayout& layout);
+  void layOut(const PanelLayout& layout);
   void showMarks(const AnswerMarks& marks, bool isAnimated);
   void fadeAnswer(int answer, double opacity);
   /// The chosen answer throbs until it is judged.

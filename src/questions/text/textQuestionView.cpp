@@ -4,7 +4,7 @@
 #include "player/player.hpp"
 #include "questions/play/openQuestion.hpp"
 #include "questions/questionModules.hpp"
-#include "questions/text/textLayout.hpp"
+#include "questions/text/panelLayout.hpp"
 #include "shared/view.hpp"
 
 namespace vantoro {
@@ -27,7 +27,8 @@ TextQuestionView::TextQuestionView(const QuestionModules& game, OpenQuestion& qu
   panel_.showMarks(question.marks(), /*isAnimated=*/false);
   for (int answer = 1; answer <= answersPerQuestion; ++answer) {
     panel_.face(answer)->onTouch([this, answer](const TouchEvent& event) {
-      touch_.touchAnswer(answer, *panel_.face(answer), event);
+      Rect& face = *panel_.face(answer);
+      touch_.touchAnswer(answer, face, face.contentBounds(), event);
       return true;
     });
   }
@@ -62,18 +63,20 @@ void TextQuestionView::followQuestion() {
 }
 
 QuestionTargets TextQuestionView::targets() const {
+  const auto boundsOf = [](Ref<Rect> face) { return [face] { return face->contentBounds(); }; };
   QuestionTargets targets;
   for (int answer = 1; answer <= answersPerQuestion; ++answer) {
-    targets.answers.append({.object = panel_.face(answer)});
+    targets.answers.append({boundsOf(panel_.face(answer))});
   }
   for (const Hint hint : allHints) {
-    targets.hints.append({hints_.face(hint), [this, hint] { return question_.isAvailable(hint); }});
+    targets.hints.append(
+        {boundsOf(hints_.face(hint)), [this, hint] { return question_.isAvailable(hint); }});
   }
   return targets;
 }
 
 void TextQuestionView::layOut() {
-  const TextLayout layout = TextLayout::of(game_.context);
+  const PanelLayout layout = PanelLayout::of(game_.context);
   strip_.layOut();
   strip_.drawBar(question_.barShare(), question_.barFlash());
   panel_.layOut(layout);
@@ -105,8 +108,8 @@ void TextQuestionView::showOutcome(QuestionOutcome outcome) {
 
 void TextQuestionView::slideOut() {
   content_->cancelTransitions();
-  scope_.transition(content_,
-                    {.x = -game_.context.screen.W, .time = slideOutTime, .easing = easing::outExpo});
+  scope_.transition(
+      content_, {.x = -game_.context.screen.W, .time = slideOutTime, .easing = easing::outExpo});
 }
 
 void TextQuestionView::drawFriendMarkers(const std::vector<FriendTimeRow>& rows) {
@@ -114,12 +117,12 @@ void TextQuestionView::drawFriendMarkers(const std::vector<FriendTimeRow>& rows)
 }
 
 Numbered<Bounds> TextQuestionView::getHintRects() const {
-  return TextLayout::of(game_.context).hints;
+  return PanelLayout::of(game_.context).hints;
 }
 
 ShareFrameLayout TextQuestionView::shareFrameLayout() const {
   const Bounds screen = game_.context.screen.bounds();
-  const double footerTop = TextLayout::of(game_.context).answers[answersPerQuestion].yMax;
+  const double footerTop = PanelLayout::of(game_.context).answers[answersPerQuestion].yMax;
   return {.header = {screen.xMin, screen.yMin, screen.xMax, screen.yMin + screen.height() / 7},
           .headerPicture = "images/themeBar.png",
           .headerPictureShare = 0.9,

@@ -81,7 +81,8 @@ void TimerStrip::layOut() {
   // In landscape the top bar ends short of the screen's edge.
   backgroundExtra_->isVisible = screen.isLandscape();
   backgroundExtra_->setPosition({screen.maxVisX, screen.minVisY});
-  backgroundExtra_->setSize({std::max(0.0, screen.W - overlay_.menuOverlay.getWidth() + 10), top - screen.minVisY + 1});
+  backgroundExtra_->setSize(
+      {std::max(0.0, screen.W - overlay_.menuOverlay.getWidth() + 10), top - screen.minVisY + 1});
 
   timer_->setPosition({screen.minVisX + sideMargin, background_->y + 0.75 * background_->height});
   track_->setSize({screen.W - 2 * sideMargin, trackHeight});
@@ -125,6 +126,10 @@ void TimerStrip::drawClock() {
   const double end = write(*secondsText_, countdown_.secondsText(), {sideMargin, 2});
   centiSecondsText_->isVisible = countdown_.isUrgent();
   if (countdown_.isUrgent()) write(*centiSecondsText_, countdown_.centiSecondsText(), {end, 5});
+}
+
+void TimerStrip::hideTip() {
+  tip_->isVisible = false;
 }
 
 void TimerStrip::hideBar() {

@@ -28,7 +28,7 @@ public:
   void tick();
   void drawFriendMarkers(const std::vector<FriendTimeRow>& rows);
 
-  void hideTip() { tip_->isVisible = false; }
+  void hideTip();
   /// Empties the track, when the time is out or the player leaves.
   void hideBar();
   /// The timer fades away, as nothing will be won back.

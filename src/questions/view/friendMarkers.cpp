@@ -38,8 +38,9 @@ FriendMarkers::FriendMarkers(const Context& context, Group& parent, const Countd
     }
     const auto marker = group_->add<Group>();
     if (isFramed) addFrame(context, *marker);
-    const auto photo = marker->add<Image>(
-        {.file = *row.picture, .size = Vec2(photoSize, photoSize), .directory = Directory::documents});
+    const auto photo = marker->add<Image>({.file = *row.picture,
+                                           .size = Vec2(photoSize, photoSize),
+                                           .directory = Directory::documents});
     photo->setMask(Mask{.file = "images/friendMask.png", .scale = photo->size() / maskSize});
     markers_.push_back({shareLeft, marker});
   }

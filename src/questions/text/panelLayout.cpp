@@ -1,4 +1,4 @@
-#include "questions/text/textLayout.hpp"
+#include "questions/text/panelLayout.hpp"
 
 #include "seating/answerMarks.hpp"
 #include "shared/context.hpp"
@@ -21,7 +21,7 @@ Bounds cardAt(const Bounds& screen, double top, Vec2 size) {
                         {size.x, size.y * cardDrawnShare});
 }
 
-void placeHints(TextLayout& layout, double y, Vec2 size) {
+void placeHints(PanelLayout& layout, double y, Vec2 size) {
   const double firstX = layout.card.xMin + size.x / 2;
   const double lastX = layout.card.xMax - size.x / 2;
   for (const double x : {firstX, layout.card.center().x, lastX}) {
@@ -29,7 +29,7 @@ void placeHints(TextLayout& layout, double y, Vec2 size) {
   }
 }
 
-void layOutPortrait(TextLayout& layout, const Bounds& screen, double width, double drop) {
+void layOutPortrait(PanelLayout& layout, const Bounds& screen, double width, double drop) {
   const double cardHeight = screen.height() / 2.7;
   layout.card = cardAt(screen, screen.yMin + 385 + drop, {width, cardHeight});
 
@@ -41,7 +41,7 @@ void layOutPortrait(TextLayout& layout, const Bounds& screen, double width, doub
   placeHints(layout, y + faceLift / 2, {0.315 * width, height});
 }
 
-void layOutLandscape(TextLayout& layout, const Bounds& screen, double width, double drop) {
+void layOutLandscape(PanelLayout& layout, const Bounds& screen, double width, double drop) {
   layout.card = cardAt(screen, screen.yMin + 315 + drop, {width, screen.height() / 2.754});
 
   // The room below the card is 22 units: three rows of 6, and the gaps around them.
@@ -57,12 +57,12 @@ void layOutLandscape(TextLayout& layout, const Bounds& screen, double width, dou
 
 }  // namespace
 
-TextLayout TextLayout::of(const Bounds& screen, bool isSmallDevice) {
+PanelLayout PanelLayout::of(const Bounds& screen, bool isSmallDevice) {
   const double shortSide = std::min(screen.width(), screen.height());
   const double width = screen.width() - marginShare * shortSide;
   const double drop = isSmallDevice ? smallDeviceDrop : 0;
 
-  TextLayout layout{.cornerRadius = 0.01 * shortSide};
+  PanelLayout layout{.cornerRadius = 0.01 * shortSide};
   if (screen.width() > screen.height()) {
     layOutLandscape(layout, screen, width, drop);
   } else {
@@ -73,7 +73,7 @@ TextLayout TextLayout::of(const Bounds& screen, bool isSmallDevice) {
   return layout;
 }
 
-TextLayout TextLayout::of(const Context& context) {
+PanelLayout PanelLayout::of(const Context& context) {
   return of(context.screen.bounds(), context.globals.isSmallDevice);
 }
 

@@ -9,9 +9,9 @@ struct Context;
 
 /// Where the faces of a text question's card and plates lie on the screen: the answers in a column
 /// in portrait, and two by two in landscape.
-struct TextLayout {
-  static TextLayout of(const Bounds& screen, bool isSmallDevice);
-  static TextLayout of(const Context& context);
+struct PanelLayout {
+  static PanelLayout of(const Bounds& screen, bool isSmallDevice);
+  static PanelLayout of(const Context& context);
 
   Bounds card;
   Numbered<Bounds> answers;
