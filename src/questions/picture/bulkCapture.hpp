@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/scope.hpp"
+#include "platform/display/group.hpp"
 #include "questions/bank/questionRecord.hpp"
 #include "questions/picture/pictureBoard.hpp"
 

@@ -58,7 +58,7 @@ void QuestionReports::reportBlockStart() const {
   if (std::ranges::find(starts, seat.blockNumber) != starts.end()) return;
   starts.push_back(seat.blockNumber);
   if (!mayPublish()) return;
-  postAction("start", "start_section_story",
+  socialActions::postAction("start", "start_section_story",
              {{"block_name", game_.player.seating.category(seat)},
               {"image_name", std::to_string(seat.blockNumber)},
               {"object_type", "section"}});
@@ -95,7 +95,7 @@ void QuestionReports::postStories(bool isRight) const {
   const std::string& category = game_.player.seating.category(seat);
   const FilledRow* row = game_.player.filledRows.find(seat.overallRowNumber);
   if (row != nullptr && row->seatsRemaining < 1) {
-    postAction("fill", "block_row",
+    socialActions::postAction("fill", "block_row",
                {{"block_name", category},
                 {"q_num", std::to_string(row->totalSeats)},
                 {"q_attempt", std::to_string(seat.row)},
@@ -104,7 +104,7 @@ void QuestionReports::postStories(bool isRight) const {
   }
   const auto picture =
       fmt::format("q_{}_{}_crop", replaceAll(category, " ", "_"), seat.sectionNumber);
-  postAction("answer", "answer_question",
+  socialActions::postAction("answer", "answer_question",
              {{"block_name", category},
               {"q_num", std::to_string(seat.sectionNumber)},
               {"image_name", picture},
