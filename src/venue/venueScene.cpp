@@ -11,8 +11,8 @@
 #include "seating/unlockLimits.hpp"
 #include "server/server.hpp"
 #include "shared/catalogue/catList.hpp"
+#include "shared/storage/favourites.hpp"
 #include "shared/view.hpp"
-#include "venue/rules/favourites.hpp"
 
 namespace vantoro {
 namespace {

@@ -59,9 +59,9 @@ void QuestionReports::reportBlockStart() const {
   starts.push_back(seat.blockNumber);
   if (!mayPublish()) return;
   socialActions::postAction("start", "start_section_story",
-             {{"block_name", game_.player.seating.category(seat)},
-              {"image_name", std::to_string(seat.blockNumber)},
-              {"object_type", "section"}});
+                            {{"block_name", game_.player.seating.category(seat)},
+                             {"image_name", std::to_string(seat.blockNumber)},
+                             {"object_type", "section"}});
 }
 
 void QuestionReports::reportVerdict(bool isRight) const {
@@ -96,22 +96,23 @@ void QuestionReports::postStories(bool isRight) const {
   const FilledRow* row = game_.player.filledRows.find(seat.overallRowNumber);
   if (row != nullptr && row->seatsRemaining < 1) {
     socialActions::postAction("fill", "block_row",
-               {{"block_name", category},
-                {"q_num", std::to_string(row->totalSeats)},
-                {"q_attempt", std::to_string(seat.row)},
-                {"image_name", std::to_string(game_.context.random.between(1, 4))},
-                {"object_type", "row"}});
+                              {{"block_name", category},
+                               {"q_num", std::to_string(row->totalSeats)},
+                               {"q_attempt", std::to_string(seat.row)},
+                               {"image_name", std::to_string(game_.context.random.between(1, 4))},
+                               {"object_type", "row"}});
   }
   const auto picture =
       fmt::format("q_{}_{}_crop", replaceAll(category, " ", "_"), seat.sectionNumber);
-  socialActions::postAction("answer", "answer_question",
-             {{"block_name", category},
-              {"q_num", std::to_string(seat.sectionNumber)},
-              {"image_name", picture},
-              {"question_state", isRight ? "CORRECT" : "WRONG"},
-              // It counts the right answers so far, and a filled seat is never judged again.
-              {"q_attempt", "1st"},
-              {"object_type", "question"}});
+  socialActions::postAction(
+      "answer", "answer_question",
+      {{"block_name", category},
+       {"q_num", std::to_string(seat.sectionNumber)},
+       {"image_name", picture},
+       {"question_state", isRight ? "CORRECT" : "WRONG"},
+       // It counts the right answers so far, and a filled seat is never judged again.
+       {"q_attempt", "1st"},
+       {"object_type", "question"}});
 }
 
 void QuestionReports::reportHint(Hint hint) const {

@@ -7,11 +7,11 @@
 #include "player/shell.hpp"
 #include "progression/progression.hpp"
 #include "questions/questions.hpp"
+#include "shared/storage/favourites.hpp"
 #include "shared/view.hpp"
 #include "venue/debug/developerMarks.hpp"
 #include "venue/host/hostPopups.hpp"
 #include "venue/play/blockVisits.hpp"
-#include "venue/rules/favourites.hpp"
 #include "venue/screenCovers.hpp"
 #include "venue/theatre.hpp"
 
