@@ -9,6 +9,7 @@
 #include "questions/questions.hpp"
 #include "shared/context.hpp"
 #include "shared/globals.hpp"
+#include "venue/venue.hpp"
 
 namespace vantoro {
 namespace {
@@ -75,10 +76,13 @@ public:
   }
 
 private:
-  // PENDING(venue): pass these three on to the venue.
-  void callInfoPopUp(InfoPopupKind, std::optional<Pointer::Options>) override {}
-  void removeTutorialPointer() override {}
-  void removeSeatBadge(const std::string&) override {}
+  void callInfoPopUp(InfoPopupKind kind, std::optional<Pointer::Options> pointer) override {
+    game.venue->callInfoPopUp(kind, "", pointer);
+  }
+  void removeTutorialPointer() override { game.venue->removeTutorialPointer(); }
+  void removeSeatBadge(const std::string& seatName) override {
+    game.venue->removeSeatBadge(seatName);
+  }
 
   CursorForQuestions cursor_;
   SharingForQuestions sharing_;
