@@ -23,7 +23,7 @@ TEST(StartUp, ANewPlayerReachesTheVenueOnEveryDevice) {
     GameDriver game({.device = device});
     game.step(7);
     EXPECT_TRUE(game.shows("49"));
-    EXPECT_FALSE(game->files.exists(answersFile));
+    EXPECT_FALSE(game->files.exists(filledRowsFile));
 
     ASSERT_TRUE(waitForVenue(game));
     EXPECT_FALSE(game.find("splash"));
