@@ -7,7 +7,7 @@ Overlay::Overlay(Context& context, Player& player, Server& server, Ads& ads, Ove
       tips(context, headerItems),
       menuOverlay(context, headerItems, tips, host),
       notificationBubbles(context, menuOverlay, host),
-      infoPopUp(context, host),
+      infoPopUp(context, player, server, headerItems, menuOverlay, mouseCursor, host),
       offlineLine_(context, headerItems) {}
 
 }  // namespace vantoro

@@ -26,8 +26,8 @@ public:
   Tips tips;
   MenuOverlay menuOverlay;
   NotificationBubbles notificationBubbles;
-  InfoPopUp infoPopUp;
   MouseCursor mouseCursor;
+  InfoPopUp infoPopUp;
 
 private:
   OfflineLine offlineLine_;

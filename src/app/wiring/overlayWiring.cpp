@@ -19,9 +19,9 @@ public:
   void connect() override {
     connectTopBar();
     connectBlind();
+    connectHost();
     // PENDING(overlay): events.flagsOffered: make the cursor on the first flag, with them as a row
     // PENDING(overlay): events.flagsWithdrawn: clear the cursor's options and remove it
-    // PENDING(overlay): events.isPopupShowing: getIsShowing of infoPopUp
   }
 
 private:
@@ -36,6 +36,19 @@ private:
     scope.listen(game.player.energy.balanceRestated, [&bar] { bar.showBalance(); });
     scope.listen(game.player.achievementAnnounced,
                  [&bar](const std::string& line) { bar.addAchievementToTicker(line); });
+  }
+
+  void connectHost() {
+    InfoPopUp& host = overlay_.infoPopUp;
+    scope.listen(game.events.isPopupShowing, [&host] { return host.getIsShowing(); });
+    scope.listen(game.events.screenResized, [&host] { host.layOut(); });
+    scope.listen(host.rewardDue, [this](int credits) { game.progression->bonusItem.pay(credits); });
+    scope.listen(host.advertWanted, [this] { game.shell.showAd(); });
+    scope.listen(host.closed, [this](InfoPopupKind kind) {
+      if (kind == InfoPopupKind::fillFirstBlock) game.progression->wheel.createWheel();
+      if (kind == InfoPopupKind::getZBTutorial) game.progression->zorbitPopup.open();
+    });
+    // PENDING(screens): host.scoresExplained: startAnimation of highscoresScreen
   }
 
   void connectBlind() {

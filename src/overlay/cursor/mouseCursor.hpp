@@ -10,6 +10,7 @@
 namespace vantoro {
 
 struct SeatRecord;
+enum class RemoteKey { center };
 
 // PENDING(host): this is only what the venue calls. There is never a cursor.
 
@@ -20,6 +21,13 @@ public:
 
   void create(const SeatRecord& /*seat*/) {}
   void remove() {}
+  bool getButtonPressed(RemoteKey /*key*/) const { return false; }
+  void forceFirstSeat() {}
+  struct Focus {
+    int currentAnswer = 0;
+  };
+  void setQuestionFocus(Focus /*focus*/) {}
+  void setMiscOptions(std::optional<int> /*options*/) {}
   bool cursorExists() const { return false; }
   Ref<DisplayObject> getCursor() const { return nullptr; }
   /// The number of the seat that it was on when it was last removed.

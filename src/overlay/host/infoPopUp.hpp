@@ -1,45 +1,74 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "overlay/host/hostModules.hpp"
 #include "platform/core/scope.hpp"
-#include "platform/display/group.hpp"
-#include "shared/kinds/infoPopupKind.hpp"
+#include "platform/display/ref.hpp"
 
 namespace vantoro {
 
+class Babble;
+class HostPresentation;
 class OverlayHost;
-struct Context;
 
-// PENDING(host): this is only what the venue calls. It shows nothing, and closes at once.
-
-/// The host's speech bubbles and bonus panels. Only the venue's dispatcher opens them.
-class InfoPopUp {
+/// The host's speech bubbles and bonus panels, one at a time. Only the venue's dispatcher opens
+/// them. Each blocks the screen, takes the back key, holds a running countdown, and closes once,
+/// with whatever its kind brings about.
+class InfoPopUp : public HostEvents {
 public:
   struct Request {
     InfoPopupKind kind{};
-    std::string text;
+    std::string text;                ///< Ends the first page of some kinds.
+    Ref<Group> mascot;               ///< Kept just behind the bubble.
     Ref<Rect> dimRect;               ///< The caller fades it in, and the close fades it out.
     std::function<void()> callback;  ///< Called at the very end of the close.
   };
 
-  InfoPopUp(Context& context, OverlayHost& host);
+  InfoPopUp(Context& context, Player& player, Server& server, HeaderItems& headerItems,
+            MenuOverlay& menuOverlay, MouseCursor& mouseCursor, OverlayHost& host);
+  ~InfoPopUp();
 
   bool canCreateNew(std::optional<InfoPopupKind> kind = {}) const;
-  /// Gives the pop-up's group, for the caller to slide in; empty when nothing opened.
-  Ref<Group> open(Request request);
-  void lateRemoveTouchBlocker() {}
+  /// From open() until the end of the slide-out.
+  bool getIsShowing() const { return popup_ != nullptr; }
+  std::optional<InfoPopupKind> shownKind() const;
 
-  /// The slide-out starts, and has ended.
-  Signal<InfoPopupKind> closing;
-  Signal<InfoPopupKind> closed;
+  /// Gives the pop-up's group, transparent, for the caller to slide in. Empty while one is open,
+  /// and for a kind without pages.
+  Ref<Group> open(Request request);
+  /// Does nothing when none is open or it is closing already.
+  void closeHostPopup();
+  /// Fits a screen that has changed size. A turn is followed without being asked.
+  void layOut();
+
+  /// The blind's tutorial leaves everything below the bar blocked until this is called.
+  void lateRemoveTouchBlocker();
 
 private:
-  Context& context_;
+  struct HostPopup;
+
+  std::unique_ptr<HostPresentation> present(InfoPopupKind kind, Group& group,
+                                            std::vector<std::string> pages);
+  int bonusFriends();
+  void takeInput();
+  void releaseBackKey();
+  void step(Milliseconds elapsed);
+  void offerLogin();
+  void endClose();
+  void applyConsequence(InfoPopupKind kind);
+  void placeLateBlocker();
+
+  HostModules game_;
   OverlayHost& host_;
-  Owned<Group> group_;
+  std::unique_ptr<Babble> babble_;
+  std::unique_ptr<HostPopup> popup_;
+  Owned<Rect> lateBlocker_;
+  std::size_t friendPanelsShown_ = 0;
   Scope scope_;
 };
 

@@ -15,7 +15,7 @@ constexpr double labelWidthShare = 0.88;
 
 Ref<Group> newPopupButton(const Context& context, Group& parent,
                           const PopupButtonOptions& options) {
-  const Color& color = context.images.secondaryColor;
+  const Color color = options.color.value_or(context.images.secondaryColor);
   auto button = parent.add<Group>({.position = options.position, .name = options.name});
   button->add<Rect>({.size = options.size,
                      .position = shadowDrop,

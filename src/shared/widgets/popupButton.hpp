@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "platform/core/color.hpp"
 #include "platform/core/geometry.hpp"
 #include "platform/display/ref.hpp"
 
@@ -16,9 +18,10 @@ struct PopupButtonOptions {
   Vec2 iconSize;      ///< By default it is fitted to the button.
   std::string label;  ///< Shown instead of an icon.
   std::string name;
+  std::optional<Color> color;  ///< By default the theme's second colour.
 };
 
-/// The rounded button of a pop-up, shaded in the theme's second colour, over its shadow. Give the
+/// The rounded button of a pop-up, shaded, over its shadow. Give the
 /// group to Popup::onPress and to the cursor.
 Ref<Group> newPopupButton(const Context& context, Group& parent, const PopupButtonOptions& options);
 

@@ -92,6 +92,7 @@ void HostPopups::open(StoredPopup popup, std::optional<Pointer::Options> pointer
 
   const Ref<Group> group = game_.overlay.infoPopUp.open({.kind = kind,
                                                          .text = std::move(popup.t),
+                                                         .mascot = pemble_.group(),
                                                          .dimRect = covers_.dimmer,
                                                          .callback = std::move(popup.callback)});
   if (!group) return;

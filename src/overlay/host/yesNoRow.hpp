@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/display/ref.hpp"
+
+namespace vantoro {
+
+struct Context;
+struct HostModules;
+
+enum class HostQuestion { tutorials, advert, notifications };
+
+/// Puts a yes and a no button into the bubble's group and hands them to the cursor.
+void addYesNoRow(const Context& context, Group& bubble, HostQuestion question,
+                 const std::function<void(bool isYes)>& onAnswer);
+
+/// Does what the player has decided.
+void applyAnswer(const HostModules& game, HostQuestion question, bool isYes);
+
+}  // namespace vantoro
