@@ -5,6 +5,7 @@
 #include "player/player.hpp"
 #include "player/shell.hpp"
 #include "progression/progression.hpp"
+#include "venue/venue.hpp"
 
 namespace vantoro {
 namespace {
@@ -68,13 +69,12 @@ private:
   }
 
   bool isSplashShowing() const override { return game.shell.isSplashShowing(); }
-  // PENDING(overlay): canCreateNew of infoPopUp
-  bool canOpenHostPopup() const override { return !isSplashShowing(); }
-  // PENDING(overlay): whether the mascot is playing
-  bool isPemblePlaying() const override { return false; }
-  // PENDING(venue): releaseStoredPopup and callInfoPopUp
-  void releaseStoredPopup() override {}
-  void showHostPopup(InfoPopupKind, const std::string&) override {}
+  bool canOpenHostPopup() const override { return overlay_.infoPopUp.canCreateNew(); }
+  bool isPemblePlaying() const override { return game.venue->isPemblePlaying(); }
+  void releaseStoredPopup() override { game.venue->releaseStoredPopup(); }
+  void showHostPopup(InfoPopupKind kind, const std::string& text) override {
+    game.venue->callInfoPopUp(kind, text);
+  }
   ChallengeProgress challengeProgress(ChallengeKind kind) const override {
     const ChallengeNumbers numbers = game.progression->challenges.getChallengeNumbers();
     return {.seatsLeft = numbers.currentOf(kind), .seats = numbers.maxOf(kind)};

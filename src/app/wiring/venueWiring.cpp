@@ -1,60 +1,46 @@
 #include "app/sceneNames.hpp"
 #include "app/shellEvents.hpp"
 #include "app/wiring/wiring.hpp"
-#include "platform/platform.hpp"
-#include "platform/scenes/scenes.hpp"
-#include "player/player.hpp"
-#include "player/shell.hpp"
-#include "shared/globals.hpp"
-#include "shared/widgets/spinner.hpp"
+#include "overlay/overlay.hpp"
+#include "venue/venue.hpp"
 
 namespace vantoro {
 namespace {
 
-// PENDING(venue): delete this empty scene, which only keeps the venue's timetable.
-class StandInScene final : public Scene {
+class VenueWiring final : public Wiring {
 public:
-  explicit StandInScene(Modules& game) : game_(game), scope_(game.context.scheduler) {}
+  explicit VenueWiring(Modules& modules)
+      : Wiring(modules),
+        venue_({game.context, game.player, game.server, game.ads, game.shell, *game.overlay,
+                *game.progression, *game.questions, events_},
+               venueSceneName) {
+    game.venue = &venue_;
+  }
 
-  void enterScene(const SceneParams&) override {
-    Globals& globals = game_.context.globals;
-    globals.hasLoadedGame = true;
-    globals.newDayStarted = false;
-    globals.seatsFilled = countRightAnswers(game_.player.prevA);
-    game_.shell.setPostLoadCallback([&spinner = game_.context.spinner] { spinner.hide(); });
-    scope_.after(500ms, [this, &globals] {
-      if (!globals.gameFullyLoaded) game_.shell.onStartUp(true);
-      globals.gameFullyLoaded = true;
-      game_.shell.removeSplashItems();
-      game_.shell.releaseOrientationChange();
-      game_.player.saveGameData();
+  void connect() override {
+    ShellEvents& shell = game.events;
+    scope.listen(shell.resumed, [this] { venue_.resume(); });
+    scope.listen(shell.screenResized, [this] { venue_.rebuildOverlay(); });
+    scope.listen(shell.backKeyInVenue, [this] { return venue_.pressBack(); });
+    scope.listen(shell.blindClosing, [this] { venue_.stop(); });
+    scope.listen(shell.progressReset, [this] { venue_.resetAllFound(); });
+
+    InfoPopUp& host = game.overlay->infoPopUp;
+    scope.listen(host.closing, [this](InfoPopupKind kind) {
+      venue_.stopPemble();
+      if (kind == InfoPopupKind::gameWin) venue_.endWinConfetti();
     });
-    scope_.after(700ms, [this] { game_.player.energy.activateZBBar(); });
-    scope_.after(1s, [this] { game_.shell.postLoadConnections(); });
-    scope_.after(2s, [this] { game_.shell.runPostLoadCallback(); });
+    scope.listen(host.closed, [this](InfoPopupKind kind) {
+      if (kind == InfoPopupKind::welcome1) venue_.startTransition();
+    });
+
+    // PENDING(screens): events_.screenShotWanted: save of screenShot
+    // PENDING(screens): events_.questionAbandoned: close of sharePopup
   }
 
 private:
-  Modules& game_;
-  Scope scope_;
-};
-
-class VenueWiring final : public Wiring {
-public:
-  // PENDING(venue): hold Venue as a member, build it from `game` and set `game.venue` to it.
-  explicit VenueWiring(Modules& modules) : Wiring(modules) {}
-
-  void connect() override {
-    game.context.platform.scenes.add(venueSceneName,
-                                     [this] { return std::make_unique<StandInScene>(game); });
-    // PENDING(venue): events.resumed: refresh the spotlight, reset the debug panel's clock counter,
-    // PENDING(venue):   forceRemoveTouch
-    // PENDING(venue): events.screenResized: new bubbles and blind; rebuild the strip's buttons in
-    // it PENDING(venue): events.backKeyInVenue: on a television, zoomed in with 10 seats filled,
-    // PENDING(venue):   tapPlayButton at the cursor with isBackButton, and answer true
-    // PENDING(venue): events.blindClosing: stop the frame listener; removeAll of bubbleHead
-    // PENDING(venue): events.progressReset: resetAllFound of people
-  }
+  VenueEvents events_;
+  Venue venue_;
 };
 
 }  // namespace

@@ -1,0 +1,90 @@
+// The game's own work in a full house: a frame without the graphics driver, and a reload.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "platform/render/renderer.hpp"
+#include "player/shell.hpp"
+#include "support/savedGame.hpp"
+#include "support/venueDriver.hpp"
+#include "venue/venueScene.hpp"
+
+namespace vantoro {
+namespace {
+
+constexpr int allSeats = 360;
+
+Milliseconds timeOf(const std::function<void()>& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::steady_clock::now() - start;
+}
+
+void report(benchmark::State& state, std::vector<Milliseconds> times) {
+  std::ranges::sort(times);
+  state.counters["median_ms"] = times[times.size() / 2].count();
+  state.counters["worst_ms"] = times.back().count();
+}
+
+/// At most 1 ms and 50 draw calls.
+void venueFrameWhilePanning(benchmark::State& state, bool isCloseUp) {
+  ReadyGame game({.seatsFilled = allSeats,
+                  .adjust = [](Player&, Globals& globals) { globals.hasShownWinScreen = true; }});
+  Renderer& renderer = game.enableDrawing();
+  CameraRig& camera = venueScene(game).theatre.camera;
+  camera.jumpTo(isCloseUp ? camera.model().closeUpOn(game.player().seating.block(6).center())
+                          : camera.model().wholeVenueView());
+  game.run(1s);
+  renderer.draw(0ms);
+
+  const Vec2 center = game.visibleBounds().center();
+  game.touchDown(center);
+  std::vector<Milliseconds> times;
+  double angle = 0;
+  int drawCalls = 0;
+  for ([[maybe_unused]] auto frame : state) {
+    angle += 0.05;
+    times.push_back(timeOf([&] {
+      game.touchMove(center + Vec2(std::sin(angle), std::sin(2 * angle)) * 600);
+      drawCalls = std::max(drawCalls, renderer.build(0ms).drawCalls);
+    }));
+  }
+  report(state, times);
+  state.counters["drawCalls"] = drawCalls;
+}
+
+/// At most 4 ms. Each turn seats the last guest of the house afresh.
+void venueReloadAfterAQuestion(benchmark::State& state) {
+  ReadyGame game({.seatsFilled = allSeats,
+                  .adjust = [](Player&, Globals& globals) { globals.hasShownWinScreen = true; }});
+  const auto reload = [&] {
+    game.modules().shell.reloadScene();
+    game.step(2);
+  };
+  std::vector<Milliseconds> times;
+  for ([[maybe_unused]] auto turn : state) {
+    game.player().prevA[allSeats] = {};
+    reload();
+    game.run(4s);
+    game.player().prevA[allSeats].markRight(1);
+    times.push_back(timeOf(reload));
+    state.SetIterationTime(std::chrono::duration<double>(times.back()).count());
+    game.run(4s);
+  }
+  report(state, times);
+}
+
+BENCHMARK_CAPTURE(venueFrameWhilePanning, zoomedOut, false)
+    ->Iterations(600)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(venueFrameWhilePanning, closeUp, true)
+    ->Iterations(600)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(venueReloadAfterAQuestion)
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vantoro

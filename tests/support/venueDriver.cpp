@@ -1,0 +1,135 @@
+#include "support/venueDriver.hpp"
+
+#include "overlay/overlay.hpp"
+#include "player/player.hpp"
+#include "shared/view.hpp"
+#include "venue/venue.hpp"
+#include "venue/venueScene.hpp"
+
+namespace vantoro {
+namespace {
+
+testing::AssertionResult outcome(bool isMet, const GameDriver& game, std::string_view otherwise) {
+  if (isMet) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << otherwise << "; the screen shows " << game.describe();
+}
+
+void pressOn(GameDriver& game) {
+  if (game.context().screen.isTV) {
+    game.press("center");
+  } else {
+    game.tap(game.visibleBounds().center());
+  }
+  game.run(200ms);
+}
+
+bool canChooseSeat(GameDriver& game) {
+  const Globals& globals = game.globals();
+  VenueScene* scene = game.modules().venue->scene();
+  return scene != nullptr && globals.hasAddedGameUpdate && scene->vars.canClickSeat &&
+         !globals.isFirstStartup && !globals.hasQuestionPopUpOpen && !globals.hasJustTappedSeat &&
+         !globals.shouldBlockSeatTouchForAd && !scene->theatre.camera.isMoving() &&
+         scene->hostPopups.isScreenFree() && scene->hostPopups.storedPopups().empty();
+}
+
+/// Ends at rest, so that there is no fling, and too late to pair with the next release.
+void dragView(GameDriver& game, Vec2 way) {
+  const Vec2 reach = game.visibleBounds().size() / 4;
+  way = {std::clamp(way.x, -reach.x, reach.x), std::clamp(way.y, -reach.y, reach.y)};
+  const Vec2 start = venueScene(game).theatre.camera.model().focus();
+  constexpr int steps = 8;
+  game.touchDown(start);
+  for (int step = 1; step <= steps; ++step) game.touchMove(start + way * step / steps);
+  game.run(150ms);
+  game.touchUp(start + way);
+  game.run(300ms);
+}
+
+}  // namespace
+
+VenueScene& venueScene(GameDriver& game) {
+  VenueScene* scene = game.modules().venue->scene();
+  if (scene == nullptr) throw std::logic_error("There is no venue scene yet");
+  return *scene;
+}
+
+testing::AssertionResult passWelcome(GameDriver& game, bool wantsTutorials) {
+  if (!game.runUntil([&] { return game.globals().hasInfoPopupOpen; })) {
+    return outcome(false, game, "The host did not greet the player");
+  }
+  const std::string yes = game.context().phrases("yes");
+  for (int page = 0; page < 100 && !game.find(yes); ++page) pressOn(game);
+  if (auto arrived = game.waitFor(yes); !arrived) return arrived;
+
+  if (!wantsTutorials) {
+    game.press("back");
+  } else if (game.context().screen.isTV) {
+    game.press("center");
+  } else {
+    game.tap(yes);
+  }
+  game.run(1s);
+  return waitForSeats(game);
+}
+
+testing::AssertionResult closeHostPopup(GameDriver& game) {
+  for (int page = 0; page < 20 && game.globals().hasInfoPopupOpen; ++page) {
+    game.run(600ms);
+    game.press("back");
+    game.run(400ms);
+  }
+  return outcome(!game.globals().hasInfoPopupOpen, game, "The host's pop-up did not close");
+}
+
+testing::AssertionResult waitForSeats(GameDriver& game) {
+  game.step(2);  // For a reload that has just been asked for.
+  const auto isSettled = [&] { return canChooseSeat(game) || game.globals().hasInfoPopupOpen; };
+  while (game.runUntil(isSettled) && game.globals().hasInfoPopupOpen) {
+    if (auto closed = closeHostPopup(game); !closed) return closed;
+  }
+  return outcome(canChooseSeat(game), game, "The venue stayed busy");
+}
+
+Vec2 seatOnScreen(GameDriver& game, int seat) {
+  return venueScene(game).theatre.groupGame->localToContent(game.player().seating.seat(seat).point);
+}
+
+testing::AssertionResult bringIntoView(GameDriver& game, int seat) {
+  constexpr double margin = 250;  // Clear of the notification bubbles too.
+  for (int move = 0; move < 60; ++move) {
+    if (auto ready = waitForSeats(game); !ready) return ready;
+
+    const Camera& camera = venueScene(game).theatre.camera.model();
+    const Bounds& screen = camera.screen().visible;
+    const Bounds clear{screen.xMin + margin, camera.screen().menuHeight + margin / 2,
+                       screen.xMax - margin, screen.yMax - margin / 2};
+    const Vec2 point = seatOnScreen(game, seat);
+    if (!clear.contains(point)) {
+      dragView(game, camera.focus() - point);
+    } else if (camera.isZoomedOut()) {
+      game.doubleTap(point);
+    } else {
+      return testing::AssertionSuccess();
+    }
+  }
+  return outcome(false, game, "The seat did not come into view");
+}
+
+testing::AssertionResult tapSeat(GameDriver& game, int seat) {
+  if (auto inView = bringIntoView(game, seat); !inView) return inView;
+  game.tap(seatOnScreen(game, seat));
+  game.run(800ms);
+  return testing::AssertionSuccess();
+}
+
+testing::AssertionResult openSeat(GameDriver& game, int seat) {
+  const Globals& globals = game.globals();
+  // The first touch may go to a can that lies on the seat.
+  for (int attempt = 0; attempt < 5 && !globals.hasQuestionPopUpOpen; ++attempt) {
+    if (auto tapped = tapSeat(game, seat); !tapped) return tapped;
+    if (!globals.hasQuestionPopUpOpen) closeHostPopup(game);
+  }
+  return outcome(globals.hasQuestionPopUpOpen == seat, game, "The seat's question did not open");
+}
+
+}  // namespace vantoro

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "support/gameDriver.hpp"
+
+// What a player does in the venue, done by touch. Each gives a failure that says what is on the
+// screen, for ASSERT_TRUE.
+//
+//     GameDriver game;
+//     ASSERT_TRUE(passWelcome(game));
+//     ASSERT_TRUE(openSeat(game, 1));
+
+namespace vantoro {
+
+class VenueScene;  // venue/venueScene.hpp
+
+/// The scene must exist. It is another one after a restart or a rebuild.
+VenueScene& venueScene(GameDriver& game);
+
+/// Takes a new player past the splash and both greetings, with tutorials on or off, until seats can
+/// be chosen. It works on a television too.
+testing::AssertionResult passWelcome(GameDriver& game, bool wantsTutorials = true);
+
+/// Turns the pages of the host's pop-up until it has gone. Does nothing without one.
+testing::AssertionResult closeHostPopup(GameDriver& game);
+
+/// Runs until a seat can be chosen: no question is open, the entry that follows it is over and the
+/// camera is at rest. It closes the host's pop-ups on the way, but no others.
+testing::AssertionResult waitForSeats(GameDriver& game);
+
+/// Where the seat is drawn now, on the screen or off it.
+Vec2 seatOnScreen(GameDriver& game, int seat);
+
+/// Waits for the seats, then drags and zooms until this one is in close-up and clear of the edges.
+testing::AssertionResult bringIntoView(GameDriver& game, int seat);
+
+/// Brings the seat into view and taps it, and runs until its spotlight would be lit.
+testing::AssertionResult tapSeat(GameDriver& game, int seat);
+
+/// The same, and runs until its question is open, through the host's first explanation.
+testing::AssertionResult openSeat(GameDriver& game, int seat);
+
+}  // namespace vantoro

@@ -1,0 +1,239 @@
+// The venue in the real game: its entries, its seats and the way to a question.
+
+#include <gmock/gmock.h>
+
+#include "overlay/overlay.hpp"
+#include "player/shell.hpp"
+#include "progression/progression.hpp"
+#include "questions/questions.hpp"
+#include "seating/challengePatterns.hpp"
+#include "shared/device/gameClock.hpp"
+#include "shared/storage/jsonHandler.hpp"
+#include "shared/view.hpp"
+#include "support/savedGame.hpp"
+#include "support/venueDriver.hpp"
+#include "venue/venue.hpp"
+#include "venue/venueScene.hpp"
+
+namespace vantoro {
+namespace {
+
+double scaleOf(GameDriver& game) {
+  return venueScene(game).theatre.groupGame->xScale;
+}
+
+void reload(GameDriver& game) {
+  game.modules().shell.reloadScene();
+  game.step(2);
+}
+
+/// As a right answer does.
+void fillSeat(GameDriver& game, int seat) {
+  game.player().prevA[seat].markRight(1);
+  game.globals().didJustAnswerQuestionCorrectly = true;
+  game.globals().correctlyAnsweredSeatName = game.player().seating.seat(seat).name;
+  game.globals().lastCorrectAnswer = seat;
+  reload(game);
+}
+
+void lockSeat(GameDriver& game, int seat, Seconds ago) {
+  game.player().prevT[seat] = game.context().clock.utcSecond() - ago;
+}
+
+TEST(Venue, ANewPlayerIsWelcomedAndSeatsAFirstGuest) {
+  GameDriver game;
+  std::vector<int> progress;
+  while (!game.globals().hasLoadedGame) {
+    game.step();
+    if (game.globals().tracer >= 23) progress.push_back(game.globals().tracer);
+  }
+  EXPECT_THAT(progress,
+              testing::ElementsAre(23, 24, 25, 26, 27, 28, 29, 30, 31, 33, 34, 35, 36, 37, 39, 39));
+  EXPECT_LT(scaleOf(game), 0.5);
+
+  ASSERT_TRUE(passWelcome(game));
+  EXPECT_DOUBLE_EQ(scaleOf(game), 2.08);
+  ASSERT_TRUE(openSeat(game, 6));
+  EXPECT_EQ(game.player().consumableData.playerCredits, 700);
+
+  const auto* question = game.modules().questions->questionManager.list().questionOf(6);
+  ASSERT_TRUE(game.waitFor(question->option(question->a)));
+  game.run(1s);
+  game.tap(question->option(question->a));
+  ASSERT_TRUE(game.waitFor("person6"));
+  EXPECT_FALSE(game.shows("label6"));
+  ASSERT_TRUE(game.runUntil([&] { return game.find("flyingTicket") != nullptr; }));
+  ASSERT_TRUE(waitForSeats(game));
+  EXPECT_EQ(game.globals().seatsFilled, 1);
+  EXPECT_TRUE(openSeat(game, 7));
+}
+
+TEST(Venue, AFirstQuestionThatHasToWaitStillOpens) {
+  GameDriver game;
+  ASSERT_TRUE(passWelcome(game));
+  game.tap(seatOnScreen(game, 1));
+  game.globals().isLookingAtShare = true;
+  game.run(2s);
+  EXPECT_FALSE(game.globals().hasInfoPopupOpen);
+
+  game.globals().isLookingAtShare = false;
+  game.step(2);
+  ASSERT_TRUE(game.globals().hasInfoPopupOpen);
+  ASSERT_TRUE(game.runUntil([&] { return closeHostPopup(game); }));
+  EXPECT_EQ(game.globals().hasQuestionPopUpOpen, 1);
+  EXPECT_EQ(game.player().consumableData.playerCredits, 700);
+}
+
+TEST(Venue, SeatsShowTheirStates) {
+  ReadyGame game({.seatsFilled = 2});
+  Player& player = game.player();
+  player.prevA[1] = {};  // As a new bank does.
+  player.prevA[3][2] = player.prevA[3][3] = Mark::wrong;
+  lockSeat(game, 4, 3h + 10min);
+  lockSeat(game, 5, 1min);
+  player.askedSeats["AB"] = player.seating.seat(5).name;
+  reload(game);
+
+  for (const char* shown : {"label1", "person2", "label3", "wrong2", "UI_Lock_Seat_06", "AB"}) {
+    EXPECT_TRUE(game.shows(shown));
+  }
+  for (const char* hidden : {"person1", "label2", "label4", "label5", "UI_Lock_Seat_00"}) {
+    EXPECT_FALSE(game.shows(hidden)) << hidden;
+  }
+  EXPECT_FALSE(player.prevT.contains(5));
+}
+
+TEST(Venue, ALockShowsItsPopupAndEndsOnTimeEvenWhenStampedInTheFuture) {
+  ReadyGame game;
+  lockSeat(game, 4, -48h);
+  reload(game);
+  ASSERT_TRUE(tapSeat(game, 4));
+  EXPECT_TRUE(game.modules().progression->timeUnlockPopup.isShowing());
+  game.press("back");
+  ASSERT_TRUE(game.waitUntilGone("spotlight"));
+
+  game.jumpClock(5h + 45min);
+  game.run(1s);
+  EXPECT_TRUE(game.shows("UI_Lock_Seat_11"));
+  game.jumpClock(15min);
+  ASSERT_TRUE(game.waitUntilGone("lockClock", 5s));
+  EXPECT_TRUE(openSeat(game, 4));
+}
+
+TEST(Venue, TheTenthSeatOpensTheHouse) {
+  ReadyGame game({.seatsFilled = 9});
+  fillSeat(game, 10);
+  ASSERT_TRUE(waitForSeats(game));
+  EXPECT_TRUE(game.globals().unlockedBlocks[2]);
+  EXPECT_LT(scaleOf(game), 0.5);
+
+  // From afar a tap picks a block, and a locked one says what it takes.
+  game.tap(seatOnScreen(game, 70));
+  game.run(2s);
+  EXPECT_DOUBLE_EQ(scaleOf(game), 2.08);
+  EXPECT_TRUE(game.globals().unlockPopupExists);
+  game.press("back");
+  game.run(1s);
+  EXPECT_TRUE(openSeat(game, 20));
+}
+
+TEST(Venue, ABlockWhoseLimitIsReachedIsTakenEvenWhileTheCameraIsBusy) {
+  ReadyGame game({.seatsFilled = 24});
+  fillSeat(game, 25);
+  game.run(300ms);
+  venueScene(game).visits.zoomToBlock(1, false);
+  ASSERT_TRUE(game.runUntil([&] { return game.globals().unlockPopupExists; }, 3s));
+
+  game.run(3s);
+  game.tap(game.visibleBounds().center());
+  ASSERT_TRUE(game.runUntil([&] { return game.globals().unlockedBlocks[3]; }, 3s));
+  EXPECT_TRUE(openSeat(game, 35));
+}
+
+TEST(Venue, ARightAnswerPaysItsRowOnceAndSpoilsItsPatterns) {
+  ReadyGame game({.seatsFilled = 3, .credits = 500});
+  const auto patternsWith = [&](const std::string& seat) {
+    return std::ranges::count_if(
+        readChallengePatterns(game.context().jsonHandler.loadFile(challengePatternsFile)),
+        [&](const auto& pattern) { return std::ranges::count(pattern.seats, seat) > 0; });
+  };
+  EXPECT_GT(patternsWith("A-1"), 0);
+  fillSeat(game, 16);
+  EXPECT_EQ(patternsWith("A-1"), 0);
+
+  fillSeat(game, 4);
+  reload(game);
+  EXPECT_EQ(game.modules().progression->bonusItem.outstandingCredits(), 40);
+}
+
+TEST(Venue, AQuestionLeftOpenCountsAsWrongOnceOnly) {
+  ReadyGame game;
+  ASSERT_TRUE(openSeat(game, 1));
+  game.suspend();
+  game.crashAndRestart();
+  ASSERT_TRUE(waitForVenue(game));
+  EXPECT_TRUE(game.player().prevT.contains(1));
+  EXPECT_EQ(game.globals().wrongInARow, 1);
+
+  ASSERT_TRUE(openSeat(game, 2));
+  reload(game);
+  game.run(1s);
+  EXPECT_EQ(game.globals().hasQuestionPopUpOpen, 2);
+
+  game.suspendFor(5s);
+  ASSERT_TRUE(waitForSeats(game));
+  EXPECT_TRUE(game.player().prevT.contains(2));
+}
+
+TEST(Venue, TheLastSeatWinsOnce) {
+  ReadyGame game({.seatsFilled = 359});
+  fillSeat(game, 360);
+  EXPECT_TRUE(game.globals().hasShownWinScreen);
+  EXPECT_TRUE(game.globals().hasInfoPopupOpen);
+  ASSERT_TRUE(waitForSeats(game));
+
+  reload(game);
+  EXPECT_FALSE(game.globals().hasInfoPopupOpen);
+  EXPECT_FALSE(game.globals().wheelExists);
+}
+
+TEST(Venue, WithoutQuestionsThereIsNoWinAndNoSeatOpens) {
+  ReadyGame game({}, {.resources = {{"questionsData_en.json", "[]"}}});
+  game.allowMissingContent();
+  EXPECT_FALSE(game.globals().hasShownWinScreen);
+  ASSERT_TRUE(tapSeat(game, 1));
+  EXPECT_THAT(game.alertText(), testing::StartsWith("No question assigned!"));
+}
+
+TEST(Venue, ItSurvivesTurnsDuringARebuildAndLeavesNothingBehind) {
+  ReadyGame game({.seatsFilled = 40});
+  const auto personAt = [&](int seat) {
+    const auto& body = venueScene(game).theatre.crowd.person(seat)->children().front();
+    return std::string(std::dynamic_pointer_cast<Image>(body)->pictureName());
+  };
+  const std::string before = personAt(30);
+  const auto rootObjects = game->stage.root().children().size();
+
+  game.modules().shell.debugReloadGame();
+  for (int turn = 0; turn < 5; ++turn) {
+    game.step(4);
+    game.turn();
+  }
+  ASSERT_TRUE(waitForVenue(game));
+  EXPECT_EQ(personAt(30), before);
+  EXPECT_EQ(game->stage.root().children().size(), rootObjects);
+  EXPECT_TRUE(openSeat(game, 45));
+}
+
+TEST(Venue, TheDebugFillKeepsToTheVenuesBlocks) {
+  ReadyGame game({}, {.device = "simulator", .settings = Json::object({{"isDebug", true}})});
+  game.tap(Vec2(game.visibleBounds().xMax - 20, game.visibleBounds().yMax - 20));
+  game.tap("All - 1");
+  ASSERT_TRUE(waitForSeats(game));
+  EXPECT_EQ(game.globals().seatsFilled, 309);
+  EXPECT_EQ(game.globals().unlockedBlocks.size(), 18);
+  EXPECT_EQ(*game.player().blocksFilled.blocks.rbegin(), 18);
+}
+
+}  // namespace
+}  // namespace vantoro
