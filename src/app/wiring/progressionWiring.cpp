@@ -2,6 +2,7 @@
 #include "app/wiring/wiring.hpp"
 #include "progression/progression.hpp"
 #include "progression/progressionHost.hpp"
+#include "venue/venue.hpp"
 
 namespace vantoro {
 namespace {
@@ -50,10 +51,9 @@ private:
     });
   }
 
-  // PENDING(venue): callInfoPopUp, fadeOutSpotlight and replayStoredUnlock of the venue
-  void callInfoPopUp(InfoPopupKind /*kind*/) override {}
-  void fadeOutSpotlight() override {}
-  void replayStoredUnlock() override {}
+  void callInfoPopUp(InfoPopupKind kind) override { game.venue->callInfoPopUp(kind); }
+  void fadeOutSpotlight() override { game.venue->fadeOutSpotlight(); }
+  void replayStoredUnlock() override { game.venue->replayStoredUnlock(); }
 
   Progression progression_;
 };
