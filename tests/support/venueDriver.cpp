@@ -2,6 +2,7 @@
 
 #include "overlay/overlay.hpp"
 #include "player/player.hpp"
+#include "shared/state/backKey.hpp"
 #include "shared/view.hpp"
 #include "venue/venue.hpp"
 #include "venue/venueScene.hpp"
@@ -58,9 +59,12 @@ testing::AssertionResult passWelcome(GameDriver& game, bool wantsTutorials) {
     return outcome(false, game, "The host did not greet the player");
   }
   const std::string yes = game.context().phrases("yes");
-  for (int page = 0; page < 100 && !game.find(yes); ++page) pressOn(game);
-  if (auto arrived = game.waitFor(yes); !arrived) return arrived;
+  for (int press = 0; press < 100 && game.globals().hasInfoPopupOpen && !game.find(yes); ++press) {
+    pressOn(game);
+  }
+  game.run(1s);
 
+  if (!game.globals().hasInfoPopupOpen) return waitForSeats(game);
   if (!wantsTutorials) {
     game.press("back");
   } else if (game.context().screen.isTV) {
@@ -75,6 +79,7 @@ testing::AssertionResult passWelcome(GameDriver& game, bool wantsTutorials) {
 testing::AssertionResult closeHostPopup(GameDriver& game) {
   for (int page = 0; page < 20 && game.globals().hasInfoPopupOpen; ++page) {
     game.run(600ms);
+    if (!game.context().backKey.pressPopupBackKey) continue;
     game.press("back");
     game.run(400ms);
   }

@@ -5,11 +5,11 @@
 #include "overlay/overlay.hpp"
 #include "player/shell.hpp"
 #include "progression/progression.hpp"
-#include "questions/questions.hpp"
 #include "seating/challengePatterns.hpp"
 #include "shared/device/gameClock.hpp"
 #include "shared/storage/jsonHandler.hpp"
 #include "shared/view.hpp"
+#include "support/questionDriver.hpp"
 #include "support/savedGame.hpp"
 #include "support/venueDriver.hpp"
 #include "venue/venue.hpp"
@@ -56,10 +56,7 @@ TEST(Venue, ANewPlayerIsWelcomedAndSeatsAFirstGuest) {
   ASSERT_TRUE(openSeat(game, 6));
   EXPECT_EQ(game.player().consumableData.playerCredits, 700);
 
-  const auto* question = game.modules().questions->questionManager.list().questionOf(6);
-  ASSERT_TRUE(game.waitFor(question->option(question->a)));
-  game.run(1s);
-  game.tap(question->option(question->a));
+  ASSERT_TRUE(answerRight(game));
   ASSERT_TRUE(game.waitFor("person6"));
   EXPECT_FALSE(game.shows("label6"));
   ASSERT_TRUE(game.runUntil([&] { return game.find("flyingTicket") != nullptr; }));
@@ -79,7 +76,7 @@ TEST(Venue, AFirstQuestionThatHasToWaitStillOpens) {
   game.globals().isLookingAtShare = false;
   game.step(2);
   ASSERT_TRUE(game.globals().hasInfoPopupOpen);
-  ASSERT_TRUE(game.runUntil([&] { return closeHostPopup(game); }));
+  ASSERT_TRUE(closeHostPopup(game));
   EXPECT_EQ(game.globals().hasQuestionPopUpOpen, 1);
   EXPECT_EQ(game.player().consumableData.playerCredits, 700);
 }
@@ -145,8 +142,8 @@ TEST(Venue, ABlockWhoseLimitIsReachedIsTakenEvenWhileTheCameraIsBusy) {
   ASSERT_TRUE(game.runUntil([&] { return game.globals().unlockPopupExists; }, 3s));
 
   game.run(3s);
-  game.tap(game.visibleBounds().center());
-  ASSERT_TRUE(game.runUntil([&] { return game.globals().unlockedBlocks[3]; }, 3s));
+  game.tap(Vec2(800, 2400));  // Beside the panel.
+  EXPECT_TRUE(game.globals().unlockedBlocks[3]);
   EXPECT_TRUE(openSeat(game, 35));
 }
 

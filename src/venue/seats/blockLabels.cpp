@@ -13,6 +13,9 @@ constexpr double nameFontShare = 0.05;  // Of the screen's shorter side.
 constexpr double nameLiftShare = 0.052;
 constexpr double nameOverhang = 75;
 constexpr double shadowOffset = 5;
+/// Without an outline a name is lost among the faces of a full block.
+constexpr double outlineShare = 0.11;  // Of the font size.
+constexpr Color outlineColor = Color::bytes(46, 4, 34);
 
 constexpr double unlockFontShare = 0.7;  // Of the name's size.
 constexpr double phraseDrop = 100;
@@ -22,15 +25,20 @@ constexpr double ticketGap = 16;
 
 Ref<ShadowText> addText(const Context& context, Group& parent, std::string text, double fontSize,
                         Vec2 position, double width = 0) {
-  return newShadowText(parent, {.text = std::move(text),
-                                .font = context.images.fontsRaw.OSBold,
-                                .fontSize = fontSize,
-                                .position = position,
-                                .width = width,
-                                .align = TextAlign::center,
-                                .shadowColor = Color::black(),
-                                .xOffset = -shadowOffset,
-                                .yOffset = -shadowOffset});
+  auto label = newShadowText(parent, {.text = std::move(text),
+                                      .font = context.images.fontsRaw.OSBold,
+                                      .fontSize = fontSize,
+                                      .position = position,
+                                      .width = width,
+                                      .align = TextAlign::center,
+                                      .shadowColor = Color::black(),
+                                      .xOffset = -shadowOffset,
+                                      .yOffset = -shadowOffset});
+  for (Text* copy : {&label->face(), &label->shadow()}) {
+    copy->outlineWidth = fontSize * outlineShare;
+    copy->outlineColor = outlineColor;
+  }
+  return label;
 }
 
 }  // namespace
