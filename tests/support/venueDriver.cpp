@@ -15,15 +15,6 @@ testing::AssertionResult outcome(bool isMet, const GameDriver& game, std::string
   return testing::AssertionFailure() << otherwise << "; the screen shows " << game.describe();
 }
 
-void pressOn(GameDriver& game) {
-  if (game.context().screen.isTV) {
-    game.press("center");
-  } else {
-    game.tap(game.visibleBounds().center());
-  }
-  game.run(200ms);
-}
-
 bool canChooseSeat(GameDriver& game) {
   const Globals& globals = game.globals();
   VenueScene* scene = game.modules().venue->scene();
@@ -58,20 +49,13 @@ testing::AssertionResult passWelcome(GameDriver& game, bool wantsTutorials) {
   if (!game.runUntil([&] { return game.globals().hasInfoPopupOpen; })) {
     return outcome(false, game, "The host did not greet the player");
   }
-  const std::string yes = game.context().phrases("yes");
-  for (int press = 0; press < 100 && game.globals().hasInfoPopupOpen && !game.find(yes); ++press) {
-    pressOn(game);
+  const std::string answer = game.context().phrases(wantsTutorials ? "yes" : "no");
+  for (int tap = 0; tap < 100 && !game.find(answer); ++tap) {
+    game.tap(game.visibleBounds().center());
+    game.run(200ms);
   }
-  game.run(1s);
-
-  if (!game.globals().hasInfoPopupOpen) return waitForSeats(game);
-  if (!wantsTutorials) {
-    game.press("back");
-  } else if (game.context().screen.isTV) {
-    game.press("center");
-  } else {
-    game.tap(yes);
-  }
+  if (auto arrived = game.waitFor(answer); !arrived) return arrived;
+  game.tap(answer);
   game.run(1s);
   return waitForSeats(game);
 }
@@ -79,8 +63,7 @@ testing::AssertionResult passWelcome(GameDriver& game, bool wantsTutorials) {
 testing::AssertionResult closeHostPopup(GameDriver& game) {
   for (int page = 0; page < 20 && game.globals().hasInfoPopupOpen; ++page) {
     game.run(600ms);
-    if (!game.context().backKey.pressPopupBackKey) continue;
-    game.press("back");
+    game.context().backKey.pressPopupBackKey.call();  // Not every device has the key.
     game.run(400ms);
   }
   return outcome(!game.globals().hasInfoPopupOpen, game, "The host's pop-up did not close");
