@@ -35,6 +35,26 @@ constexpr double barBubble = 1.8;
 constexpr double dialBubble = 2;
 constexpr double canBubble = 5;
 
+constexpr double degreesAPercent = 3.6;
+constexpr Vec2 confettiSize{40, 40};
+constexpr int confettiFrames = 4;
+constexpr Milliseconds confettiFadeTime = 1500ms;
+constexpr Vec2 sparkSize{16, 64};
+
+// What a frame does to a particle.
+constexpr double sprayGravity = 5;
+constexpr double trailSinking = 1;
+constexpr double confettiFalling = 5;
+constexpr double sparkDrag = 0.95;
+constexpr double slowFade = 0.01;
+constexpr double quickFade = 0.05;
+/// How much faster a bubble is at the end of its bar than at the start.
+constexpr double barAcceleration = 25;
+
+// The opacity below which a particle ends.
+constexpr double faintestSpray = 0.1;
+constexpr double faintest = 0.05;
+
 constexpr bool isBar(ParticleMode mode) {
   return mode == ParticleMode::horz || mode == ParticleMode::vert;
 }
@@ -144,8 +164,9 @@ std::optional<FizzParticles::Particle> FizzParticles::makeParticle(std::optional
     case ParticleMode::vert: return makeBarBubble(openingIndex);
     case ParticleMode::circle:
       if (params.percentage < leastCharge || params.percentage > mostCharge) break;
-      return Particle{.image = addBubble(layer(), dialBubble, options_.position),
-                      .angle = random.between(5, static_cast<int>(params.percentage) - 3) * 3.6};
+      return Particle{
+          .image = addBubble(layer(), dialBubble, options_.position),
+          .angle = random.between(5, static_cast<int>(params.percentage) - 3) * degreesAPercent};
     case ParticleMode::spray:
       if (!exists(options_.refObject)) break;
       return makeSprayBubble(openingIndex);
@@ -198,11 +219,11 @@ FizzParticles::Particle FizzParticles::makeConfetti() {
   Random& random = context_.random;
   const auto sheet = context_.stage.loadSheet("images/confetti.png");
   const Vec2 scatter{random.between(-75, 75), random.between(-50, 50)};
-  const auto piece = layer().add<Image>({.frame = sheet->frame(random.between(1, 4)),
-                                         .size = Vec2{40, 40},
+  const auto piece = layer().add<Image>({.frame = sheet->frame(random.between(1, confettiFrames)),
+                                         .size = confettiSize,
                                          .position = options_.position + scatter});
   piece->rotation = random.between(-360, 360);
-  scope_.transition(piece, {.alpha = 0, .time = 1500ms, .easing = easing::inExpo});
+  scope_.transition(piece, {.alpha = 0, .time = confettiFadeTime, .easing = easing::inExpo});
   return {.image = piece, .rotationSpeed = static_cast<double>(random.between(-5, 5))};
 }
 
@@ -210,7 +231,7 @@ FizzParticles::Particle FizzParticles::makeSpark() {
   Random& random = context_.random;
   const auto spark =
       layer().add<Image>({.file = "images/firework.png",
-                          .size = Vec2{16, 64},
+                          .size = sparkSize,
                           .position = options_.position,
                           .color = {random.fraction(), random.fraction(), random.fraction()}});
   spark->rotation = random.between(0, 360);
@@ -234,25 +255,25 @@ bool FizzParticles::move(Particle& particle, const ParticleParams& params) const
     case ParticleMode::circle: return moveOutOfDial(particle, params);
     case ParticleMode::spray:
       advance(image, particle.angle, particle.speed);
-      particle.speed.y -= 5;
-      image.alpha -= 0.01;
-      return image.alpha >= 0.1;
+      particle.speed.y -= sprayGravity;
+      image.alpha -= slowFade;
+      return image.alpha >= faintestSpray;
     case ParticleMode::trail:
-      image.y += 1;
-      image.alpha -= 0.05;
+      image.y += trailSinking;
+      image.alpha -= quickFade;
       break;
     case ParticleMode::rain:
-      image.y += 5;
+      image.y += confettiFalling;
       image.rotation += particle.rotationSpeed;
       break;
     case ParticleMode::firework:
       advance(image, particle.angle, particle.speed);
-      particle.speed = particle.speed * 0.95;
-      image.alpha -= 0.01;
+      particle.speed = particle.speed * sparkDrag;
+      image.alpha -= slowFade;
       break;
   }
   image.toFront();
-  return image.alpha >= 0.05;
+  return image.alpha >= faintest;
 }
 
 bool FizzParticles::moveAlongBar(Particle& particle, const ParticleParams& params) const {
@@ -260,7 +281,8 @@ bool FizzParticles::moveAlongBar(Particle& particle, const ParticleParams& param
   const Vec2 filled = options_.refObject->contentBounds().size();
   const auto speedAt = [&](double place, double length) {
     const double share = length > 0 ? place / length : 0;
-    return params.fixedSpeed.value_or((baseSpeed_ + share * 25) * particle.speedMultiplier);
+    return params.fixedSpeed.value_or((baseSpeed_ + share * barAcceleration) *
+                                      particle.speedMultiplier);
   };
   if (options_.mode == ParticleMode::horz) {
     image.x += barSpeed(speedAt(image.x - particle.barStart.x, span_.x));
