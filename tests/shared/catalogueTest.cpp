@@ -25,6 +25,46 @@ std::string somePicture(const TestPlatform& test) {
   return test->files.read("images/flag_en.png", Directory::resources).value();
 }
 
+/// Each key with the signs in its text that a caller fills in, or with the length of its list.
+std::map<std::string, std::string> outlineOf(const PhraseRecord& record) {
+  std::map<std::string, std::string> outline;
+  for (const auto& [key, text] : record.generalPhrases) {
+    outline[key] =
+        fmt::format("{} #, {} @", std::ranges::count(text, '#'), std::ranges::count(text, '@'));
+  }
+  for (const auto& [key, texts] : record.phraseLists) outline[key] = std::to_string(texts.size());
+  return outline;
+}
+
+TEST(BuiltInCatalogue, EveryLanguageHasEveryPhraseAndName) {
+  ContextDriver test;
+  const Context& context = test.context();
+  const Catalogue& catalogue = context.catList.builtIn();
+  const auto english = outlineOf(catalogue.phrasesIn(Language::en));
+  for (const Language language : allOf<Language>()) {
+    SCOPED_TRACE(toText(language));
+    EXPECT_THAT(outlineOf(catalogue.phrasesIn(language)), testing::ContainerEq(english));
+    const EditionTexts& names = context.catList.ownEntry().in(language);
+    EXPECT_EQ(names.blocks.size(), context.globals.numBlocks);
+    EXPECT_EQ(names.achievements.size(), context.globals.totalAchievements);
+  }
+  EXPECT_EQ(context.catList.ownEntry().in(Language::en).blocks, context.unique.categories);
+}
+
+// The pages leave out an edition without pictures and say nothing.
+TEST(BuiltInCatalogue, EveryEditionHasItsPicturesAndItsNumberOnTheServer) {
+  ContextDriver test;
+  const CatList& catList = test.context().catList;
+  for (const EditionKey edition : allOf<EditionKey>()) {
+    const CatalogueEntry* entry = catList.builtIn().entry(toText(edition));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(catList.builtIn().servernames[entry->serverid], toText(edition));
+    for (const std::string& file : {entry->logtab.logo, entry->ticker.file, entry->scoretab.file}) {
+      EXPECT_TRUE(catList.findPicture(file)) << file;
+    }
+  }
+}
+
 TEST(CatList, UsesAStoredCatalogueUnlessItIsOlderAsText) {
   const std::pair<std::string, std::string> cases[] = {
       {catalogueText("1.01.3"), "1.01.3"},
@@ -42,7 +82,8 @@ TEST(CatList, UsesAStoredCatalogueUnlessItIsOlderAsText) {
 TEST(CatList, MendsWhatIsWrongInAStoredCatalogueAndLeavesWhatIsAbsent) {
   const std::string members = R"(
       "rechargeTime": 0, "gameorder": 7, "downloads": ["../userData.json", "scores.json", "a.png"],
-      "All": {"en": {"generalPhrases": {"ok": "Righto", "no": {}}}, "fr": "oui"})";
+      "All": {"en": {"generalPhrases": {"ok": "Righto", "no": {}}, "backToPlay": ["is back in "]},
+              "fr": "oui"})";
   ContextDriver test({.documents = {{storedFile, catalogueText("2", members)}}});
   const Catalogue& catalogue = test.context().catList.startUp();
   EXPECT_EQ(catalogue.rechargeTime, 72);
@@ -51,6 +92,8 @@ TEST(CatList, MendsWhatIsWrongInAStoredCatalogueAndLeavesWhatIsAbsent) {
   EXPECT_FALSE(catalogue.admobReward);
   EXPECT_THAT(catalogue.servernames, ElementsAre("Ondrela"));
   EXPECT_TRUE(test.context().catList.ownEntry().complete);
+  EXPECT_THAT(catalogue.phrasesIn(Language::en).backToPlay, ElementsAre("is back in ", "."));
+  EXPECT_EQ(catalogue.phrasesIn(Language::en).wheelPrizes.size(), 8);
 
   Phrases& phrases = test.context().phrases;
   EXPECT_EQ(phrases("ok"), "Righto");

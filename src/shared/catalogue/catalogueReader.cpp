@@ -130,6 +130,17 @@ PhraseRecord readPhraseRecord(const Json& record) {
   return phrases;
 }
 
+/// The timeline picks its pieces by number, so no list may be shorter than the model's.
+void mendPhrases(PhraseRecord& record, const PhraseRecord& model) {
+  if (record.generalPhrases.empty()) record = model;
+  for (const auto list :
+       {&PhraseRecord::achievementsPhrases, &PhraseRecord::blockPhrases, &PhraseRecord::wheelPrizes,
+        &PhraseRecord::wheelPhrases, &PhraseRecord::backToPlay}) {
+    Numbered<std::string>& pieces = record.*list;
+    while (pieces.size() < (model.*list).size()) pieces.append((model.*list)[pieces.size() + 1]);
+  }
+}
+
 void readRemoteSettings(Catalogue& catalogue, const Json& document) {
   // Rewards are multiplied up into credits, so they are kept well away from overflow.
   constexpr int maxReward = 10'000;
@@ -193,7 +204,7 @@ Catalogue CatalogueReader::read(Json document) const {
     catalogue.rechargeTime = builtIn_.rechargeTime;
   }
   for (auto& [language, record] : catalogue.phraseRecords) {
-    if (record.generalPhrases.empty()) record = builtIn_.phrasesIn(language);
+    mendPhrases(record, builtIn_.phrasesIn(language));
   }
   return catalogue;
 }

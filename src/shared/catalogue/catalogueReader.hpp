@@ -21,8 +21,8 @@ public:
   const Json& builtInDocument() const { return builtInDocument_; }
 
   /// A field that is absent stays absent. One of the wrong type, a `rechargeTime` that is not above
-  /// 0 and a language without phrases take the built-in value, and file names that are not plain
-  /// picture names are dropped.
+  /// 0, a language without phrases and a missing piece of the timeline take the built-in value, and
+  /// file names that are not plain picture names are dropped.
   Catalogue read(Json document) const;
 
 private:
