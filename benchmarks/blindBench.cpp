@@ -1,20 +1,11 @@
 // What a frame costs with the top bar alone, and with the blind down and its sequins cycling.
 
-#include <benchmark/benchmark.h>
-
-#include <chrono>
-
+#include "frameTimes.hpp"
 #include "overlay/overlay.hpp"
-#include "platform/render/renderer.hpp"
 #include "support/savedGame.hpp"
 
 namespace vantoro {
 namespace {
-
-double median(std::vector<Milliseconds>& times) {
-  std::ranges::sort(times);
-  return times[times.size() / 2].count();
-}
 
 void blindFrame(benchmark::State& state, bool isLowered) {
   GameDriver game({.window = Vec2{720, 1152}});
@@ -28,21 +19,7 @@ void blindFrame(benchmark::State& state, bool isLowered) {
     return state.SkipWithError("the blind is not in place");
   }
 
-  using Clock = std::chrono::steady_clock;
-  std::vector<Milliseconds> ownWork;
-  std::vector<Milliseconds> frames;
-  for ([[maybe_unused]] auto frame : state) {
-    const auto start = Clock::now();
-    game.step();
-    state.counters["drawCalls"] = renderer.build(game.scope().now()).drawCalls;
-    ownWork.emplace_back(Clock::now() - start);
-    renderer.submit();
-    renderer.finish();
-    frames.emplace_back(Clock::now() - start);
-  }
-  state.counters["ownWork_ms"] = median(ownWork);
-  state.counters["frame_ms"] = median(frames);
-  state.counters["frame99_ms"] = frames[frames.size() * 99 / 100].count();
+  measureFrames(state, game, renderer);
 }
 
 BENCHMARK_CAPTURE(blindFrame, raised, false)->Iterations(600)->Unit(benchmark::kMillisecond);

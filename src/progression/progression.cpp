@@ -31,11 +31,15 @@ Progression::Progression(Context& context, Player& player, Server& server, Ads& 
   scope_.listen(player.askFriendConsumed, [this] { achievements.checkHintUsage(); });
 
   // A suspended game may be ended without another word.
-  const auto payUp = [this, &context] {
-    if (!context.globals.shouldWipeSandbox) creditOutstanding();
-  };
-  scope_.listen(context.platform.lifecycle.suspended, payUp);
-  scope_.listen(context.platform.lifecycle.exiting, payUp);
+  Globals& globals = context.globals;
+  scope_.listen(context.platform.lifecycle.suspended, [this, &globals] {
+    if (!globals.shouldWipeSandbox) creditOutstanding();
+  });
+  scope_.listen(context.platform.lifecycle.exiting, [this, &globals] {
+    if (globals.shouldWipeSandbox) return;
+    bonusItem.pay(std::exchange(globals.rowRewardSize, 0));  // The host has not come to it.
+    creditOutstanding();
+  });
 }
 
 void Progression::dismissPopups() {

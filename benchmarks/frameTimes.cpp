@@ -1,0 +1,36 @@
+#include "frameTimes.hpp"
+
+#include <chrono>
+
+#include "platform/render/renderer.hpp"
+#include "support/testPlatform.hpp"
+
+namespace vantoro {
+namespace {
+
+double median(std::vector<Milliseconds>& times) {
+  std::ranges::sort(times);
+  return times[times.size() / 2].count();
+}
+
+}  // namespace
+
+void measureFrames(benchmark::State& state, TestPlatform& game, Renderer& renderer) {
+  using Clock = std::chrono::steady_clock;
+  std::vector<Milliseconds> ownWork;
+  std::vector<Milliseconds> frames;
+  for ([[maybe_unused]] auto frame : state) {
+    const auto start = Clock::now();
+    game.step();
+    state.counters["drawCalls"] = renderer.build(game.scope().now()).drawCalls;
+    ownWork.emplace_back(Clock::now() - start);
+    renderer.submit();
+    renderer.finish();
+    frames.emplace_back(Clock::now() - start);
+  }
+  state.counters["ownWork_ms"] = median(ownWork);
+  state.counters["frame_ms"] = median(frames);
+  state.counters["frame99_ms"] = frames[frames.size() * 99 / 100].count();
+}
+
+}  // namespace vantoro
