@@ -1,0 +1,70 @@
+// The rewards and the pop-ups, reached as a player reaches them.
+
+#include "progression/rewardsGame.hpp"
+#include "seating/unlockLimits.hpp"
+#include "support/questionDriver.hpp"
+#include "support/venueDriver.hpp"
+
+namespace vantoro {
+namespace {
+
+TEST(PlayedRewards, TheLastSeatOfABlockBringsCansTheWheelAndACertificate) {
+  RewardsGame game({.seatsFilled = 15});
+  ASSERT_TRUE(openSeat(game, 16));
+  ASSERT_TRUE(answerRight(game));
+  ASSERT_TRUE(game.waitFor("UI_Wheel_Frame"));
+  EXPECT_EQ(game.progression().bonusItem.outstandingCredits(), 40) << "for the row";
+
+  const Vec2 hub = game.find("wheelDisc")->localToContent();
+  game.drag(hub + Vec2{800, 500}, hub + Vec2{800, -500});
+  ASSERT_TRUE(game.waitFor("wheelResult"));
+  game.tap("wheelResult");
+  ASSERT_TRUE(waitForSeats(game));
+
+  const NotificationBubbles& bubbles = game.modules().overlay->notificationBubbles;
+  const auto position = std::ranges::find(bubbles.ids(), BubbleId::ofAchievement(1));
+  ASSERT_NE(position, bubbles.ids().end());
+  game.tap(bubbles.getBubbles().at(position - bubbles.ids().begin()));
+  EXPECT_TRUE(game.waitFor("Genius"));
+}
+
+TEST(PlayedRewards, AWrongAnswerLeavesALockAndNoEnergy) {
+  RewardsGame game({.seatsFilled = 12, .credits = 100});
+  ASSERT_TRUE(openSeat(game, 13));
+  ASSERT_TRUE(answerWrong(game));
+
+  ASSERT_TRUE(tapSeat(game, 13));
+  ASSERT_TRUE(game.waitFor("cross"));
+  EXPECT_TRUE(game.showsTextContaining("5:59:"));
+  game.tap("cross");
+  ASSERT_TRUE(game.waitUntilGone("seatLock"));
+
+  ASSERT_TRUE(tapSeat(game, 14));
+  EXPECT_TRUE(game.waitFor("getZorbit"));
+}
+
+TEST(PlayedRewards, ABlockOpensWhenItsLimitIsReached) {
+  const int limit = unlockLimits(ReadyGame().player().seating.editPolyTable())[3];
+  RewardsGame game({.seatsFilled = limit - 1});
+  ASSERT_TRUE(openSeat(game, limit));
+  ASSERT_TRUE(answerRight(game));
+  ASSERT_TRUE(game.waitFor("stamp"));
+  game.tap(game.besidePanel());
+  EXPECT_TRUE(openSeat(game, game.player().seating.seatsOfBlock(3).front().number));
+}
+
+TEST(PlayedRewards, LeavingWhileTheHostExplainsTheFirstRowLosesNothing) {
+  RewardsGame game({.seatsFilled = 3});
+  game.globals().hasExplainedFillRow = false;
+  ASSERT_TRUE(openSeat(game, 4));
+  ASSERT_TRUE(answerRight(game));
+  ASSERT_TRUE(game.runUntil([&] { return game.globals().hasInfoPopupOpen; }));
+  const int before = game.credits();
+  game.restart();
+  ASSERT_TRUE(waitForVenue(game));
+  EXPECT_EQ(game.credits(), before + 40);
+  EXPECT_EQ(game.progression().bonusItem.outstandingCredits(), 0);
+}
+
+}  // namespace
+}  // namespace vantoro

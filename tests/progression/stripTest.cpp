@@ -1,0 +1,60 @@
+#include "progression/rewardsGame.hpp"
+#include "server/server.hpp"
+
+namespace vantoro {
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<std::string> buttonNames(const RewardsGame& game) {
+  std::vector<std::string> names;
+  for (const auto& button : game.progression().strip.getButtons()) names.push_back(button->name);
+  return names;
+}
+
+TEST(ButtonStrip, ButtonsKeepTheirSlotsAsOthersComeAndGo) {
+  RewardsGame game({.credits = 100});
+  ButtonStrip& strip = game.progression().strip;
+  strip.createButton(StripButtonType::help);
+  ASSERT_THAT(buttonNames(game), ElementsAre("getZB", "login", "gameNetwork", "help"));
+  const Bounds helpPlace = game.find("help")->contentBounds();
+
+  strip.setHelpshiftBadge(3);
+  EXPECT_TRUE(game.shows("helpBadge"));
+  strip.setHelpshiftBadge(0);
+  EXPECT_FALSE(game.find("helpBadge"));
+
+  strip.removeGameNetwork(/*immediately=*/false);
+  game.player().updateCredits(1000);
+  game.run(1500ms);
+  EXPECT_THAT(buttonNames(game), ElementsAre("login", "help"));
+  EXPECT_EQ(game.find("help")->contentBounds(), helpPlace);
+}
+
+TEST(ButtonStrip, TheNetworkSlotFollowsTheLogIn) {
+  struct WorkingServer : RemoteConnect {
+    using RemoteConnect::RemoteConnect;
+    void authenticate(std::function<void()>, std::function<void()> onDone, bool) override {
+      onDone();
+    }
+  };
+  RewardsGame game;
+  game.tap("login");
+  game.run(100ms);
+  EXPECT_THAT(game.alertText(), testing::HasSubstr(game.phrase("fbUnreachable")));
+  game.answerAlert(1);
+
+  Server& server = game.modules().server;
+  server.events.checkInFailed.emit();
+  game.tap("reconnect");
+  game.run(100ms);
+  EXPECT_THAT(game.alertText(), testing::HasSubstr(game.phrase("noInternet")));
+  game.answerAlert(1);
+
+  server.remoteConnect = std::make_unique<WorkingServer>(game.context(), server.events);
+  game.tap("reconnect");
+  EXPECT_THAT(buttonNames(game), ElementsAre("invite", "gameNetwork"));
+}
+
+}  // namespace
+}  // namespace vantoro

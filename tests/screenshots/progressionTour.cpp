@@ -1,0 +1,65 @@
+#include "app/modules.hpp"
+#include "progression/progression.hpp"
+#include "screenshots/tour.hpp"
+#include "shared/device/gameClock.hpp"
+#include "shared/state/backKey.hpp"
+#include "support/savedGame.hpp"
+
+namespace vantoro {
+namespace {
+
+TEST_P(Tour, LocksAndEnergy) {
+  GameDriver& game = start();
+  startSavedGame(game, {.seatsFilled = 12, .credits = 50});
+  Progression& progression = *game.modules().progression;
+  const auto visit = [&](bool hasOpened, std::string_view name) {
+    ASSERT_TRUE(hasOpened) << name;
+    game.run(2s);
+    shoot(name);
+    game.context().backKey.press();
+    game.run(1s);
+  };
+
+  game.player().prevT[13] = game.context().clock.utcSecond();
+  visit(progression.timeUnlockPopup.open(13), "seat-lock");
+  visit(progression.unlockBlockPopUp.open({4, "Around the World", 39}), "block-locked");
+  visit(progression.unlockBlockPopUp.open({4, "Around the World", 39, true}), "block-unlocked");
+  visit(progression.achievementPopUp.open(3), "certificate");
+  visit(progression.zorbitPopup.open(), "energy");
+
+  Globals& globals = game.globals();
+  globals.hasLoggedIn = true;
+  globals.userType = UserType::facebook;
+  globals.facebookID = "1";
+  globals.numberOfFriends = 3;
+  globals.tuesMultiplier = 3;
+  globals.useTVOfferwall = true;
+  game.player().creditData.creditRatex2 = true;
+  visit(progression.zorbitPopup.open(), "energy-friends");
+}
+
+TEST_P(Tour, Rewards) {
+  GameDriver& game = start();
+  startSavedGame(game, {.seatsFilled = 12, .credits = 300});
+  Progression& progression = *game.modules().progression;
+  progression.strip.showReconnect();
+  progression.strip.createButton(StripButtonType::help);
+  progression.strip.setHelpshiftBadge(2);
+  progression.bonusItem.pay(170);
+  game.run(2s);
+  if (!isTelevision()) game.tap("rewardCan");
+  game.run(300ms);
+  shoot("cans");
+
+  game.run(8s);
+  progression.wheel.createWheel();
+  ASSERT_TRUE(game.waitFor("UI_Wheel_Frame"));
+  shoot("wheel");
+  const Vec2 hub = game.find("wheelDisc")->localToContent();
+  game.drag(hub + Vec2{600, -400}, hub + Vec2{600, 400}, 150ms);
+  ASSERT_TRUE(game.waitFor("wheelResult"));
+  shoot("wheel-result");
+}
+
+}  // namespace
+}  // namespace vantoro
