@@ -22,6 +22,7 @@ constexpr CanLook smallCan{"zorbit10", 2.5 / 6, 70};
 constexpr double drawnScale = 1.5;
 constexpr double touchRadius = 1.1;  // In base heights.
 constexpr double pageScale = 2;
+constexpr double smallestScale = 0.9;  // On the screen.
 constexpr double flyingShadowOffset = 45;
 constexpr double shakeAngle = 10;
 
@@ -29,6 +30,10 @@ constexpr Milliseconds entranceTime = 1s;
 constexpr Milliseconds autoCollectTime = 30s;
 constexpr Milliseconds flightTime = 1200ms;
 constexpr Milliseconds lingerTime = 200ms;
+
+double screenScale(const DisplayObject& object) {
+  return (object.localToContent({1, 0}) - object.localToContent()).length();
+}
 
 }  // namespace
 
@@ -56,7 +61,11 @@ RewardCan::RewardCan(const Context& context, const CanOrder& order, Callbacks ca
   touchArea->isVisible = false;
   touchArea->isHitTestable = true;
   picture_ = can_->add<Image>({.frame = frame, .size = size, .position = {0, -raise}});
-  enter(order);
+  if (isInVenue_) {
+    leap(order.number % 2 == 0 ? -1 : 1);
+  } else {
+    popUp();
+  }
 
   if (context.screen.isTV) {
     clock_ = scope_.after(televisionCollectDelay(order.number, order.count), [this] { collect(); });
@@ -87,23 +96,29 @@ bool RewardCan::isGone() const {
   return can_->isRemoved() && std::ranges::all_of(emitters_, &FizzParticles::isSpent);
 }
 
-void RewardCan::enter(const CanOrder& order) {
-  const int side = order.number % 2 == 0 ? -1 : 1;
-  const Vec2 leap =
-      isInVenue_ ? Vec2{side * context_.random.between(50, 200), context_.random.between(0, 300)}
-                 : Vec2{};
+void RewardCan::leap(int side) {
+  // However far the venue is zoomed out, a can stays big enough to see and to touch.
+  const auto follow = [this, drop = shadow_->position() - can_->position()] {
+    if (can_->isRemoved()) return;
+    const double scale = std::max(1.0, smallestScale / screenScale(*can_->parent()));
+    can_->setScale(scale);
+    shadow_->setScale(scale);
+    shadow_->setPosition(can_->position() + drop * scale);
+  };
+  follow();
+  scope_.everyFrame([follow](const FrameEvent&) { follow(); });
+
+  const Vec2 way{side * context_.random.between(50, 200), context_.random.between(0, 300)};
+  const Vec2 rest = can_->position() + way * can_->xScale;
+  scope_.transition(can_, {.x = rest.x, .time = entranceTime, .easing = easing::outExpo});
+  scope_.transition(can_, {.y = rest.y, .time = entranceTime, .easing = easing::outBounce});
+}
+
+void RewardCan::popUp() {
   for (const Ref<DisplayObject>& part : {Ref<DisplayObject>(can_), Ref<DisplayObject>(shadow_)}) {
-    if (isInVenue_) {
-      const Vec2 rest = part->position() + leap;
-      scope_.transition(part, {.x = rest.x, .time = entranceTime, .easing = easing::outExpo});
-      scope_.transition(part, {.y = rest.y, .time = entranceTime, .easing = easing::outBounce});
-    } else if (isEgg_) {
-      part->setScale(0.1);
-      scope_.transition(part,
-                        {.scale = pageScale, .time = entranceTime, .easing = easing::outElastic});
-    } else {
-      part->setScale(pageScale);
-    }
+    part->setScale(isEgg_ ? 0.1 : pageScale);
+    scope_.transition(part,
+                      {.scale = pageScale, .time = entranceTime, .easing = easing::outElastic});
   }
 }
 
@@ -142,7 +157,7 @@ void RewardCan::collect() {
 
 void RewardCan::liftAboveEverything() {
   const Vec2 place = can_->localToContent();
-  const double scale = (can_->localToContent({1, 0}) - place).length();
+  const double scale = screenScale(*can_);
   const Vec2 shadowPlace = isInVenue_ ? place + Vec2{0, flyingShadowOffset * scale}
                                       : shadow_->parent()->localToContent(shadow_->position());
   context_.stage.root().insert(shadow_);

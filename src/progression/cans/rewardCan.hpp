@@ -49,7 +49,8 @@ public:
 private:
   enum class State { waiting, flying, landed };
 
-  void enter(const CanOrder& order);
+  void leap(int side);
+  void popUp();
   void waitToShake();
   void shake();
   void collect();

@@ -17,6 +17,9 @@ constexpr Vec2 frameSize{1327.5, 1067.5};
 constexpr Vec2 logoSize{480, 457.5};
 constexpr double hubRadius = 320;
 constexpr double resultFontSize = 110;
+constexpr double resultMargin = 40;
+/// Tints the still, so that the wheel stands out from it.
+constexpr Color houseLightsDown = Color::grey(0.6);
 
 void cover(Shape& shape, const VisibleArea& screen) {
   shape.setPosition(screen.center());
@@ -29,6 +32,7 @@ WheelView::WheelView(const Context& context, double scale)
     : context_(context), diameter_(2 * frameSize.x * scale), scope_(context.scheduler) {
   root_ = context.stage.root().add<Group>({.name = "wheel"});
   takeStill();
+  scope_.transition(still_, {.color = houseLightsDown, .time = context.globals.popupTransOnTime});
   blocker_ = root_->add<Rect>();
   blocker_->isVisible = false;
   blocker_->isHitTestable = true;
@@ -79,6 +83,8 @@ void WheelView::slideOut(std::function<void()> onGone) {
   Tween slide{.x = context_.screen.W,
               .time = context_.globals.popupTransOffTime,
               .easing = context_.globals.popupTransOffEasing};
+  scope_.transition(still_, {.color = Color::white(), .time = slide.time});
+  scope_.transition(dimmer_, {.alpha = 0, .time = slide.time});
   if (result_) result_->cancelTransitions();
   scope_.transition(result_, slide);
   slide.x = wheel_->x - context_.screen.W;
@@ -133,6 +139,7 @@ void WheelView::hideVenue(bool isHidden) {
 
 void WheelView::refit() {
   takeStill();
+  still_->color = houseLightsDown;
   cover(*blocker_, context_.screen);
   if (isLeaving_) return;
   wheel_->cancelTransitions();
@@ -152,10 +159,11 @@ void WheelView::layOutResult() {
   result_->removeChildren();
 
   const Vec2 size{0.8 * context_.globals.CWp - 0.03 * screen.W, 0.8 * context_.globals.CHp / 2.7};
-  const double besideWheel = (restingPlace().x + diameter_ / 2 + screen.maxVisX) / 2;
+  const double besideWheel = std::min((restingPlace().x + diameter_ / 2 + screen.maxVisX) / 2,
+                                      screen.maxVisX - resultMargin - size.x / 2);
   // Beside or below the winning wedge, which stays in sight.
   const double belowWedge =
-      std::min(screen.centerY + frameSize.y / 2, screen.maxVisY - 40 - size.y);
+      std::min(screen.centerY + frameSize.y / 2, screen.maxVisY - resultMargin - size.y);
   const Vec2 centre = screen.isLandscape() ? Vec2{besideWheel, screen.centerY}
                                            : Vec2{screen.centerX, belowWedge + size.y / 2};
   const Vec2 face = centre - Vec2{0, 15};
