@@ -2,11 +2,21 @@
 
 #include "platform/alerts/alerts.hpp"
 #include "platform/platform.hpp"
+#include "platform/services/links.hpp"
+#include "platform/services/services.hpp"
 #include "shared/catalogue/phrases.hpp"
 #include "shared/context.hpp"
+#include "shared/device/visibleArea.hpp"
+#include "shared/edition/edition.hpp"
+#include "shared/globals.hpp"
+#include "shared/net/downloads.hpp"
+#include "shared/net/storePage.hpp"
 
 namespace vantoro {
 namespace {
+
+/// More seats than any venue has.
+constexpr int neverRateAgain = 10000;
 
 /// Calls back with no reply, or with false.
 template <class... Reply>
@@ -16,14 +26,15 @@ void fail(const std::function<void(Reply...)>& callback) {
 
 }  // namespace
 
+RemoteConnect::RemoteConnect(Context& context, ServerEvents& events)
+    : context_(context), events_(events), scope_(context.scheduler) {}
+
 void RemoteConnect::authenticate(std::function<void()> onFail, std::function<void()>, bool) {
   events_.checkInFailed.emit();
   fail(onFail);
 }
 
-void RemoteConnect::logInToFacebook(bool) {
-  (void)context_;
-}
+void RemoteConnect::logInToFacebook(bool) {}
 
 void RemoteConnect::gamenetworkLogin(std::string_view, std::function<void()> onFinished) {
   fail(onFinished);
@@ -59,6 +70,39 @@ void RemoteConnect::getLatestVersionCatalog(Callback<LatestVersions> callback) {
 
 void RemoteConnect::trackAttribution(Callback<InstallAttribution> callback) {
   fail(callback);
+}
+
+void RemoteConnect::callRateMePopup() {
+  const Phrases& phrases = context_.phrases;
+  Globals& globals = context_.globals;
+  const auto message = phrases.find("likeToRate");
+  if (!message || (context_.screen.isTV && globals.isAndroid() && !globals.isAmazon)) return;
+
+  const auto answer = [this, &globals](int button) {
+    if (button == Alert::cancelled) return;
+    const bool willRate = button == 1;
+    globals.refusedRateMe = true;
+    globals.nextRateMe = neverRateAgain;
+    events_.ratingAnswered.emit(willRate);
+    if (willRate) openStoreToRate();
+  };
+  context_.platform.alerts.show(scope_,
+                                {.title = phrases.fill("thankYou", context_.unique.fullQuizName),
+                                 .message = *message,
+                                 .buttons = {phrases.findOr("rateYes", "Happy to help"),
+                                             phrases.findOr("rateNo", "Get lost")},
+                                 .onAnswer = answer});
+}
+
+void RemoteConnect::openStoreToRate() const {
+  if (openInAmazonStore(context_)) return;
+  if (context_.screen.isAndroidTVBuild) {
+    context_.downloads.openLink(storeLink(context_));
+    return;
+  }
+  context_.platform.services.ratingPopup->show(
+      {.iosAppId = context_.unique.iTunesID,
+       .androidStores = {context_.globals.isAmazon ? "amazon" : "google"}});
 }
 
 void RemoteConnect::getPubAdvert(Callback<BillboardAdRecord> callback) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/scope.hpp"
 #include "platform/core/signal.hpp"
 #include "server/serverTypes.hpp"
 
@@ -18,6 +19,7 @@ struct ServerEvents {
   /// The strip offers to reconnect.
   Signal<> checkInFailed;
   Signal<const std::vector<FriendActivity>&> friendsActivity;
+  Signal<bool /*willRate*/> ratingAnswered;
 };
 
 /// The client of the game server and of the social network's log-in.
@@ -32,7 +34,7 @@ public:
   using Callback = std::function<void(std::optional<Reply>)>;
   using Outcome = std::function<void(bool succeeded)>;
 
-  RemoteConnect(Context& context, ServerEvents& events) : context_(context), events_(events) {}
+  RemoteConnect(Context& context, ServerEvents& events);
   virtual ~RemoteConnect() = default;
 
   // The account. A network is "facebook", "gamecenter", "gameservices" or "gamecircle".
@@ -71,8 +73,8 @@ public:
   virtual void trackAttribution(Callback<InstallAttribution> callback);
   virtual void updatePushsettings() {}
   virtual void downloadHomePageImage() {}
-  /// Asks for a rating in the store with a plain alert.
-  virtual void callRateMePopup() {}
+  /// Asks for a rating in the store with a plain alert. Either answer ends the asking for good.
+  virtual void callRateMePopup();
   virtual void getPubAdvert(Callback<BillboardAdRecord> callback);
   virtual void postPubReport(std::string_view /*kind*/, std::string_view /*beaconUrl*/) {}
 
@@ -84,8 +86,11 @@ public:
   virtual void submitUGC(Outcome callback, const CommunityQuestion& question, int difficulty);
 
 private:
+  void openStoreToRate() const;
+
   Context& context_;
   ServerEvents& events_;
+  Scope scope_;
 };
 
 }  // namespace vantoro

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/signal.hpp"
+#include "platform/display/ref.hpp"
 
 namespace vantoro {
 
@@ -15,7 +16,8 @@ struct Server;
 
 /// The little that the menu screens need to hear of the venue.
 struct VenueEvents {
-  Signal<> screenShotWanted;
+  /// With the controls to keep out of the picture, if any.
+  Signal<const Ref<Group>&> screenShotWanted;
   /// A question that was open when the game went away has been ended; so must its sharing.
   Signal<> questionAbandoned;
 };

@@ -2,11 +2,11 @@
 
 #include "ads/ads.hpp"
 #include "app/modules.hpp"
-#include "app/phraseAlert.hpp"
 #include "app/shellEvents.hpp"
 #include "player/player.hpp"
 #include "shared/net/connectivity.hpp"
 #include "shared/view.hpp"
+#include "shared/widgets/phraseAlert.hpp"
 
 namespace vantoro {
 namespace {

@@ -1,12 +1,12 @@
 #include "app/services/gameCenterSignIn.hpp"
 
 #include "app/modules.hpp"
-#include "app/phraseAlert.hpp"
 #include "app/services/networkLogin.hpp"
 #include "platform/platform.hpp"
 #include "platform/services/services.hpp"
 #include "shared/util/text.hpp"
 #include "shared/view.hpp"
+#include "shared/widgets/phraseAlert.hpp"
 
 namespace vantoro {
 

@@ -2,13 +2,13 @@
 
 #include "ads/ads.hpp"
 #include "app/modules.hpp"
-#include "app/phraseAlert.hpp"
 #include "platform/platform.hpp"
 #include "platform/services/links.hpp"
 #include "platform/services/services.hpp"
 #include "server/server.hpp"
 #include "shared/catalogue/catList.hpp"
 #include "shared/view.hpp"
+#include "shared/widgets/phraseAlert.hpp"
 
 namespace vantoro {
 namespace {

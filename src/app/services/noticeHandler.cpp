@@ -2,7 +2,6 @@
 
 #include "ads/ads.hpp"
 #include "app/modules.hpp"
-#include "app/phraseAlert.hpp"
 #include "app/shellEvents.hpp"
 #include "platform/alerts/alerts.hpp"
 #include "platform/device/lifecycle.hpp"
@@ -14,6 +13,7 @@
 #include "server/server.hpp"
 #include "shared/device/gameClock.hpp"
 #include "shared/view.hpp"
+#include "shared/widgets/phraseAlert.hpp"
 
 namespace vantoro {
 

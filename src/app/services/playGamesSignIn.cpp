@@ -1,7 +1,6 @@
 #include "app/services/playGamesSignIn.hpp"
 
 #include "app/modules.hpp"
-#include "app/phraseAlert.hpp"
 #include "app/services/networkLogin.hpp"
 #include "app/shellEvents.hpp"
 #include "platform/platform.hpp"
@@ -10,6 +9,7 @@
 #include "player/shell.hpp"
 #include "shared/net/connectivity.hpp"
 #include "shared/view.hpp"
+#include "shared/widgets/phraseAlert.hpp"
 
 namespace vantoro {
 

@@ -1,27 +1,15 @@
 #include "app/startup/languageFlags.hpp"
 
 #include <algorithm>
-#include <array>
 
 #include "platform/core/random.hpp"
 #include "shared/view.hpp"
+#include "shared/widgets/flagPicture.hpp"
 
 namespace vantoro {
 namespace {
 
-struct Flag {
-  Language language;
-  const char* file;
-};
-
-constexpr auto flags = std::to_array<Flag>({
-    {Language::en, "images/flag_en.png"},
-    {Language::fr, "images/flag_fr.png"},
-    {Language::it, "images/flag_it.png"},
-    {Language::de, "images/flag_ge.png"},
-    {Language::es, "images/flag_sp.png"},
-    {Language::pt, "images/flag_br.png"},
-});
+constexpr auto languages = allOf<Language>();
 
 constexpr double flagShareOfCell = 0.8;
 constexpr double shakeAngle = 5;
@@ -37,17 +25,17 @@ LanguageFlags::LanguageFlags(Context& context, const Bounds& room,
       group_(context.stage.root().add<Group>({.name = "languageFlags"})),
       scope_(context.scheduler) {
   const int columns = context.stage.metrics().isLandscape() ? 2 : 3;
-  const int rows = static_cast<int>(flags.size()) / columns;
+  const int rows = static_cast<int>(languages.size()) / columns;
   const double cell = std::min(room.width() / columns, room.height() / rows);
   const Vec2 first = room.center() - Vec2(columns - 1, rows - 1) * cell / 2;
 
-  for (int place = 0; const Flag& flag : flags) {
+  for (int place = 0; const Language language : languages) {
     const auto image =
-        group_->add<Image>({.file = flag.file,
+        group_->add<Image>({.file = flagPicture(language),
                             .size = Vec2(cell, cell) * flagShareOfCell,
                             .position = first + Vec2(place % columns, place / columns) * cell});
-    image->name = toText(flag.language);
-    onButtonPress(context, *image, [onChosen, flag] { onChosen(flag.language); });
+    image->name = toText(language);
+    onButtonPress(context, *image, [onChosen, language] { onChosen(language); });
     shakeLater(image);
     ++place;
   }

@@ -5,6 +5,7 @@
 #include "player/player.hpp"
 #include "player/shell.hpp"
 #include "progression/progression.hpp"
+#include "screens/screens.hpp"
 #include "venue/venue.hpp"
 
 namespace vantoro {
@@ -49,7 +50,7 @@ private:
       if (kind == InfoPopupKind::fillFirstBlock) game.progression->wheel.createWheel();
       if (kind == InfoPopupKind::getZBTutorial) game.progression->zorbitPopup.open();
     });
-    // PENDING(screens): host.scoresExplained: startAnimation of highscoresScreen
+    scope.listen(host.scoresExplained, [this] { game.screens->highscoresScreen.startAnimation(); });
   }
 
   void connectBlind() {
@@ -82,8 +83,9 @@ private:
   void showCertificate(int achievement) override {
     game.progression->achievementPopUp.open(achievement);
   }
-  // PENDING(screens): openGame of the catalogue page
-  void openGame(const std::string&) override {}
+  void openGame(const std::string& editionKey) override {
+    game.screens->catalogueScreen.openGame(editionKey);
+  }
 
   Overlay overlay_;
 };

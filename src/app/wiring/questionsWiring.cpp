@@ -7,6 +7,7 @@
 #include "questions/questionHost.hpp"
 #include "questions/questionSharing.hpp"
 #include "questions/questions.hpp"
+#include "screens/screens.hpp"
 #include "shared/context.hpp"
 #include "shared/globals.hpp"
 #include "venue/venue.hpp"
@@ -26,39 +27,41 @@ public:
   void resetAnswer() override {}
 };
 
-// PENDING(screens): pass these on to sharePopup, sharePopupGif, screenShot, rateGamePopup and
-// megacoolManager.
 class SharingForQuestions final : public QuestionSharing {
 public:
-  explicit SharingForQuestions(Modules& game) : game_(game) {}
+  explicit SharingForQuestions(Screens& screens) : screens_(screens) {}
 
-  void askFriend(const std::string&, const std::string&, QuestionStill still,
-                 std::function<void()>) override {
-    openChooser(still);
+  void askFriend(const std::string& questionText, const std::string& seatName, QuestionStill still,
+                 std::function<void()> onShare) override {
+    screens_.sharePopup.open({questionText, seatName, still.picture, std::move(onShare)});
   }
   void openChooser(QuestionStill still) override {
-    still.picture->remove();
-    game_.context.globals.isLookingAtShare = false;
+    screens_.sharePopupGif->setStaticImage(still.picture);
+    screens_.sharePopupGif->open();
   }
-  bool isChooserShowing() const override { return false; }
-  void saveScreenShot(const std::string&) override {}
-  void openRateGamePopup() override {}
-  void captureFrame() override {}
-  void stopRecording() override {}
-  void disableQuestion(bool) override {}
-  bool getDisabledThisQuestion() const override { return false; }
-  void showPreview(const Bounds&) override {}
-  void dismissPreview() override {}
+  bool isChooserShowing() const override { return screens_.sharePopupGif->isShowing(); }
+  void saveScreenShot(const std::string& filename) override {
+    screens_.screenShot.save({.filename = filename, .keepFPSHidden = true});
+  }
+  void openRateGamePopup() override { screens_.rateGamePopup.open(); }
+  void captureFrame() override { recorder().captureFrame(); }
+  void stopRecording() override { recorder().stop(); }
+  void disableQuestion(bool isDisabled) override { recorder().disableQuestion(isDisabled); }
+  bool getDisabledThisQuestion() const override { return recorder().getDisabledThisQuestion(); }
+  void showPreview(const Bounds& shareButton) override { recorder().showPreview(shareButton); }
+  void dismissPreview() override { recorder().dismissPreview(); }
 
 private:
-  Modules& game_;
+  MegacoolManager& recorder() const { return *screens_.megacoolManager; }
+
+  Screens& screens_;
 };
 
 class QuestionsWiring final : public Wiring, private QuestionHost {
 public:
   explicit QuestionsWiring(Modules& modules)
       : Wiring(modules),
-        sharing_(game),
+        sharing_(*game.screens),
         questions_(game.context, game.player, game.server, game.ads, game.shell, *game.overlay,
                    *game.progression, *this, cursor_, sharing_) {
     game.questions = &questions_;

@@ -1,17 +1,37 @@
 #include "app/shellEvents.hpp"
 #include "app/wiring/wiring.hpp"
+#include "player/player.hpp"
+#include "questions/questions.hpp"
+#include "screens/screens.hpp"
+#include "venue/venue.hpp"
 
 namespace vantoro {
 namespace {
 
 class ScreensWiring final : public Wiring {
 public:
-  // PENDING(screens): hold Screens as a member, build it from `game` and set `game.screens` to it.
-  explicit ScreensWiring(Modules& modules) : Wiring(modules) {}
+  explicit ScreensWiring(Modules& modules)
+      : Wiring(modules),
+        screens_(game.context, game.player, game.server, game.ads, game.shell, *game.overlay,
+                 *game.progression) {
+    game.screens = &screens_;
+  }
 
   void connect() override {
-    // PENDING(screens): player.historyEventAdded: add the event to the timeline while it is open
+    scope.listen(game.events.blindClosing, [this] { screens_.dismissPopups(); });
+    scope.listen(game.player.historyEventAdded, [this](const HistoryEvent& event) {
+      screens_.historyScreen.addPlayerHistory(event);
+    });
+    SettingsActions& settings = screens_.settingsActions;
+    scope.listen(settings.languageChanged,
+                 [this] { game.questions->questionManager.formatQuestions(); });
+    scope.listen(settings.loggingOut, [this](UserType network) {
+      if (network == UserType::facebook) game.venue->removeFriendBubbles();
+    });
   }
+
+private:
+  Screens screens_;
 };
 
 }  // namespace

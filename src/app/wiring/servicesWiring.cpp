@@ -5,6 +5,7 @@
 #include "server/server.hpp"
 #include "shared/catalogue/catList.hpp"
 #include "shared/device/gameClock.hpp"
+#include "shared/edition/edition.hpp"
 #include "shared/globals.hpp"
 #include "shared/net/analytics.hpp"
 
@@ -29,6 +30,7 @@ public:
 
     scope.listen(game.player.historyEventAdded, [this](const HistoryEvent& event) { post(event); });
     scope.listen(game.player.energy.friendsRefreshWanted, [this] { refreshFriendsOnce(); });
+    scope.listen(game.server.events.ratingAnswered, [this](bool willRate) { logRating(willRate); });
 
     AdEvents& ads = game.ads.events;
     scope.listen(ads.failedAdView, [this] { game.shell.failedAdView(); });
@@ -47,6 +49,17 @@ private:
          .type = static_cast<int>(event.type),
          .id = *event.id,
          .value = globals.firstName.empty() ? globals.facebookName : globals.firstName});
+  }
+
+  void logRating(bool willRate) {
+    game.ads.googleAnalytics->logEvent(
+        {.category = "Rate",
+         .label = (willRate ? "Rate " : "No Thanks ") + game.context.unique.key(),
+         .action = "click",
+         .value = std::to_string(game.context.globals.sessionCount),
+         .screen = willRate ? "Rate" : "",
+         .sc = willRate ? "end" : "",
+         .skiplistener = willRate});
   }
 
   void refreshFriendsOnce() {

@@ -2,6 +2,7 @@
 #include "app/shellEvents.hpp"
 #include "app/wiring/wiring.hpp"
 #include "overlay/overlay.hpp"
+#include "screens/screens.hpp"
 #include "venue/venue.hpp"
 
 namespace vantoro {
@@ -34,8 +35,10 @@ public:
       if (kind == InfoPopupKind::welcome1) venue_.startTransition();
     });
 
-    // PENDING(screens): events_.screenShotWanted: save of screenShot
-    // PENDING(screens): events_.questionAbandoned: close of sharePopup
+    scope.listen(events_.screenShotWanted, [this](const Ref<Group>& controls) {
+      game.screens->screenShot.save({.controls = controls});
+    });
+    scope.listen(events_.questionAbandoned, [this] { game.screens->sharePopup.close(); });
   }
 
 private:

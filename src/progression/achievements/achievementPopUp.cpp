@@ -107,7 +107,7 @@ void AchievementPopUp::share(bool isSaved) {
 
   const bool isAndroid = context_.globals.isAndroid();
   ShareItems items{.picture = FileRef{pictureFile}};
-  (isAndroid ? items.text : items.link) = context_.platform.settings.text("familyLink");
+  (isAndroid ? items.text : items.link) = context_.platform.settings.text("familyShareLink");
   context_.globals.backgroundedByFacebook = true;
   sheet.share(items, shareScope_.guard([this, isAndroid](ShareResult result) {
     if (!isAndroid || result == ShareResult::cancelled) popup_.close();

@@ -191,7 +191,7 @@ void DebugPanel::addSideButtons() {
 
   addButton(
       {.label = "Screen\nShot", .color = Color::black(0.4), .position = place(1.5), .side = side},
-      [this] { game_.events.screenShotWanted.emit(); });
+      [this] { game_.events.screenShotWanted.emit(group_.ref()); });
   addButton({.label = "Edit\nMode", .color = {1, 0, 0, 0.4}, .position = place(2.5), .side = side},
             [this] { game_.shell.switchToEditMode(); });
   if (globals.hasLoggedIn || (!globals.userID.empty() && globals.userID != "0")) {

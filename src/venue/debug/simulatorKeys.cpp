@@ -31,7 +31,7 @@ void SimulatorKeys::hear(const KeyEvent& event) {
   } else if (key == "c") {
     if (std::exchange(cHeld_, isDown) && !isDown) game_.progression.bonusItem.pay(canCredits);
   } else if (key == "s" && isDown) {
-    game_.events.screenShotWanted.emit();
+    game_.events.screenShotWanted.emit(nullptr);
   } else if (key == "d" && !isDown && panel_ != nullptr) {
     panel_->offerDailyBonus();
   } else if (key == "e" && !isDown && panel_ != nullptr) {

@@ -1,4 +1,4 @@
-#include "app/phraseAlert.hpp"
+#include "shared/widgets/phraseAlert.hpp"
 
 #include "platform/alerts/alerts.hpp"
 #include "platform/platform.hpp"

@@ -1,0 +1,62 @@
+#include "screens/screens.hpp"
+
+#include "overlay/overlay.hpp"
+#include "progression/progression.hpp"
+#include "shared/view.hpp"
+
+namespace vantoro {
+
+Screens::Screens(Context& context, Player& player, Server& server, Ads& ads, Shell& shell,
+                 Overlay& overlay, Progression& progression)
+    : redeemPopUp(std::make_unique<RedeemPopUp>(context)),
+      sharePopupGif(std::make_unique<SharePopupGif>(context)),
+      megacoolManager(std::make_unique<MegacoolManager>()),
+      sharePopup(context, player, shell, progression.bonusItem),
+      rateGamePopup(context, ads),
+      screenShot(context, shell),
+      homeScreen(context, overlay.menuOverlay, "UI_MenuButton_Home"),
+      catalogueScreen(context, overlay.menuOverlay, "UI_MenuButton_Catalogue"),
+      highscoresScreen(context, overlay.menuOverlay, "UI_MenuButton_Highscores"),
+      historyScreen(context, overlay.menuOverlay, "UI_MenuButton_Social"),
+      settingsActions(context, player, server, shell),
+      settingsScreen(context, ads, overlay.menuOverlay, settingsActions),
+      context_(context),
+      blind_(overlay.menuOverlay),
+      scope_(context.scheduler) {
+  registerPages(true);
+  scope_.listen(settingsActions.redeemWanted, [this] { slideInRedeemPopUp(); });
+  scope_.listen(settingsActions.loggingOut, [&strip = progression.strip](UserType network) {
+    if (network != UserType::facebook) return;
+    strip.removeInviteButton();
+    strip.createButton(StripButtonType::login);
+  });
+}
+
+Screens::~Screens() {
+  registerPages(false);
+}
+
+void Screens::dismissPopups() {
+  sharePopup.close();
+  sharePopupGif->close();
+  rateGamePopup.dismiss();
+}
+
+void Screens::registerPages(bool isRegistered) {
+  const std::pair<TabKind, TabScreen*> pages[] = {{TabKind::news, &homeScreen},
+                                                  {TabKind::catalogue, &catalogueScreen},
+                                                  {TabKind::scores, &highscoresScreen},
+                                                  {TabKind::timeline, &historyScreen},
+                                                  {TabKind::settings, &settingsScreen}};
+  for (const auto& [kind, page] : pages) blind_.registerPage(kind, isRegistered ? page : nullptr);
+}
+
+void Screens::slideInRedeemPopUp() {
+  const Ref<Group> popup = redeemPopUp->open();
+  if (!popup) return;
+  popup->x = context_.screen.W;
+  context_.sound.play(Sfx::popupSlide, {.volume = 0.1});
+  scope_.transition(popup, {.x = 0, .alpha = 1, .time = 500ms});
+}
+
+}  // namespace vantoro

@@ -1,0 +1,115 @@
+#include "screens/settings/infoPage.hpp"
+
+#include <fmt/format.h>
+
+#include "platform/device/settings.hpp"
+#include "platform/platform.hpp"
+#include "screens/settings/settingsActions.hpp"
+#include "shared/catalogue/catList.hpp"
+#include "shared/net/downloads.hpp"
+#include "shared/view.hpp"
+
+namespace vantoro {
+namespace {
+
+constexpr double buttonHeight = 200;
+constexpr double gap = 50;
+constexpr double legalSize = 45;
+constexpr double versionSize = 60;
+constexpr double versionMargin = 15;
+constexpr Vec2 supplierLogoSize{358.4, 65.1};
+
+constexpr const char* builtInTalbriskText =
+    "Developed by Vantoro and distributed by its publisher. This game and its assets are the "
+    "property of the rights holder. No part may be copied, reproduced or distributed without the "
+    "rights holder's written permission. All rights reserved.";
+
+/// The phrase of what an edition adds to the common notice; null for nothing.
+const char* noticeOf(EditionKey edition) {
+  switch (edition) {
+    case EditionKey::corrandel: return "legalHestrel";
+    case EditionKey::ondrela: return "legalOndrela";
+    case EditionKey::fenwarra: return "legalQEV";
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+std::string legalText(EditionKey edition, const Phrases& phrases) {
+  const std::string trademarks = phrases.findOr("trademarkText", "");
+  if (edition == EditionKey::talbrisk) {
+    return phrases.findOr("legalTalbrisk", builtInTalbriskText) + "\n\nPowered by VANTORO. " +
+           trademarks;
+  }
+  std::string text = phrases.findOr("legalText", "");
+  if (const char* notice = noticeOf(edition)) text += "\n" + phrases.findOr(notice, "");
+  return text + "\n\n" + trademarks;
+}
+
+InfoPage::InfoPage(const Context& gameContext, Group& parent, const Bounds& box,
+                   SettingsActions& actions)
+    : SubPage(gameContext, parent, box, /*showsScrollBar=*/true) {
+  const auto privacy =
+      content().add<Group>({.position = {width() / 2, gap + buttonHeight / 2}, .name = "viewPP"});
+  drawButton(*privacy, {0.8 * width(), buttonHeight}, context.phrases("viewPP"),
+             width() / 19 * fontFactor({Language::fr, Language::it}, 0.85));
+  onPress(*privacy, [&actions] { actions.showPrivacyPolicy(); });
+  addItem(privacy);
+
+  double y = buttonHeight + 2 * gap;
+  y += addSmallPrint(legalText(context.unique.quizName, context.phrases), legalSize,
+                     {width() / 2, y}, 0.5, 0.95 * width())
+           ->size()
+           .y;
+  if (context.unique.is(EditionKey::fenwarra)) y = addSupplierCredit(y + gap);
+  y += 2 * gap;
+  version_ = addSmallPrint(versionText(), versionSize, {versionMargin, y}, 0);
+  if (context.globals.isDebug) addDisplayFigures(y);
+}
+
+void InfoPage::refresh() {
+  const std::string& catalogue = context.catList.current().catalogVersionNumber;
+  version_->setText(versionText() + (catalogue.empty() ? "" : " cl" + catalogue));
+}
+
+Ref<ShadowText> InfoPage::addSmallPrint(std::string text, double fontSize, Vec2 position,
+                                        double anchorX, double wrapWidth) const {
+  return newShadowText(content(), {.text = std::move(text),
+                                   .fontSize = fontSize,
+                                   .position = position,
+                                   .anchor = {anchorX, 0},
+                                   .width = wrapWidth,
+                                   .align = TextAlign::center,
+                                   .yOffset = -5});
+}
+
+double InfoPage::addSupplierCredit(double top) const {
+  content().add<Image>({.file = "images/qev_logo_sidebyside_512x93.png",
+                        .size = supplierLogoSize,
+                        .position = {width() / 2, top},
+                        .anchor = {0.5, 0}});
+  const double y = top + supplierLogoSize.y + gap;
+  const auto addLink = [&](const char* setting, const std::string& scheme, double across) {
+    const std::string address = context.platform.settings.text(setting);
+    const auto link = addSmallPrint(address, legalSize, {across * width(), y}, 0.5);
+    onPress(*link, [this, url = scheme + address] { context.downloads.openLink(url); });
+  };
+  addLink("pictureSupplierURL", "", 0.25);
+  addLink("pictureSupplierEmail", "mailto:", 0.75);
+  return y + legalSize;
+}
+
+void InfoPage::addDisplayFigures(double top) const {
+  const std::string& suffix = context.stage.imageSuffix();
+  addSmallPrint(
+      fmt::format("TexMax {} {}", context.stage.maxTextureSize(), suffix.empty() ? "@1x" : suffix),
+      versionSize, {width() - versionMargin, top}, 1);
+}
+
+std::string InfoPage::versionText() const {
+  return context.phrases("version") + ": " + context.globals.versionNumber +
+         context.globals.lastAdNetwork;
+}
+
+}  // namespace vantoro

@@ -1,0 +1,174 @@
+#include "screens/settings/settingsActions.hpp"
+
+#include "platform/alerts/alerts.hpp"
+#include "platform/device/settings.hpp"
+#include "platform/platform.hpp"
+#include "platform/services/services.hpp"
+#include "platform/services/webView.hpp"
+#include "player/player.hpp"
+#include "player/shell.hpp"
+#include "server/server.hpp"
+#include "shared/net/connectivity.hpp"
+#include "shared/net/downloads.hpp"
+#include "shared/state/backKey.hpp"
+#include "shared/view.hpp"
+#include "shared/widgets/phraseAlert.hpp"
+
+namespace vantoro {
+namespace {
+
+/// The touch must be over before a dialog takes the screen, and the screen must have its size back
+/// before the shell follows it again.
+constexpr Milliseconds beforeResetAlert = 50ms;
+constexpr Milliseconds afterResetAlert = 250ms;
+
+}  // namespace
+
+SettingsActions::SettingsActions(Context& context, Player& player, Server& server, Shell& shell)
+    : context_(context),
+      player_(player),
+      server_(server),
+      shell_(shell),
+      scope_(context.scheduler) {
+  scope_.listen(context.screen.orientationChanged, [this](Orientation) {
+    if (privacyView_) privacyView_->setBounds(privacyBounds());
+  });
+}
+
+SettingsActions::~SettingsActions() {
+  context_.backKey.backButtonFunction.release(this);
+}
+
+bool& SettingsActions::flagOf(Option option) const {
+  Globals& globals = context_.globals;
+  switch (option) {
+    case Option::notifications: return globals.isAllowingLocalNotifications;
+    case Option::tutorials: return globals.isUsingTutorials;
+    case Option::soundEffects: return globals.canPlayAudio;
+    case Option::vibration: return globals.canVibrate;
+    case Option::friends: return globals.facebookUserFriends.granted;
+    case Option::email: break;
+  }
+  return globals.facebookEmail.granted;
+}
+
+void SettingsActions::set(Option option, bool isOn) {
+  flagOf(option) = isOn;
+  player_.saveGameData();
+  if (option == Option::tutorials) player_.saveUnlockData();
+  if (isOn && (option == Option::friends || option == Option::email)) askPermission(option);
+}
+
+void SettingsActions::askPermission(Option option) {
+  context_.connectivity.hasInternet(
+      scope_, Connectivity::Host::social, [this, option](bool isOnline) {
+        if (!isOnline) {
+          showOkAlert(context_, scope_, "noInternet", context_.phrases("checkNetwork"));
+          return refuse(option);
+        }
+        const auto onAnswer = scope_.guard([this, option](bool isGranted) {
+          if (!isGranted) refuse(option);
+        });
+        server_.remoteConnect->getPlayerPermissions(
+            onAnswer, option == Option::friends ? "user_friends" : "email", /*askFirst=*/false);
+      });
+}
+
+void SettingsActions::refuse(Option option) {
+  set(option, false);
+  refused.emit(option);
+}
+
+void SettingsActions::changeLanguage(Language language) {
+  context_.phrases.setLanguage(language);
+  languageChanged.emit();
+  player_.saveGameData();
+  shell_.debugReloadGame();
+}
+
+void SettingsActions::offerReset() {
+  if (std::exchange(context_.globals.showingResetAlert, true)) return;
+  context_.stage.releaseFocus();
+  scope_.after(beforeResetAlert, [this] { showResetAlert(); });
+}
+
+void SettingsActions::showResetAlert() {
+  const Phrases& phrases = context_.phrases;
+  const auto answer = [this](int button) {
+    scope_.after(afterResetAlert, [this] { context_.globals.showingResetAlert = false; });
+    if (button == 1) shell_.confirmedReset();
+  };
+  context_.platform.alerts.show(scope_, {.title = phrases("resetGame") + "?",
+                                         .message = phrases("deleteProgress"),
+                                         .buttons = {phrases("ok"), phrases("cancel")},
+                                         .onAnswer = answer});
+}
+
+void SettingsActions::logOut(UserType network) {
+  whenOnline("noInternet", context_.phrases("checkInternetAppear") + ".", [this, network] {
+    loggingOut.emit(network);
+    buttonPress(context_);
+    server_.remoteConnect->logOut(toText(network));
+  });
+}
+
+void SettingsActions::redeem() {
+  whenOnline("notice", context_.phrases("checkInternetTry"), [this] {
+    if (context_.globals.hasLoggedIn && context_.globals.userType == UserType::facebook) {
+      redeemWanted.emit();
+    } else {
+      showOkAlert(context_, scope_, "notice", context_.phrases("tip17"));
+    }
+  });
+}
+
+void SettingsActions::showPrivacyPolicy() {
+  whenOnline("noInternet", context_.phrases("checkInternetTry"), [this] { openPrivacyPage(); });
+}
+
+void SettingsActions::whenOnline(const char* titleKey, std::string offlineMessage,
+                                 std::function<void()> action) {
+  // The probe may take seconds, in which an impatient player presses again.
+  if (std::exchange(isProbing_, true)) return;
+  context_.connectivity.hasInternet(scope_, Connectivity::Host::resolver,
+                                    [this, titleKey, message = std::move(offlineMessage),
+                                     action = std::move(action)](bool isOnline) {
+                                      isProbing_ = false;
+                                      isOnline ? action()
+                                               : showOkAlert(context_, scope_, titleKey, message);
+                                    });
+}
+
+void SettingsActions::openPrivacyPage() {
+  if (privacyView_) return;
+  const Settings& settings = context_.platform.settings;
+  const std::string maker = settings.text("makerURL");
+  if (!context_.globals.isIOS() && !maker.empty()) {
+    privacyView_ =
+        context_.platform.services.webViews->open(privacyBounds(), /*hasBackground=*/true);
+  }
+  if (privacyView_) {
+    privacyView_->request(maker + "/webViews/privacyWebview.html");
+    context_.globals.privacyWebview = true;
+    context_.backKey.backButtonFunction.set([this] { closePrivacyPage(); }, this);
+    return;
+  }
+  const bool isPublished = context_.unique.is(EditionKey::talbrisk);
+  const std::string site = isPublished ? settings.text("publisherURL") : maker;
+  if (!context_.downloads.openLink(site + "/privacy-policy/")) {
+    showOkAlert(context_, scope_, "err", context_.phrases("errorRequest"));
+  }
+}
+
+Bounds SettingsActions::privacyBounds() const {
+  return Bounds::around(context_.screen.center(), context_.screen.size() * 0.95);
+}
+
+void SettingsActions::closePrivacyPage() {
+  privacyView_->stop();
+  privacyView_.reset();
+  context_.globals.privacyWebview = false;
+  context_.backKey.backButtonFunction.release(this);
+}
+
+}  // namespace vantoro

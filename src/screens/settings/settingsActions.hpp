@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/core/geometry.hpp"
+#include "platform/core/scope.hpp"
+#include "shared/kinds/language.hpp"
+#include "shared/kinds/userType.hpp"
+
+namespace vantoro {
+
+class Player;
+class Shell;
+class WebView;
+struct Context;
+struct Server;
+
+/// What the switches and buttons of the settings page do. It draws nothing, and its alerts,
+/// requests and web view outlive the page.
+class SettingsActions {
+public:
+  /// The last two are permissions on the social network.
+  enum class Option { notifications, tutorials, soundEffects, vibration, friends, email };
+
+  SettingsActions(Context& context, Player& player, Server& server, Shell& shell);
+  ~SettingsActions();
+
+  bool isOn(Option option) const { return flagOf(option); }
+  /// Saves at once. A permission that is turned on is asked for, and may be `refused` later.
+  void set(Option option, bool isOn);
+  /// Builds the game again in that language.
+  void changeLanguage(Language language);
+  /// Asks before it wipes the progress.
+  void offerReset();
+
+  // Each of these needs the network, and says so when there is none.
+
+  void logOut(UserType network);
+  void redeem();
+  void showPrivacyPolicy();
+
+  /// The option is off again.
+  Signal<Option> refused;
+  /// The phrases are the new ones, and the game is about to be saved and rebuilt.
+  Signal<> languageChanged;
+  Signal<UserType> loggingOut;
+  Signal<> redeemWanted;
+
+private:
+  bool& flagOf(Option option) const;
+  void askPermission(Option option);
+  void refuse(Option option);
+  void showResetAlert();
+  void whenOnline(const char* titleKey, std::string offlineMessage, std::function<void()> action);
+  void openPrivacyPage();
+  Bounds privacyBounds() const;
+  void closePrivacyPage();
+
+  Context& context_;
+  Player& player_;
+  Server& server_;
+  Shell& shell_;
+  bool isProbing_ = false;
+  std::unique_ptr<WebView> privacyView_;
+  Scope scope_;
+};
+
+}  // namespace vantoro

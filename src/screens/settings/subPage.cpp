@@ -1,0 +1,62 @@
+#include "screens/settings/subPage.hpp"
+
+#include <algorithm>
+
+#include "shared/view.hpp"
+
+namespace vantoro {
+namespace {
+
+constexpr double bottomMargin = 60;
+/// On a television the last item must be able to scroll up to the cursor.
+constexpr double televisionOverrun = 1200;
+constexpr double faceLift = -10;
+constexpr double cornerRadius = 30;
+constexpr Milliseconds scrollTime = 200ms;
+
+}  // namespace
+
+SubPage::SubPage(const Context& gameContext, Group& parent, const Bounds& box, bool showsScrollBar)
+    : context(gameContext),
+      view_(parent.add<ScrollView>(
+          {.scheduler = context.scheduler,
+           .size = box.size(),
+           .position = box.center(),
+           .bottomPadding = bottomMargin + (context.screen.isTV ? televisionOverrun : 0),
+           .showsScrollBar = showsScrollBar})) {}
+
+void SubPage::scrollToItem(int index, std::function<void()> onDone) {
+  currentIndex_ = std::clamp(index, 1, static_cast<int>(items_.size()));
+  const double way = items_[static_cast<std::size_t>(currentIndex_ - 1)]->y - items_.front()->y;
+  view_->scrollTo(-way, scrollTime, std::move(onDone));
+}
+
+void SubPage::rewind() {
+  currentIndex_ = 1;
+  view_->scrollTo(0);
+}
+
+double SubPage::fontFactor(std::initializer_list<Language> languages, double factor) const {
+  return std::ranges::count(languages, context.phrases.langInUse()) > 0 ? factor : 1;
+}
+
+Ref<ShadowText> SubPage::addLabel(Group& parent, std::string text, double fontSize, Vec2 position,
+                                  double anchorX, double room) const {
+  auto label = newShadowText(parent, {.text = std::move(text),
+                                      .font = context.images.fontsRaw.OSReg,
+                                      .fontSize = fontSize,
+                                      .position = position,
+                                      .anchor = {anchorX, 0.5},
+                                      .yOffset = faceLift});
+  label->shrinkToWidth(room);
+  return label;
+}
+
+void SubPage::drawButton(Group& button, Vec2 size, std::string label, double fontSize,
+                         double margin) const {
+  button.removeChildren();
+  button.add<Rect>({.size = size, .color = context.images.logoColor, .cornerRadius = cornerRadius});
+  addLabel(button, std::move(label), fontSize, {}, 0.5, size.x - 2 * margin);
+}
+
+}  // namespace vantoro

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "platform/display/scrollView.hpp"
+#include "shared/kinds/language.hpp"
+
+namespace vantoro {
+
+class ShadowText;
+struct Context;
+
+/// One of the settings page's three scrolling sheets, with the items that the cursor walks.
+class SubPage {
+public:
+  virtual ~SubPage() = default;
+
+  /// Its button was pressed.
+  virtual void refresh() {}
+  void setVisible(bool isVisible) const { view_->isVisible = isVisible; }
+
+  const std::vector<Ref<DisplayObject>>& items() const { return items_; }
+  /// The item that the cursor is on, from 1.
+  int currentIndex() const { return currentIndex_; }
+  /// Scrolls an item to where the first one lies at the start. `onDone` may be empty.
+  void scrollToItem(int index, std::function<void()> onDone = nullptr);
+  void rewind();
+
+protected:
+  /// `box` is in the parent's frame.
+  SubPage(const Context& context, Group& parent, const Bounds& box, bool showsScrollBar);
+
+  /// Its origin is the top left corner of the sheet.
+  Group& content() const { return view_->content(); }
+  double width() const { return view_->width; }
+  /// An item is a child of content().
+  void addItem(Ref<DisplayObject> item) { items_.push_back(std::move(item)); }
+
+  /// `factor` in those languages, whose words are long, and 1 in the others.
+  double fontFactor(std::initializer_list<Language> languages, double factor) const;
+  /// One line in the regular font, made smaller if it is wider than `room`.
+  Ref<ShadowText> addLabel(Group& parent, std::string text, double fontSize, Vec2 position,
+                           double anchorX, double room) const;
+  /// Draws a labelled plate around the group's origin, in place of what it held. The label keeps
+  /// `margin` clear at both ends.
+  void drawButton(Group& button, Vec2 size, std::string label, double fontSize,
+                  double margin = 30) const;
+
+  const Context& context;
+
+private:
+  Owned<ScrollView> view_;
+  std::vector<Ref<DisplayObject>> items_;
+  int currentIndex_ = 1;
+};
+
+}  // namespace vantoro

@@ -1,0 +1,43 @@
+#include "screens/sharing/shareSheet.hpp"
+
+#include "platform/alerts/alerts.hpp"
+#include "platform/files/files.hpp"
+#include "platform/platform.hpp"
+#include "platform/services/services.hpp"
+#include "shared/catalogue/phrases.hpp"
+#include "shared/context.hpp"
+#include "shared/globals.hpp"
+
+namespace vantoro {
+namespace {
+
+constexpr const char* stillFile = "hintcapture.jpg";
+
+}  // namespace
+
+void shareQuestionStill(const Context& context, const std::string& text, const std::string& link,
+                        std::function<void(ShareResult)> onResult) {
+  Globals& globals = context.globals;
+  ShareSheet& sheet = *context.platform.services.shareSheet;
+  if (!context.platform.files.exists(stillFile)) return showShareError(context);
+  if (!sheet.isAvailable()) {
+    if (globals.isAndroid() || !globals.isSimulator) showShareError(context);
+    return;
+  }
+
+  ShareItems items{.picture = FileRef{stillFile}, .text = text};
+  if (!globals.isAndroid()) {
+    items.link = link;
+  } else if (!link.empty()) {
+    items.text += "\n\n" + link;
+  }
+  globals.backgroundedByFacebook = true;
+  sheet.share(items, std::move(onResult));
+}
+
+void showShareError(const Context& context) {
+  context.platform.alerts.show(
+      {.title = context.phrases("err"), .message = context.phrases("errorRequest")});
+}
+
+}  // namespace vantoro

@@ -1,0 +1,26 @@
+#include "shared/net/storePage.hpp"
+
+#include "platform/device/settings.hpp"
+#include "platform/platform.hpp"
+#include "platform/services/gameNetwork.hpp"
+#include "platform/services/services.hpp"
+#include "shared/context.hpp"
+#include "shared/edition/edition.hpp"
+#include "shared/globals.hpp"
+
+namespace vantoro {
+
+std::string storeLink(const Context& context) {
+  const Edition& unique = context.unique;
+  if (context.globals.isAmazon) return "amzn://apps/android?p=" + unique.bundleID;
+  if (context.globals.isAndroid()) return "market://details?id=" + unique.bundleID;
+  return context.platform.settings.text("iOSDeepLinkPrefix", "itms-apps://app/id") +
+         unique.iTunesID;
+}
+
+bool openInAmazonStore(const Context& context) {
+  return context.globals.isAmazon &&
+         context.platform.services.gameCircle->openAppStore(storeLink(context));
+}
+
+}  // namespace vantoro
