@@ -7,7 +7,7 @@
 namespace vantoro {
 
 std::map<std::string, std::string> testEdition(std::string_view name) {
-  const std::filesystem::path folder = sourceDirectory() / "tests/editions" / name;
+  const std::filesystem::path folder = builtResourceDirectory().parent_path() / "editions" / name;
   std::map<std::string, std::string> files;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
     if (!entry.is_regular_file()) continue;

@@ -81,9 +81,8 @@ TestOptions pictureEdition(TestOptions options) {
     if (file.parent_path() != "questionPictures") {
       options.resources.emplace(name, contents);
     } else {
-      options.resources.emplace(
-          "qData" / file.stem(),
-          crypto::base64Encode(crypto::aesEncrypt(contents, crypto::md5Hex(passPhrase))));
+      options.resources.emplace("qData" / file.stem(), crypto::base64Encode(crypto::aesEncrypt(
+                                                           contents, crypto::md5Hex(passPhrase))));
     }
   }
   return options;

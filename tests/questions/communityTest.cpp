@@ -1,0 +1,116 @@
+#include <gmock/gmock.h>
+
+#include "questions/bank/questionRecord.hpp"
+#include "questions/questions.hpp"
+#include "shared/globals.hpp"
+#include "support/communityServer.hpp"
+#include "support/loopbackServer.hpp"
+#include "support/savedGame.hpp"
+#include "support/venueDriver.hpp"
+
+namespace vantoro {
+namespace {
+
+using testing::HasSubstr;
+
+void pressAndWait(GameDriver& game, std::string_view icon) {
+  game.tap(icon);
+  game.run(600ms);
+}
+
+void openChoice(GameDriver& game) {
+  game.modules().questions->callUGC();
+  game.modules().questions->callUGC();
+  ASSERT_EQ(game.findAll("ugcPopUp").size(), 1);
+  pressAndWait(game, "tick");
+}
+
+TEST(Community, ARoundIsPostedAndScored) {
+  for (const bool isPosted : {true, false}) {
+    ReadyGame game;
+    CommunityServer& server = CommunityServer::install(game);
+    server.acceptsPosts = isPosted;
+    openChoice(game);
+    pressAndWait(game, "tick");
+    for (int position = 1; position <= 8; ++position) {
+      ASSERT_TRUE(game.waitFor(fmt::format("Community Q{}", position)));
+      game.run(500ms);
+      if (position == 7) game.press("back");
+      if (position < 7) game.tap(position <= 3 ? "Owl" : "Eel");
+    }
+    ASSERT_TRUE(game.waitFor("Score 3"));
+    EXPECT_TRUE(game.shows(isPosted ? "Community Score: 13" : "Community Score: 10"));
+    ASSERT_EQ(server.posted.size(), 8);
+    EXPECT_EQ(server.posted[2].qid, "3");
+    EXPECT_TRUE(server.posted[2].correct && !server.posted[3].correct);
+    if (!isPosted) {
+      EXPECT_THAT(game.alertText(), HasSubstr("Score update failed."));
+      game.answerAlert("Ok");
+    }
+    pressAndWait(game, "tick");
+    EXPECT_EQ(game.player().consumableData.playerCredits, 800);
+    EXPECT_TRUE(openSeat(game, 1));
+  }
+}
+
+TEST(Community, EveryFailureEndsTheFlow) {
+  ReadyGame game;
+  openChoice(game);
+  EXPECT_EQ(game.alertText(), "No network\nPlease try again later.");
+  game.answerAlert("Ok");
+
+  CommunityServer::install(game).questionCount = 7;
+  openChoice(game);
+  pressAndWait(game, "tick");
+  game.answerAlert("Ok");
+
+  openChoice(game);
+  pressAndWait(game, "cross");
+  EXPECT_THAT(game.alertText(), HasSubstr("cannot be reached"));
+  game.answerAlert(1);
+  game.press("back");
+  ASSERT_TRUE(game.waitUntilGone("ugcChoicePopup"));
+  EXPECT_FALSE(game.globals().unlockPopupExists);
+}
+
+TEST(Community, AWrittenQuestionIsKeptUntilTheServerTakesIt) {
+  const LoopbackServer network;
+  ReadyGame game(
+      {}, {.settings = Json::object({{"probeHost", fmt::format("127.0.0.1:{}", network.port())}})});
+  CommunityServer& server = CommunityServer::install(game);
+  game.globals().hasLoggedIn = true;
+  game.globals().userType = UserType::facebook;
+  openChoice(game);
+  pressAndWait(game, "cross");
+  ASSERT_TRUE(game.waitFor("Your Question 5"));
+  for (const char* field :
+       {"Question", "Right answer", "Wrong answer 1", "Wrong answer 2", "Wrong answer 3"}) {
+    game.tap(field);
+    game.type(fmt::format("my {}", field));
+  }
+
+  server.acceptsPosts = false;
+  pressAndWait(game, "tick");
+  game.answerAlert("Ok");
+  server.acceptsPosts = true;
+  pressAndWait(game, "tick");
+  EXPECT_THAT(game.alertText(), HasSubstr("Question Submitted"));
+  const CommunityQuestion& sent = server.submitted.value();
+  EXPECT_EQ(sent.o.at(answerOfLetter(sent.a).value() - 1), "my Right answer");
+}
+
+TEST(Community, TheAdvertIsExplainedTwiceAndThenShown) {
+  ReadyGame game;
+  for (const int presses : {1, 2, 2}) {
+    EXPECT_TRUE(game.globals().canRecheckServerData);
+    game.modules().questions->callUGC();
+    pressAndWait(game, "button_GetZB");
+    EXPECT_EQ(game.globals().adButtonPresses, presses);
+    if (game.globals().hasInfoPopupOpen) game.press("back");
+    game.run(2s);
+  }
+  EXPECT_FALSE(game.globals().canRecheckServerData);
+}
+
+}  // namespace
+}  // namespace vantoro

@@ -1,0 +1,94 @@
+#include "platform/files/files.hpp"
+#include "questions/questions.hpp"
+#include "screenshots/tour.hpp"
+#include "shared/globals.hpp"
+#include "support/communityServer.hpp"
+#include "support/questionDriver.hpp"
+#include "support/savedGame.hpp"
+#include "support/venueDriver.hpp"
+
+namespace vantoro {
+namespace {
+
+/// Two friends have answered every question.
+struct ServerWithFriends : RemoteConnect {
+  using RemoteConnect::RemoteConnect;
+  void getFriendsTime(int, bool, Callback<std::vector<FriendTimeRow>> callback) override {
+    callback(std::vector<FriendTimeRow>{{7, "", "friend1.png"}, {3, "", "friend1.png"}});
+  }
+};
+
+void addFriends(GameDriver& game) {
+  game.globals().hasLoggedIn = true;
+  game.globals().userType = UserType::facebook;
+  Server& server = game.modules().server;
+  server.remoteConnect = std::make_unique<ServerWithFriends>(game.context(), server.events);
+  ASSERT_TRUE(game->files.copy("qImgs/qImgDefault.jpg", Directory::resources, "friend1.png"));
+}
+
+TEST_P(Tour, Question) {
+  GameDriver& game = start();
+  startSavedGame(game, {.seatsFilled = 20});
+  ASSERT_TRUE(openSeat(game, 24));
+  game.run(3s);
+  shoot("question");
+  game.run(4s);
+  ASSERT_TRUE(tapHint(game, Hint::fiftyFifty));
+  game.run(7s);
+  shoot("question-hints");
+  ASSERT_TRUE(chooseAnswer(game, rightAnswer(game)));
+  game.run(1750ms);
+  shoot("question-right");
+}
+
+TEST_P(Tour, SponsoredQuestion) {
+  GameDriver& game = start();
+  startSavedGame(game, {.seatsFilled = 20});
+  addFriends(game);
+  QuestionFlow& popup = game.modules().questions->questionPopup();
+  const auto& questions = game.modules().questions->questionManager.list().questions;
+  const auto longest =
+      std::ranges::max_element(questions, {}, [](const auto& entry) { return entry.q.size(); });
+  popup.show(nullptr, game.player().seating.seat(longest - questions.begin() + 1),
+             /*isAdToken=*/true);
+  game.run(3s);
+  shoot("question-sponsored");
+  if (isTelevision()) return;
+  ASSERT_TRUE(tapHint(game, Hint::askFriend));
+  game.run(480ms);
+  shoot("question-still");
+}
+
+TEST_P(Tour, PictureQuestion) {
+  GameDriver& game = start(pictureEdition({.settings = Json::object({{"waterTimerBar", true}})}));
+  startSavedGame(game, {.credits = 550});
+  addFriends(game);
+  ASSERT_TRUE(openSeat(game, 1));
+  game.run(600ms);
+  shoot("picture-intro");
+  ASSERT_TRUE(waitForCountdown(game));
+  game.run(2s);
+  shoot("picture-question");
+  ASSERT_TRUE(game.waitFor("OUT OF\nTIME", 40s));
+  ASSERT_TRUE(game.waitFor("nextButton"));
+  shoot("picture-over");
+}
+
+TEST_P(Tour, CommunityQuestions) {
+  GameDriver& game = start();
+  startSavedGame(game, {.credits = 120});
+  CommunityServer::install(game).questionCount = game.globals().ugcRoundLength = 1;
+  game.modules().questions->callUGC();
+  for (const auto& [screen, button] : {std::pair("ugcPopUp", "tick"),
+                                       {"ugcChoicePopup", "tick"},
+                                       {"ugcQuestion", "Owl"},
+                                       {"ugcResultsPopup", "tick"}}) {
+    ASSERT_TRUE(game.runUntil([&, name = screen] { return game.find(name) != nullptr; }));
+    game.run(1s);
+    shoot(fmt::format("community-{}", screen));
+    game.tap(button);
+  }
+}
+
+}  // namespace
+}  // namespace vantoro
