@@ -176,6 +176,7 @@ TEST(Question, NothingLeftByOneQuestionClosesTheNext) {
   ASSERT_TRUE(openSeat(game, 1));
   game.run(1s);
   game.press("back");
+  ASSERT_TRUE(waitForSeats(game));
   ASSERT_TRUE(openSeat(game, 2));
   runCountdownTo(game, 0s);
   popup(game).returnToGame();
@@ -285,6 +286,7 @@ TEST(Hints, AskingAFriendSavesAPictureAndLeavesNothingBehindIfCutShort) {
   EXPECT_TRUE(game.globals().isLookingAtShare);
   game.suspendFor(1s);
   popup(game).forceQuitQuestion();
+  ASSERT_TRUE(waitForSeats(game));
   ASSERT_TRUE(openSeat(game, 2));
   EXPECT_FALSE(game.globals().isLookingAtShare);
   EXPECT_FALSE(game->files.exists("hintcapture.jpg"));

@@ -55,7 +55,7 @@ TEST_P(Tour, SponsoredQuestion) {
   shoot("question-sponsored");
   if (isTelevision()) return;
   ASSERT_TRUE(tapHint(game, Hint::askFriend));
-  game.run(480ms);
+  game.run(440ms);
   shoot("question-still");
 }
 

@@ -41,11 +41,12 @@ void CommunityPopup::openFrame(const std::string& name, std::function<void()> on
   onPress(*addScreenBlocker(context_, *root_), dismiss);
   panel_ = root_->add<Group>({.position = context_.screen.center()});
   const Color color = context_.images.logoColor;
-  panel_
-      ->add<Rect>({.size = {side(), side()},
-                   .cornerRadius = panelCornerRadius,
-                   .fill = Gradient{color, color.shaded(0.5)}})
-      ->blockTouches();
+  const auto plate = panel_->add<Rect>({.size = {side(), side()},
+                                        .cornerRadius = panelCornerRadius,
+                                        .fill = Gradient{color, color.shaded(0.5)}});
+  plate->strokeColor = context_.images.accentColor;
+  plate->strokeWidth = 8;
+  plate->blockTouches();
   openScope_.listen(context_.screen.orientationChanged,
                     [this](Orientation) { panel_->setPosition(context_.screen.center()); });
 }

@@ -21,11 +21,9 @@ UgcQuestionPopup::UgcQuestionPopup(const QuestionModules& game, const CommunityQ
       record_{.q = question.q, .o = question.o, .a = answerOfLetter(question.a).value_or(1)},
       onAnswered_(std::move(onAnswered)),
       countdown_(ugcTimeLimit),
-      root_(context_.stage.root().add<Group>({.name = "ugcQuestion"})),
-      blocker_(addScreenBlocker(context_, *root_)),
-      content_(root_->add<Group>({.position = {context_.screen.W, 0}})),
-      strip_(context_, game.overlay, *content_, countdown_, /*isAdToken=*/false),
-      panel_(context_, *content_, record_, categoryLabel("Community", position)),
+      layer_(context_, game.overlay, "ugcQuestion"),
+      strip_(context_, game.overlay, layer_.content(), countdown_, /*isAdToken=*/false),
+      panel_(context_, layer_.content(), record_, categoryLabel("Community", position)),
       scope_(context_.scheduler) {
   context_.globals.unlockPopupExists = true;
   context_.backKey.backButtonFunction.set(
@@ -35,9 +33,6 @@ UgcQuestionPopup::UgcQuestionPopup(const QuestionModules& game, const CommunityQ
       this);
   layOut();
   scope_.listen(context_.screen.orientationChanged, [this](Orientation) { layOut(); });
-  context_.sound.play(Sfx::popupSlide, {.volume = slideVolume});
-  scope_.transition(content_,
-                    {.x = 0, .time = QuestionRules::slideInTime, .easing = easing::outExpo});
   scope_.after(QuestionRules::slideInTime, [this] { start(); });
 }
 
@@ -47,6 +42,7 @@ UgcQuestionPopup::~UgcQuestionPopup() {
 }
 
 void UgcQuestionPopup::layOut() {
+  layer_.layOut();
   strip_.layOut();
   strip_.drawBar(countdown_.shareLeft(), 0);
   panel_.layOut(PanelLayout::of(context_));
@@ -90,10 +86,7 @@ void UgcQuestionPopup::judge(int answer) {
 
 void UgcQuestionPopup::leaveAfter(Milliseconds delay, bool isRight) {
   ticking_.cancel();
-  scope_.transition(content_, {.x = -context_.screen.Hp,
-                               .time = QuestionView::slideOutTime,
-                               .delay = delay,
-                               .easing = easing::outExpo});
+  scope_.after(delay, [this] { layer_.slideOut(); });
   scope_.after(delay + QuestionView::slideOutTime,
                [onAnswered = onAnswered_, isRight] { onAnswered(isRight); });
 }

@@ -7,6 +7,7 @@
 #include "questions/bank/questionRecord.hpp"
 #include "questions/play/countdown.hpp"
 #include "questions/text/questionPanel.hpp"
+#include "questions/text/slidingLayer.hpp"
 #include "questions/text/timerStrip.hpp"
 
 namespace vantoro {
@@ -35,9 +36,7 @@ private:
   QuestionRecord record_;
   std::function<void(bool)> onAnswered_;
   Countdown countdown_;
-  Owned<Group> root_;
-  Ref<Rect> blocker_;
-  Ref<Group> content_;
+  SlidingLayer layer_;
   TimerStrip strip_;
   QuestionPanel panel_;
   Task ticking_;

@@ -46,7 +46,7 @@ void PictureTimerBar::draw(double share, double flash) {
   const double copy = liquidShare / share;
   bar_->setFill(ImageFill{.file = "images/liquid3_blur_128.png",
                           .repeats = true,
-                          .scale = isUpright_ ? Vec2(1, copy) : Vec2(copy, 1),
+                          .scale = {copy, 1},
                           .rotation = isUpright_ ? 90.0 : 0.0});
 }
 

@@ -30,8 +30,16 @@ Ref<ShadowText> addText(const Context& context, Group& parent, const std::string
                                 .yOffset = -textShadowDrop});
 }
 
+/// Wraps to `width`, then as much narrower as needs no further line, which evens the lines out.
 void wrap(ShadowText& text, double width, double y) {
-  text.face().setWrapWidth(width);
+  Text& face = text.face();
+  face.setWrapWidth(width);
+  const int lines = face.lineCount();
+  for (double step = width / 4; lines > 1 && step > face.fontSize() / 2; step /= 2) {
+    face.setWrapWidth(width - step);
+    if (face.lineCount() == lines) width -= step;
+  }
+  face.setWrapWidth(width);
   text.shadow().setWrapWidth(width);
   text.setPosition({0, y + textShadowDrop});
 }

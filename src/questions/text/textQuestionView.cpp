@@ -13,14 +13,12 @@ TextQuestionView::TextQuestionView(const QuestionModules& game, OpenQuestion& qu
     : game_(game),
       question_(question),
       touch_(game, question),
-      root_(game.context.stage.root().add<Group>({.name = "question"})),
-      blocker_(addScreenBlocker(game.context, *root_)),
-      content_(root_->add<Group>({.position = {game.context.screen.W, 0}})),
-      strip_(game.context, game.overlay, *content_, question.countdown(),
+      layer_(game.context, game.overlay, "question"),
+      strip_(game.context, game.overlay, layer_.content(), question.countdown(),
              question.isAdTokenQuestion()),
-      panel_(game.context, *content_, question.record(),
+      panel_(game.context, layer_.content(), question.record(),
              categoryLabel(question.record().cat, question.seat().number)),
-      hints_(game.context, *content_, question, game.player.consumableData,
+      hints_(game.context, layer_.content(), question, game.player.consumableData,
              [this](Hint hint) { touch_.tapHint(hint); }),
       scope_(game.context.scheduler) {
   TextQuestionView::layOut();
@@ -33,10 +31,6 @@ TextQuestionView::TextQuestionView(const QuestionModules& game, OpenQuestion& qu
     });
   }
   followQuestion();
-
-  game.context.sound.play(Sfx::popupSlide, {.volume = slideVolume});
-  scope_.transition(content_,
-                    {.x = 0, .time = QuestionRules::slideInTime, .easing = easing::outExpo});
 }
 
 void TextQuestionView::followQuestion() {
@@ -77,6 +71,7 @@ QuestionTargets TextQuestionView::targets() const {
 
 void TextQuestionView::layOut() {
   const PanelLayout layout = PanelLayout::of(game_.context);
+  layer_.layOut();
   strip_.layOut();
   strip_.drawBar(question_.barShare(), question_.barFlash());
   panel_.layOut(layout);
@@ -84,8 +79,7 @@ void TextQuestionView::layOut() {
 }
 
 void TextQuestionView::dismissOnTouch() {
-  blocker_->toFront();
-  onPress(*blocker_, [this] { dismissed.emit(); });
+  onPress(*addScreenBlocker(game_.context, layer_.root()), [this] { dismissed.emit(); });
 }
 
 void TextQuestionView::fadeAnswers() {
@@ -107,9 +101,7 @@ void TextQuestionView::showOutcome(QuestionOutcome outcome) {
 }
 
 void TextQuestionView::slideOut() {
-  content_->cancelTransitions();
-  scope_.transition(
-      content_, {.x = -game_.context.screen.W, .time = slideOutTime, .easing = easing::outExpo});
+  layer_.slideOut();
 }
 
 void TextQuestionView::drawFriendMarkers(const std::vector<FriendTimeRow>& rows) {
@@ -122,8 +114,11 @@ Numbered<Bounds> TextQuestionView::getHintRects() const {
 
 ShareFrameLayout TextQuestionView::shareFrameLayout() const {
   const Bounds screen = game_.context.screen.bounds();
-  const double footerTop = PanelLayout::of(game_.context).answers[answersPerQuestion].yMax;
-  return {.header = {screen.xMin, screen.yMin, screen.xMax, screen.yMin + screen.height() / 7},
+  const PanelLayout layout = PanelLayout::of(game_.context);
+  // In landscape a seventh of the screen would cut through the timer bar.
+  const double headerBottom = std::max(screen.yMin + screen.height() / 7, layout.card.yMin - 20);
+  const double footerTop = layout.answers[answersPerQuestion].yMax;
+  return {.header = {screen.xMin, screen.yMin, screen.xMax, headerBottom},
           .headerPicture = "images/themeBar.png",
           .headerPictureShare = 0.9,
           .footer = {screen.xMin, footerTop, screen.xMax, screen.yMax}};

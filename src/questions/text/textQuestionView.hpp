@@ -4,6 +4,7 @@
 #include "questions/play/touchControl.hpp"
 #include "questions/text/hintRow.hpp"
 #include "questions/text/questionPanel.hpp"
+#include "questions/text/slidingLayer.hpp"
 #include "questions/text/timerStrip.hpp"
 #include "questions/view/questionView.hpp"
 
@@ -24,7 +25,7 @@ public:
   Numbered<Bounds> getHintRects() const override;
   QuestionTargets targets() const override;
 
-  Group& group() const override { return *root_; }
+  Group& group() const override { return layer_.root(); }
   ShareFrameLayout shareFrameLayout() const override;
   void showHintButtons(bool areShown) override { hints_.group().isVisible = areShown; }
 
@@ -37,9 +38,7 @@ private:
   const QuestionModules& game_;
   OpenQuestion& question_;
   TouchControl touch_;
-  Owned<Group> root_;
-  Ref<Rect> blocker_;
-  Ref<Group> content_;
+  SlidingLayer layer_;
   TimerStrip strip_;
   QuestionPanel panel_;
   HintRow hints_;

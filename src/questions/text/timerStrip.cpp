@@ -14,17 +14,15 @@ constexpr double landscapeHeightShare = 0.48;
 constexpr double sideMargin = 20;
 constexpr double trackHeight = 50;
 constexpr double barHeight = 46;
+constexpr double clockRise = 80;
+constexpr double sponsorIndent = 440;  // Clear of the clock.
+constexpr double skirtHeight = 60;
 constexpr double tipShare = 0.05;
 constexpr Color tipColor = Color::bytes(142, 236, 111);
 constexpr Vec2 leftMiddle{0, 0.5};
 
 Ref<ShadowText> addClockText(Group& parent, const std::string& font, double fontSize) {
-  // Light on a dark shadow, to be read on the green bar and on the bare track alike.
-  return newShadowText(parent, {.font = font,
-                                .fontSize = fontSize,
-                                .shadowColor = Color::black(0.75),
-                                .xOffset = -2,
-                                .yOffset = -3});
+  return newShadowText(parent, {.font = font, .fontSize = fontSize});
 }
 
 }  // namespace
@@ -37,6 +35,7 @@ TimerStrip::TimerStrip(const Context& context, const Overlay& overlay, Group& pa
       group_(parent.add<Group>({.name = "timerStrip"})),
       scope_(context.scheduler) {
   const Theme& theme = context.images;
+  skirt_ = group_->add<Rect>({.anchor = {0, 0}, .color = theme.logoColor.shaded(0.25)});
   backgroundExtra_ = group_->add<Rect>({.anchor = {1, 0}, .color = theme.logoColor});
   background_ = group_->add<Rect>({.anchor = {0, 0}, .color = theme.logoColor});
 
@@ -49,8 +48,8 @@ TimerStrip::TimerStrip(const Context& context, const Overlay& overlay, Group& pa
   bar_->name = "timerBar";
   tip_ = fill_->add<Rect>(
       {.anchor = {1, 0.5}, .fill = Gradient{timerGreen, tipColor, Gradient::Direction::right}});
-  secondsText_ = addClockText(*timer_, theme.fontsRaw.OSSemiBold, 50);
-  centiSecondsText_ = addClockText(*timer_, theme.fontsRaw.OSBold, 40);
+  secondsText_ = addClockText(*timer_, theme.fontsRaw.OSSemiBold, 90);
+  centiSecondsText_ = addClockText(*timer_, theme.fontsRaw.OSBold, 62);
   if (isAdToken) addSponsorLabel();
 
   scope_.everyFrame([this](const FrameEvent& frame) {
@@ -78,7 +77,11 @@ void TimerStrip::layOut() {
   const double heightShare = screen.isLandscape() ? landscapeHeightShare : portraitHeightShare;
   background_->setPosition({screen.minVisX, top});
   background_->setSize({screen.W, heightShare * overlay_.menuOverlay.getBarHeight()});
-  // In landscape the top bar ends short of the screen's edge.
+  // In landscape the band is too low to hide the news ticker.
+  skirt_->isVisible = screen.isLandscape();
+  skirt_->setPosition(background_->position() + Vec2(0, background_->height - 1));
+  skirt_->setSize({screen.W, skirtHeight});
+  // There, too, the top bar ends short of the screen's edge.
   backgroundExtra_->isVisible = screen.isLandscape();
   backgroundExtra_->setPosition({screen.maxVisX, screen.minVisY});
   backgroundExtra_->setSize(
@@ -100,7 +103,8 @@ void TimerStrip::layOut() {
 void TimerStrip::placeSponsorLabel() {
   if (!sponsorLabel_) return;
   sponsorLabel_->setScale(context_.screen.isLandscape() ? 0.8 : 1);
-  sponsorLabel_->setPosition(background_->position() + Vec2(120, background_->height / 3 + 6));
+  sponsorLabel_->setPosition(background_->position() +
+                             Vec2(sponsorIndent, background_->height / 3 + 6));
 }
 
 void TimerStrip::drawBar(double share, double flash) {
@@ -123,9 +127,10 @@ void TimerStrip::drawClock() {
     label.setPosition(leftEnd + Vec2(width / 2, 0));
     return leftEnd.x + width;
   };
-  const double end = write(*secondsText_, countdown_.secondsText(), {sideMargin, 2});
+  const double end = write(*secondsText_, countdown_.secondsText(), {sideMargin, -clockRise});
   centiSecondsText_->isVisible = countdown_.isUrgent();
-  if (countdown_.isUrgent()) write(*centiSecondsText_, countdown_.centiSecondsText(), {end, 5});
+  if (countdown_.isUrgent())
+    write(*centiSecondsText_, countdown_.centiSecondsText(), {end, 10 - clockRise});
 }
 
 void TimerStrip::hideTip() {

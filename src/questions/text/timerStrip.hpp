@@ -44,6 +44,7 @@ private:
   const Overlay& overlay_;
   const Countdown& countdown_;
   Ref<Group> group_;
+  Ref<Rect> skirt_;
   Ref<Rect> backgroundExtra_;
   Ref<Rect> background_;
   Ref<Group> timer_;
