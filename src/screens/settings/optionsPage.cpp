@@ -9,8 +9,8 @@ namespace vantoro {
 namespace {
 
 constexpr double sideMargin = 60;
-constexpr double rowSpacing = 165;
-constexpr Vec2 switchSize{256, 140};
+constexpr double rowSpacing = 146;
+constexpr Vec2 switchSize{228, 124};
 constexpr double buttonHeight = 150;
 constexpr double buttonSpacing = 1.5 * buttonHeight;
 constexpr double iconSide = 0.75 * buttonHeight;
@@ -131,7 +131,8 @@ void OptionsPage::addSwitch(Option option, std::string label) {
                       }});
   addItem(toggle->group());
   if (isActive) return;
-  text->setFillColor(dimmed);
+  // Faded rather than grey, which cannot be read on the page's colour.
+  text->alpha = 0.55;
   toggle->group()->alpha = 0.8;
 }
 

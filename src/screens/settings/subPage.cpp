@@ -12,6 +12,7 @@ constexpr double bottomMargin = 60;
 constexpr double televisionOverrun = 1200;
 constexpr double faceLift = -10;
 constexpr double cornerRadius = 30;
+constexpr double outlineWidth = 8;
 constexpr Milliseconds scrollTime = 200ms;
 
 }  // namespace
@@ -55,7 +56,11 @@ Ref<ShadowText> SubPage::addLabel(Group& parent, std::string text, double fontSi
 void SubPage::drawButton(Group& button, Vec2 size, std::string label, double fontSize,
                          double margin) const {
   button.removeChildren();
-  button.add<Rect>({.size = size, .color = context.images.logoColor, .cornerRadius = cornerRadius});
+  const auto plate = button.add<Rect>(
+      {.size = size, .color = context.images.logoColor, .cornerRadius = cornerRadius});
+  // The page fades to the plate's own colour at its sides.
+  plate->strokeWidth = outlineWidth;
+  plate->strokeColor = context.images.secondaryColor;
   addLabel(button, std::move(label), fontSize, {}, 0.5, size.x - 2 * margin);
 }
 

@@ -1,0 +1,219 @@
+#include <gmock/gmock.h>
+
+#include "screens/screens.hpp"
+#include "screens/settings/infoPage.hpp"
+#include "server/server.hpp"
+#include "shared/view.hpp"
+#include "support/contextDriver.hpp"
+#include "support/loopbackServer.hpp"
+#include "support/savedGame.hpp"
+#include "support/screensDriver.hpp"
+
+namespace vantoro {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+struct AccountServer : RemoteConnect {
+  using RemoteConnect::RemoteConnect;
+
+  void logOut(std::string_view network) override { loggedOut.emplace_back(network); }
+  void getPlayerPermissions(Outcome onComplete, std::string_view permission, bool) override {
+    requests[std::string(permission)] = std::move(onComplete);
+  }
+
+  std::vector<std::string> loggedOut;
+  std::map<std::string, Outcome> requests;
+};
+
+/// Settings under which the network probe succeeds.
+Json online(const LoopbackServer& server) {
+  const std::string host = "127.0.0.1:" + std::to_string(server.port());
+  return Json::object(
+      {{"probeHost", host}, {"socialProbeHost", host}, {"makerURL", "https://maker.example"}});
+}
+
+/// Logs in to both networks behind the game's back.
+AccountServer& logIn(GameDriver& game) {
+  Globals& globals = game.globals();
+  globals.hasLoggedIn = true;
+  globals.userType = UserType::facebook;
+  globals.userID = "7";
+  globals.linkedSocials = {{.network = UserType::facebook, .playerID = "7"},
+                           {.network = UserType::gameservices, .playerID = "7"}};
+  Server& server = game.modules().server;
+  server.remoteConnect = std::make_unique<AccountServer>(game.context(), server.events);
+  return static_cast<AccountServer&>(*server.remoteConnect);
+}
+
+SettingsScreen& pageOf(GameDriver& game) {
+  return game.modules().screens->settingsScreen;
+}
+
+std::vector<std::string> itemNames(GameDriver& game) {
+  std::vector<std::string> names;
+  for (const auto& item : pageOf(game).getButtons()) names.push_back(item->name);
+  return names;
+}
+
+/// As the remote control does, which also reaches what has scrolled out of sight.
+void pressItem(GameDriver& game, std::string_view name) {
+  const auto items = pageOf(game).getButtons();
+  const auto item = std::ranges::find(items, name, &DisplayObject::name);
+  ASSERT_NE(item, items.end()) << name;
+  (*item)->firePress();
+  game.run(300ms);
+}
+
+TEST(SettingsPage, SwitchesOutlastACrashAndSoundGoesOffSilently) {
+  ReadyGame game({.seatsFilled = 12});
+  ASSERT_TRUE(openTab(game, TabKind::settings));
+  const bool hadTutorials = game.globals().isUsingTutorials;
+  game.tap("switch Notifications:");
+  game.tap("switch Tutorials:");
+  game.tap("switch Facebook email:");
+  game.sounds.clear();
+  game.tap("switch Sound effects:");
+  EXPECT_THAT(game.sounds, ElementsAre());
+
+  game.crashAndRestart();
+  ASSERT_TRUE(waitForVenue(game));
+  EXPECT_FALSE(game.globals().isAllowingLocalNotifications);
+  EXPECT_NE(game.globals().isUsingTutorials, hadTutorials);
+  EXPECT_FALSE(game.globals().canPlayAudio);
+  EXPECT_FALSE(game.globals().facebookEmail.granted) << "It is locked while logged out.";
+}
+
+TEST(SettingsPage, ResetAsksFirst) {
+  ReadyGame game({.seatsFilled = 12});
+  ASSERT_TRUE(openTab(game, TabKind::settings));
+  pressItem(game, "resetGame");
+  EXPECT_THAT(game.alertText(), StartsWith("Reset game?"));
+  game.answerAlert(2);
+  game.run(1s);
+  EXPECT_FALSE(game.globals().showingResetAlert);
+  EXPECT_EQ(countRightAnswers(game.player().prevA), 12);
+
+  pressItem(game, "resetGame");
+  game.answerAlert(1);
+  game.run(5s);
+  EXPECT_EQ(countRightAnswers(game.player().prevA), 0);
+  EXPECT_FALSE(game.shows("settingsScreen"));
+}
+
+TEST(SettingsPage, AFlagRebuildsTheGameInItsLanguage) {
+  ReadyGame game({.seatsFilled = 12}, {.resources = testEdition("translated")});
+  ASSERT_TRUE(openTab(game, TabKind::settings));
+  game.tap("flag_ge");
+  game.run(5s);
+  ASSERT_TRUE(openTab(game, TabKind::settings));
+  EXPECT_TRUE(game.shows("Optionen"));
+  game.crashAndRestart();
+  ASSERT_TRUE(waitForVenue(game));
+  EXPECT_EQ(game.context().phrases.langInUse(), Language::de);
+}
+
+TEST(SettingsPage, EachNetworkActionExplainsThatItIsOffline) {
+  ReadyGame game({.seatsFilled = 12});
+  const AccountServer& server = logIn(game);
+  ASSERT_TRUE(openTab(game, TabKind::settings));
+  for (const auto& [item, phrase] : {std::pair{"switch Facebook email:", "checkNetwork"},
+                                     {"logOutSocial", "checkInternetAppear"},
+                                     {"redeem", "checkInternetTry"}}) {
+    pressItem(game, item);
+    EXPECT_THAT(game.alertText(), HasSubstr(game.context().phrases(phrase)));
+    game.answerAlert(1);
+  }
+  EXPECT_FALSE(game.globals().facebookEmail.granted);
+  EXPECT_THAT(server.loggedOut, ElementsAre());
+}
+
+TEST(SettingsPage, ARefusedPermissionGoesOffAlsoAfterThePageHasGone) {
+  const LoopbackServer network;
+  ReadyGame game({.seatsFilled = 12}, {.settings = online(network)});
+  AccountServer& server = logIn(game);
+  ASSERT_TRUE(openTab(game, TabKind::settings));
+  pressItem(game, "switch Facebook friends:");
+  server.requests.at("user_friends")(false);
+  EXPECT_FALSE(game.globals().facebookUserFriends.granted);
+  pressItem(game, "switch Facebook friends:");
+  EXPECT_TRUE(game.globals().facebookUserFriends.granted) << "The switch had gone back to off.";
+
+  ASSERT_TRUE(openTab(game, TabKind::news));
+  server.requests.at("user_friends")(false);
+  EXPECT_FALSE(game.globals().facebookUserFriends.granted);
+}
+
+TEST(SettingsPage, TheLastLogOutWidensTheResetButton) {
+  const LoopbackServer network;
+  ReadyGame game({.seatsFilled = 12}, {.settings = online(network)});
+  const AccountServer& server = logIn(game);
+  ASSERT_TRUE(openTab(game, TabKind::settings));
+  const auto reset = game.find("resetGame");
+  ASSERT_TRUE(reset);
+  const double narrow = reset->size().x;
+  pressItem(game, "logOutSocial");
+  pressItem(game, "logOutSocial");
+  EXPECT_FALSE(game.shows("logOutSocial"));
+  EXPECT_EQ(reset->size().x, narrow);
+  pressItem(game, "logOutGameNetwork");
+  EXPECT_GT(reset->size().x, narrow);
+  EXPECT_THAT(server.loggedOut, ElementsAre("facebook", "gameservices"));
+}
+
+TEST(SettingsPage, ATelevisionHasFewerItemsAndScrollsThemUnderTheCursor) {
+  ReadyGame game({.seatsFilled = 12}, {.device = "tv", .prepare = [](FakeServices& fakes) {
+                                         fakes.vibrator.available = false;
+                                       }});
+  ASSERT_TRUE(openTab(game, TabKind::settings));
+  ASSERT_THAT(itemNames(game),
+              ElementsAre("switch Tutorials:", "switch Sound effects:", "resetGame"));
+  const auto items = pageOf(game).getButtons();
+  const double cursorY = items.front()->localToContent().y;
+  bool isDone = false;
+  pageOf(game).scrollInDirection(ScrollDirection::up, 3, [&](bool) { isDone = true; });
+  ASSERT_TRUE(game.runUntil([&] { return isDone; }, 300ms));
+  EXPECT_NEAR(items.back()->localToContent().y, cursorY, 1);
+  EXPECT_EQ(pageOf(game).getCurrentIndex(), 3);
+
+  pageOf(game).getSubTabButtons().at(2)->firePress();
+  EXPECT_EQ(pageOf(game).getCurrentPage(), 3);
+  EXPECT_THAT(itemNames(game), ElementsAre("viewPP"));
+}
+
+TEST(InformationPage, ThePrivacyPolicyOpensInTheGameWhereItCan) {
+  const LoopbackServer network;
+  ReadyGame game({.seatsFilled = 12}, {.settings = online(network)});
+  ASSERT_TRUE(openTab(game, TabKind::settings));
+  game.tap("Info");
+  pressItem(game, "viewPP");
+  EXPECT_THAT(game.fakes.urlOpener.opened, ElementsAre("https://maker.example/privacy-policy/"));
+
+  FakeWebViews& web = game.fakes.webViews;
+  web.available = true;
+  pressItem(game, "viewPP");
+  ASSERT_TRUE(openTab(game, TabKind::news));
+  ASSERT_EQ(web.views.size(), 1U);
+  EXPECT_THAT(web.views[0]->requests,
+              ElementsAre("https://maker.example/webViews/privacyWebview.html"));
+  game.press("back");
+  EXPECT_TRUE(web.views.empty());
+  EXPECT_FALSE(game.globals().privacyWebview);
+}
+
+TEST(InformationPage, TheLegalTextFollowsTheEdition) {
+  ContextDriver test;
+  const Phrases& phrases = test.context().phrases;
+  const std::string common = phrases("legalText");
+  const std::string marks = phrases("trademarkText");
+  EXPECT_EQ(legalText(EditionKey::zimra, phrases), common + "\n\n" + marks);
+  EXPECT_EQ(legalText(EditionKey::ondrela, phrases),
+            common + "\n" + phrases("legalOndrela") + "\n\n" + marks);
+  EXPECT_EQ(legalText(EditionKey::talbrisk, phrases),
+            phrases("legalTalbrisk") + "\n\nPowered by VANTORO. " + marks);
+}
+
+}  // namespace
+}  // namespace vantoro

@@ -1,0 +1,65 @@
+#include "screens/screens.hpp"
+#include "screenshots/tour.hpp"
+#include "shared/catalogue/phrases.hpp"
+#include "support/contextDriver.hpp"
+#include "support/savedGame.hpp"
+#include "support/screensDriver.hpp"
+
+namespace vantoro {
+namespace {
+
+TEST_P(Tour, SettingsPages) {
+  GameDriver& game = start();
+  startSavedGame(game, {.seatsFilled = 12});
+  ASSERT_TRUE(openTab(game, TabKind::news));
+  shoot("empty-page");
+  ASSERT_TRUE(openTab(game, TabKind::settings));
+  shoot("settings");
+  game.tap("Credits");
+  shoot("credits");
+  SettingsScreen& page = game.modules().screens->settingsScreen;
+  page.scrollInDirection(ScrollDirection::up, static_cast<int>(page.getButtons().size()) - 1, {});
+  ASSERT_TRUE(game.waitFor("credits_engine"));
+  shoot("credits-badges");
+  game.tap("Info");
+  shoot("info");
+}
+
+TEST_P(Tour, SettingsLoggedInInGerman) {
+  GameDriver& game = start({.resources = testEdition("translated")});
+  startSavedGame(game, {.seatsFilled = 12});
+  game.context().phrases.setLanguage(Language::de);
+  Globals& globals = game.globals();
+  globals.hasLoggedIn = true;
+  globals.userType = UserType::facebook;
+  globals.linkedSocials = {{.network = UserType::gameservices}};
+  ASSERT_TRUE(openTab(game, TabKind::settings));
+  shoot("settings-logged-in");
+  SettingsScreen& page = game.modules().screens->settingsScreen;
+  page.scrollInDirection(ScrollDirection::up, 9, {});
+  ASSERT_TRUE(game.waitFor("logOutGameNetwork"));
+  shoot("settings-log-out");
+}
+
+TEST_P(Tour, RatingPrompt) {
+  GameDriver& game = start();
+  startSavedGame(game, {.seatsFilled = 12});
+  game.modules().screens->rateGamePopup.open();
+  ASSERT_TRUE(game.waitFor("feedback"));
+  shoot("rating");
+}
+
+TEST_P(Tour, AskAFriend) {
+  if (isTelevision()) return;  // The remote control does not reach this hint.
+  GameDriver& game = start();
+  game.enableDrawing();
+  startSavedGame(game, {.seatsFilled = 12});
+  ASSERT_TRUE(openAskAFriend(game, 13));
+  shoot("ask-a-friend");
+  game.turn();
+  game.run(1s);
+  shoot("ask-a-friend-turned");
+}
+
+}  // namespace
+}  // namespace vantoro
