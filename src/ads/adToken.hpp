@@ -22,6 +22,8 @@ public:
   virtual void loadData() {}
   /// Spends the token at this place of the list, counted from 1, until it has recharged.
   virtual void redeem(int /*index*/) {}
+  /// A debug aid: saves this as the time of every token.
+  virtual void setAllTimes(EpochTime /*time*/) {}
 };
 
 }  // namespace vantoro

@@ -7,6 +7,8 @@ Overlay::Overlay(Context& context, Player& player, Server& server, Ads& ads, Ove
       tips(context, headerItems),
       menuOverlay(context, headerItems, tips, host),
       notificationBubbles(context, menuOverlay, host),
+      mouseCursor(
+          {context, player, headerItems, menuOverlay, notificationBubbles, reloadTabButton, host}),
       infoPopUp(context, player, server, headerItems, menuOverlay, mouseCursor, host),
       offlineLine_(context, headerItems) {}
 

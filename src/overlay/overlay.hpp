@@ -7,6 +7,7 @@
 #include "overlay/ticker/offlineLine.hpp"
 #include "overlay/ticker/tips.hpp"
 #include "overlay/topbar/headerItems.hpp"
+#include "shared/widgets/reloadTabButton.hpp"
 
 namespace vantoro {
 
@@ -26,6 +27,7 @@ public:
   Tips tips;
   MenuOverlay menuOverlay;
   NotificationBubbles notificationBubbles;
+  ReloadTabButton reloadTabButton;  ///< Shared by the pages.
   MouseCursor mouseCursor;
   InfoPopUp infoPopUp;
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "platform/display/ref.hpp"
 #include "shared/kinds/challengeKind.hpp"
 #include "shared/kinds/infoPopupKind.hpp"
 
@@ -12,7 +14,7 @@ struct ChallengeProgress {
   int seats = 0;
 };
 
-/// What the blind and the bubbles need of the game around them.
+/// What the overlay needs of the game around it.
 class OverlayHost {
 public:
   virtual ~OverlayHost() = default;
@@ -32,6 +34,16 @@ public:
   virtual void showCertificate(int achievement) = 0;
   /// Leads to the shop page of an edition that the catalogue lists.
   virtual void openGame(const std::string& editionKey) = 0;
+
+  // For the cursor.
+
+  virtual bool isBlockPopupShowing() const = 0;
+  /// The round buttons of the top bar, left to right.
+  virtual std::vector<Ref<DisplayObject>> stripButtons() const = 0;
+  /// As cans, at the middle of the screen.
+  virtual void payReward(int credits) = 0;
+  /// Deletes every save.
+  virtual void removeData() = 0;
 };
 
 }  // namespace vantoro

@@ -24,9 +24,14 @@ struct FakeOverlayHost : OverlayHost {
   ChallengeProgress challengeProgress(ChallengeKind) const override { return challenge; }
   void showCertificate(int achievement) override;
   void openGame(const std::string& editionKey) override { calls.push_back(editionKey); }
+  bool isBlockPopupShowing() const override { return false; }
+  std::vector<Ref<DisplayObject>> stripButtons() const override { return strip; }
+  void payReward(int) override {}
+  void removeData() override {}
 
   bool isHostSpeaking = false;
   ChallengeProgress challenge{.seatsLeft = 5, .seats = 8};
+  std::vector<Ref<DisplayObject>> strip;
   int releases = 0;
   std::vector<std::string> calls;
 };

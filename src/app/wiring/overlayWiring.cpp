@@ -6,6 +6,8 @@
 #include "player/shell.hpp"
 #include "progression/progression.hpp"
 #include "screens/screens.hpp"
+#include "shared/context.hpp"
+#include "shared/device/visibleArea.hpp"
 #include "venue/venue.hpp"
 
 namespace vantoro {
@@ -22,8 +24,7 @@ public:
     connectTopBar();
     connectBlind();
     connectHost();
-    // PENDING(overlay): events.flagsOffered: make the cursor on the first flag, with them as a row
-    // PENDING(overlay): events.flagsWithdrawn: clear the cursor's options and remove it
+    connectCursor();
   }
 
 private:
@@ -44,7 +45,7 @@ private:
     InfoPopUp& host = overlay_.infoPopUp;
     scope.listen(game.events.isPopupShowing, [&host] { return host.getIsShowing(); });
     scope.listen(game.events.screenResized, [&host] { host.layOut(); });
-    scope.listen(host.rewardDue, [this](int credits) { game.progression->bonusItem.pay(credits); });
+    scope.listen(host.rewardDue, [this](int credits) { payReward(credits); });
     scope.listen(host.advertWanted, [this] { game.shell.showAd(); });
     scope.listen(host.closed, [this](InfoPopupKind kind) {
       if (kind == InfoPopupKind::fillFirstBlock) game.progression->wheel.createWheel();
@@ -53,13 +54,30 @@ private:
     scope.listen(host.scoresExplained, [this] { game.screens->highscoresScreen.startAnimation(); });
   }
 
+  void connectCursor() {
+    MouseCursor& cursor = overlay_.mouseCursor;
+    scope.listen(game.events.flagsOffered, [&cursor](const std::vector<Ref<DisplayObject>>& flags) {
+      cursor.create(Vec2());
+      cursor.setMiscOptions(MiscOptions{.buttons = flags});
+    });
+    scope.listen(game.events.flagsWithdrawn, [&cursor] {
+      cursor.setMiscOptions({});
+      cursor.remove();
+    });
+    scope.listen(cursor.backPressed, [this] { game.shell.backButtonMainFunctions(); });
+    scope.listen(game.progression->wheel.aboutToOpen, [&cursor] { cursor.setAlpha(0, 0ms); });
+  }
+
   void connectBlind() {
     ShellEvents& events = game.events;
     MenuOverlay& blind = overlay_.menuOverlay;
     scope.listen(events.resumed, [&blind] { blind.endDrag(); });
     scope.listen(events.screenResizing, [&blind] { blind.remove(); });
     scope.listen(events.blindClosing, [&blind] { blind.remove(); });
-    scope.listen(events.menuKey, [&blind] { blind.toggleMenuGame(); });
+    scope.listen(events.menuKey, [this, &blind] {
+      // On a television the key is the cursor's, and the blind follows its mode.
+      if (!game.context.screen.isTV) blind.toggleMenuGame();
+    });
     scope.listen(events.editionOffered,
                  [&blind](const std::string& key) { blind.passOpenGame(key); });
     scope.listen(events.backKeyInVenue, [&blind] {
@@ -80,6 +98,14 @@ private:
     const ChallengeNumbers numbers = game.progression->challenges.getChallengeNumbers();
     return {.seatsLeft = numbers.currentOf(kind), .seats = numbers.maxOf(kind)};
   }
+  bool isBlockPopupShowing() const override {
+    return game.progression->unlockBlockPopUp.getIsShowing();
+  }
+  std::vector<Ref<DisplayObject>> stripButtons() const override {
+    return game.progression->strip.getButtons();
+  }
+  void payReward(int credits) override { game.progression->bonusItem.pay(credits); }
+  void removeData() override { game.shell.removeData(); }
   void showCertificate(int achievement) override {
     game.progression->achievementPopUp.open(achievement);
   }

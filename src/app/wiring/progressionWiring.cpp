@@ -30,7 +30,6 @@ public:
       progression_.challenges.resetNumChallenges();
     });
     connectStrip();
-    // PENDING(overlay): wheel.aboutToOpen: setAlpha(0, 0) of mouseCursor
   }
 
 private:

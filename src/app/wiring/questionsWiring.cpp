@@ -1,5 +1,6 @@
 #include "app/shellEvents.hpp"
 #include "app/wiring/wiring.hpp"
+#include "overlay/overlay.hpp"
 #include "platform/display/image.hpp"
 #include "player/player.hpp"
 #include "progression/progression.hpp"
@@ -15,16 +16,24 @@
 namespace vantoro {
 namespace {
 
-// PENDING(overlay): pass each of these on to mouseCursor.
 class CursorForQuestions final : public QuestionCursor {
 public:
-  void setTargets(QuestionTargets) override {}
-  QuestionFocus focus() const override { return {}; }
-  void setFocus(QuestionFocus) override {}
-  bool getCanSelectAnswer() const override { return true; }
-  void preventSelectAnswer() override {}
-  void fadeOut() override {}
-  void resetAnswer() override {}
+  explicit CursorForQuestions(MouseCursor& cursor) : cursor_(cursor) {}
+
+  void setTargets(QuestionTargets targets) override {
+    cursor_.question.setTargets(std::move(targets));
+  }
+  QuestionFocus focus() const override {
+    return cursor_.cursorExists() ? cursor_.question.focus : QuestionFocus();
+  }
+  void setFocus(QuestionFocus focus) override { cursor_.question.focus = focus; }
+  bool getCanSelectAnswer() const override { return cursor_.question.getCanSelectAnswer(); }
+  void preventSelectAnswer() override { cursor_.question.preventSelectAnswer(); }
+  void fadeOut() override { cursor_.setAlpha(0); }
+  void resetAnswer() override { cursor_.resetAnswer(); }
+
+private:
+  MouseCursor& cursor_;
 };
 
 class SharingForQuestions final : public QuestionSharing {
@@ -61,6 +70,7 @@ class QuestionsWiring final : public Wiring, private QuestionHost {
 public:
   explicit QuestionsWiring(Modules& modules)
       : Wiring(modules),
+        cursor_(game.overlay->mouseCursor),
         sharing_(*game.screens),
         questions_(game.context, game.player, game.server, game.ads, game.shell, *game.overlay,
                    *game.progression, *this, cursor_, sharing_) {

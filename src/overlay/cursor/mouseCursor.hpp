@@ -1,43 +1,115 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
-#include "platform/core/geometry.hpp"
-#include "platform/display/ref.hpp"
+#include "overlay/blind/menuTabs.hpp"
+#include "overlay/cursor/cursorMode.hpp"
+#include "overlay/cursor/cursorModules.hpp"
+#include "overlay/cursor/questionNavigator.hpp"
+#include "overlay/cursor/remoteInput.hpp"
+#include "shared/state/cursorLink.hpp"
 
 namespace vantoro {
 
+class KeyHints;
+class PopupRow;
+struct KeyEvent;
 struct SeatRecord;
-enum class RemoteKey { center };
 
-// PENDING(host): this is only what the venue calls. There is never a cursor.
-
-/// The remote control's focus cursor. The venue's group is in `gameGroups` of the context.
-class MouseCursor {
+/// The hand that a television's remote control or game pad moves from item to item; the centre key
+/// presses what it points at through that item's own handler. It works in one CursorMode at a time,
+/// unless a pop-up has handed over its buttons.
+///
+/// A cursor exists from create() to remove(). Without one, as on every other device, the calls that
+/// concern it do nothing. The venue's group is in `gameGroups` of the context.
+class MouseCursor final : public PopupCursor {
 public:
   enum class GameButton { center, rewind, forward, play };
+  static constexpr Milliseconds fadeTime = 200ms;
 
-  void create(const SeatRecord& /*seat*/) {}
-  void remove() {}
-  bool getButtonPressed(RemoteKey /*key*/) const { return false; }
-  void forceFirstSeat() {}
-  struct Focus {
-    int currentAnswer = 0;
-  };
-  void setQuestionFocus(Focus /*focus*/) {}
-  void setMiscOptions(std::optional<int> /*options*/) {}
-  bool cursorExists() const { return false; }
-  Ref<DisplayObject> getCursor() const { return nullptr; }
-  /// The number of the seat that it was on when it was last removed.
-  std::optional<int> getLastSeat() const { return {}; }
-  void forceSeatPosition(int /*block*/, int /*row*/, int /*col*/) {}
-  void setAlpha(double /*alpha*/) {}
-  void setBillBoards(const std::vector<Ref<Image>>& /*panels*/) {}
-  void setGallerySigns(const std::vector<Ref<Image>>& /*signs*/) {}
-  /// The handler is given the cursor's position.
-  void setButtonCallback(GameButton /*button*/, const std::function<void(Vec2)>& /*handler*/) {}
+  explicit MouseCursor(const CursorModules& game);
+  ~MouseCursor() override;
+
+  /// Makes the cursor, transparent, on a seat of the venue. Does nothing while there is one.
+  void create(const SeatRecord& seat);
+  /// The same on a screen that has only a row of buttons.
+  void create(Vec2 position);
+  /// A pop-up's row stays for the next cursor; the venue's handlers go.
+  void remove();
+  bool cursorExists() const { return cursor_ != nullptr; }
+  Ref<DisplayObject> getCursor() const;
+  void setAlpha(double alpha, Milliseconds time = fadeTime);
+
+  bool getButtonPressed(RemoteKey key) const { return input_.keys.isHeld(key); }
+  std::optional<CursorMode> getMode() const;
+  /// The page of the blind that the cursor is in.
+  std::optional<TabKind> getPageName() const;
+
+  // Pop-ups.
+
+  void setMiscOptions(std::optional<MiscOptions> options) override;
+  void backToGame() override;
+
+  // The venue.
+
+  /// The number of the seat that it is on, and of the one that it was on when last removed.
+  std::optional<int> getCurrentSeat() const;
+  std::optional<int> getLastSeat() const { return lastSeat_; }
+  void forceSeatPosition(int block, int row, int col);
+  /// Where a new player starts.
+  void forceFirstSeat() { forceSeatPosition(1, 3, 2); }
+  void setBillBoards(const std::vector<Ref<Image>>& panels);
+  void setGallerySigns(const std::vector<Ref<Image>>& signs);
+  /// The handler is given the point on the screen that has the focus. Guard it.
+  void setButtonCallback(GameButton button, std::function<void(Vec2)> handler);
+
+  // Questions.
+
+  QuestionNavigator question;
+  /// The question has closed, and the cursor may move about the venue again.
+  void resetAnswer() { hasVenueFocus_ = true; }
+
+  /// The back key, when the cursor has no use for it.
+  Signal<> backPressed;
+
+private:
+  struct Cursor;
+
+  void hear(const KeyEvent& event);
+  void act(RemoteKey key);
+  void pressCenter();
+  void pressMenu();
+  void pressBack();
+  void callHandler(GameButton button);
+
+  void takeRow(const PopupRow& row);
+  /// A row is in force or on its way.
+  bool hasRow() const { return row_ || pendingRow_.isActive(); }
+  /// The first start-up, the host or a block's pop-up has the screen.
+  bool isKeptOut() const;
+  bool isInVenue() const;
+  bool isSteeringVenue() const;
+
+  void step(Milliseconds dt);
+  void navigate(Milliseconds dt);
+  void moveHand();
+  void updateHints();
+
+  CursorModules game_;
+  RemoteInput input_;
+  std::unique_ptr<Cursor> cursor_;
+  std::unique_ptr<PopupRow> row_;
+  std::unique_ptr<KeyHints> hints_;
+  std::map<GameButton, std::function<void(Vec2)>> handlers_;
+  std::optional<int> lastSeat_;
+  bool hasVenueFocus_ = true;
+  Task pendingRow_;
+  Task bubbleLock_;
+  Scope scope_;
 };
 
 }  // namespace vantoro

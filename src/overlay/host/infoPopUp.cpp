@@ -222,7 +222,7 @@ void InfoPopUp::applyConsequence(Kind kind) {
   switch (kind) {
     case Kind::firstQuestion:
       globals.hasExplainedFirstQuestion = true;
-      game_.mouseCursor.setQuestionFocus({.currentAnswer = 1});
+      game_.mouseCursor.question.focus = {.currentAnswer = 1};
       game_.mouseCursor.setMiscOptions({});
       break;
     case Kind::blindTutorial:

@@ -52,6 +52,12 @@ Numbered<ShownAdToken> AdTokenRow::list() const {
   return shown;
 }
 
+void AdTokenRow::rechargeAll() {
+  const EpochTime due = context_.clock.utcSecond() - std::chrono::seconds(1);
+  for (Token& token : tokens_) token.time = due;
+  ads_.adToken->setAllTimes(due);
+}
+
 void AdTokenRow::redeem(int index) {
   Token* token = tokens_.find(index);
   if (token == nullptr || !token->image->isVisible) return;

@@ -16,6 +16,7 @@ public:
   void update();
   Numbered<ShownAdToken> list() const;
   void redeem(int index);
+  void rechargeAll();
 
 private:
   struct Token {

@@ -146,6 +146,10 @@ std::optional<int> HeaderItems::payingAdToken() const {
   return std::nullopt;
 }
 
+void HeaderItems::rechargeAdTokens() {
+  if (parts_) parts_->adTokens.rechargeAll();
+}
+
 void HeaderItems::redeemAdToken(int index) {
   if (!parts_) return;
   context_.globals.isAdTokenQuestion = true;

@@ -72,6 +72,8 @@ public:
   std::optional<int> payingAdToken() const;
   /// Sets `isAdTokenQuestion` of the globals, and spends and shatters the token if it shows.
   void redeemAdToken(int index);
+  /// A debug aid: makes every advert token due.
+  void rechargeAdTokens();
 
   // The news ticker. A line shows at once when nothing scrolls, and else is the next to show.
 

@@ -1,5 +1,6 @@
 #include "venue/play/venueRemote.hpp"
 
+#include "overlay/cursor/venueFocus.hpp"
 #include "overlay/overlay.hpp"
 #include "player/player.hpp"
 #include "player/shell.hpp"
@@ -13,8 +14,6 @@
 namespace vantoro {
 namespace {
 
-/// Above this scale the cursor moves from seat to seat, and the back key zooms out.
-constexpr double cursorCloseUp = 1.21;
 /// On a build the cursor starts up and left of the middle.
 constexpr Vec2 buildStartOffset{-375, -160};
 /// So that the press that closed a question does not open the next.
@@ -79,7 +78,7 @@ void VenueRemote::showCursor() {
 }
 
 void VenueRemote::pointAtFirstSeat() {
-  game_.overlay.mouseCursor.forceSeatPosition(1, 3, 2);
+  game_.overlay.mouseCursor.forceFirstSeat();
   showCursor();
 }
 
@@ -144,7 +143,8 @@ void VenueRemote::doubleTapZoom(Vec2 point) {
 
 bool VenueRemote::pressBack() {
   const Camera& camera = theatre_.camera.model();
-  if (!game_.context.screen.isTV || camera.isStarter() || camera.pose.scale <= cursorCloseUp) {
+  if (!game_.context.screen.isTV || camera.isStarter() ||
+      camera.pose.scale <= VenueFocus::closeUpScale) {
     return false;
   }
   doubleTapZoom(cursorPosition());

@@ -1,0 +1,82 @@
+#include "overlay/cursor/keyHints.hpp"
+
+#include "shared/view.hpp"
+
+namespace vantoro {
+namespace {
+
+constexpr double iconSide = 120;
+constexpr double wideIconWidth = 279.375;
+constexpr double fontSize = 60;
+constexpr double gap = 10;
+/// Of the screen, which an Android television may crop.
+constexpr double overscan = 0.05;
+constexpr double fadeStep = 0.1;
+constexpr double slowFadeStep = 0.05;
+
+struct HintLook {
+  const char* icon;
+  Vec2 iconSize;
+  const char* label;
+  double labelStart;  ///< From the icon's middle.
+};
+
+Ref<Group> addHint(const Context& context, Group& parent, const HintLook& look) {
+  auto hint = parent.add<Group>();
+  hint->alpha = 0;
+  hint->add<Image>({.file = look.icon, .size = look.iconSize});
+  newShadowText(*hint, {.text = look.label,
+                        .font = context.images.fontsRaw.OSBold,
+                        .fontSize = fontSize,
+                        .position = {look.labelStart, 0},
+                        .anchor = {0, 0.5},
+                        .shadowColor = Color::black(),
+                        .yOffset = -5});
+  return hint;
+}
+
+void fade(Group& hint, bool isWanted, double stepIn = fadeStep) {
+  hint.alpha = std::clamp(hint.alpha + (isWanted ? stepIn : -fadeStep), 0.0, 1.0);
+}
+
+}  // namespace
+
+KeyHints::KeyHints(const Context& context)
+    : context_(context), group_(context.stage.root().add<Group>({.name = "keyHints"})) {
+  constexpr Vec2 square{iconSide, iconSide};
+  const bool isAmazon = context.screen.isAmazonTVBuild;
+  const char* backIcon = isAmazon ? "images/FireTV_back.png" : "images/AndroidTV_Back2.png";
+  zoomOut_ = addHint(context, *group_, {backIcon, square, "Zoom Out", 0.6 * iconSide});
+  menu_ = addHint(context, *group_,
+                  {isAmazon ? "images/FireTV_menu.png" : "images/AndroidTV_MenuOrBack.png",
+                   isAmazon ? square : Vec2(wideIconWidth, iconSide), "Toggle: Bar / Menu / Game",
+                   isAmazon ? iconSide : 1.5 * iconSide});
+  back_ = addHint(context, *group_, {backIcon, square, "Back / Cancel", iconSide});
+  select_ = addHint(context, *group_,
+                    {isAmazon ? "images/FireTV_fire.png" : "images/AndroidTV_OK.png", square * 1.5,
+                     "Select", iconSide});
+}
+
+void KeyHints::layOut() {
+  const VisibleArea& screen = context_.screen;
+  const Vec2 inset = screen.isAndroidTVBuild ? screen.size() * overscan : Vec2();
+  const double foot = screen.maxVisY - inset.y - 0.6 * iconSide;
+  const double menuWidth = menu_->size().x;
+  zoomOut_->setPosition({screen.centerX - inset.x - zoomOut_->size().x / 2, foot});
+  menu_->setPosition({screen.maxVisX - 0.1 * inset.x - menuWidth, foot});
+  back_->setPosition({menu_->x + 0.39 * menuWidth, foot - inset.y - iconSide - gap});
+  select_->setPosition({back_->x, back_->y - inset.y - 1.2 * iconSide - gap});
+}
+
+void KeyHints::update(const Situation& situation) {
+  const bool isInMenu = situation.isInPlay && situation.isBlindLowered;
+  fade(*zoomOut_, situation.isInPlay && situation.canZoomOut && !isInMenu, slowFadeStep);
+  fade(*menu_, situation.isInPlay);
+  fade(*back_, isInMenu);
+  fade(*select_, isInMenu);
+  if (!situation.isInPlay) return;
+  layOut();
+  group_->toFront();
+}
+
+}  // namespace vantoro

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/display/group.hpp"
+
+namespace vantoro {
+
+struct Context;
+
+/// The legends at the foot of a television's screen that say which key does what.
+class KeyHints {
+public:
+  struct Situation {
+    bool isInPlay = false;  ///< No question, pop-up or splash is in the way.
+    bool canZoomOut = false;
+    bool isBlindLowered = false;
+  };
+
+  explicit KeyHints(const Context& context);
+
+  /// One frame of their fading.
+  void update(const Situation& situation);
+
+private:
+  void layOut();
+
+  const Context& context_;
+  Owned<Group> group_;
+  Ref<Group> zoomOut_;
+  Ref<Group> menu_;
+  Ref<Group> back_;
+  Ref<Group> select_;
+};
+
+}  // namespace vantoro

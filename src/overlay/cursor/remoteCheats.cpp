@@ -1,0 +1,42 @@
+#include "overlay/cursor/remoteCheats.hpp"
+
+#include "overlay/cursor/cursorModules.hpp"
+#include "overlay/overlayHost.hpp"
+#include "overlay/topbar/headerItems.hpp"
+#include "platform/device/lifecycle.hpp"
+#include "platform/platform.hpp"
+#include "player/player.hpp"
+#include "shared/context.hpp"
+#include "shared/globals.hpp"
+
+namespace vantoro {
+namespace {
+
+constexpr int creditsPerRewardUnit = 50;
+
+}  // namespace
+
+void runRemoteCheat(const CursorModules& game, RemoteKey key) {
+  ConsumableData& holdings = game.player.consumableData;
+  switch (key) {
+    case RemoteKey::rightJoystickButton: game.headerItems.rechargeAdTokens(); break;
+    case RemoteKey::leftShoulderButton1:
+      holdings.askFriend = holdings.fiftyfifties = holdings.instantWins = 0;
+      game.player.updateCredits(-holdings.playerCredits);
+      game.player.saveGameData();
+      break;
+    case RemoteKey::rightShoulderButton1:
+      game.host.payReward(creditsPerRewardUnit * game.context.globals.currentAdvertReward);
+      game.player.saveGameData();
+      break;
+    default: break;
+  }
+}
+
+void wipeSavesAndQuit(const CursorModules& game) {
+  game.context.globals.shouldWipeSandbox = true;
+  game.host.removeData();
+  game.context.platform.lifecycle.requestExit();
+}
+
+}  // namespace vantoro

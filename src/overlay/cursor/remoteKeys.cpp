@@ -1,0 +1,81 @@
+#include "overlay/cursor/remoteKeys.hpp"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace vantoro {
+namespace {
+
+using Key = RemoteKey;
+
+struct KeyNames {
+  Key key;
+  std::array<std::string_view, 6> names;
+};
+
+constexpr std::array<KeyNames, 10> remoteKeyMap{{
+    {Key::up, {"up", "8", "numPad8"}},
+    {Key::down, {"down", "2", "numPad2"}},
+    {Key::left, {"left", "4", "numPad4"}},
+    {Key::right, {"right", "6", "numPad6"}},
+    {Key::center, {"center", "5", "numPad5", "buttonA", "a", "enter"}},
+    {Key::mediaRewind, {"mediaRewind", "7", "numPad7"}},
+    {Key::mediaFastForward, {"mediaFastForward", "9", "numPad9", "buttonX"}},
+    {Key::mediaPlayPause, {"3", "numPad3"}},
+    {Key::menu, {"menu", "mediaPlayPause", "1", "numPad1", "buttonY"}},
+    {Key::back, {"back", "b", "buttonB"}},
+}};
+
+struct DebugKeyNames {
+  Key key;
+  std::string_view name;
+  std::string_view inSimulator;
+};
+
+constexpr std::array<DebugKeyNames, 4> debugKeyMap{{
+    {Key::leftJoystickButton, "leftJoystickButton", "l"},
+    {Key::rightJoystickButton, "rightJoystickButton", "r"},
+    {Key::leftShoulderButton1, "leftShoulderButton1", "z"},
+    {Key::rightShoulderButton1, "rightShoulderButton1", "x"},
+}};
+
+}  // namespace
+
+std::optional<RemoteKey> remoteKeyOf(std::string_view keyName, RemoteBuild build) {
+  if (keyName.empty()) return {};
+  if (build.isDebug) {
+    if (build.isFireTvStick && keyName == "mediaPlayPause") return Key::mediaPlayPause;
+    for (const auto& [key, name, inSimulator] : debugKeyMap) {
+      if (keyName == name || (build.isSimulator && keyName == inSimulator)) return key;
+    }
+  }
+  for (const auto& [key, names] : remoteKeyMap) {
+    if (std::ranges::find(names, keyName) != names.end()) return key;
+  }
+  return {};
+}
+
+bool RemoteKeys::press(RemoteKey key) {
+  if (!down_.insert(key).second) return false;
+  pressedSinceFrame_.insert(key);
+  canMove_.insert(key);
+  return true;
+}
+
+bool RemoteKeys::release(RemoteKey key) {
+  return down_.erase(key) > 0;
+}
+
+void RemoteKeys::beginFrame(Milliseconds dt) {
+  held_ = std::exchange(pressedSinceFrame_, {});
+  held_.insert(down_.begin(), down_.end());
+  countdown_ = std::max<Milliseconds>(countdown_ - dt, 0ms);
+}
+
+int RemoteKeys::takeVertical() {
+  const int step = vertical();
+  return step != 0 && canMove_.erase(step < 0 ? Key::up : Key::down) > 0 ? step : 0;
+}
+
+}  // namespace vantoro

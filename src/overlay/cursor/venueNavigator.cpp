@@ -1,0 +1,86 @@
+#include "overlay/cursor/venueNavigator.hpp"
+
+#include "overlay/cursor/cursorHand.hpp"
+#include "seating/unlockLimits.hpp"
+#include "shared/state/gameGroups.hpp"
+#include "shared/view.hpp"
+
+namespace vantoro {
+namespace {
+
+/// An arrow held this long repeats at the quick pace.
+constexpr Milliseconds timeToQuicken = 2 * RemoteKeys::repeatInterval;
+constexpr double scrollShare = 0.1;
+
+}  // namespace
+
+VenueNavigator::VenueNavigator(const Context& context, const SeatingPlan& plan, int seat)
+    : focus(plan, seat), context_(context) {}
+
+std::vector<Vec2> VenueNavigator::levelPoints(const std::vector<Ref<Image>>& pictures) const {
+  std::vector<Vec2> points;
+  if (const auto venue = context_.gameGroups.getGameGroup()) {
+    for (const auto& picture : pictures)
+      points.push_back(venue->contentToLocal(picture->localToContent()));
+  }
+  return points;
+}
+
+void VenueNavigator::setBillBoards(const std::vector<Ref<Image>>& panels) {
+  panels_.assign(panels.begin(), panels.end());
+  focus.setBillboards(levelPoints(panels));
+}
+
+void VenueNavigator::setGallerySigns(const std::vector<Ref<Image>>& signs) {
+  signs_.assign(signs.begin(), signs.end());
+  focus.setSigns(levelPoints(signs));
+}
+
+Vec2 VenueNavigator::point() const {
+  const auto venue = context_.gameGroups.getGameGroup();
+  return venue ? venue->localToContent(focus.point()) : context_.screen.center();
+}
+
+double VenueNavigator::scale() const {
+  const auto venue = context_.gameGroups.getGameGroup();
+  return venue ? venue->xScale : 1;
+}
+
+void VenueNavigator::step(RemoteKeys& keys, Milliseconds dt) {
+  if (keys.mayMove()) {
+    const bool mayLeaveBlock = !isStarterPhase(context_.globals.seatsFilled);
+    const int rows = keys.vertical();
+    const int cols = keys.horizontal();
+    if (rows != 0) focus.move({.rows = rows}, scale(), mayLeaveBlock);
+    if (cols != 0) focus.move({.cols = cols}, scale(), mayLeaveBlock);
+    isArrowHeld_ = rows != 0 || cols != 0;
+    if (isArrowHeld_) {
+      keys.moved(heldTime_ >= timeToQuicken ? RemoteKeys::quickInterval
+                                            : RemoteKeys::repeatInterval);
+    }
+  }
+  heldTime_ = isArrowHeld_ ? heldTime_ + dt : 0ms;
+}
+
+void VenueNavigator::follow(CursorHand& hand) const {
+  const Globals& globals = context_.globals;
+  hand.target = point();
+  globals.forcedMousePosition ? hand.jumpTo(hand.target) : hand.glide();
+
+  const auto venue = context_.gameGroups.getGameGroup();
+  Image& image = *hand.image();
+  const Vec2 offCentre = context_.screen.center() - image.position();
+  if (!venue || (std::abs(offCentre.x) < 1 && std::abs(offCentre.y) < 1)) return;
+  const Vec2 scroll = offCentre * scrollShare;
+  venue->setPosition(venue->position() + scroll);
+  image.setPosition(image.position() + scroll - Vec2(globals.xOverMove, globals.yOverMove));
+}
+
+bool VenueNavigator::pressPicture() const {
+  if (!focus.sign() && !focus.billboard()) return false;
+  const auto picture = (focus.sign() ? signs_[*focus.sign()] : panels_[*focus.billboard()]).lock();
+  if (picture) picture->firePress();
+  return true;
+}
+
+}  // namespace vantoro

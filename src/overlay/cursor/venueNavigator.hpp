@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "overlay/cursor/remoteKeys.hpp"
+#include "overlay/cursor/venueFocus.hpp"
+#include "platform/display/ref.hpp"
+
+namespace vantoro {
+
+class CursorHand;
+struct Context;
+
+/// The cursor in the venue: steers the focus, and scrolls the venue to keep it in the middle.
+class VenueNavigator {
+public:
+  VenueNavigator(const Context& context, const SeatingPlan& plan, int seat);
+
+  VenueFocus focus;
+
+  void setBillBoards(const std::vector<Ref<Image>>& panels);
+  void setGallerySigns(const std::vector<Ref<Image>>& signs);
+
+  /// On the screen.
+  Vec2 point() const;
+  double scale() const;
+
+  void step(RemoteKeys& keys, Milliseconds dt);
+  /// One frame of the hand's way to the focus, and of the way of both to the middle of the screen.
+  void follow(CursorHand& hand) const;
+  /// Presses the sign or billboard that has the focus. False on a seat.
+  bool pressPicture() const;
+
+private:
+  std::vector<Vec2> levelPoints(const std::vector<Ref<Image>>& pictures) const;
+
+  const Context& context_;
+  std::vector<std::weak_ptr<Image>> panels_;
+  std::vector<std::weak_ptr<Image>> signs_;
+  bool isArrowHeld_ = false;
+  Milliseconds heldTime_{};
+};
+
+}  // namespace vantoro
