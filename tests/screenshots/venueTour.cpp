@@ -11,7 +11,7 @@ namespace {
 TEST_P(Tour, VenueWelcome) {
   GameDriver& game = start();
   ASSERT_TRUE(game.runUntil([&] { return game.globals().hasInfoPopupOpen; }));
-  game.run(550ms);
+  game.run(4s);
   shoot("venue-welcome");
   ASSERT_TRUE(passWelcome(game));
   shoot("venue-firstBlock");

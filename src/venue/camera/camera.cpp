@@ -123,7 +123,9 @@ CameraPose Camera::wholeVenueView() const {
 }
 
 CameraPose Camera::blockOneFraming(double scale) const {
-  return CameraPose::showing(level_.block1Center, focus(), scale);
+  // On its side the screen cannot hold the block, and shows its front rows whole.
+  return CameraPose::showing(level_.block1Center,
+                             screen_.isLandscape() ? screen_.visible.center() : focus(), scale);
 }
 
 CameraPose Camera::closeUpOn(Vec2 levelPoint) const {
