@@ -66,5 +66,27 @@ TEST(PlayedRewards, LeavingWhileTheHostExplainsTheFirstRowLosesNothing) {
   EXPECT_EQ(game.progression().bonusItem.outstandingCredits(), 0);
 }
 
+TEST(PlayedRewards, TheOtherPopupsAnswerTheRemoteControl) {
+  RewardsGame game({.seatsFilled = 12, .credits = 50}, {.device = "tv"});
+  Progression& progression = game.progression();
+  const auto leaveBy = [&](const std::string& key, std::string_view popup) {
+    game.run(1s);
+    ASSERT_TRUE(game.shows(popup));
+    game.press(key);
+    game.run(1s);
+    EXPECT_FALSE(game.find(popup) || game.globals().hasQuestionPopUpOpen) << popup;
+  };
+  progression.achievementPopUp.open(1);
+  leaveBy("center", "certificate");
+  progression.strip.getButtons().front()->firePress();
+  leaveBy("back", "getZorbit");
+  progression.unlockBlockPopUp.open({5, "Rivers", 57, false});
+  leaveBy("center", "blockLock");
+  EXPECT_FALSE(game.globals().unlockedBlocks[5]);
+  progression.unlockBlockPopUp.open({5, "Rivers", 57, true});
+  leaveBy("center", "blockLock");
+  EXPECT_TRUE(game.globals().unlockedBlocks[5]);
+}
+
 }  // namespace
 }  // namespace vantoro

@@ -92,6 +92,23 @@ TEST(SeatLock, TheSimulatedAdvertFreesTheSeatItWasAskedFor) {
   EXPECT_TRUE(game.player().prevT.contains(4));
 }
 
+TEST(SeatLock, ATelevisionOffersTheAdvertOnlyWhereItCanBeShown) {
+  RewardsGame game({}, {.device = "tv"});
+  openSeatLock(game, 3, 1h);
+  game.run(1s);
+  EXPECT_FALSE(game.find("tick"));
+  game.press("center");
+  game.run(1s);
+
+  int adverts = 0;
+  countAdverts(game, adverts);
+  openSeatLock(game, 3, 1h);
+  game.run(1s);
+  game.press("center");
+  game.run(1s);
+  EXPECT_EQ(adverts, 1);
+}
+
 TEST(BlockUnlock, OnlyAPressBesideTheStampedPanelUnlocksAndOnlyOnce) {
   RewardsGame game({.seatsFilled = 12});
   UnlockBlockPopUp& popup = game.progression().unlockBlockPopUp;

@@ -94,5 +94,20 @@ TEST(Wheel, IsDueAgainUntilItHasPaid) {
   EXPECT_EQ(game.player().playerHistory.back().type, HistoryEventType::wheelPrize);
 }
 
+TEST(Wheel, IsSpunAndClosedByRemoteControl) {
+  RewardsGame game({.seatsFilled = 12}, {.device = "tv"});
+  const Holdings before = holdings(game);
+  openWheel(game);
+  game.press("center");
+  game.run(3s);
+  game.press("center");
+  ASSERT_TRUE(game.waitFor("wheelResult"));
+  const Holdings expected = promised(game, before);
+  game.press("center");
+  game.run(10s);
+  EXPECT_EQ(holdings(game), expected);
+  EXPECT_FALSE(game.globals().wheelExists);
+}
+
 }  // namespace
 }  // namespace vantoro
