@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "overlay/overlay.hpp"
 #include "screens/screens.hpp"
 #include "screens/settings/infoPage.hpp"
 #include "server/server.hpp"
 #include "shared/view.hpp"
 #include "support/contextDriver.hpp"
 #include "support/loopbackServer.hpp"
+#include "support/questionDriver.hpp"
 #include "support/savedGame.hpp"
 #include "support/screensDriver.hpp"
 
@@ -183,6 +185,19 @@ TEST(SettingsPage, ATelevisionHasFewerItemsAndScrollsThemUnderTheCursor) {
   EXPECT_THAT(itemNames(game), ElementsAre("viewPP"));
 }
 
+TEST(SettingsPage, TheRemoteControlFlipsASwitchOnce) {
+  ReadyGame game({.seatsFilled = 12}, {.device = "tv"});
+  const auto press = [&](const char* key) {
+    game.press(key);
+    game.run(1s);
+  };
+  const MenuOverlay& blind = game.modules().overlay->menuOverlay;
+  for (int tries = 0; tries < 5 && !blind.getIsBlindLowered(); ++tries) press("menu");
+  for (int tries = 0; tries < 5 && !game.shows("settingsScreen"); ++tries) press("up");
+  for (const char* key : {"left", "down", "center"}) press(key);
+  EXPECT_FALSE(game.globals().canPlayAudio);
+}
+
 TEST(InformationPage, ThePrivacyPolicyOpensInTheGameWhereItCan) {
   const LoopbackServer network;
   ReadyGame game({.seatsFilled = 12}, {.settings = online(network)});
@@ -201,6 +216,24 @@ TEST(InformationPage, ThePrivacyPolicyOpensInTheGameWhereItCan) {
   game.press("back");
   EXPECT_TRUE(web.views.empty());
   EXPECT_FALSE(game.globals().privacyWebview);
+}
+
+TEST(InformationPage, TheEditionWithoutCreditsHasItSecond) {
+  ReadyGame game({.seatsFilled = 12});
+  game.context().unique.quizName = EditionKey::talbrisk;
+  ASSERT_TRUE(openTab(game, TabKind::settings));
+  game.tap("Info");
+  EXPECT_EQ(pageOf(game).getSubTabButtons().size(), 2U);
+  EXPECT_EQ(pageOf(game).getCurrentPage(), 2);
+}
+
+TEST(InformationPage, ThePictureEditionNamesItsSupplier) {
+  const Json settings = Json::object({{"pictureSupplierEmail", "post@pictures.example"}});
+  ReadyGame game({.seatsFilled = 12}, pictureEdition({.settings = settings}));
+  ASSERT_TRUE(openTab(game, TabKind::settings));
+  game.tap("Info");
+  game.tap("post@pictures.example");
+  EXPECT_THAT(game.fakes.urlOpener.opened, ElementsAre("mailto:post@pictures.example"));
 }
 
 TEST(InformationPage, TheLegalTextFollowsTheEdition) {
