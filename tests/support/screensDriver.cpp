@@ -9,7 +9,8 @@ namespace vantoro {
 testing::AssertionResult openTab(GameDriver& game, TabKind tab) {
   MenuOverlay& blind = game.modules().overlay->menuOverlay;
   blind.autoTabPress(blind.menuTabs().numberOf(tab).value_or(0));
-  game.run(2s);
+  // On a television the cursor follows the blind a second later, and opens the page again.
+  game.run(4s);
   if (blind.getIsBlindLowered() && blind.getCurrentTab().kind == tab)
     return testing::AssertionSuccess();
   return testing::AssertionFailure() << "The tab did not open. " << game.describe();
