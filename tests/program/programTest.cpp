@@ -96,6 +96,7 @@ TEST(Program, BadInputGetsOneLineAndChangesNothing) {
   ASSERT_FALSE(replaceDiskFile(broken, "{\"isDebug\": ", false));
   const std::pair<Words, std::string> cases[] = {
       {{"--frobnicate"}, "--frobnicate"},
+      {{"two\nlines"}, "two lines"},
       {{"--device", "toaster"}, "toaster"},
       {{"--window", "720x"}, "WIDTHxHEIGHT"},
       {{"--settings", elsewhere.path() / "absent.json"}, "cannot be read"},

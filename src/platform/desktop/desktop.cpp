@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <sys/file.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <random>
@@ -26,6 +27,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Tells a resource directory from any other folder of that name.
+constexpr std::string_view alwaysAResource = "fonts.json";
+
 StartupError trouble(std::string_view what, const fs::path& path, std::string_view detail) {
   return StartupError(fmt::format("the {} {:?} {}", what, path.string(), detail));
 }
@@ -47,9 +51,9 @@ fs::path findResources() {
   std::error_code error;
   const fs::path home = fs::read_symlink("/proc/self/exe", error).parent_path();
   for (const fs::path& folder : {home / "resources", home / VANTORO_INSTALLED_RESOURCES}) {
-    if (fs::is_directory(folder, error) && !fs::is_empty(folder, error)) return folder;
+    if (fs::exists(folder / alwaysAResource, error)) return folder;
   }
-  throw trouble("resource directory", home / "resources", "is missing");
+  throw trouble("resource directory", home / "resources", "is missing or incomplete");
 }
 
 fs::path usualDataDirectory(const GameDescription& game) {
@@ -62,6 +66,7 @@ fs::path usualDataDirectory(const GameDescription& game) {
 Descriptor claimDataDirectory(const fs::path& folder) {
   constexpr std::string_view what = "data directory";
   std::error_code error = makePrivateFolders(folder);
+  if (error == std::errc::file_exists) error = std::make_error_code(std::errc::not_a_directory);
   if (!error && ::access(folder.c_str(), R_OK | W_OK | X_OK) != 0) error = lastSystemError();
   if (error) throw trouble(what, folder, "cannot be written: " + error.message());
 
@@ -117,7 +122,9 @@ int runOnDesktop(const GameDescription& game, int argc, const char* const* argv)
     if (const auto line = CommandLine::parse(game, argc, argv)) play(game, *line);
     return EXIT_SUCCESS;
   } catch (const StartupError& error) {
-    fmt::print(stderr, "vantoro: {}\n", error.what());
+    std::string line = error.what();
+    std::ranges::replace(line, '\n', ' ');  // It may quote an argument.
+    fmt::print(stderr, "vantoro: {}\n", line);
     return EXIT_FAILURE;
   }
 }

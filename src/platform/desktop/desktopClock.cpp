@@ -18,13 +18,13 @@ Milliseconds read(clockid_t clock) {
 
 }  // namespace
 
-Milliseconds DesktopClock::totalSleep() {
+Milliseconds DesktopClock::machineSleep() {
   // Only the first runs during sleep, and neither moves when the player sets the time.
   return read(CLOCK_BOOTTIME) - read(CLOCK_MONOTONIC);
 }
 
 void DesktopClock::reportSleep(Lifecycle& lifecycle) {
-  const Milliseconds total = totalSleep();
+  const Milliseconds total = totalSleep_();
   const Milliseconds slept = total - std::exchange(knownSleep_, total);
   if (slept < shortestSleep || lifecycle.isSuspended()) return;
   setBack_ = slept;

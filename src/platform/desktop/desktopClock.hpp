@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include "platform/core/clock.hpp"
 
 namespace vantoro {
@@ -9,6 +12,10 @@ class Lifecycle;
 /// The machine's clock, which also notices when the machine has slept.
 class DesktopClock : public SystemClock {
 public:
+  /// `totalSleep` tells how long the machine has slept since it started.
+  explicit DesktopClock(std::function<Milliseconds()> totalSleep = machineSleep)
+      : totalSleep_(std::move(totalSleep)) {}
+
   PreciseTime preciseNow() const override { return SystemClock::preciseNow() - setBack_; }
 
   /// Nobody is told of a sleep beforehand. So after one, this suspends the game with the clock set
@@ -16,9 +23,10 @@ public:
   void reportSleep(Lifecycle& lifecycle);
 
 private:
-  static Milliseconds totalSleep();
+  static Milliseconds machineSleep();
 
-  Milliseconds knownSleep_ = totalSleep();
+  std::function<Milliseconds()> totalSleep_;
+  Milliseconds knownSleep_ = totalSleep_();
   Milliseconds setBack_{};
 };
 

@@ -1,7 +1,7 @@
 #include "platform/desktop/desktopInput.hpp"
 
 #include "platform/desktop/keyNames.hpp"
-#include "platform/desktop/window.hpp"
+#include "platform/device/lifecycle.hpp"
 #include "platform/display/stage.hpp"
 #include "platform/input/input.hpp"
 #include "platform/platform.hpp"
@@ -19,24 +19,36 @@ constexpr int stickRelease = SDL_JOYSTICK_AXIS_MAX * 4 / 10;
 
 }  // namespace
 
-DesktopInput::DesktopInput(Platform& platform, const Window& window)
+DesktopInput::DesktopInput(Platform& platform, std::function<Vec2(Vec2)> mouseToPixels)
     : platform_(platform),
       input_(platform.input),
-      window_(window),
+      mouseToPixels_(std::move(mouseToPixels)),
+      scroll_(platform),
       pinch_(platform),
-      lastFinger_(lastReservedFinger) {}
+      lastFinger_(lastReservedFinger),
+      scope_(platform.scheduler) {
+  scope_.listen(platform.lifecycle.suspended, [this] { forgetWhatIsHeld(); });
+}
 
 void DesktopInput::handle(const SDL_Event& event) {
+  if (event.type == SDL_CONTROLLERDEVICEADDED) {
+    pads_[SDL_JoystickGetDeviceInstanceID(event.cdevice.which)].reset(
+        SDL_GameControllerOpen(event.cdevice.which));
+  } else if (event.type == SDL_CONTROLLERDEVICEREMOVED) {
+    pads_.erase(event.cdevice.which);
+  } else if (!platform_.lifecycle.isSuspended()) {
+    handleControl(event);
+  }
+}
+
+void DesktopInput::handleControl(const SDL_Event& event) {
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: handleMouseButton(event.button); break;
     case SDL_MOUSEMOTION:
       input_.touchMove(mouseFinger, mouseToContent(event.motion.x, event.motion.y));
       break;
-    case SDL_MOUSEWHEEL:
-      if (isMouseDown_) break;
-      pinch_.turn(event.wheel.preciseY, mouseToContent(event.wheel.mouseX, event.wheel.mouseY));
-      break;
+    case SDL_MOUSEWHEEL: handleWheel(event.wheel); break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: handleFinger(event.tfinger); break;
@@ -48,13 +60,14 @@ void DesktopInput::handle(const SDL_Event& event) {
       sendKey(buttonNameOf(event.cbutton.button), event.cbutton.state == SDL_PRESSED);
       break;
     case SDL_CONTROLLERAXISMOTION: handleStick(event.caxis); break;
-    case SDL_CONTROLLERDEVICEADDED:
-      pads_[SDL_JoystickGetDeviceInstanceID(event.cdevice.which)].reset(
-          SDL_GameControllerOpen(event.cdevice.which));
-      break;
-    case SDL_CONTROLLERDEVICEREMOVED: pads_.erase(event.cdevice.which); break;
     default: break;
   }
+}
+
+void DesktopInput::handleWheel(const SDL_MouseWheelEvent& event) {
+  if (isMouseDown_) return;
+  const Vec2 pointer = mouseToContent(event.mouseX, event.mouseY);
+  if (!scroll_.turn(event.preciseY, pointer)) pinch_.turn(event.preciseY, pointer);
 }
 
 void DesktopInput::handleMouseButton(const SDL_MouseButtonEvent& event) {
@@ -70,7 +83,11 @@ void DesktopInput::handleMouseButton(const SDL_MouseButtonEvent& event) {
 }
 
 void DesktopInput::handleFinger(const SDL_TouchFingerEvent& event) {
-  if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;  // A touch pad.
+  const SDL_TouchDeviceType device = SDL_GetTouchDeviceType(event.touchId);
+  if (device == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE ||
+      device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE) {
+    return;  // A touch pad, which moves the mouse.
+  }
   const DisplayMetrics& metrics = platform_.stage.metrics();
   const Vec2 position =
       metrics.pixelToContent({event.x * metrics.pixelSize.x, event.y * metrics.pixelSize.y});
@@ -106,20 +123,30 @@ void DesktopInput::handleKey(const SDL_KeyboardEvent& event) {
 void DesktopInput::handleStick(const SDL_ControllerAxisEvent& event) {
   const bool isAcross = event.axis == SDL_CONTROLLER_AXIS_LEFTX;
   if (!isAcross && event.axis != SDL_CONTROLLER_AXIS_LEFTY) return;
-  const auto lean = [this](const std::string& name, int amount) {
-    if (amount > stickPress && stickKeys_.insert(name).second) sendKey(name, true);
-    if (amount < stickRelease && stickKeys_.erase(name) > 0) sendKey(name, false);
-  };
-  lean(isAcross ? "left" : "up", -event.value);
-  lean(isAcross ? "right" : "down", event.value);
+  std::string towards = isAcross ? "right" : "down";
+  std::string away = isAcross ? "left" : "up";
+  if (event.value < 0) std::swap(towards, away);
+
+  // A flick can cross the middle in one event; the old arrow is let go before the new is pressed.
+  const int amount = std::abs(event.value);
+  if (stickKeys_.erase(away) > 0) sendKey(away, false);
+  if (amount < stickRelease && stickKeys_.erase(towards) > 0) sendKey(towards, false);
+  if (amount > stickPress && stickKeys_.insert(towards).second) sendKey(towards, true);
 }
 
 void DesktopInput::sendKey(const std::string& name, bool isDown) {
   if (!name.empty()) input_.key({name, isDown ? KeyPhase::down : KeyPhase::up});
 }
 
+void DesktopInput::forgetWhatIsHeld() {
+  isMouseDown_ = false;
+  pinch_.end();
+  fingers_.clear();
+  stickKeys_.clear();
+}
+
 Vec2 DesktopInput::mouseToContent(int x, int y) const {
-  return platform_.stage.metrics().pixelToContent(window_.toPixels({x, y}));
+  return platform_.stage.metrics().pixelToContent(mouseToPixels_({x, y}));
 }
 
 }  // namespace vantoro

@@ -23,7 +23,7 @@ MainLoop::MainLoop(Platform& platform, Window& window, Renderer& renderer, Deskt
       window_(window),
       renderer_(renderer),
       clock_(clock),
-      input_(platform, window) {}
+      input_(platform, [&window](Vec2 point) { return window.toPixels(point); }) {}
 
 void MainLoop::run() {
   Lifecycle& lifecycle = platform_.lifecycle;
@@ -52,7 +52,7 @@ void MainLoop::handle(const SDL_Event& event) {
         change == SDL_WINDOWEVENT_SHOWN) {
       lifecycle.resume();
     }
-  } else if (!lifecycle.isSuspended() || event.type == SDL_CONTROLLERDEVICEADDED) {
+  } else {
     input_.handle(event);
   }
 }

@@ -9,6 +9,7 @@ namespace vantoro {
 
 class DesktopClock;
 class Renderer;
+class Window;
 
 /// Hands the desktop's events to the platform, steps it at 60 Hz and draws it. While the window is
 /// minimised the game is suspended, and this only waits.

@@ -13,8 +13,12 @@ namespace vantoro {
 /// of the same names say what each does.
 class TouchRouter {
 public:
+  using Objects = std::vector<Ref<DisplayObject>>;
+
   /// `layers` are the roots of the display list, front to back.
   void dispatch(const TouchEvent& event, std::initializer_list<Ref<DisplayObject>> layers);
+  /// Those who would be offered a touch at this point, in order.
+  static Objects listenersAt(Vec2 point, std::initializer_list<Ref<DisplayObject>> layers);
 
   void setFocus(DisplayObject& object, TouchId id) { focus_[id] = object.weak_from_this(); }
   void releaseFocus(TouchId id) { focus_.erase(id); }
@@ -23,8 +27,6 @@ public:
   bool isMultitouch = false;
 
 private:
-  using Objects = std::vector<Ref<DisplayObject>>;
-
   struct Finger {
     bool isIgnored = false;
     bool mayTap = false;
@@ -38,7 +40,6 @@ private:
 
   static void collectHits(const Ref<DisplayObject>& object, Vec2 point, bool isHeard,
                           std::vector<const Ref<DisplayObject>*>& hits);
-  static Objects listenersAt(Vec2 point, std::initializer_list<Ref<DisplayObject>> layers);
 
   void press(TouchId id);
   Ref<DisplayObject> focusOf(TouchId id);

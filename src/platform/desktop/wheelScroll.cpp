@@ -1,0 +1,45 @@
+#include "platform/desktop/wheelScroll.hpp"
+
+#include <algorithm>
+
+#include "platform/core/scheduler.hpp"
+#include "platform/display/scrollView.hpp"
+#include "platform/display/stage.hpp"
+#include "platform/display/touchRouter.hpp"
+#include "platform/platform.hpp"
+
+namespace vantoro {
+namespace {
+
+constexpr double distancePerNotch = 220;
+constexpr Milliseconds glideTime = 80ms;
+
+}  // namespace
+
+bool WheelScroll::turn(double notches, Vec2 pointer) {
+  const auto list = listAt(pointer);
+  if (!list) return false;
+  if (list->isLocked) return true;
+
+  const Milliseconds now = platform_.scheduler.now();
+  const bool isGliding = list == list_.lock() && now < arrival_;
+  const double from = isGliding ? goal_ : list->offset();
+  list_ = list;
+  goal_ = std::clamp(from + notches * distancePerNotch, list->minOffset(), 0.0);
+  arrival_ = now + glideTime;
+  list->scrollTo(goal_, glideTime);
+  return true;
+}
+
+std::shared_ptr<ScrollView> WheelScroll::listAt(Vec2 pointer) const {
+  const Stage& stage = platform_.stage;
+  const auto listeners = TouchRouter::listenersAt(
+      pointer, {stage.systemLayer().shared_from_this(), stage.root().shared_from_this()});
+  if (listeners.empty()) return nullptr;
+  for (DisplayObject* object = listeners.front().get(); object; object = object->parent()) {
+    if (auto list = std::dynamic_pointer_cast<ScrollView>(object->shared_from_this())) return list;
+  }
+  return nullptr;
+}
+
+}  // namespace vantoro
