@@ -71,6 +71,15 @@ TEST(VisibleArea, AnnouncesOnlyNewOrientationsAndTellsAResizeFromATurn) {
   EXPECT_TRUE(screen.androidUI);
   EXPECT_NEAR(screen.minXDiff, -142.2, 0.1);
   EXPECT_NEAR(screen.Wp, 1600, 1e-6);
+
+  screen.apply();
+  heard.clear();
+  test.resize({1280, 400});
+  for (int repeat = 0; repeat < 2; ++repeat) {
+    screen.refit();
+    screen.apply();
+  }
+  EXPECT_EQ(heard.size(), 1U) << "a new shape is announced once, though the device has not turned";
 }
 
 TEST(Edition, TakesTheIdsOfItsOwnShopFromTheSettings) {

@@ -57,9 +57,7 @@ void OrientationHandler::onOrientationChange() {
     return;
   }
   if (area.androidUI) refit();
-  context_.globals.shouldBlockTabSpinner = true;
   area.apply();
-  context_.globals.shouldBlockTabSpinner = false;
 }
 
 /// A question that is sliding in would end where the old layout put it.

@@ -44,7 +44,6 @@ private:
   void connectHost() {
     InfoPopUp& host = overlay_.infoPopUp;
     scope.listen(game.events.isPopupShowing, [&host] { return host.getIsShowing(); });
-    scope.listen(game.events.screenResized, [&host] { host.layOut(); });
     scope.listen(host.rewardDue, [this](int credits) { payReward(credits); });
     scope.listen(host.advertWanted, [this] { game.shell.showAd(); });
     scope.listen(host.closed, [this](InfoPopupKind kind) {

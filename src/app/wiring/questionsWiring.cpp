@@ -83,7 +83,6 @@ public:
     scope.listen(game.events.loaded, [&bank] { bank.formatQuestions(); });
     scope.listen(game.events.postLoad, [&bank] { bank.download(); });
     scope.listen(game.events.questionForceQuit, [&popup] { popup.forceQuitQuestion(); });
-    scope.listen(game.events.screenResized, [&popup] { popup.layOut(); });
     scope.listen(game.player.askFriendConsumed, [&popup] { popup.updateHintBadges(); });
     scope.listen(game.progression->wheel.hintsChanged, [&popup] { popup.updateHintBadges(); });
   }

@@ -85,8 +85,11 @@ Orientation VisibleArea::readDevice() {
 
 void VisibleArea::refit() {
   const double leftBefore = minVisX;
+  const Vec2 sizeBefore = size();
   measure(platform_.screen.metrics().visibleBounds());
   measurePortraitTerms();
+  // A new shape moves the edges that things hang from, as a turn does, so everyone must hear of it.
+  if (size() != sizeBefore) lastAppliedOrientation_.reset();
   // Such changes come in pairs, a system bar showing and hiding again; the first gives the shift.
   if (!hasMeasuredShift_) minXDiff = minVisX - leftBefore;
   hasMeasuredShift_ = !hasMeasuredShift_;
