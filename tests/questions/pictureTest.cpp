@@ -125,6 +125,8 @@ TEST(BulkCapture, SavesEveryQuestionAndFreesTheHints) {
   game.run(15s);
   EXPECT_FALSE(game.find("bulkCapture"));
   EXPECT_FALSE(game.globals().isLookingAtShare);
+  EXPECT_THAT(game->files.list(), testing::IsSupersetOf({"q_.._Sights_3.jpg", "q_.._Sights_2.jpg",
+                                                         "q_.._Sights_1.jpg"}));
 }
 
 }  // namespace
