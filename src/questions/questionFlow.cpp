@@ -15,6 +15,7 @@
 #include "questions/play/remoteControl.hpp"
 #include "questions/questionHost.hpp"
 #include "questions/questionModules.hpp"
+#include "questions/questionSharing.hpp"
 #include "questions/share/shareCapture.hpp"
 #include "questions/view/questionLook.hpp"
 #include "questions/view/questionView.hpp"
@@ -125,7 +126,13 @@ void QuestionFlow::followQuestion() {
 
 void QuestionFlow::settle() {
   if (game_.context.globals.shouldWipeSandbox) return;
-  showing_->question.settle();
+  OpenQuestion& question = showing_->question;
+  question.settle();
+  // A question that has its outcome must not count as abandoned too. A picture question waits for
+  // the player, and is left marked so that coming back closes it.
+  if (question.outcome() != QuestionOutcome::none && !question.rules().hasPostQuestionButtons) {
+    game_.context.globals.currentlyActiveQuestion.reset();
+  }
   game_.player.saveGameData();
 }
 
@@ -156,7 +163,7 @@ void QuestionFlow::requestFriendsTimes() {
 
 void QuestionFlow::askFriend() {
   showing_->capture.captureQuestionScreenshot(
-      *showing_->view, /*withFlash=*/true, [this](QuestionStill still) {
+      *showing_->view, /*withFlash=*/true, [this](Ref<Image> still) {
         if (covers_.dimmer) covers_.dimmer->color = dimmerAfterCapture;
         const OpenQuestion& question = showing_->question;
         game_.sharing.askFriend(question.record().q, question.seat().name, std::move(still),
@@ -167,7 +174,7 @@ void QuestionFlow::askFriend() {
 void QuestionFlow::shareAfterQuestion() {
   if (game_.sharing.isChooserShowing()) return;
   showing_->capture.captureQuestionScreenshot(*showing_->view, /*withFlash=*/false,
-                                              [this](QuestionStill still) {
+                                              [this](Ref<Image> still) {
                                                 if (covers_.dimmer)
                                                   covers_.dimmer->color = dimmerAfterCapture;
                                                 game_.sharing.openChooser(std::move(still));
@@ -221,6 +228,8 @@ void QuestionFlow::close() {
   game_.cursor.fadeOut();
   game_.context.sound.play(Sfx::popupSlide, {.volume = slideVolume});
   game_.context.globals.isAdTokenQuestion = false;
+  // Now, since sharing sends the game to the background in mid-close.
+  game_.context.globals.currentlyActiveQuestion.reset();
   scope_.after(QuestionView::slideOutTime, [this] { cleanUp(); });
   game_.host.removeTutorialPointer();
   if (showing.onClose) showing.onClose();
@@ -235,7 +244,6 @@ void QuestionFlow::cleanUp() {
   showing_.reset();
 
   context.globals.forceQuitQuestion = false;
-  context.globals.currentlyActiveQuestion.reset();
   context.globals.hasQuestionPopUpOpen.reset();
   context.backKey.backButtonFunction.release(this);
   game_.progression.bonusItem.resumeTimers();
@@ -273,6 +281,10 @@ Numbered<Bounds> QuestionFlow::getHintRects() const {
 
 void QuestionFlow::updateHintBadges() {
   if (showing_) showing_->view->updateHintBadges();
+}
+
+void QuestionFlow::setHintIcon(ButtonKind name, const std::string& file, Vec2 size) {
+  if (showing_) showing_->view->setHintIcon(name, file, size);
 }
 
 void QuestionFlow::refreshImage() {

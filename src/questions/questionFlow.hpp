@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/core/geometry.hpp"
 #include "platform/core/numbered.hpp"
@@ -15,6 +16,7 @@ namespace vantoro {
 
 class OpenQuestion;
 class QuestionView;
+enum class ButtonKind;
 struct QuestionModules;
 struct SeatRecord;
 
@@ -48,6 +50,8 @@ public:
   /// Where the three hint buttons rest on the screen; empty while no question is open.
   Numbered<Bounds> getHintRects() const;
   void updateHintBadges();
+  /// Replaces the icon of a picture question's button of that kind, if it has one.
+  void setHintIcon(ButtonKind name, const std::string& file, Vec2 size);
   /// Loads a question's picture again.
   void refreshImage();
   /// Fits the screen after it has changed size. A turn is followed without being asked.

@@ -6,6 +6,7 @@
 #include "platform/files/files.hpp"
 #include "questions/questions.hpp"
 #include "questions/view/questionLook.hpp"
+#include "screens/screens.hpp"
 #include "server/server.hpp"
 #include "shared/view.hpp"
 #include "support/questionDriver.hpp"
@@ -171,6 +172,27 @@ TEST(Question, AnAnswerStandsThroughASuspendOrAForcedClose) {
   }
 }
 
+TEST(Question, ASuspendCountsAsWrongOnlyWhileTheQuestionIsUndecided) {
+  const struct {
+    void (*play)(GameDriver&);
+    int wrongInARow;
+    bool isLocked;
+  } cases[] = {{[](GameDriver&) {}, 1, true},
+               {[](GameDriver& game) { chooseAnswer(game, wrongAnswer(game)); }, 1, true},
+               {[](GameDriver& game) { runCountdownTo(game, 0s); }, 0, true},
+               {[](GameDriver& game) { popup(game).returnToGame(); }, 0, false}};
+  for (const auto& [play, wrongInARow, isLocked] : cases) {
+    ReadyGame game;
+    ASSERT_TRUE(openSeat(game, 1));
+    ASSERT_TRUE(waitForCountdown(game));
+    play(game);
+    game.suspendFor(1s);
+    ASSERT_TRUE(waitForSeats(game));
+    EXPECT_EQ(game.globals().wrongInARow, wrongInARow);
+    EXPECT_EQ(game.player().prevT.contains(1), isLocked);
+  }
+}
+
 TEST(Question, NothingLeftByOneQuestionClosesTheNext) {
   ReadyGame game({.seatsFilled = 1});
   ASSERT_TRUE(openSeat(game, 1));
@@ -245,6 +267,23 @@ TEST(Hints, ComeUpByTimeLeftAndSeatsFilled) {
   }
 }
 
+TEST(Hints, TheHostExplainsOneAQuestionWhileTheCountdownWaits) {
+  ReadyGame game({.seatsFilled = seasoned, .adjust = [](Player&, Globals& globals) {
+                    globals.hasExplainedHint1 = globals.hasExplainedHint2 = false;
+                  }});
+  ASSERT_TRUE(openSeat(game, freeSeat));
+  game.run(30s);
+  EXPECT_TRUE(game.globals().hasInfoPopupOpen);
+  EXPECT_TRUE(game.shows("0:15"));
+  ASSERT_TRUE(closeHostPopup(game));
+  ASSERT_TRUE(game.waitFor("hint3"));
+  EXPECT_TRUE(game.shows("armpoint"));
+  EXPECT_FALSE(game.globals().hasExplainedHint2);
+  game.press("back");
+  game.answerAlert("Exit");
+  EXPECT_FALSE(game.find("armpoint"));
+}
+
 TEST(Hints, FiftyFiftyRemovesTwoThenOneThenNothing) {
   ReadyGame game({.seatsFilled = seasoned});
   ASSERT_TRUE(openSeat(game, freeSeat));
@@ -294,6 +333,14 @@ TEST(Hints, AskingAFriendSavesAPictureAndLeavesNothingBehindIfCutShort) {
   ASSERT_TRUE(tapHint(game, Hint::askFriend));
   game.run(600ms);
   EXPECT_TRUE(game->stage.pictureSize("hintcapture.jpg", Directory::documents));
+}
+
+TEST(Question, ARatingIsAskedForAfterTheHundredthSeat) {
+  ReadyGame game({.seatsFilled = 99,
+                  .adjust = [](Player&, Globals& globals) { globals.refusedRateMe = false; }});
+  ASSERT_TRUE(openSeat(game, 100));
+  ASSERT_TRUE(answerRight(game));
+  EXPECT_TRUE(game.runUntil([&] { return game.modules().screens->rateGamePopup.isShowing(); }, 1s));
 }
 
 TEST(Question, OpeningASharedSeatReleasesItsCode) {

@@ -40,12 +40,12 @@ class SharingForQuestions final : public QuestionSharing {
 public:
   explicit SharingForQuestions(Screens& screens) : screens_(screens) {}
 
-  void askFriend(const std::string& questionText, const std::string& seatName, QuestionStill still,
+  void askFriend(const std::string& questionText, const std::string& seatName, Ref<Image> still,
                  std::function<void()> onShare) override {
-    screens_.sharePopup.open({questionText, seatName, still.picture, std::move(onShare)});
+    screens_.sharePopup.open({questionText, seatName, still, std::move(onShare)});
   }
-  void openChooser(QuestionStill still) override {
-    screens_.sharePopupGif->setStaticImage(still.picture);
+  void openChooser(Ref<Image> still) override {
+    screens_.sharePopupGif->setStaticImage(still);
     screens_.sharePopupGif->open();
   }
   bool isChooserShowing() const override { return screens_.sharePopupGif->isShowing(); }

@@ -162,6 +162,12 @@ Milliseconds PictureButtons::slideInPostQuestionRow() {
   return timeOfTurn(firstTurn + layout_.postButtons.size() + 1);
 }
 
+void PictureButtons::setIcon(ButtonKind name, const std::string& file, Vec2 size) {
+  for (const auto& [place, button] : postButtons_) {
+    if (button->name() == name) button->setIcon(file, size);
+  }
+}
+
 void PictureButtons::placePostQuestionRow() {
   for (const auto& [place, button] : postButtons_) {
     button->group()->isVisible = true;

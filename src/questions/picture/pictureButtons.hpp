@@ -13,6 +13,7 @@ namespace vantoro {
 
 class Button;
 class OpenQuestion;
+enum class ButtonKind;
 struct QuestionModules;
 
 /// The foot of a picture question in one layout: the hint buttons and, in their place once the
@@ -34,6 +35,7 @@ public:
   /// The hints leave and the other row comes, button by button. Gives the time that it takes.
   Milliseconds slideInPostQuestionRow();
   void placePostQuestionRow();
+  void setIcon(ButtonKind name, const std::string& file, Vec2 size);
 
   Group& hintRow() const { return *hintRow_; }
   Button& hint(Hint hint) const { return *hints_.at(hint); }

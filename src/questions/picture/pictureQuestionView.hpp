@@ -38,6 +38,9 @@ public:
   bool isIntroRunning() const override { return isIntroRunning_; }
   void showPostQuestionButtons() override;
   void pressPostQuestionButton(int place) override;
+  void setHintIcon(ButtonKind name, const std::string& file, Vec2 size) override {
+    buttons_->setIcon(name, file, size);
+  }
   void refreshImage() override { board_->refreshImage(); }
 
 private:

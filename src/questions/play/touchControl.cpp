@@ -1,5 +1,6 @@
 #include "questions/play/touchControl.hpp"
 
+#include "overlay/overlay.hpp"
 #include "questions/play/openQuestion.hpp"
 #include "questions/questionHost.hpp"
 #include "questions/questionModules.hpp"
@@ -8,8 +9,7 @@
 namespace vantoro {
 
 bool TouchControl::isHostQuiet() const {
-  const Globals& globals = game_.context.globals;
-  return !globals.hasInfoPopupOpen && globals.timeBetweenPopups <= 0ms;
+  return game_.overlay.infoPopUp.canCreateNew();
 }
 
 void TouchControl::touchAnswer(int answer, DisplayObject& face, const Bounds& bounds,

@@ -33,9 +33,8 @@ void ShareCapture::captureQuestionScreenshot(QuestionView& view, bool withFlash,
   Group& root = context_.stage.root();
   context_.globals.isLookingAtShare = true;
   capture_ = captureFramed(context_, view);
-  still_ = {root.add<Image>(
-                {.texture = capture_.texture, .size = screen.size(), .position = screen.center()}),
-            screen.globalOrientation};
+  still_ = root.add<Image>(
+      {.texture = capture_.texture, .size = screen.size(), .position = screen.center()});
   if (!withFlash) return handOver(receiver);
 
   // What lies under the still cannot be seen, so it must not be pressed either.
@@ -55,11 +54,11 @@ void ShareCapture::handOver(const Receiver& receiver) {
 }
 
 void ShareCapture::cancel() {
-  if (!still_.picture) return;
+  if (!still_) return;
   scope_.clear();
   flash_.reset();
   capture_ = {};
-  std::exchange(still_, {}).picture->remove();
+  std::exchange(still_, {})->remove();
   context_.globals.isLookingAtShare = false;
 }
 

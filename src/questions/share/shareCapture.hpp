@@ -1,11 +1,9 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 
 #include "platform/core/scope.hpp"
 #include "platform/display/stage.hpp"
-#include "questions/questionSharing.hpp"
 #include "questions/share/shareFrame.hpp"
 
 namespace vantoro {
@@ -15,7 +13,7 @@ class QuestionView;
 /// Turns the open question into a framed still, saved as "hintcapture.jpg", for a share pop-up.
 class ShareCapture {
 public:
-  using Receiver = std::function<void(QuestionStill)>;
+  using Receiver = std::function<void(Ref<Image>)>;
 
   explicit ShareCapture(const Context& context);
   ~ShareCapture();
@@ -30,7 +28,7 @@ private:
 
   const Context& context_;
   Capture capture_;
-  QuestionStill still_;
+  Ref<Image> still_;
   Owned<Rect> flash_;
   Scope scope_;
 };

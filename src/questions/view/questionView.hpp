@@ -12,6 +12,7 @@
 
 namespace vantoro {
 
+enum class ButtonKind;
 struct FriendTimeRow;
 
 /// The pictures of one open question, from its entrance to the end of its slide-out. A view draws
@@ -43,6 +44,7 @@ public:
   virtual void showPostQuestionButtons() {}
   /// `place` counts from 1 along their row.
   virtual void pressPostQuestionButton(int /*place*/) {}
+  virtual void setHintIcon(ButtonKind /*name*/, const std::string& /*file*/, Vec2 /*size*/) {}
   virtual void refreshImage() {}
 
   /// The player has seen enough.
