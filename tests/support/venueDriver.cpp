@@ -37,6 +37,17 @@ void dragView(GameDriver& game, Vec2 way) {
   game.run(300ms);
 }
 
+/// On a television the camera follows the cursor, so that is put on the seat.
+testing::AssertionResult pressSeat(GameDriver& game, int seat) {
+  if (auto ready = waitForSeats(game); !ready) return ready;
+  const SeatRecord& place = game.player().seating.seat(seat);
+  game.modules().overlay->mouseCursor.forceSeatPosition(place.blockNumber, place.row, place.col);
+  game.run(2s);
+  game.press("center");
+  game.run(600ms);
+  return testing::AssertionSuccess();
+}
+
 }  // namespace
 
 VenueScene& venueScene(GameDriver& game) {
@@ -104,6 +115,7 @@ testing::AssertionResult bringIntoView(GameDriver& game, int seat) {
 }
 
 testing::AssertionResult tapSeat(GameDriver& game, int seat) {
+  if (game.context().screen.isTV) return pressSeat(game, seat);
   if (auto inView = bringIntoView(game, seat); !inView) return inView;
   game.tap(seatOnScreen(game, seat));
   game.run(800ms);
