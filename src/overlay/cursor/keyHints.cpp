@@ -8,6 +8,7 @@ namespace {
 constexpr double iconSide = 120;
 constexpr double wideIconWidth = 279.375;
 constexpr double fontSize = 60;
+constexpr double labelOutline = 5;
 constexpr double gap = 10;
 /// Of the screen, which an Android television may crop.
 constexpr double overscan = 0.05;
@@ -25,13 +26,15 @@ Ref<Group> addHint(const Context& context, Group& parent, const HintLook& look) 
   auto hint = parent.add<Group>();
   hint->alpha = 0;
   hint->add<Image>({.file = look.icon, .size = look.iconSize});
-  newShadowText(*hint, {.text = look.label,
-                        .font = context.images.fontsRaw.OSBold,
-                        .fontSize = fontSize,
-                        .position = {look.labelStart, 0},
-                        .anchor = {0, 0.5},
-                        .shadowColor = Color::black(),
-                        .yOffset = -5});
+  const auto label = newShadowText(*hint, {.text = look.label,
+                                           .font = context.images.fontsRaw.OSBold,
+                                           .fontSize = fontSize,
+                                           .position = {look.labelStart, 0},
+                                           .anchor = {0, 0.5},
+                                           .shadowColor = Color::black(),
+                                           .yOffset = -5});
+  // It has to be read over whatever the venue shows there.
+  label->face().outlineWidth = labelOutline;
   return hint;
 }
 

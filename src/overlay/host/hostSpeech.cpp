@@ -14,9 +14,9 @@ using Kind = InfoPopupKind;
 constexpr Milliseconds rowDelay = 100ms;
 /// From the bubble's top edge.
 constexpr double tokenIconDepth = 403;
-constexpr double chairScale = 0.17;
+constexpr double chairHeight = 150;
 /// From the top middle of the text, in shares of its size.
-constexpr Vec2 chairPlace{0.4, 0.85};
+constexpr Vec2 chairPlace{0.4, 0.9};
 
 }  // namespace
 
@@ -118,7 +118,7 @@ void HostSpeech::addChair(ChallengeKind challenge) {
                                ->frame("chair_" + context.images.challengeColor(challenge).name);
   const Bounds text = bubble_.textBox();
   bubble_.group().add<Image>({.frame = frame,
-                              .size = frame.size() * chairScale * context.globals.seatScale,
+                              .size = frame.size() * (chairHeight / std::max(frame.size().y, 1.0)),
                               .position = {text.center().x + chairPlace.x * text.width(),
                                            text.yMin + chairPlace.y * text.height()}});
 }

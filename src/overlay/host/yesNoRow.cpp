@@ -10,11 +10,11 @@
 namespace vantoro {
 namespace {
 
-constexpr Vec2 buttonSize{440, 170};
+constexpr Vec2 buttonSize{440, 150};
 
 /// From the bubble's top edge.
 double rowDepth(HostQuestion question, Language language) {
-  constexpr double usualDepth = 500;
+  constexpr double usualDepth = 485;
   constexpr double extraLine = 150;
   const bool isTranslationLonger = question != HostQuestion::tutorials && language != Language::en;
   return usualDepth + (question == HostQuestion::notifications ? extraLine : 0) +

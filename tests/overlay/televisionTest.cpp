@@ -1,0 +1,294 @@
+// The whole game by keys alone.
+
+#include <gmock/gmock.h>
+
+#include "app/modules.hpp"
+#include "overlay/overlay.hpp"
+#include "platform/core/random.hpp"
+#include "progression/progression.hpp"
+#include "screens/screens.hpp"
+#include "shared/device/gameClock.hpp"
+#include "shared/state/gameGroups.hpp"
+#include "shared/view.hpp"
+#include "support/contextDriver.hpp"
+#include "support/questionDriver.hpp"
+#include "support/remoteDriver.hpp"
+#include "support/savedGame.hpp"
+#include "venue/venue.hpp"
+
+namespace vantoro {
+namespace {
+
+struct Television : ReadyGame {
+  explicit Television(const SavedGame& save = {.seatsFilled = 12}, TestOptions setUp = {})
+      : ReadyGame(save, (setUp.device = "tv", setUp)) {
+    run(1s);
+  }
+
+  Overlay& overlay() const { return *modules().overlay; }
+  MouseCursor& cursor() const { return overlay().mouseCursor; }
+  Progression& progression() const { return *modules().progression; }
+  double zoom() const { return context().gameGroups.getGameGroup()->xScale; }
+
+  /// Puts the cursor on a seat and presses it.
+  void chooseSeat(int number) {
+    const SeatRecord& seat = player().seating.seat(number);
+    cursor().forceSeatPosition(seat.blockNumber, seat.row, seat.col);
+    run(1500ms);
+    pressKeys(*this, {"enter"});
+  }
+  /// The arrows are the venue's again.
+  testing::AssertionResult steersVenue() {
+    run(2s);
+    cursor().forceFirstSeat();
+    const auto before = cursor().getCurrentSeat();
+    pressKeys(*this, {"left"});
+    if (cursor().getCurrentSeat() != before && cursor().getCursor()->isShown()) {
+      return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << "The cursor is stuck; the screen shows " << describe();
+  }
+};
+
+TEST(Television, ANewPlayerFillsASeatWithAKeyboardOrAGamePad) {
+  for (const char* select : {"enter", "buttonA"}) {
+    GameDriver game({.device = "tv"});
+    const auto hearTheHostOut = [&] {
+      ASSERT_TRUE(game.runUntil([&] { return game.globals().hasInfoPopupOpen; }));
+      game.keyDown(select);
+      EXPECT_TRUE(
+          game.runUntil([&] { return !game.globals().hasInfoPopupOpen || game.find("yes"); }));
+      game.keyUp(select);
+      game.run(1s);
+    };
+    hearTheHostOut();
+    pressKeys(game, {"right"});
+    EXPECT_TRUE(pointsAt(game, "no"));
+    pressKeys(game, {"left", select});
+    game.run(1s);
+    hearTheHostOut();
+    ASSERT_FALSE(game.globals().isFirstStartup);
+    EXPECT_TRUE(game.globals().isUsingTutorials);
+
+    pressKeys(game, {"up", "right", "right", "right", select});
+    hearTheHostOut();
+    const int seat = game.player().seating.find(1, 2, 4)->number;
+    ASSERT_TRUE(waitForCountdown(game));
+    EXPECT_EQ(game.globals().hasQuestionPopUpOpen, seat);
+    steerToAnswer(game, rightAnswer(game));
+    game.press(select);
+    ASSERT_TRUE(game.runUntil([&] { return game.globals().seatsFilled == 1; }));
+    game.run(8s);
+    EXPECT_EQ(game.modules().overlay->mouseCursor.getCurrentSeat(), seat);
+  }
+}
+
+TEST(Television, TheFlagsAreARow) {
+  GameDriver game({.device = "tv", .resources = testEdition("translated")});
+  ASSERT_TRUE(game.runUntil([&] { return game.globals().showingFlags; }));
+  game.run(500ms);
+  pressKeys(game, {"right", "enter"});
+  EXPECT_EQ(game.context().phrases.langInUse(), Language::fr);
+  EXPECT_TRUE(game.runUntil([&] { return game.globals().hasInfoPopupOpen; }));
+}
+
+TEST(Television, HintsAWrongAnswerAndItsLock) {
+  Television game({.seatsFilled = 40});
+  game.chooseSeat(45);
+  ASSERT_TRUE(waitForCountdown(game));
+  game.run(11s);
+  pressKeys(game, {"down", "down", "enter"});
+  EXPECT_EQ(game.player().consumableData.fiftyfifties, 4);
+  pressKeys(game, {"right", "enter"});
+  EXPECT_TRUE(game.player().prevA[45].isRight());
+  ASSERT_TRUE(waitForQuestionToClose(game));
+  ASSERT_TRUE(game.steersVenue());
+
+  game.chooseSeat(46);
+  ASSERT_TRUE(waitForCountdown(game));
+  steerToAnswer(game, wrongAnswer(game));
+  pressKeys(game, {"enter"});
+  ASSERT_TRUE(waitForQuestionToClose(game));
+  ASSERT_TRUE(game.steersVenue());
+  game.chooseSeat(46);
+  game.run(1s);
+  EXPECT_TRUE(game.progression().timeUnlockPopup.isShowing());
+  pressKeys(game, {"back"});
+  EXPECT_TRUE(game.steersVenue());
+}
+
+TEST(Television, APictureQuestionEndsOnItsNextButton) {
+  Television game({.seatsFilled = 2}, pictureEdition());
+  game.chooseSeat(3);
+  ASSERT_TRUE(waitForCountdown(game));
+  steerToAnswer(game, rightAnswer(game));
+  pressKeys(game, {"enter"});
+  ASSERT_TRUE(game.runUntil([&] { return game.cursor().question.focus.currentPostQuestion == 4; }));
+  pressKeys(game, {"left", "right", "enter"});
+  ASSERT_TRUE(game.runUntil([&] { return !game.globals().hasQuestionPopUpOpen; }));
+  EXPECT_TRUE(game.steersVenue());
+}
+
+TEST(Television, BackZoomsOutToTheBlocksAndAsksBeforeLeaving) {
+  Television game;
+  if (game.zoom() < 1) pressKeys(game, {"enter"});
+  game.run(1s);
+  ASSERT_GT(game.zoom(), 1.21);
+  pressKeys(game, {"back"});
+  game.run(1s);
+  ASSERT_LT(game.zoom(), 1);
+
+  // Every block can be reached, and is on the screen when it has been.
+  std::set<int> blocks;
+  Random random(1);
+  const std::array arrows{"up", "down", "left", "right"};
+  for (int press = 0; press < 600 && std::ssize(blocks) < game.player().seating.numBlocks();
+       ++press) {
+    pressKeys(game, {random.pick(arrows)});
+    blocks.insert(game.player().seating.seat(*game.cursor().getCurrentSeat()).blockNumber);
+    ASSERT_TRUE(game.visibleBounds().contains(game.cursor().getCursor()->position()));
+  }
+  EXPECT_EQ(blocks.size(), game.player().seating.numBlocks());
+
+  game.chooseSeat(200);
+  game.run(2s);
+  EXPECT_TRUE(game.progression().unlockBlockPopUp.getIsShowing());
+  pressKeys(game, {"back"});
+  ASSERT_TRUE(game.steersVenue());
+  pressKeys(game, {"back"});
+  game.run(1s);
+  pressKeys(game, {"back"});
+  EXPECT_THAT(game.alertText(), testing::HasSubstr(game.context().phrases("areSureExit")));
+}
+
+TEST(Television, EveryPopupGivesTheCursorBackHoweverItIsClosed) {
+  Television game({.seatsFilled = 12, .credits = 0});
+  Progression& rewards = game.progression();
+  game.player().prevT[14] = game.context().clock.utcSecond();
+  const auto say = [&](InfoPopupKind kind) {
+    return [&game, kind] { game.modules().venue->callInfoPopUp(kind); };
+  };
+  const std::pair<const char*, std::function<void()>> popups[] = {
+      {"daily bonus", say(InfoPopupKind::dailyBonus)},
+      {"friend bonus", say(InfoPopupKind::friendBonus)},
+      {"plain panel", say(InfoPopupKind::filled)},
+      {"speech", say(InfoPopupKind::quizpower1)},
+      {"yes or no", say(InfoPopupKind::vungle)},
+      {"certificate", [&] { rewards.achievementPopUp.open(1); }},
+      {"seat lock", [&] { rewards.timeUnlockPopup.open(14); }},
+      {"energy", [&] { rewards.zorbitPopup.open(); }},
+      {"rating", [&] { game.modules().screens->rateGamePopup.open(); }},
+  };
+  for (const auto& [name, open] : popups) {
+    for (const bool goesBack : {true, false}) {
+      SCOPED_TRACE(testing::Message() << name << (goesBack ? " by back" : " by its last button"));
+      open();
+      game.run(7s);
+      const auto seat = game.cursor().getCurrentSeat();
+      pressKeys(game, {"right", "right", "down", "down"});
+      EXPECT_EQ(game.cursor().getCurrentSeat(), seat);
+      pressKeys(game, {goesBack ? "back" : "enter"});
+      ASSERT_TRUE(game.steersVenue());
+    }
+  }
+
+  rewards.wheel.createWheel();
+  ASSERT_TRUE(game.runUntil([&] { return game.globals().wheelIsShowing; }));
+  for (int press = 0; press < 100 && game.globals().wheelExists; ++press)
+    pressKeys(game, {"enter"});
+  EXPECT_TRUE(game.steersVenue());
+}
+
+TEST(Television, ARowEndsWithItsButtons) {
+  Television game;
+  int presses = 0;
+  const Owned<Group> panel = game->stage.root().add<Group>();
+  MiscOptions row{.startPos = 9};
+  for (const double x : {500, 900}) {
+    row.buttons.push_back(panel->add<Rect>({.size = {200, 200}, .position = {x, 700}}));
+    onPress(*row.buttons.back(), [&] { ++presses; });
+  }
+  game.context().cursor.setMiscOptions(row);
+  game.run(1s);
+  EXPECT_TRUE(pointsAt(game, row.buttons[1]));
+  row.buttons[1]->remove();
+  pressKeys(game, {"enter"});
+  EXPECT_EQ(presses, 1);
+  row.buttons[0]->remove();
+  EXPECT_TRUE(game.steersVenue());
+}
+
+TEST(Television, TheMenuKeyLeadsToTheBubblesAndTheStrip) {
+  Television game;
+  game.overlay().notificationBubbles.removeAll();
+  game.overlay().notificationBubbles.createBubble(BubbleId::ofAchievement(1));
+  game.overlay().notificationBubbles.createBubble(BubbleId::ofAchievement(2));
+  game.run(2s);
+  holdBack(game);
+  ASSERT_EQ(game.cursor().getMode(), CursorMode::achievements);
+  pressKeys(game, {"down", "down"});
+  EXPECT_TRUE(pointsAt(game, game.overlay().notificationBubbles.getBubbles().back()));
+  pressKeys(game, {"enter"});
+  EXPECT_TRUE(game.progression().achievementPopUp.getIsShowing());
+  game.run(2s);
+  pressKeys(game, {"enter", "buttonY"});
+  ASSERT_EQ(game.cursor().getMode(), CursorMode::blind);
+
+  ButtonStrip& strip = game.progression().strip;
+  strip.createButton(StripButtonType::getZB);
+  strip.createButton(StripButtonType::help);
+  pressKeys(game, {"right", "right", "right", "right", "right"});
+  EXPECT_TRUE(pointsAt(game, strip.getButtons().back()));
+  strip.removeAllButtons();
+  strip.createButton(StripButtonType::getZB);
+  pressKeys(game, {"enter"});
+  EXPECT_TRUE(game.progression().zorbitPopup.getIsShowing()) << "the strip has shrunk";
+  game.run(1s);
+  pressKeys(game, {"back"});
+  EXPECT_TRUE(game.steersVenue());
+}
+
+TEST(Television, EveryTabAndSettingCanBeReached) {
+  Television game;
+  const MenuOverlay& blind = game.overlay().menuOverlay;
+  for (int press = 0; press < 3 && game.cursor().getMode() != CursorMode::tabs; ++press)
+    holdBack(game);
+  game.run(2s);
+  ASSERT_TRUE(blind.getIsBlindLowered());
+  for (const MenuTab tab : blind.menuTabs().tabs) {
+    EXPECT_EQ(blind.getCurrentTab().kind, tab.kind);
+    EXPECT_TRUE(pointsAt(game, blind.getTabButton(tab.number)));
+    pressKeys(game, {"down"});
+  }
+
+  pressKeys(game, {"up", "left"});
+  ASSERT_EQ(game.cursor().getPageName(), TabKind::settings);
+  const Globals& globals = game.globals();
+  const auto switches = [&] { return globals.canPlayAudio + globals.isUsingTutorials; };
+  const int before = switches();
+  pressKeys(game, {"center"});
+  EXPECT_EQ(std::abs(switches() - before), 1) << "a switch flips once";
+
+  const TabScreen& settings = *blind.getPage(TabKind::settings);
+  for (int subPage = 1; subPage <= 3; ++subPage) {
+    if (subPage == 1) pressKeys(game, {"up"});
+    ASSERT_EQ(settings.getCurrentPage(), subPage);
+    const auto items = settings.getButtons();
+    for (const auto& item : items) {
+      pressKeys(game, {"down"});
+      game.run(500ms);
+      EXPECT_TRUE(pointsAt(game, item)) << "page " << subPage;
+    }
+    for (std::size_t item = 0; item < items.size(); ++item) pressKeys(game, {"up"});
+    pressKeys(game, {"right"});
+  }
+  EXPECT_FALSE(game.cursor().getPageName());
+
+  pressKeys(game, {"back", "back"});
+  EXPECT_TRUE(game.steersVenue());
+  EXPECT_TRUE(blind.getIsBlindRaised());
+  EXPECT_EQ(game.alertText(), "");
+}
+
+}  // namespace
+}  // namespace vantoro
