@@ -12,7 +12,8 @@ constexpr Milliseconds movePauseTime = 500ms;
 constexpr Milliseconds selectLockTime = 1100ms;
 
 /// Where the hand points, from a target's middle in shares of its size: clear of the label.
-constexpr Vec2 textOffset{0.33, 0.33};
+constexpr Vec2 textAnswerOffset{0, 0.33};
+constexpr Vec2 textHintOffset{0.25, -0.33};  // High, as the hints stand at the foot of the screen.
 constexpr Vec2 pictureAnswerOffset{0.2, 0.1};
 /// For a text answer, across the screen.
 constexpr double leftAnswerX = 0.4;
@@ -79,7 +80,8 @@ void QuestionNavigator::aim(CursorHand& hand) const {
 
   const bool isAnswer = focus.currentAnswer > 0;
   const bool isText = !context_.unique.isPictureQuiz;
-  const Vec2 offset = isText ? textOffset : isAnswer ? pictureAnswerOffset : Vec2();
+  const Vec2 offset = isAnswer ? (isText ? textAnswerOffset : pictureAnswerOffset)
+                               : (isText ? textHintOffset : Vec2());
   const Bounds box = target->bounds();
   hand.target = box.center() + Vec2(offset.x * box.width(), offset.y * box.height());
 
