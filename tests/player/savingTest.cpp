@@ -81,7 +81,6 @@ TEST(Saving, AnyOneDamagedFileLosesNothingElse) {
       R"([null, "x", {"value": 1, "type": []}, [[], "y"], -1e300])",
       R"({"1": {}, "99999999": [1], "time": 1e300, "playerCredits": [], "seats": [-4, 9999], "isFirstStartup": {}, "hasExplainedWrong": [], "pembleSeats": 3, "lastWheelDay": "x"})"};
   for (const auto& [file, text] : saved) {
-    if (file == JsonHandler::passPhraseFile) continue;
     for (int damage = 0; damage < 4; ++damage) {
       SCOPED_TRACE(file + ", damage " + std::to_string(damage));
       for (const auto& [name, good] : saved) ASSERT_TRUE(rig->files.write(name, good));

@@ -10,6 +10,7 @@
 #include "platform/json/json.hpp"
 #include "platform/platform.hpp"
 #include "shared/storage/cipher.hpp"
+#include "shared/storage/passPhrase.hpp"
 
 namespace vantoro {
 namespace {
@@ -20,23 +21,12 @@ constexpr std::string_view progressFiles[] = {
     "prevscores.json",   "vnTime.json",      "unlockData.json",     "savedChalData.json",
 };
 
-/// As Base64 these make a phrase of 60 characters.
-constexpr std::size_t passPhraseBytes = 45;
-
-/// Empty when there is no phrase that the next start would find again.
-std::string keptPassPhrase(Files& files) {
-  if (files.exists(JsonHandler::passPhraseFile)) {
-    const auto stored = files.read(JsonHandler::passPhraseFile);
-    if (!stored) return {};
-    std::string phrase = stored->substr(0, stored->find_first_of("\r\n"));
-    if (!phrase.empty()) return phrase;
-  }
-  const std::string phrase = crypto::base64Encode(crypto::randomBytes(passPhraseBytes));
-  return files.write(JsonHandler::passPhraseFile, phrase) ? phrase : std::string();
-}
-
 std::string keyFrom(const std::string& phrase, const std::string& salt = {}) {
   return phrase.empty() ? std::string() : crypto::md5Hex(phrase + salt);
+}
+
+Json decipherWith(const std::string& key, std::string_view stored) {
+  return Json::parseOrNull(aesDecrypt(stored, key).value_or(""));
 }
 
 }  // namespace
@@ -88,12 +78,18 @@ bool JsonHandler::saveData(const Json& document, std::string_view file, IfEmpty 
 }
 
 void JsonHandler::findKey() {
-  if (hasCipher_ && saveFileKey_.empty()) saveFileKey_ = keyFrom(keptPassPhrase(files_));
+  if (!hasCipher_ || !saveFileKey_.empty()) return;
+  const auto opensSaves = [this](const std::string& phrase) {
+    return std::ranges::any_of(progressFiles, [&](std::string_view file) {
+      return decipherWith(keyFrom(phrase), files_.read(file).value_or("")).isContainer();
+    });
+  };
+  saveFileKey_ = keyFrom(keptPassPhrase(files_, opensSaves));
 }
 
 Json JsonHandler::decipher(std::string_view stored) const {
   for (const std::string* key : {&saveFileKey_, &legacySaveFileKey_}) {
-    Json document = Json::parseOrNull(aesDecrypt(stored, *key).value_or(""));
+    Json document = decipherWith(*key, stored);
     if (document.isContainer()) return document;
   }
   return {};

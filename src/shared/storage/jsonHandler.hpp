@@ -17,11 +17,9 @@ class Platform;
 /// Windows Phone.
 ///
 /// The key comes from the setting `savePassPhrase` or, without one, from a random phrase kept in
-/// `passPhraseFile`. Whoever deletes that file must delete the saves with it.
+/// `passPhraseFiles`. Whoever deletes those files must delete the saves with them.
 class JsonHandler {
 public:
-  static constexpr std::string_view passPhraseFile = "savePassPhrase.txt";
-
   /// Whether an empty object or array is written, or leaves the file as it is.
   enum class IfEmpty { skip, write };
 
