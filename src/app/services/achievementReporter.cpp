@@ -47,7 +47,9 @@ void AchievementReporter::updateAchievements(int index, bool showBanner) {
     const std::string* id = context.unique.AchievementIDs.find(index);
     const bool isWaking =
         network == context.platform.services.gameCircle.get() && !network->isReady();
-    if (id != nullptr && !id->empty() && !isWaking) network->unlockAchievement(*id, showBanner);
+    if (id == nullptr || id->empty() || isWaking) return;
+    network->unlockAchievement(*id, showBanner);
+    game_.player.saveGameData();
     return;
   }
   std::vector<int>& queue = context.globals.unsentAchievements;

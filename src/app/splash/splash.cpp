@@ -79,6 +79,7 @@ void Splash::create() {
 
 void Splash::remove() {
   group_.reset();
+  panelArt_.reset();
   dots_.reset();
   pictures_.clear();
   game_.player.isSavingHeld = false;
@@ -100,6 +101,10 @@ void Splash::updateLoadingDots() {
   ++steps_;
   if (dots_) dots_->setFile(dotsFile(steps_));
   counter_->setText(percentText(context_.globals.tracer));
+}
+
+void Splash::hideShowSplashItems(bool isVisible) {
+  if (group_ && panelArt_) panelArt_->isVisible = items_->isVisible = isVisible;
 }
 
 Bounds Splash::clearPanel() {
@@ -142,12 +147,13 @@ void Splash::layOutCover(const Bounds& screen) {
   const double radius = shortSide * 0.03;
   const Color color = context_.images.logoColor;
   panel_ = Bounds::around(place + shadowLift, size);
-  group_->add<Rect>(
+  panelArt_ = group_->add<Group>();
+  panelArt_->add<Rect>(
       {.size = size, .position = place, .color = Color::black(0.3), .cornerRadius = radius});
-  group_->add<Rect>({.size = size,
-                     .position = panel_.center(),
-                     .cornerRadius = radius,
-                     .fill = Gradient{color, color.shaded(0.5)}});
+  panelArt_->add<Rect>({.size = size,
+                        .position = panel_.center(),
+                        .cornerRadius = radius,
+                        .fill = Gradient{color, color.shaded(0.5)}});
 
   items_ = group_->add<Group>();
   const Vec2 counter = place + Vec2(-size.x / 2, size.y / 2) + counterInset;

@@ -28,6 +28,8 @@ public:
   void toFront();
 
   void updateLoadingDots();
+  /// Leaves only the cover and the logo, or brings the rest back. The mosaic stays as it is.
+  void hideShowSplashItems(bool isVisible);
 
   /// Hides the tip and the progress, and gives the room that they leave.
   Bounds clearPanel();
@@ -58,6 +60,7 @@ private:
   int steps_ = 0;
 
   Owned<Group> group_;
+  Ref<Group> panelArt_;
   Ref<Group> items_;  ///< What clearPanel() hides.
   Owned<ShadowText> tip_;
   Ref<ShadowText> counter_;
