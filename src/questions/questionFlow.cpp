@@ -60,6 +60,9 @@ struct QuestionFlow::Showing {
 QuestionFlow::QuestionFlow(const QuestionModules& game)
     : game_(game), drainSound_(game.context), scope_(game.context.scheduler) {
   scope_.listen(game.context.screen.orientationChanged, [this](Orientation) { layOut(); });
+  // Heard before the shell saves and puts up its cover, behind which nothing is saved.
+  scope_.listen(game.context.platform.lifecycle.suspended, [this] { settle(); });
+  scope_.listen(game.context.platform.lifecycle.exiting, [this] { settle(); });
 }
 
 QuestionFlow::~QuestionFlow() {
@@ -119,13 +122,11 @@ void QuestionFlow::followQuestion() {
   });
   scope.listen(showing_->view->dismissed, [this] { returnToGame({.forceClose = true}); });
   scope.listen(showing_->view->shareWanted, [this] { shareAfterQuestion(); });
-  // An answer that has been given stands, even if the game never comes back.
-  scope.listen(game_.context.platform.lifecycle.suspended, [this] { settle(); });
-  scope.listen(game_.context.platform.lifecycle.exiting, [this] { settle(); });
 }
 
+/// An answer that has been given stands, even if the game never comes back.
 void QuestionFlow::settle() {
-  if (game_.context.globals.shouldWipeSandbox) return;
+  if (!isOpen() || game_.context.globals.shouldWipeSandbox) return;
   OpenQuestion& question = showing_->question;
   question.settle();
   // A question that has its outcome must not count as abandoned too. A picture question waits for
@@ -133,7 +134,6 @@ void QuestionFlow::settle() {
   if (question.outcome() != QuestionOutcome::none && !question.rules().hasPostQuestionButtons) {
     game_.context.globals.currentlyActiveQuestion.reset();
   }
-  game_.player.saveGameData();
 }
 
 void QuestionFlow::update(Milliseconds frameTime) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <numeric>
 
 #include "player/player.hpp"
 #include "progression/blockTitle.hpp"
@@ -38,24 +39,38 @@ constexpr double fastSeconds = 2.5;
 constexpr double fasterSeconds = 1.5;
 constexpr int hintUses = 6;
 
+/// The host takes the seat that filled the block or, when the game was stopped in between and that
+/// is no longer known, its last.
+void seatHost(Globals& globals, const SeatingPlan& seating, int block) {
+  const auto isInBlock = [&](int number) {
+    const SeatRecord* seat = seating.seatsTable().find(number);
+    return seat != nullptr && seat->blockNumber == block;
+  };
+  const auto seats = seating.seatsOfBlock(block);
+  if (seats.empty() || std::ranges::any_of(globals.pembleSeats, isInBlock)) return;
+  const int answered = globals.lastCorrectAnswer.value_or(0);
+  globals.pembleSeats.push_back(isInBlock(answered) ? answered : seats.back().number);
+}
+
 }  // namespace
 
 bool Achievements::checkBlocksFilled(const Numbered<int>& filledPerBlock,
                                      const Numbered<int>& seatsPerBlock) {
-  int totalSeats = 0;
-  int totalFilled = 0;
+  const int totalSeats = std::reduce(seatsPerBlock.begin(), seatsPerBlock.end());
+  const bool earnsWheel = std::reduce(filledPerBlock.begin(), filledPerBlock.end()) < totalSeats;
   bool isNewlyFilled = false;
   for (const int block : seatsPerBlock.numbers()) {
     const int filled = filledPerBlock.has(block) ? filledPerBlock[block] : 0;
-    totalSeats += seatsPerBlock[block];
-    totalFilled += filled;
     if (filled < seatsPerBlock[block]) continue;
 
     reported.emit(block);
-    if (player_.blocksFilled.blocks.insert(block).second) {
-      earnBlock(block);
-      isNewlyFilled = true;
-    }
+    if (player_.blocksFilled.blocks.contains(block)) continue;
+    // The wheel is saved as due before the block is saved as rewarded, so no stop can lose it.
+    context_.globals.wheelIsShowing |= earnsWheel;
+    player_.saveGameData();
+    player_.blocksFilled.blocks.insert(block);
+    earnBlock(block);
+    isNewlyFilled = true;
   }
   player_.saveUnlockData();
 
@@ -63,7 +78,7 @@ bool Achievements::checkBlocksFilled(const Numbered<int>& filledPerBlock,
     reported.emit(indexOf(allSeatsFilled));
   }
   player_.saveBlocksFilled();
-  return isNewlyFilled && totalFilled < totalSeats;
+  return isNewlyFilled && earnsWheel;
 }
 
 void Achievements::checkRowsFilled() {
@@ -151,11 +166,7 @@ bool Achievements::earnAndReport(SpecialAchievement achievement) {
 }
 
 void Achievements::earnBlock(int block) {
-  Globals& globals = context_.globals;
-  const std::optional<int> seat = globals.lastCorrectAnswer;
-  if (seat && std::ranges::count(globals.pembleSeats, *seat) == 0) {
-    globals.pembleSeats.push_back(*seat);
-  }
+  seatHost(context_.globals, player_.seating, block);
   blockFilled.emit();
   record(block, context_.phrases.fill("achFilledBlock", blockTitle(context_, block)));
 }

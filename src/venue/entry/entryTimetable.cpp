@@ -99,7 +99,7 @@ void EntryTimetable::offerWheel() {
   Globals& globals = game_.context.globals;
   if (!std::exchange(globals.hasExplainedFillBlock, true) && globals.isUsingTutorials) {
     hostPopups_.callInfoPopUp(InfoPopupKind::fillFirstBlock);  // Its close opens the wheel.
-  } else {
+  } else if (game_.overlay.infoPopUp.shownKind() != InfoPopupKind::fillFirstBlock) {
     game_.progression.wheel.createWheel();
   }
 }

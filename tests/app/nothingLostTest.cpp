@@ -1,0 +1,291 @@
+// The whole game, started on saves that were cut short or damaged.
+
+#include <gmock/gmock.h>
+
+#include "overlay/overlay.hpp"
+#include "platform/files/files.hpp"
+#include "player/profile.hpp"
+#include "progression/progression.hpp"
+#include "seating/unlockLimits.hpp"
+#include "shared/device/gameClock.hpp"
+#include "shared/storage/jsonHandler.hpp"
+#include "shared/storage/passPhrase.hpp"
+#include "support/questionDriver.hpp"
+#include "support/savedGame.hpp"
+#include "support/venueDriver.hpp"
+
+namespace vantoro {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+/// Name to contents.
+using Documents = std::map<std::string, std::string>;
+
+Documents documentsOf(const GameDriver& game) {
+  Documents documents;
+  for (const std::string& file : game->files.list()) documents[file] = *game->files.read(file);
+  return documents;
+}
+
+/// For another game, which starts on these files at the first one's time.
+TestOptions startingOn(Documents documents, const GameDriver& earlier) {
+  return {.start = std::chrono::floor<Seconds>(earlier.clock.now()),
+          .documents = std::move(documents)};
+}
+
+int credits(const GameDriver& game) {
+  return game.player().consumableData.playerCredits;
+}
+
+bool isFilled(const GameDriver& game, const SeatRecord& seat) {
+  return game.player().prevA[seat.number].isRight();
+}
+
+void expectCountersAgree(const GameDriver& game) {
+  const Player& player = game.player();
+  const int filled = countRightAnswers(player.prevA);
+  EXPECT_EQ(game.globals().seatsFilled, filled);
+  EXPECT_TRUE(game.shows(std::to_string(filled))) << "in the top bar";
+
+  FilledRows rows = player.filledRows;
+  recountRows(rows, player.seating.editPolyTable(), player.prevA);
+  EXPECT_EQ(player.filledRows, rows);
+
+  for (const int seat : player.savedChalData.seats) {
+    EXPECT_TRUE(player.seating.seatsTable().has(seat));
+  }
+}
+
+/// Each filled row and block is marked so, and the host sits once in each such block.
+void expectMilestonesAgree(const GameDriver& game) {
+  const Player& player = game.player();
+  for (const FilledRow& row : player.filledRows) EXPECT_EQ(row.filled, row.seatsRemaining == 0);
+
+  for (const int block : player.seating.editPolyTable().numbers()) {
+    bool isFull = true;
+    int hosts = 0;
+    for (const SeatRecord& seat : player.seating.seatsOfBlock(block)) {
+      isFull &= isFilled(game, seat);
+      hosts += static_cast<int>(std::ranges::count(game.globals().pembleSeats, seat.number));
+    }
+    EXPECT_EQ(player.blocksFilled.blocks.contains(block), isFull) << "block " << block;
+    EXPECT_EQ(hosts, isFull ? 1 : 0) << "block " << block;
+  }
+}
+
+/// Answers the seat right, and gives the saved files as they stood before each change to them, and
+/// after the last.
+std::vector<Documents> statesAroundRightAnswer(GameDriver& game, int seat) {
+  std::vector<Documents> states;
+  game->files.permit = [&](const FileOperation&) {
+    states.push_back(documentsOf(game));
+    return true;
+  };
+  EXPECT_TRUE(openSeat(game, seat));
+  EXPECT_TRUE(answerRight(game));
+  game.run(3s);
+  game->files.permit = nullptr;
+  states.push_back(documentsOf(game));
+  return states;
+}
+
+struct Milestone {
+  const char* name;
+  int seat;
+  /// What must follow from the answer, however soon after it the game stopped.
+  std::function<bool(GameDriver&)> hasFollowed;
+
+  friend std::ostream& operator<<(std::ostream& out, const Milestone& milestone) {
+    return out << milestone.name;
+  }
+};
+
+const Milestone milestones[] = {
+    {"VenueOpens", starterSeats,
+     [](GameDriver& game) { return bool(game.globals().unlockedBlocks[2]); }},
+    {"BlockFills", 16, [](GameDriver& game) { return game.globals().wheelExists; }},
+    {"ChallengeEnds", 18,
+     [](GameDriver& game) {
+       return !game.player().savedChalData.row && game.player().blocksFilled.dCC == 1;
+     }},
+    {"GameIsWon", 360, [](GameDriver& game) { return game.globals().hasShownWinScreen; }},
+};
+
+class StoppedDead : public testing::TestWithParam<Milestone> {};
+
+TEST_P(StoppedDead, AtEachFileOperationAroundARightAnswer) {
+  constexpr int creditsBefore = 500;
+  const int seat = GetParam().seat;
+  ReadyGame played({.seatsFilled = seat - 1,
+                    .credits = creditsBefore,
+                    .adjust = [seat](Player& player, Globals&) {
+                      if (seat == 18) player.savedChalData = {.seats = {17, 18}, .row = 1};
+                    }});
+
+  bool wasAnswered = false;
+  for (int stop = 0; Documents & state : statesAroundRightAnswer(played, seat)) {
+    SCOPED_TRACE(stop++);
+    GameDriver game(startingOn(std::move(state), played));
+    ASSERT_TRUE(waitForVenue(game));
+    EXPECT_THAT(game.logLines, Not(Contains(HasSubstr("cannot be read"))));
+
+    const Player& player = game.player();
+    const bool isAnswered = player.prevA[seat].isRight();
+    EXPECT_EQ(game.globals().seatsFilled, seat - 1 + isAnswered);
+    EXPECT_GE(isAnswered, std::exchange(wasAnswered, isAnswered));
+    expectCountersAgree(game);
+    expectMilestonesAgree(game);
+    EXPECT_FALSE(player.prevT.contains(seat));
+    EXPECT_GE(credits(game), creditsBefore - CreditData::creditsToAnswer);
+    if (isAnswered) {
+      EXPECT_TRUE(GetParam().hasFollowed(game));
+    } else {
+      EXPECT_EQ(game.globals().correctInARow, 0);
+      EXPECT_FALSE(credits(game) > 420 && credits(game) < creditsBefore) << "refunded";
+    }
+  }
+  EXPECT_TRUE(wasAnswered);
+}
+
+INSTANTIATE_TEST_SUITE_P(NothingLost, StoppedDead, testing::ValuesIn(milestones),
+                         testing::PrintToStringParamName());
+
+TEST(NothingLost, AnAnswerJustChosenStandsBehindTheCoverOfASuspend) {
+  ReadyGame game({.seatsFilled = 12});
+  game.globals().shouldShowSplash = true;
+  ASSERT_TRUE(openSeat(game, 13));
+  ASSERT_TRUE(chooseAnswer(game, rightAnswer(game)));
+  game.suspend();
+  game.crashAndRestart();
+  ASSERT_TRUE(waitForVenue(game));
+  EXPECT_EQ(game.globals().seatsFilled, 13);
+}
+
+TEST(NothingLost, AFullDiskKeepsTheLastGoodSaveAndPlayGoesOn) {
+  ReadyGame game({.seatsFilled = 16});
+  const Documents lastGood = documentsOf(game);
+  game.limitFileOperations(0);
+  ASSERT_TRUE(openSeat(game, 17));
+  ASSERT_TRUE(answerRight(game));
+  game.suspendFor(1min);
+  ASSERT_TRUE(waitForSeats(game));
+  EXPECT_EQ(game.globals().seatsFilled, 17);
+  EXPECT_EQ(documentsOf(game), lastGood);
+  EXPECT_THAT(game.logLines, Contains("prevAnswers.json could not be saved."));
+
+  // Once there is room again, the next save holds all that was played meanwhile.
+  game.limitFileOperations(std::nullopt);
+  game.restart();
+  game.limitFileOperations(0);
+  ASSERT_TRUE(openSeat(game, 18));
+  EXPECT_EQ(game.globals().seatsFilled, 17);
+  expectCountersAgree(game);
+  expectMilestonesAgree(game);
+}
+
+/// A player with something in every file.
+SavedGame wellUnderWay(EpochTime now) {
+  return {.seatsFilled = 20, .credits = 450, .adjust = [now](Player& player, Globals& globals) {
+            player.prevA[30][2] = Mark::wrong;
+            player.prevT[30] = now;
+            player.creditData.maxCreds200 = true;
+            player.blocksFilled.dCC = 2;
+            player.askedSeats["A"] = player.seating.seat(29).name;
+            player.savedChalData = {.seats = {25, 26}, .row = 2};
+            player.friendsHistory = {{.type = HistoryEventType::cameBack, .string = " is back"}};
+            globals.numOfIWinsUsed = 3;
+            globals.canPlayAudio = false;
+          }};
+}
+
+/// `lost` names the file whose own contents are not expected back.
+void expectWellUnderWay(const GameDriver& game, std::string_view lost) {
+  const Player& player = game.player();
+  const Globals& globals = game.globals();
+  const std::map<std::string_view, bool> isKept{
+      {answersFile, globals.seatsFilled == 20 && player.prevA[30][2] == Mark::wrong},
+      {lockTimesFile, player.prevT.contains(30)},
+      {creditDataFile, player.creditData.maxCreds200},
+      {consumableDataFile, credits(game) == 450},
+      {blocksFilledFile, player.blocksFilled.dCC == 2},
+      {askedSeatsFile, player.askedSeats.size() == 1},
+      {savedChalDataFile, player.savedChalData.row == 2},
+      {friendsHistoryFile, player.friendsHistory.size() == 1},
+      {playerHistoryFile, player.playerHistory.size() == 1},
+      {profileFile, globals.numOfIWinsUsed == 3},
+      {"what two files hold", !globals.isFirstStartup && !globals.canPlayAudio &&
+                                  globals.unlockedBlocks[2] && globals.pembleSeats.size() == 1 &&
+                                  player.blocksFilled.blocks.contains(1)},
+      {"no reward twice",
+       !globals.wheelIsShowing && game.modules().progression->bonusItem.outstandingCredits() == 0},
+  };
+  for (const auto& [file, kept] : isKept) EXPECT_TRUE(kept || file == lost) << file;
+}
+
+/// The same keys and lengths, with every value of another type.
+Json withWrongTypes(const Json& value) {
+  if (value.isArray()) return Json::arrayOf(value.items(), withWrongTypes);
+  if (!value.isObject())
+    return value.isString() ? Json::array({-1e300}) : Json::object({{"x", "y"}});
+  Json spoilt = Json::object();
+  for (const auto& [key, member] : value.members()) spoilt.set(key, withWrongTypes(member));
+  return spoilt;
+}
+
+/// The file's contents after the damage. Wrong types are enciphered as the file was.
+std::string damaged(GameDriver& game, const std::string& file, std::string_view damage) {
+  const std::string good = game->files.read(file).value_or("");
+  if (damage == "Truncated") return good.substr(0, good.size() / 2);
+  if (damage == "Garbage") return "\xff\x01{[garbage";
+
+  JsonHandler& store = game.context().jsonHandler;
+  const Json document = store.loadFile(file);
+  const Json otherShape = document.isArray()
+                              ? Json::parseOrNull(R"({"1": "x", "2": {}, "99999999": [1]})")
+                              : Json::parseOrNull(R"([null, "x", {"a": []}, [[], "y"], -1e300])");
+  store.saveData(damage == "WrongShape" ? otherShape : withWrongTypes(document), file,
+                 JsonHandler::IfEmpty::write);
+  const std::string spoilt = *game->files.read(file);
+  EXPECT_TRUE(game->files.write(file, good));
+  return spoilt;
+}
+
+class OneFileDamaged : public testing::TestWithParam<std::string> {};
+
+TEST_P(OneFileDamaged, TheGameStartsAndKeepsWhatTheOthersHold) {
+  ReadyGame played(wellUnderWay(TestOptions().start));
+  played.run(5s);
+  played.suspend();
+  Documents saved = documentsOf(played);
+  for (const std::string_view file : {passPhraseFiles[0], std::string_view("questionsData_en.json"),
+                                      std::string_view("blockChallenges.json")}) {
+    ASSERT_TRUE(saved.contains(std::string(file))) << file;
+  }
+  // These come only from the network, or in other editions.
+  std::vector<std::string> files{friendsScoresFile, friendsTimesFile, "catListDownload.json",
+                                 "favourite_images.json"};
+  for (const auto& [file, text] : saved) files.push_back(file);
+
+  for (const std::string& file : files) {
+    SCOPED_TRACE(file);
+    Documents documents = saved;
+    documents[file] = damaged(played, file, GetParam());
+    GameDriver game(startingOn(std::move(documents), played));
+    ASSERT_TRUE(waitForVenue(game));
+    game.run(4s);  // Past the reset of seats whose questions have changed.
+    expectWellUnderWay(game, file);
+    expectCountersAgree(game);
+    EXPECT_EQ(game.globals().totalQuestions, 360);
+    EXPECT_TRUE(openSeat(game, game.globals().seatsFilled + 1));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(NothingLost, OneFileDamaged,
+                         testing::Values("Truncated", "Garbage", "WrongShape", "WrongTypes"),
+                         [](const auto& test) { return test.param; });
+
+}  // namespace
+}  // namespace vantoro
