@@ -14,47 +14,62 @@
 namespace vantoro {
 namespace {
 
+/// By touch or, on a television, by pressing the seat under the cursor.
+testing::AssertionResult openFirstSeat(GameDriver& game) {
+  if (!game.context().screen.isTV) return openSeat(game, 1);
+  if (auto ready = waitForSeats(game); !ready) return ready;
+  game.run(1s);
+  game.press("center");
+  if (game.runUntil([&] { return game.globals().hasQuestionPopUpOpen == 1; }, 3s)) {
+    return testing::AssertionSuccess();
+  }
+  return testing::AssertionFailure() << "No question: " << game.describe();
+}
+
 class OnDevice : public testing::TestWithParam<std::string> {};
 
 TEST_P(OnDevice, LeavingAQuestionLocksItsSeatWhetherSuspendedOrClosed) {
-  ReadyGame game({.seatsFilled = 12}, {.device = GetParam()});
-  for (const int seat : {13, 14}) {
-    ASSERT_TRUE(openSeat(game, seat));
+  for (const bool isClosed : {false, true}) {
+    ReadyGame game({}, {.device = GetParam()});
+    ASSERT_TRUE(openFirstSeat(game));
     ASSERT_TRUE(waitForCountdown(game));
-    seat == 13 ? game.suspendFor(20s) : game.restart(20s);
+    isClosed ? game.restart(20s) : game.suspendFor(20s);
     ASSERT_TRUE(waitForSeats(game));
-    EXPECT_TRUE(game.player().prevT.contains(seat));
+    EXPECT_TRUE(game.player().prevT.contains(1));
+    EXPECT_EQ(game.globals().wrongInARow, 1);
+    EXPECT_EQ(game.player().consumableData.playerCredits, 700);
   }
-  EXPECT_EQ(game.globals().wrongInARow, 2);
-  EXPECT_EQ(game.player().consumableData.playerCredits, 600);
 }
 
 TEST_P(OnDevice, TheVenueFollowsAResizeWhileLoadingAndInAQuestion) {
   GameDriver game({.device = GetParam()});
-  loadSavedGame(game, {.seatsFilled = 12});
+  loadSavedGame(game, {});
   game.step(10);
   game.resize({1000, 700});
-  ASSERT_TRUE(openSeat(game, 13));
+  ASSERT_TRUE(openFirstSeat(game));
   game.resize({900, 560});
   ASSERT_TRUE(answerRight(game));
   ASSERT_TRUE(waitForSeats(game));
 
   EXPECT_EQ(game.context().screen.bounds(), game.visibleBounds());
   EXPECT_EQ(game.findAll("dial").size(), 1U);
-  EXPECT_TRUE(game.shows("13"));
+  EXPECT_EQ(game.globals().seatsFilled, 1);
   game.modules().shell.debugReloadGame();
   game.step();
   ASSERT_TRUE(waitForVenue(game));
   EXPECT_EQ(game.context().screen.bounds(), game.visibleBounds());
-  EXPECT_TRUE(openSeat(game, 14));
+  EXPECT_TRUE(waitForSeats(game));
 }
 
 TEST_P(OnDevice, TheBackKeyRaisesTheBlindBeforeItOffersToLeave) {
   ReadyGame game({.seatsFilled = 5}, {.device = GetParam()});
   const bool hasKeys = !game.globals().isIOS();
   const MenuOverlay& blind = game.modules().overlay->menuOverlay;
-  game.press("menu");
-  game.run(2s);
+  // On a television the first press only takes the cursor to the top bar.
+  for (int presses = game.context().screen.isTV ? 2 : 1; presses > 0; --presses) {
+    game.press("menu");
+    game.run(2s);
+  }
   EXPECT_EQ(blind.getIsBlindLowered(), hasKeys);
   game.press("back");
   game.run(2s);

@@ -81,6 +81,36 @@ TEST(StartUp, ATranslatedEditionAsksForTheLanguageOnce) {
   EXPECT_EQ(game.context().phrases.langInUse(), Language::de);
 }
 
+TEST(StartUp, ARemoteControlChoosesTheLanguageOrAsksWhetherToLeave) {
+  GameDriver game({.device = "tv", .resources = testEdition("translated")});
+  game.run(1s);
+  game.press("back");
+  game.answerAlert("NO");
+  for (const char* key : {"right", "center"}) {
+    game.run(1s);
+    game.press(key);
+  }
+  ASSERT_TRUE(waitForVenue(game));
+  EXPECT_EQ(game.context().phrases.langInUse(), Language::fr);
+}
+
+TEST(StartUp, TheMosaicFillsWithGalleryPictures) {
+  GameDriver game({.resources = testEdition("fenwarra")});
+  const Json frames = Json::arrayOf(std::views::iota(0, 9), [](int x) {
+    return Json::object({{"name", "painting"}, {"x", x}, {"width", 1}, {"height", 1}});
+  });
+  const auto picture = game->files.read("images/flag_fr.png", Directory::resources);
+  for (int sheet = 1; sheet <= 18; ++sheet) {
+    const std::string name = "gallery/gallery" + std::to_string(sheet);
+    game.options.resources[name + ".jpg"] = picture.value();
+    game.options.resources[name + ".json"] = Json::object({{"frames", frames}}).dump();
+  }
+  game.restart();
+  EXPECT_FALSE(game.find("painting"));
+  game.step(20);
+  EXPECT_EQ(game.findAll("painting").size(), 9U);
+}
+
 TEST(StartUp, LoadingPicturesComeBeforeTheSplash) {
   GameDriver game;
   Json theme = game.context().jsonHandler.loadFile("edition/theme.json", Directory::resources);

@@ -1,5 +1,7 @@
+#include "player/shell.hpp"
 #include "screenshots/tour.hpp"
 #include "support/contextDriver.hpp"
+#include "support/savedGame.hpp"
 
 namespace vantoro {
 namespace {
@@ -20,9 +22,18 @@ TEST_P(Tour, MosaicSplash) {
 
 TEST_P(Tour, LanguageFlags) {
   GameDriver& game = start({.resources = testEdition("translated")});
-  game.step();
+  game.run(1s);
   EXPECT_TRUE(game.shows("flag_ge"));
   shoot("flags");
+}
+
+TEST_P(Tour, FrameMeter) {
+  GameDriver& game = start({.settings = Json::object({{"isDebug", true}})});
+  startSavedGame(game, {.seatsFilled = 12, .credits = 450});
+  game.modules().shell.performanceGroup()->isVisible = true;
+  game.run(1s);
+  EXPECT_TRUE(game.showsTextContaining("fps"));
+  shoot("frame-meter");
 }
 
 }  // namespace

@@ -39,8 +39,8 @@ constexpr double fastSeconds = 2.5;
 constexpr double fasterSeconds = 1.5;
 constexpr int hintUses = 6;
 
-/// The host takes the seat that filled the block or, when the game was stopped in between and that
-/// is no longer known, its last.
+/// The host sits once in each filled block: in the seat that filled it or, when a stop or a damaged
+/// save has lost that, in its last.
 void seatHost(Globals& globals, const SeatingPlan& seating, int block) {
   const auto isInBlock = [&](int number) {
     const SeatRecord* seat = seating.seatsTable().find(number);
@@ -64,6 +64,7 @@ bool Achievements::checkBlocksFilled(const Numbered<int>& filledPerBlock,
     if (filled < seatsPerBlock[block]) continue;
 
     reported.emit(block);
+    seatHost(context_.globals, player_.seating, block);
     if (player_.blocksFilled.blocks.contains(block)) continue;
     // The wheel is saved as due before the block is saved as rewarded, so no stop can lose it.
     context_.globals.wheelIsShowing |= earnsWheel;
@@ -166,7 +167,6 @@ bool Achievements::earnAndReport(SpecialAchievement achievement) {
 }
 
 void Achievements::earnBlock(int block) {
-  seatHost(context_.globals, player_.seating, block);
   blockFilled.emit();
   record(block, context_.phrases.fill("achFilledBlock", blockTitle(context_, block)));
 }
