@@ -173,12 +173,11 @@ void QuestionFlow::askFriend() {
 
 void QuestionFlow::shareAfterQuestion() {
   if (game_.sharing.isChooserShowing()) return;
-  showing_->capture.captureQuestionScreenshot(*showing_->view, /*withFlash=*/false,
-                                              [this](Ref<Image> still) {
-                                                if (covers_.dimmer)
-                                                  covers_.dimmer->color = dimmerAfterCapture;
-                                                game_.sharing.openChooser(std::move(still));
-                                              });
+  const auto openChooser = [this](Ref<Image> still) {
+    if (covers_.dimmer) covers_.dimmer->color = dimmerAfterCapture;
+    game_.sharing.openChooser(std::move(still));
+  };
+  showing_->capture.captureQuestionScreenshot(*showing_->view, /*withFlash=*/false, openChooser);
 }
 
 void QuestionFlow::takeBackKey() {
@@ -193,14 +192,14 @@ void QuestionFlow::pressBack() {
   if (question.wasAlreadyRight() || question.phase() == QuestionPhase::over) return close();
   if (!question.canLeave() || showing_->exitAlert.isActive()) return;
 
+  const auto onAnswer = [this, &question](int button) {
+    if (button == exitButton && question.leave()) returnToGame();
+  };
   showing_->exitAlert =
       context.platform.alerts.show(showing_->scope, {.title = "Exit Question?",
                                                      .message = context.phrases("areSureExit"),
                                                      .buttons = {"Exit", "Cancel"},
-                                                     .onAnswer = [this, &question](int button) {
-                                                       if (button == exitButton && question.leave())
-                                                         returnToGame();
-                                                     }});
+                                                     .onAnswer = onAnswer});
 }
 
 void QuestionFlow::forceQuitQuestion() {

@@ -3,6 +3,7 @@
 #include "screenshots/tour.hpp"
 #include "shared/globals.hpp"
 #include "support/communityServer.hpp"
+#include "support/loopbackServer.hpp"
 #include "support/questionDriver.hpp"
 #include "support/savedGame.hpp"
 #include "support/venueDriver.hpp"
@@ -41,6 +42,19 @@ TEST_P(Tour, Question) {
   shoot("question-right");
 }
 
+TEST_P(Tour, WrongAnswer) {
+  GameDriver& game = start();
+  startSavedGame(game, {.seatsFilled = 20});
+  const auto& questions = game.modules().questions->questionManager.list().questions;
+  const auto longest = std::ranges::max_element(
+      questions, {}, [](const auto& entry) { return entry.a == 1 ? 0 : entry.option(1).size(); });
+  game.modules().questions->questionPopup().show(
+      nullptr, game.player().seating.seat(longest - questions.begin() + 1), /*isAdToken=*/false);
+  ASSERT_TRUE(chooseAnswer(game, 1));
+  game.run(1750ms);
+  shoot("question-wrong");
+}
+
 TEST_P(Tour, SponsoredQuestion) {
   GameDriver& game = start();
   startSavedGame(game, {.seatsFilled = 20});
@@ -71,7 +85,37 @@ TEST_P(Tour, PictureQuestion) {
   shoot("picture-question");
   ASSERT_TRUE(game.waitFor("OUT OF\nTIME", 40s));
   ASSERT_TRUE(game.waitFor("nextButton"));
+  game.run(2s);
   shoot("picture-over");
+}
+
+TEST_P(Tour, PictureStill) {
+  if (isTelevision()) return;
+  GameDriver& game = start(pictureEdition());
+  startSavedGame(game, {});
+  ASSERT_TRUE(openSeat(game, 1));
+  ASSERT_TRUE(waitForCountdown(game));
+  ASSERT_TRUE(tapHint(game, Hint::askFriend));
+  game.run(440ms);
+  shoot("picture-still");
+}
+
+TEST_P(Tour, CommunityForm) {
+  const LoopbackServer network;
+  const auto probeHost = fmt::format("127.0.0.1:{}", network.port());
+  GameDriver& game = start({.settings = Json::object({{"probeHost", probeHost}})});
+  startSavedGame(game, {});
+  CommunityServer::install(game);
+  game.globals().hasLoggedIn = true;
+  game.globals().userType = UserType::facebook;
+  game.modules().questions->callUGC();
+  game.tap("tick");
+  ASSERT_TRUE(game.waitFor("Create Question"));
+  game.tap("cross");
+  ASSERT_TRUE(game.waitFor("Your Question 5"));
+  game.tap("Question");
+  game.type("Which bird is said to be the wisest of all the birds of the forest?");
+  shoot("community-form");
 }
 
 TEST_P(Tour, CommunityQuestions) {

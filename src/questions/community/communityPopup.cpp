@@ -95,7 +95,8 @@ void CommunityPopup::addButton(const std::string& icon, double y, const std::str
                                      {.position = Vec2(buttonX, y) * side(),
                                       .size = size,
                                       .icon = icon,
-                                      .iconSize = iconShape * (0.9 * size.y / iconShape.y)});
+                                      .iconSize = iconShape * (0.8 * size.y / iconShape.y),
+                                      .color = context_.images.accentColor});
   onPress(*button, [this, action = std::move(action)] {
     if (!isClosing_) action();
   });

@@ -84,10 +84,10 @@ void PictureBoard::writeCaption(const PictureLayout& layout, const QuestionRecor
   const auto text = newShadowText(*caption_, {.text = record.q,
                                               .font = pictureQuestionFont,
                                               .fontSize = game_.context.globals.questionFontSize,
-                                              .width = 0.98 * bandSize.x,
                                               .align = TextAlign::center,
                                               .shadowColor = Color::black(0.5),
                                               .yOffset = -10});
+  wrapEvenly(*text, 0.98 * bandSize.x);
   band->yScale = text->shadow().textSize().y / bandTextHeight;
 
   const auto& places = game_.questionManager.list().layouts;

@@ -86,6 +86,13 @@ Numbered<Bounds> spreadRow(const PictureLayout& layout, const std::array<Vec2, c
   return row;
 }
 
+/// Leaves the last button of a row room to swell under the cursor.
+void keepClearOfEdge(Bounds& button, const Bounds& screen) {
+  constexpr double swellShare = 0.075;
+  const double right = std::min(button.xMax, screen.xMax - m - swellShare * button.width());
+  button = boxAt(right - button.width(), button.yMin, button.width(), button.height());
+}
+
 void placeAnswers(PictureLayout& layout, double hintY) {
   const Bounds& screen = layout.screen;
   const double height = layout.buttonHeight;
@@ -141,6 +148,7 @@ PictureLayout PictureLayout::computeLayout(const Bounds& screen) {
   layout.postButtons =
       spreadRow(layout, postButtonSizes, offsets.at(static_cast<std::size_t>(layout.deviceType)),
                 left, hintY + m / 2);
+  keepClearOfEdge(layout.postButtons[static_cast<int>(PostQuestionPlace::next)], screen);
   placeAnswers(layout, hintY);
   return layout;
 }

@@ -31,12 +31,16 @@ PictureQuestionView::PictureQuestionView(const QuestionModules& game, OpenQuesti
       touch_(game, question),
       gif_(game, question),
       balance_(game.player.consumableData.playerCredits),
+      backdrop_(addScreenBlocker(game.context, game.context.stage.root())),
       root_(game.context.stage.root().add<Group>({.name = "question"})),
       introScope_(game.context.scheduler),
       scope_(game.context.scheduler) {
   game.overlay.menuOverlay.hideMenu();
   game.overlay.notificationBubbles.hideBubbles();
-  addScreenBlocker(game.context, *root_);
+  backdrop_->isVisible = true;
+  backdrop_->color = backdropColor.withAlpha(backdropOpacity);
+  backdrop_->alpha = 0;
+  scope_.transition(backdrop_, {.alpha = 1, .time = imageFadeTime});
   content_ = root_->add<Group>();
   build();
   followQuestion();
@@ -279,6 +283,7 @@ void PictureQuestionView::slideOut() {
   game_.sharing.dismissPreview();
   game_.overlay.menuOverlay.showMenu();
   game_.overlay.notificationBubbles.showBubbles();
+  scope_.transition(backdrop_, {.alpha = 0, .time = slideOutTime});
   // In the intro the picture is wider than the screen.
   const double width = layout_.screen.width() * content_->xScale;
   scope_.transition(content_,

@@ -63,6 +63,7 @@ private:
   TouchControl touch_;
   GifCapture gif_;
   int balance_;  ///< As the question opened.
+  Owned<Rect> backdrop_;
   Owned<Group> root_;
   Ref<Group> content_;
   PictureLayout layout_;

@@ -6,6 +6,8 @@
 namespace vantoro {
 namespace {
 
+constexpr double footerTextShare = 0.9;  // Of the footer's width.
+
 double footerFontSize(const VisibleArea& screen) {
   if (!screen.isLandscape()) return 80;
   switch (deviceTypeOf(screen.size())) {
@@ -29,12 +31,10 @@ ShareFrame::ShareFrame(const Context& context, Group& question, const ShareFrame
 
   addBand(*bands_, layout.header, context.images.logoColor);
   const auto picture =
-      bands_->add<Image>({.file = layout.headerPicture,
-                          .position = {layout.header.center().x, layout.header.yMin},
-                          .anchor = {0.5, 0}});
+      bands_->add<Image>({.file = layout.headerPicture, .position = layout.header.center()});
   if (picture->isLoaded()) {
-    picture->setScale(std::min(layout.headerPictureShare * layout.header.height() / picture->height,
-                               layout.header.width() / picture->width));
+    picture->setScale(layout.headerPictureShare * std::min(layout.header.height() / picture->height,
+                                                           layout.header.width() / picture->width));
   }
 
   addBand(*bands_, layout.footer, context.images.secondaryColor);
@@ -42,7 +42,7 @@ ShareFrame::ShareFrame(const Context& context, Group& question, const ShareFrame
                           .font = context.images.fontsRaw.OSReg,
                           .fontSize = footerFontSize(context.screen),
                           .position = layout.footer.center(),
-                          .width = layout.footer.width(),
+                          .width = footerTextShare * layout.footer.width(),
                           .align = TextAlign::center,
                           .shadowColor = Color::black(),
                           .yOffset = -5});

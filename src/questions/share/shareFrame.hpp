@@ -13,7 +13,7 @@ struct Context;
 struct ShareFrameLayout {
   Bounds header;
   std::string headerPicture;
-  double headerPictureShare = 1;  ///< Of the header's height.
+  double headerPictureShare = 1;  ///< Of the largest size that fits the header.
   Bounds footer;
 };
 

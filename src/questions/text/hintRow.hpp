@@ -26,7 +26,7 @@ public:
   void refresh();
 
   Group& group() const { return *group_; }
-  const Ref<Rect>& face(Hint hint) const { return buttons_.at(hint).plate.face; }
+  const Plate& plate(Hint hint) const { return buttons_.at(hint).plate; }
 
 private:
   struct HintPlate {

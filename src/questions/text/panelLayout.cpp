@@ -8,10 +8,13 @@
 namespace vantoro {
 namespace {
 
-constexpr double marginShare = 0.03;  // Of the screen's short side.
+constexpr double marginShare = 0.04;  // Of the screen's short side.
 constexpr double cardDrawnShare = 0.95;
-constexpr double smallDeviceDrop = 25;
-constexpr double plateGap = 20;
+constexpr double smallDeviceDrop = 15;
+constexpr double plateGap = 24;
+constexpr double cardGap = 36;
+constexpr double cornerShare = 0.025;  // Of the screen's short side.
+constexpr double questionPadding = 130;
 constexpr double answerPadding = 100;
 // A face lies this far above the place of its shadow.
 constexpr double faceLift = 10;
@@ -33,16 +36,19 @@ void layOutPortrait(PanelLayout& layout, const Bounds& screen, double width, dou
   const double cardHeight = screen.height() / 2.7;
   layout.card = cardAt(screen, screen.yMin + 385 + drop, {width, cardHeight});
 
-  const double height = 0.095 * screen.height() - 25;
-  double y = screen.yMin + 400 + cardHeight + height / 2 - faceLift;
+  // The answers and the row of hints share what is left, however short the screen is.
+  const double top = layout.card.yMax + cardGap;
+  const double room = screen.yMax - top - 2 * cardGap - (answersPerQuestion - 1) * plateGap;
+  const double height = room / (answersPerQuestion + 1);
+  double y = top + height / 2;
   for (int answer = 1; answer <= answersPerQuestion; ++answer, y += height + plateGap) {
     layout.answers.append(Bounds::around({screen.center().x, y}, {width, height}));
   }
-  placeHints(layout, y + faceLift / 2, {0.315 * width, height});
+  placeHints(layout, y - plateGap + cardGap, {(width - 2 * plateGap) / 3, height});
 }
 
 void layOutLandscape(PanelLayout& layout, const Bounds& screen, double width, double drop) {
-  layout.card = cardAt(screen, screen.yMin + 315 + drop, {width, screen.height() / 2.754});
+  layout.card = cardAt(screen, screen.yMin + 328 + drop, {width, screen.height() / 2.754});
 
   // The room below the card is 22 units: three rows of 6, and the gaps around them.
   const double unit = (screen.yMax - layout.card.yMax) / 22;
@@ -62,13 +68,13 @@ PanelLayout PanelLayout::of(const Bounds& screen, bool isSmallDevice) {
   const double width = screen.width() - marginShare * shortSide;
   const double drop = isSmallDevice ? smallDeviceDrop : 0;
 
-  PanelLayout layout{.cornerRadius = 0.01 * shortSide};
+  PanelLayout layout{.cornerRadius = cornerShare * shortSide};
   if (screen.width() > screen.height()) {
     layOutLandscape(layout, screen, width, drop);
   } else {
     layOutPortrait(layout, screen, width, drop);
   }
-  layout.questionWidth = width - 2 * marginShare * screen.width();
+  layout.questionWidth = width - questionPadding;
   layout.answerWidth = layout.answers[1].width() - answerPadding;
   return layout;
 }

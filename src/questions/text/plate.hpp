@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/color.hpp"
 #include "platform/core/geometry.hpp"
 #include "platform/display/ref.hpp"
 
@@ -16,10 +17,15 @@ struct Plate {
 
   /// Gives the face this place in the parent.
   void place(const Bounds& bounds, double cornerRadius) const;
+  /// The face is shaded down from this colour, and edged with a lighter one.
+  void paint(Color color) const;
+  /// A bright ring shows that the remote control's cursor is on it.
+  void highlight(bool isOn) const;
 
   Ref<Group> group;
   Ref<Rect> shadow;
   Ref<Rect> face;
+  Ref<Rect> ring;
 };
 
 }  // namespace vantoro

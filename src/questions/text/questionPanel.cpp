@@ -4,6 +4,7 @@
 #include <utf8cpp/utf8/unchecked.h>
 
 #include "questions/bank/questionRecord.hpp"
+#include "questions/text/marquee.hpp"
 #include "questions/text/panelLayout.hpp"
 #include "shared/view.hpp"
 
@@ -14,7 +15,12 @@ constexpr int longestCategory = 34;
 constexpr int shortenedCategory = 31;
 constexpr double questionFontSize = 100 * VisibleArea::newTextScale;
 constexpr double answerFontSize = 81 * VisibleArea::newTextScale;
-constexpr double labelInset = 65;
+constexpr Vec2 labelInset{marqueeWidth + 40, marqueeWidth + 52};
+constexpr double questionDrop = 26;  // Towards the middle of what the label leaves free.
+constexpr double cardShade = 0.62;
+constexpr Color rightPlate = Color::bytes(34, 150, 72);
+constexpr double wrongPlateShade = 0.3;
+constexpr double wrongTextLightness = 0.4;
 constexpr double textShadowDrop = 8;
 
 constexpr int pulseCount = 3;
@@ -30,17 +36,8 @@ Ref<ShadowText> addText(const Context& context, Group& parent, const std::string
                                 .yOffset = -textShadowDrop});
 }
 
-/// Wraps to `width`, then as much narrower as needs no further line, which evens the lines out.
 void wrap(ShadowText& text, double width, double y) {
-  Text& face = text.face();
-  face.setWrapWidth(width);
-  const int lines = face.lineCount();
-  for (double step = width / 4; lines > 1 && step > face.fontSize() / 2; step /= 2) {
-    face.setWrapWidth(width - step);
-    if (face.lineCount() == lines) width -= step;
-  }
-  face.setWrapWidth(width);
-  text.shadow().setWrapWidth(width);
+  wrapEvenly(text, width);
   text.setPosition({0, y + textShadowDrop});
 }
 
@@ -60,9 +57,10 @@ QuestionPanel::QuestionPanel(const Context& context, Group& parent, const Questi
                              const std::string& label)
     : context_(context), card_(context, parent, "questionCard"), scope_(context.scheduler) {
   const Theme& theme = context.images;
+  card_.paint(theme.logoColor.shaded(cardShade));
   label_ = card_.group->add<Text>({.text = label,
-                                   .font = theme.fontsRaw.OSReg,
-                                   .fontSize = 70,
+                                   .font = theme.fontsRaw.OSSemiBold,
+                                   .fontSize = 62,
                                    .anchor = {0, 0.5},
                                    .color = theme.accentColor});
   author_ = card_.group->add<Text>({.text = record.author.value_or(""),
@@ -79,25 +77,43 @@ QuestionPanel::QuestionPanel(const Context& context, Group& parent, const Questi
 
 void QuestionPanel::layOut(const PanelLayout& layout) {
   card_.place(layout.card, layout.cornerRadius);
-  const Vec2 corner = layout.card.size() / 2 - Vec2(labelInset * 0.7, labelInset);
+  marquee_ = addMarquee(*card_.group, layout.card.size(), layout.cornerRadius,
+                        context_.images.accentColor);
+  const Vec2 corner = layout.card.size() / 2 - labelInset;
   label_->setPosition(-corner);
   author_->setPosition(corner);
-  wrap(*question_, layout.questionWidth, labelInset / 3);
+  wrap(*question_, layout.questionWidth, questionDrop);
   for (const int number : answers_.numbers()) {
     Answer& answer = answers_[number];
     answer.plate.place(layout.answers[number], layout.cornerRadius);
     wrap(*answer.text, layout.answerWidth, 0);
-    answer.mark.place(answer.plate.face->localBounds());
+    // Side by side, the marks keep to the outer ends: the cursor's hand lies across the inner ones.
+    const bool isOnTheLeft = layout.answers[number].xMax < layout.card.center().x;
+    answer.markSide = isOnTheLeft ? MarkSide::left : MarkSide::right;
+    placeMark(answer);
   }
+}
+
+/// A long answer steps aside for its mark, as far as its plate allows.
+void QuestionPanel::placeMark(Answer& answer) {
+  const Bounds face = answer.plate.face->localBounds();
+  const double markRoom = answer.mark.place(face, answer.markSide);
+  const double margin = (face.width() - answer.text->face().textSize().x) / 2;
+  const double step = std::max(0.0, std::min(markRoom - margin, margin - textShadowDrop));
+  answer.text->x = answer.markSide == MarkSide::left ? step : -step;
 }
 
 void QuestionPanel::showMarks(const AnswerMarks& marks, bool isAnimated) {
   for (const int number : answers_.numbers()) {
     Answer& answer = answers_[number];
     answer.mark.show(context_, *answer.plate.group, marks[number], isAnimated ? &scope_ : nullptr);
-    answer.mark.place(answer.plate.face->localBounds());
-    if (marks[number] == Mark::wrong && !isAnimated) {
-      answer.text->setFillColor(context_.images.wrongTextColor);
+    placeMark(answer);
+    if (marks[number] == Mark::right) {
+      answer.plate.paint(rightPlate);
+    } else if (marks[number] == Mark::wrong) {
+      const Theme& theme = context_.images;
+      answer.plate.paint(theme.logoColor.shaded(wrongPlateShade));
+      answer.text->setFillColor(mix(theme.wrongTextColor, Color::white(), wrongTextLightness));
     }
   }
 }
@@ -117,11 +133,13 @@ void QuestionPanel::pulse(int number, QuestionControl control) {
   for (int index = 0; index < 2 * pulseCount; ++index) {
     const Vec2 scale = index % 2 == 0 ? swollen : Vec2(1, 1);
     const Milliseconds delay = index * step;
-    scope_.transition(answer.plate.face, {.xScale = scale.x,
-                                          .yScale = scale.y,
-                                          .time = step,
-                                          .delay = delay,
-                                          .easing = easing::outExpo});
+    for (const auto& layer : {answer.plate.face, answer.plate.ring}) {
+      scope_.transition(layer, {.xScale = scale.x,
+                                .yScale = scale.y,
+                                .time = step,
+                                .delay = delay,
+                                .easing = easing::outExpo});
+    }
     scope_.transition(answer.text,
                       {.scale = scale.y, .time = step, .delay = delay, .easing = easing::outExpo});
   }
@@ -133,7 +151,7 @@ bool QuestionPanel::doTextsFit() const {
     return box.unitedWith(lines) == box;
   };
   Bounds room = card_.face->contentBounds();
-  if (label_->contentBounds().xMax > room.xMax) return false;
+  if (label_->contentBounds().xMax > room.xMax - marqueeWidth) return false;
   room.yMin = label_->localToContent().y + label_->fontSize() / 3;
   return liesIn(question_->face(), room) &&
          std::ranges::all_of(answers_, [&](const Answer& answer) {

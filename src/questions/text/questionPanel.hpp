@@ -4,6 +4,7 @@
 
 #include "platform/core/numbered.hpp"
 #include "platform/core/scope.hpp"
+#include "platform/display/group.hpp"
 #include "questions/play/questionRules.hpp"
 #include "questions/text/plate.hpp"
 #include "questions/view/questionLook.hpp"
@@ -30,7 +31,8 @@ public:
   void pulse(int answer, QuestionControl control);
 
   /// What is touched.
-  const Ref<Rect>& face(int answer) const { return answers_[answer].plate.face; }
+  const Ref<Rect>& face(int answer) const { return plate(answer).face; }
+  const Plate& plate(int answer) const { return answers_[answer].plate; }
   /// Whether the question lies clear of the card's label and edge, and each answer on its plate.
   bool doTextsFit() const;
 
@@ -39,11 +41,15 @@ private:
     Plate plate;
     Ref<ShadowText> text;
     AnswerMark mark;
+    MarkSide markSide = MarkSide::right;
     Task fade;
   };
 
+  static void placeMark(Answer& answer);
+
   const Context& context_;
   Plate card_;
+  Owned<Group> marquee_;
   Ref<Text> label_;
   Ref<Text> author_;
   Ref<ShadowText> question_;

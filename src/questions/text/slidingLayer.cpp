@@ -8,7 +8,8 @@
 namespace vantoro {
 namespace {
 
-constexpr Color shadeColor = Color::bytes(24, 2, 18, 0.7);
+// Solid at the top, where it hides the rest of the top bar; the venue glimmers through at the foot.
+constexpr Gradient shadeFill{backdropColor, backdropColor.withAlpha(backdropOpacity)};
 constexpr Milliseconds shadeTime = 400ms;
 
 }  // namespace
@@ -19,7 +20,7 @@ SlidingLayer::SlidingLayer(const Context& context, const Overlay& overlay, std::
       root_(context.stage.root().add<Group>({.name = std::move(name)})),
       scope_(context.scheduler) {
   addScreenBlocker(context, *root_);
-  shade_ = root_->add<Rect>({.anchor = {0, 0}, .color = shadeColor});
+  shade_ = root_->add<Rect>({.anchor = {0, 0}, .fill = shadeFill});
   shade_->alpha = 0;
   content_ = root_->add<Group>({.position = {context.screen.W, 0}});
 

@@ -57,14 +57,17 @@ void TextQuestionView::followQuestion() {
 }
 
 QuestionTargets TextQuestionView::targets() const {
-  const auto boundsOf = [](Ref<Rect> face) { return [face] { return face->contentBounds(); }; };
+  const auto targetOf = [](const Plate& plate, std::function<bool()> isActive) {
+    return QuestionTarget{[plate] { return plate.face->contentBounds(); }, std::move(isActive),
+                          [plate](bool isOn) { plate.highlight(isOn); }};
+  };
   QuestionTargets targets;
   for (int answer = 1; answer <= answersPerQuestion; ++answer) {
-    targets.answers.append({boundsOf(panel_.face(answer))});
+    targets.answers.append(targetOf(panel_.plate(answer), nullptr));
   }
   for (const Hint hint : allHints) {
     targets.hints.append(
-        {boundsOf(hints_.face(hint)), [this, hint] { return question_.isAvailable(hint); }});
+        targetOf(hints_.plate(hint), [this, hint] { return question_.isAvailable(hint); }));
   }
   return targets;
 }
@@ -115,9 +118,10 @@ Numbered<Bounds> TextQuestionView::getHintRects() const {
 ShareFrameLayout TextQuestionView::shareFrameLayout() const {
   const Bounds screen = game_.context.screen.bounds();
   const PanelLayout layout = PanelLayout::of(game_.context);
-  // In landscape a seventh of the screen would cut through the timer bar.
-  const double headerBottom = std::max(screen.yMin + screen.height() / 7, layout.card.yMin - 20);
-  const double footerTop = layout.answers[answersPerQuestion].yMax;
+  // The header covers the whole timer strip, which has no place in a still.
+  constexpr double gap = 20;
+  const double headerBottom = std::max(strip_.bottom(), layout.card.yMin - gap);
+  const double footerTop = layout.answers[answersPerQuestion].yMax + gap;
   return {.header = {screen.xMin, screen.yMin, screen.xMax, headerBottom},
           .headerPicture = "images/themeBar.png",
           .headerPictureShare = 0.9,

@@ -16,7 +16,9 @@ constexpr double trackHeight = 50;
 constexpr double barHeight = 46;
 constexpr double clockRise = 80;
 constexpr double sponsorIndent = 440;  // Clear of the clock.
-constexpr double skirtHeight = 60;
+constexpr double trimHeight = 5;
+constexpr double trackShade = 0.45;
+constexpr Milliseconds sponsorReadingTime = 2s;
 constexpr double tipShare = 0.05;
 constexpr Color tipColor = Color::bytes(142, 236, 111);
 constexpr Vec2 leftMiddle{0, 0.5};
@@ -35,13 +37,14 @@ TimerStrip::TimerStrip(const Context& context, const Overlay& overlay, Group& pa
       group_(parent.add<Group>({.name = "timerStrip"})),
       scope_(context.scheduler) {
   const Theme& theme = context.images;
-  skirt_ = group_->add<Rect>({.anchor = {0, 0}, .color = theme.logoColor.shaded(0.25)});
   backgroundExtra_ = group_->add<Rect>({.anchor = {1, 0}, .color = theme.logoColor});
   background_ = group_->add<Rect>({.anchor = {0, 0}, .color = theme.logoColor});
+  trim_ = group_->add<Rect>({.anchor = {0, 1}, .color = theme.accentColor});
 
   timer_ = group_->add<Group>();
-  track_ = timer_->add<Rect>({.anchor = leftMiddle, .color = theme.secondaryColor});
-  track_->strokeColor = Color::black();
+  track_ =
+      timer_->add<Rect>({.anchor = leftMiddle, .color = theme.secondaryColor.shaded(trackShade)});
+  track_->strokeColor = track_->color;
   track_->strokeWidth = 5;
   fill_ = timer_->add<Group>();
   bar_ = fill_->add<Rect>({.anchor = leftMiddle, .color = timerGreen});
@@ -62,13 +65,13 @@ void TimerStrip::addSponsorLabel() {
   sponsorLabel_ = group_->add<Group>();
   sponsorLabel_->add<Image>(
       {.frame = context_.mainSheet.frame("AdToken_05"), .size = Vec2(tokenSize, tokenSize)});
-  const auto text = newShadowText(
+  sponsorWords_ = newShadowText(
       *sponsorLabel_, {.text = context_.phrases.findOr("adSpons", "Ad sponsored question"),
                        .font = context_.images.fontsRaw.OSSemiBold,
                        .fontSize = 75,
                        .position = {0.75 * tokenSize, 0},
                        .anchor = leftMiddle});
-  text->face().setFill(Gradient{Color::bytes(255, 241, 0), Color::bytes(255, 183, 0)});
+  sponsorWords_->face().setFill(Gradient{Color::bytes(255, 241, 0), Color::bytes(255, 183, 0)});
 }
 
 void TimerStrip::layOut() {
@@ -77,11 +80,9 @@ void TimerStrip::layOut() {
   const double heightShare = screen.isLandscape() ? landscapeHeightShare : portraitHeightShare;
   background_->setPosition({screen.minVisX, top});
   background_->setSize({screen.W, heightShare * overlay_.menuOverlay.getBarHeight()});
-  // In landscape the band is too low to hide the news ticker.
-  skirt_->isVisible = screen.isLandscape();
-  skirt_->setPosition(background_->position() + Vec2(0, background_->height - 1));
-  skirt_->setSize({screen.W, skirtHeight});
-  // There, too, the top bar ends short of the screen's edge.
+  trim_->setPosition({screen.minVisX, bottom()});
+  trim_->setSize({screen.W, trimHeight});
+  // In landscape the top bar ends short of the screen's edge.
   backgroundExtra_->isVisible = screen.isLandscape();
   backgroundExtra_->setPosition({screen.maxVisX, screen.minVisY});
   backgroundExtra_->setSize(
@@ -98,6 +99,10 @@ void TimerStrip::layOut() {
   drawClock();
   placeSponsorLabel();
   placeFriendMarkers();
+}
+
+double TimerStrip::bottom() const {
+  return background_->y + background_->height;
 }
 
 void TimerStrip::placeSponsorLabel() {
@@ -150,9 +155,15 @@ void TimerStrip::fadeOut() {
 void TimerStrip::drawFriendMarkers(const std::vector<FriendTimeRow>& rows) {
   friends_.emplace(context_, *group_, countdown_, rows, /*isFramed=*/true);
   placeFriendMarkers();
+  // The photos take the place of a sponsor's words, once those have been read.
+  const bool replacesSponsor = sponsorWords_ && !friends_->isEmpty();
+  const Milliseconds delay = replacesSponsor ? sponsorReadingTime : 0ms;
+  if (replacesSponsor)
+    scope_.transition(sponsorWords_, {.alpha = 0, .time = answerFadeTime, .delay = delay});
   friends_->group()->x = context_.screen.W;
-  scope_.transition(friends_->group(),
-                    {.x = 0, .time = QuestionRules::slideInTime, .easing = easing::outExpo});
+  scope_.transition(
+      friends_->group(),
+      {.x = 0, .time = QuestionRules::slideInTime, .delay = delay, .easing = easing::outExpo});
 }
 
 void TimerStrip::placeFriendMarkers() {

@@ -34,6 +34,8 @@ public:
   /// The timer fades away, as nothing will be won back.
   void fadeOut();
 
+  double bottom() const;
+
 private:
   void addSponsorLabel();
   void placeSponsorLabel();
@@ -44,9 +46,9 @@ private:
   const Overlay& overlay_;
   const Countdown& countdown_;
   Ref<Group> group_;
-  Ref<Rect> skirt_;
   Ref<Rect> backgroundExtra_;
   Ref<Rect> background_;
+  Ref<Rect> trim_;
   Ref<Group> timer_;
   Ref<Rect> track_;
   Ref<Group> fill_;
@@ -55,6 +57,7 @@ private:
   Ref<ShadowText> secondsText_;
   Ref<ShadowText> centiSecondsText_;
   Ref<Group> sponsorLabel_;
+  Ref<ShadowText> sponsorWords_;
   TrackPulse pulse_;
   std::optional<FizzParticles> bubbles_;
   std::optional<FriendMarkers> friends_;

@@ -28,6 +28,7 @@ public:
   /// Keeps the markers that the bar has yet to pass in front of the others.
   void update();
 
+  bool isEmpty() const { return markers_.empty(); }
   const Ref<Group>& group() const { return group_.ref(); }
 
 private:

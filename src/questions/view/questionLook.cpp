@@ -14,8 +14,8 @@ constexpr double pulseStep = 0.05;
 constexpr Color pulseDark = Color::bytes(95, 11, 14);
 constexpr Color pulseBright = Color::bytes(238, 28, 36);
 // In heights of the answer's face.
-constexpr double markHeight = 0.8;
-constexpr double markInset = 0.55;
+constexpr double markHeight = 0.62;
+constexpr double markInset = 0.48;
 
 }  // namespace
 
@@ -48,6 +48,18 @@ Color timerBarColor(Color resting, Color accent, double flash) {
                      : mix(Color::white(), accent, 2 * flash - 1);
 }
 
+void wrapEvenly(ShadowText& text, double width) {
+  Text& face = text.face();
+  face.setWrapWidth(width);
+  const int lines = face.lineCount();
+  for (double step = width / 4; lines > 1 && step > face.fontSize() / 2; step /= 2) {
+    face.setWrapWidth(width - step);
+    if (face.lineCount() == lines) width -= step;
+  }
+  face.setWrapWidth(width);
+  text.shadow().setWrapWidth(width);
+}
+
 Color TrackPulse::step() {
   phase_ = std::fmod(phase_ + pulseStep, 2 * std::numbers::pi);
   return mix(pulseDark, pulseBright, (1 + std::sin(phase_)) / 2);
@@ -62,10 +74,13 @@ void AnswerMark::show(const Context& context, Group& parent, Mark mark, Scope* p
   popScope->transition(image_, {.scale = 1, .time = 250ms, .easing = easing::outBack});
 }
 
-void AnswerMark::place(const Bounds& face) {
-  if (!image_) return;
+double AnswerMark::place(const Bounds& face, MarkSide side) {
+  if (!image_) return 0;
   image_->setSize(image_->size() * (markHeight * face.height() / image_->height));
-  image_->setPosition({face.xMax - markInset * face.height(), face.center().y});
+  const double inset = markInset * face.height();
+  image_->setPosition(
+      {side == MarkSide::left ? face.xMin + inset : face.xMax - inset, face.center().y});
+  return 2 * inset;
 }
 
 Ref<Rect> addScreenBlocker(const Context& context, Group& parent) {
