@@ -5,6 +5,8 @@
 #include "platform/files/files.hpp"
 #include "questions/picture/questionImageDataManager.hpp"
 #include "questions/questions.hpp"
+#include "screens/screens.hpp"
+#include "screens/sharing/animatedSharing.hpp"
 #include "shared/view.hpp"
 #include "support/questionDriver.hpp"
 #include "support/savedGame.hpp"
@@ -62,6 +64,30 @@ TEST(PictureQuestion, ATurnKeepsTheTokensAndAStoppedCountdown) {
   EXPECT_TRUE(game.shows("nextButton"));
   game.press("back");
   ASSERT_TRUE(waitForQuestionToClose(game));
+}
+
+TEST(PictureQuestion, IsRecordedUnlessTheDeviceTurnsAndPreviewedForTheThirdSeat) {
+  struct Recorder : MegacoolManager {
+    void captureFrame() override { ++frames; }
+    void showPreview(std::optional<Bounds>) override { ++previews; }
+    int frames = 0;
+    int previews = 0;
+  };
+  for (const bool turns : {false, true}) {
+    ReadyGame game({.seatsFilled = turns ? 1 : 2}, pictureEdition());
+    auto& installed = game.modules().screens->megacoolManager;
+    installed = std::make_unique<Recorder>();
+    const auto& recorder = static_cast<Recorder&>(*installed);
+    ASSERT_TRUE(openSeat(game, 3));
+    game.run(8s);
+    EXPECT_EQ(recorder.frames, 10 + 5);
+    if (turns) game.turn();
+    ASSERT_TRUE(chooseAnswer(game, rightAnswer(game)));
+    game.run(8s);
+    EXPECT_EQ(recorder.frames, turns ? 15 : 15 + 8);
+    EXPECT_EQ(recorder.getDisabledThisQuestion(), turns);
+    EXPECT_EQ(recorder.previews, turns ? 0 : 1);
+  }
 }
 
 TEST(PictureQuestion, OnlyWhatWasDecipheredIsDeleted) {

@@ -4,6 +4,7 @@
 #include "questions/picture/pictureLayout.hpp"
 #include "questions/play/countdown.hpp"
 #include "questions/play/ratingCheck.hpp"
+#include "questions/text/panelLayout.hpp"
 #include "questions/text/questionPanel.hpp"
 #include "shared/globals.hpp"
 
@@ -72,6 +73,22 @@ TEST(PictureLayout, NothingOverlapsOrLeavesTheScreen) {
             if (other == 7 && row.size() == 4) continue;
             EXPECT_FALSE(boxes[one].overlaps(boxes[other])) << one << " on " << other;
           }
+        }
+      }
+    }
+  }
+}
+
+TEST(PanelLayout, NothingOverlapsOrLeavesTheScreen) {
+  for (const double longSide : {2000, 2133, 2560, 2844, 3555}) {
+    for (const Bounds screen : {Bounds{0, 0, 1600, longSide}, Bounds{0, 0, longSide, 1600}}) {
+      const PanelLayout layout = PanelLayout::of(screen, /*isSmallDevice=*/true);
+      std::vector<Bounds> placed{layout.card};
+      for (const auto& row : {layout.answers, layout.hints}) {
+        for (const Bounds& plate : row) {
+          EXPECT_EQ(screen.unitedWith(plate), screen) << longSide;
+          for (const Bounds& other : placed) EXPECT_FALSE(plate.overlaps(other)) << longSide;
+          placed.push_back(plate);
         }
       }
     }
