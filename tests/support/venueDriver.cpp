@@ -4,6 +4,7 @@
 #include "player/player.hpp"
 #include "shared/state/backKey.hpp"
 #include "shared/view.hpp"
+#include "support/questionDriver.hpp"
 #include "venue/venue.hpp"
 #include "venue/venueScene.hpp"
 
@@ -49,6 +50,30 @@ testing::AssertionResult pressSeat(GameDriver& game, int seat) {
 }
 
 }  // namespace
+
+TestOptions editionWithGallery() {
+  const auto built = [](const char* file) {
+    return *readDiskFile(builtResourceDirectory() / file);
+  };
+  Json map = Json::parseOrNull(built("map.json"));
+  map.edit("layers").append(Json::parseOrNull(R"({"name": "GallerySigns", "type": "objectgroup",
+      "objects": [{"x": 4330, "y": 5500}]})"));
+
+  Json frames = Json::array();
+  for (const char* name : {"lighthouse", "planet", "missing"}) {
+    frames.append(Json::object({{"name", name},
+                                {"width", 64},
+                                {"height", 64},
+                                {"x", 0},
+                                {"y", 0},
+                                {"sourceWidth", 64},
+                                {"sourceHeight", 64}}));
+  }
+  return pictureEdition(
+      {.resources = {{"map.json", map.dump()},
+                     {"gallery/gallery1.jpg", built("qImgs/qImgDefault.jpg")},
+                     {"gallery/gallery1.json", Json::object({{"frames", frames}}).dump()}}});
+}
 
 VenueScene& venueScene(GameDriver& game) {
   VenueScene* scene = game.modules().venue->scene();

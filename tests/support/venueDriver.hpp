@@ -13,6 +13,9 @@ namespace vantoro {
 
 class VenueScene;  // venue/venueScene.hpp
 
+/// The picture test edition, with a sign beside block 1 and a gallery for that block.
+TestOptions editionWithGallery();
+
 /// The scene must exist. It is another one after a restart or a rebuild.
 VenueScene& venueScene(GameDriver& game);
 

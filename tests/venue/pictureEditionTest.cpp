@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/input/input.hpp"
+#include "questions/questions.hpp"
 #include "support/questionDriver.hpp"
 #include "support/savedGame.hpp"
 #include "support/venueDriver.hpp"
@@ -10,31 +11,6 @@
 
 namespace vantoro {
 namespace {
-
-/// With a sign between the rows of block 1, and a gallery for that block.
-TestOptions editionWithGallery() {
-  const auto built = [](const char* file) {
-    return *readDiskFile(builtResourceDirectory() / file);
-  };
-  Json map = Json::parseOrNull(built("map.json"));
-  map.edit("layers").append(Json::parseOrNull(R"({"name": "GallerySigns", "type": "objectgroup",
-      "objects": [{"x": 4330, "y": 5500}]})"));
-
-  Json frames = Json::array();
-  for (const char* name : {"lighthouse", "planet", "missing"}) {
-    frames.append(Json::object({{"name", name},
-                                {"width", 64},
-                                {"height", 64},
-                                {"x", 0},
-                                {"y", 0},
-                                {"sourceWidth", 64},
-                                {"sourceHeight", 64}}));
-  }
-  return pictureEdition(
-      {.resources = {{"map.json", map.dump()},
-                     {"gallery/gallery1.jpg", built("qImgs/qImgDefault.jpg")},
-                     {"gallery/gallery1.json", Json::object({{"frames", frames}}).dump()}}});
-}
 
 TEST(PictureEdition, ASignTurnsTheAnsweredSeatsIntoTheirPicturesAndBack) {
   ReadyGame game({.seatsFilled = 4}, editionWithGallery());
@@ -44,8 +20,16 @@ TEST(PictureEdition, ASignTurnsTheAnsweredSeatsIntoTheirPicturesAndBack) {
   EXPECT_FALSE(game.shows("person1"));
   EXPECT_FALSE(game.shows("armpoint"));
 
+  // The gallery outlasts a second look at a picture, and still gives the seat numbers back.
+  ASSERT_TRUE(openSeat(game, 1));
+  game.modules().questions->questionPopup().returnToGame({.forceClose = true});
+  ASSERT_TRUE(waitForSeats(game));
+  game.run(1s);
+  EXPECT_TRUE(game.shows("lighthouse"));
+
   game.tap("Sign_cat_02_256x256");
   game.run(1500ms);
+  EXPECT_TRUE(game.shows("label5"));
   EXPECT_FALSE(game.shows("lighthouse"));
   EXPECT_TRUE(game.shows("person1"));
 }

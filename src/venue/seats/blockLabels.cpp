@@ -84,11 +84,16 @@ void BlockLabels::addUnlockLabel(Block& block, Vec2 nameBottom, double fontSize,
 }
 
 void BlockLabels::showSeatText(bool isZoomedIn) {
+  isZoomedIn_ = isZoomedIn;
   for (const int number : blocks_.numbers()) {
     const bool showsSeats = isZoomedIn && unlocks_.isUnlocked(number);
-    fade(blocks_[number].seatText, showsSeats && number != galleryIndex);
-    fade(blocks_[number].name, !showsSeats && number != galleryIndex);
+    fade(blocks_[number].seatText, showsSeats && number != galleryIndex_);
+    fade(blocks_[number].name, !showsSeats && number != galleryIndex_);
   }
+}
+
+void BlockLabels::setGalleryIndex(std::optional<int> block) {
+  if (std::exchange(galleryIndex_, block) != block) showSeatText(isZoomedIn_);
 }
 
 void BlockLabels::hideAll() {

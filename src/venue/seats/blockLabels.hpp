@@ -30,8 +30,9 @@ public:
   /// Takes "unlocks at" off each block whose limit is reached.
   void removeReachedUnlockLabels();
 
-  /// The block whose gallery is open shows no seat numbers.
-  std::optional<int> galleryIndex;
+  /// Nothing is written over the block whose gallery is open.
+  void setGalleryIndex(std::optional<int> block);
+  std::optional<int> galleryIndex() const { return galleryIndex_; }
 
 private:
   struct Block {
@@ -50,6 +51,8 @@ private:
   Ref<Group> seatTextLayer_;
   Ref<Group> nameLayer_;
   Numbered<Block> blocks_;
+  bool isZoomedIn_ = true;
+  std::optional<int> galleryIndex_;
   Scope scope_;
 };
 

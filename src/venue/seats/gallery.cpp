@@ -97,24 +97,26 @@ void Gallery::toggle(int block) {
                                    .time = signFadeTime,
                                    .easing = easing::outQuad,
                                    .onComplete = [this] { galleryHand_->remove(); }});
-  const bool wasOpen = labels_.galleryIndex == block;
+  const bool wasOpen = labels_.galleryIndex() == block;
   close(true);
   if (!wasOpen) open(block);
 }
 
 void Gallery::open(int block) {
-  labels_.galleryIndex = block;
+  labels_.setGalleryIndex(block);
   const auto sheet = context_.stage.loadSheet(fmt::format("gallery/gallery{}.jpg", block));
   for (const SeatRecord& seat : player_.seating.seatsOfBlock(block)) {
     const QuestionRecord* question = questions_.questionOf(seat.number);
     if (!question || !question->image || !player_.prevA[seat.number].isTried()) continue;
 
-    const Image& chair = *seats_.chair(seat.number);
+    Image& chair = *seats_.chair(seat.number);
     const std::string frame = question->image->substr(0, question->image->rfind('.'));
     const auto image = seats_.rowGroup(seat).add<Image>(
         {.frame = sheet->frame(frame), .size = chair.size(), .position = chair.position()});
     image->rotation = chair.rotation;
     image->alpha = 0;
+    image->toBack();  // Just over the chair, so that a heart stays in sight.
+    chair.toBack();
     covers_.push_back({&seat, image});
   }
   flip(true, true);
@@ -123,7 +125,7 @@ void Gallery::open(int block) {
 void Gallery::close(bool withSounds) {
   flip(false, withSounds);
   covers_.clear();
-  labels_.galleryIndex.reset();
+  labels_.setGalleryIndex(std::nullopt);
 }
 
 void Gallery::flip(bool isOpening, bool withSounds) {
