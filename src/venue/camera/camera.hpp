@@ -87,6 +87,8 @@ public:
   CameraPose doubleTapTarget(Vec2 contentPoint) const;
   Milliseconds timeToReach(const CameraPose& target) const;
 
+  void zoomAboutFocus(double scale);
+
   // A frame's work.
 
   /// With a finger down: keeps the view in bounds and sets the speeds below.
@@ -104,7 +106,6 @@ private:
   Bounds edges(double scale, double margin = 0) const;
   CameraPose keptInside(CameraPose target) const;
   double coveringScale() const;
-  void zoomAboutFocus(double scale);
   void holdOnTether();
   void springToBlockOne();
 

@@ -71,7 +71,7 @@ void CameraRig::forceRemoveTouch() {
 void CameraRig::step() {
   Camera& camera = model();
   Vec2 overshoot;
-  if (gestures_.isTouchingGame()) {
+  if (std::exchange(isHeld_, false) || gestures_.isTouchingGame()) {
     camera.hold();
   } else {
     overshoot = camera.coast();
@@ -83,6 +83,14 @@ void CameraRig::step() {
 
 void CameraRig::jumpTo(const CameraPose& pose) {
   camera_.pose = pose;
+  apply();
+}
+
+void CameraRig::zoomBy(double step) {
+  Camera& camera = model();
+  isHeld_ = true;
+  const double scale = camera.pose.scale + (step > 0 ? step * camera.zoomSpeed : step);
+  camera.zoomAboutFocus(std::min(std::max(scale, camera.minScale()), camera.maxScale()));
   apply();
 }
 

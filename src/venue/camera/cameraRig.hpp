@@ -30,6 +30,8 @@ public:
   void step();
 
   void jumpTo(const CameraPose& pose);
+  /// Changes the scale about the focus, and holds the view for this frame as a finger would.
+  void zoomBy(double step);
   /// A move that the player may interrupt. It is not made during a flight.
   void glideTo(const CameraPose& pose, Milliseconds time);
   void doubleTapZoom(Vec2 contentPoint, Milliseconds time = doubleTapTime);
@@ -65,6 +67,7 @@ private:
   Camera camera_;
   CameraGestures gestures_;
   std::deque<Flight> flights_;  // The first is under way.
+  bool isHeld_ = false;
   Task glide_;
   Scope scope_;
 };

@@ -133,13 +133,7 @@ void DebugActions::offerDailyBonus() {
 }
 
 void DebugActions::zoom(int direction) {
-  const Camera& camera = theatre_.camera.model();
-  if (camera.isStarter()) return;
-
-  const double scale = camera.pose.scale + direction * zoomStep * camera.zoomSpeed;
-  theatre_.camera.jumpTo(
-      CameraPose::showing(camera.pose.toLevel(camera.focus()), camera.focus(),
-                          std::max(std::min(scale, camera.maxScale()), camera.minScale())));
+  if (!theatre_.camera.model().isStarter()) theatre_.camera.zoomBy(direction * zoomStep);
 }
 
 }  // namespace vantoro

@@ -1,0 +1,126 @@
+// The debug panel and the simulator's keys.
+
+#include <gtest/gtest.h>
+
+#include "platform/device/lifecycle.hpp"
+#include "progression/progression.hpp"
+#include "shared/device/gameClock.hpp"
+#include "support/savedGame.hpp"
+#include "support/venueDriver.hpp"
+#include "venue/venueScene.hpp"
+
+namespace vantoro {
+namespace {
+
+class DebugGame : public ReadyGame {
+public:
+  explicit DebugGame(const SavedGame& save = {})
+      : ReadyGame(save, {.device = "simulator", .settings = Json::object({{"isDebug", true}})}) {}
+
+  void openPanel() {
+    if (!find("debugPanel")) tap(Vec2(visibleBounds().xMax - 20, visibleBounds().yMax - 20));
+  }
+
+  void use(std::string_view control) {
+    openPanel();
+    tap(control);
+  }
+
+  void tapSeatHolding(const std::string& key, int seat) {
+    keyDown(key);
+    EXPECT_TRUE(tapSeat(*this, seat));
+    keyUp(key);
+  }
+};
+
+TEST(DebugPanel, JumpsAheadInTheGame) {
+  DebugGame game({.seatsFilled = 5});
+  game.use("Next");
+  ASSERT_TRUE(waitForSeats(game));
+  EXPECT_EQ(game.globals().seatsFilled, 15);
+
+  game.use("Next");
+  game.run(4s);
+  game.tap(Vec2(800, 2200));
+  ASSERT_TRUE(waitForSeats(game));
+  EXPECT_TRUE(game.globals().unlockedBlocks[3]);
+
+  game.use("Unlock");
+  game.run(1s);
+  EXPECT_TRUE(game.globals().unlockedBlocks[18]);
+  EXPECT_EQ(game.globals().seatsFilled, 16);
+}
+
+TEST(DebugPanel, TheFillKeepsToTheVenuesBlocks) {
+  DebugGame game;
+  game.use("All - 1");
+  ASSERT_TRUE(waitForSeats(game));
+  EXPECT_EQ(game.globals().seatsFilled, 309);
+  EXPECT_EQ(game.globals().unlockedBlocks.size(), 18);
+  EXPECT_EQ(*game.player().blocksFilled.blocks.rbegin(), 18);
+}
+
+TEST(DebugPanel, SetsEnergyClockAndZoomAndWipesEverything) {
+  DebugGame game({.seatsFilled = 12});
+  const ConsumableData& held = game.player().consumableData;
+  game.use("0 ZB");
+  EXPECT_EQ(held.playerCredits + held.fiftyfifties, 0);
+  game.use("8 ZB");
+  EXPECT_EQ(held.playerCredits, 101);
+  EXPECT_EQ(held.fiftyfifties, 5);
+
+  game.use("now");
+  game.use("+3");
+  game.suspendFor(1s);
+  EXPECT_EQ(game.context().clock.vnTimeOffset(), 6h);
+  ASSERT_TRUE(waitForSeats(game));
+
+  game.touchDown(game.find("Zoom\nIn")->localToContent());
+  game.run(3s);
+  EXPECT_GT(game.globals().screenScale, 3.2);
+  game.touchUp(game.find("Zoom\nIn")->localToContent());
+  game.run(1s);
+  EXPECT_NEAR(game.globals().screenScale, 2.76, 0.02);
+
+  game.use("Clear");
+  EXPECT_TRUE(game->lifecycle.isExitRequested());
+  game.restart();
+  ASSERT_TRUE(game.runUntil([&] { return game.globals().hasLoadedGame; }));
+  EXPECT_EQ(game.globals().seatsFilled, 0);
+  EXPECT_TRUE(game.globals().isFirstStartup);
+}
+
+TEST(DebugPanel, OffersTheWheelAndTheDailyBonusByButtonOrByKey) {
+  for (const bool byKey : {false, true}) {
+    DebugGame game({.seatsFilled = 12});
+    byKey ? game.press("d") : game.use("Daily");
+    EXPECT_TRUE(game.runUntil([&] { return game.globals().hasInfoPopupOpen; }, 3s));
+    ASSERT_TRUE(waitForSeats(game));
+    byKey ? game.press("e") : game.use("Wheel");
+    EXPECT_TRUE(game.globals().wheelExists);
+    EXPECT_FALSE(game.shows("debugPanel"));
+  }
+}
+
+TEST(SimulatorKeys, MarkSeatsAndDropCans) {
+  DebugGame game;
+  Player& player = game.player();
+  game.tapSeatHolding("a", 6);
+  EXPECT_TRUE(player.prevA[6].isRight());
+
+  game.tapSeatHolding("w", 7);
+  const EpochTime lockedAt = player.prevT.at(7);
+  game.tapSeatHolding("t", 7);
+  EXPECT_EQ(player.prevT.at(7), lockedAt - 30min);
+  game.tapSeatHolding("w", 7);
+  EXPECT_FALSE(player.prevT.contains(7));
+
+  const auto& cans = game.modules().progression->bonusItem;
+  game.keyUp("c");
+  EXPECT_EQ(cans.outstandingCredits(), 0);
+  game.press("c");
+  EXPECT_EQ(cans.outstandingCredits(), 200);
+}
+
+}  // namespace
+}  // namespace vantoro
