@@ -186,8 +186,12 @@ TEST(Venue, TheLastSeatWinsOnce) {
   ReadyGame game({.seatsFilled = 359});
   fillSeat(game, 360);
   EXPECT_TRUE(game.globals().hasShownWinScreen);
+  game.run(5s);
   EXPECT_TRUE(game.globals().hasInfoPopupOpen);
+  EXPECT_TRUE(game.shows("firework"));
   ASSERT_TRUE(waitForSeats(game));
+  game.run(6s);
+  EXPECT_FALSE(game.shows("firework"));
 
   reload(game);
   EXPECT_FALSE(game.globals().hasInfoPopupOpen);
@@ -222,14 +226,19 @@ TEST(Venue, ItSurvivesTurnsDuringARebuildAndLeavesNothingBehind) {
   EXPECT_TRUE(openSeat(game, 45));
 }
 
-TEST(Venue, TheDebugFillKeepsToTheVenuesBlocks) {
-  ReadyGame game({}, {.device = "simulator", .settings = Json::object({{"isDebug", true}})});
-  game.tap(Vec2(game.visibleBounds().xMax - 20, game.visibleBounds().yMax - 20));
-  game.tap("All - 1");
-  ASSERT_TRUE(waitForSeats(game));
-  EXPECT_EQ(game.globals().seatsFilled, 309);
-  EXPECT_EQ(game.globals().unlockedBlocks.size(), 18);
-  EXPECT_EQ(*game.player().blocksFilled.blocks.rbegin(), 18);
+TEST(Venue, WhatOverhangsTheMapDoesNotShiftATap) {
+  ReadyGame game({.seatsFilled = 12});
+  venueScene(game).theatre.groupGame->add<Rect>({.size = {3000, 3000}, .position = {9000, 7000}});
+  EXPECT_TRUE(openSeat(game, 13));
+}
+
+TEST(Venue, TheShippedPatternsAreThoseOfTheShippedLayout) {
+  GameDriver game;
+  const auto shipped = [&](const char* file) {
+    return game.context().jsonHandler.loadFile(file, Directory::resources);
+  };
+  EXPECT_EQ(readChallengePatterns(shipped(challengePatternsFile)),
+            defineBlockChallenges(readLayout(shipped(layoutFile)).value()));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ constexpr Milliseconds ticketFadeTime = 200ms;
 
 constexpr int openingFireworks = 5;
 constexpr Milliseconds fireworkTime = 2s;
+constexpr double fireworkScale = 2.5;
 
 }  // namespace
 
@@ -41,8 +42,8 @@ void Celebrations::welcome(const Ref<Group>& person) {
 }
 
 void Celebrations::celebrateSeat(const Group& person) {
-  emit(ParticleMode::rain, person.position() - Vec2(0, person.size().y * person.yScale / 2),
-       rainTime);
+  emit(ParticleMode::rain, groupGame_,
+       person.position() - Vec2(0, person.size().y * person.yScale / 2), rainTime);
   if (context_.unique.is(EditionKey::fenwarra) && !cheerGate_.isActive()) cheer();
 }
 
@@ -100,6 +101,8 @@ void Celebrations::dismissTicket() {
 }
 
 void Celebrations::startWinFireworks() {
+  sky_ = context_.stage.root().add<Group>({.name = "fireworks"});
+  sky_->setScale(fireworkScale);
   for (int count = 0; count < openingFireworks; ++count) launchFirework();
   fireworks_.cancel();
   fireworks_ = scope_.every(1ms * context_.random.between(800, 1200), [this] { launchFirework(); });
@@ -109,14 +112,14 @@ void Celebrations::launchFirework() {
   const VisibleArea& screen = context_.screen;
   const Vec2 point{screen.minVisX + screen.W * context_.random.fraction(),
                    screen.minVisY + screen.H * context_.random.fraction()};
-  emit(ParticleMode::firework, groupGame_->contentToLocal(point), fireworkTime);
+  emit(ParticleMode::firework, sky_.ref(), sky_->contentToLocal(point), fireworkTime);
 }
 
-void Celebrations::emit(ParticleMode mode, Vec2 levelPoint, Milliseconds time) {
+void Celebrations::emit(ParticleMode mode, const Ref<Group>& group, Vec2 point, Milliseconds time) {
   emitters_.remove_if([](const FizzParticles& emitter) { return emitter.isSpent(); });
-  const auto emitter = emitters_.emplace(
-      emitters_.end(), context_,
-      FizzParticles::Options{.mode = mode, .group = groupGame_, .position = levelPoint});
+  const auto emitter =
+      emitters_.emplace(emitters_.end(), context_,
+                        FizzParticles::Options{.mode = mode, .group = group, .position = point});
   emitter->autoEmit();
   scope_.after(time, [emitter] { emitter->stopCreating(); });
 }

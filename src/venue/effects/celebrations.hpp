@@ -21,6 +21,7 @@ public:
   /// Fades a flying ticket out.
   void dismissTicket();
 
+  /// They burst over all that is on the screen now, where the dimmer cannot put them out.
   void startWinFireworks();
   void endWinConfetti() { fireworks_.cancel(); }
 
@@ -29,11 +30,12 @@ private:
   void cheer();
   void flyTicket(const Group& person);
   void launchFirework();
-  void emit(ParticleMode mode, Vec2 levelPoint, Milliseconds time);
+  void emit(ParticleMode mode, const Ref<Group>& group, Vec2 point, Milliseconds time);
 
   const Context& context_;
   const HeaderItems& headerItems_;
   Ref<Group> groupGame_;
+  Owned<Group> sky_;  // Of the fireworks.
   std::list<FizzParticles> emitters_;
   Owned<Image> ticket_;
   int lastCheer_ = 0;

@@ -139,10 +139,10 @@ void EntryRules::checkWin() {
   const bool isWon = globals.totalQuestions > 0 && globals.seatsFilled >= globals.totalQuestions;
   if (!isWon || std::exchange(globals.hasShownWinScreen, true)) return;
 
+  theatre_.celebrations.startWinFireworks();  // First, so that the host stands in front.
   hostPopups_.callInfoPopUp(InfoPopupKind::gameWin);
   game_.player.saveGameData();
   game_.context.platform.services.localNotices->cancelAll();
-  theatre_.celebrations.startWinFireworks();
 }
 
 void EntryRules::settleOpenQuestion() {
