@@ -1,5 +1,9 @@
+#include "overlay/overlay.hpp"
+#include "platform/display/tileMap.hpp"
+#include "platform/files/files.hpp"
 #include "player/shell.hpp"
 #include "screenshots/tour.hpp"
+#include "server/server.hpp"
 #include "shared/device/gameClock.hpp"
 #include "support/savedGame.hpp"
 #include "support/venueDriver.hpp"
@@ -7,6 +11,15 @@
 
 namespace vantoro {
 namespace {
+
+void lookAt(GameDriver& game, int seatNumber) {
+  ASSERT_TRUE(waitForSeats(game));
+  const SeatRecord& seat = game.player().seating.seat(seatNumber);
+  CameraRig& camera = venueScene(game).theatre.camera;
+  camera.jumpTo(camera.model().closeUpOn(seat.point));
+  game.modules().overlay->mouseCursor.forceSeatPosition(seat.blockNumber, seat.row, seat.col);
+  game.run(700ms);
+}
 
 TEST_P(Tour, VenueWelcome) {
   GameDriver& game = start();
@@ -43,9 +56,65 @@ TEST_P(Tour, VenueHouse) {
   game.run(700ms);
   shoot("venue-house");
 
-  camera.jumpTo(camera.model().closeUpOn(game.player().seating.block(11).center()));
-  game.run(700ms);
+  lookAt(game, game.player().seating.find(11, 2, 3)->number);
   shoot("venue-lockedBlock");
+}
+
+TEST_P(Tour, VenueFriendsAndAdverts) {
+  GameDriver& game = start({.settings = Json::object({{"fbPlacementIDs", Json::array({"one"})}})});
+  startSavedGame(game, {.seatsFilled = 40});
+  for (const char* id : {"1", "2"}) {
+    ASSERT_TRUE(game->files.copy("images/FacebookGenericFemale_ALPHA_128.png", Directory::resources,
+                                 friendPhotoFile(id), Directory::documents));
+  }
+  game.modules().server.events.friendsActivity.emit(
+      {{.facebookID = "1", .seatNumber = 38, .wasRight = true},
+       {.facebookID = "2", .seatNumber = 45}});
+  Theatre& theatre = venueScene(game).theatre;
+  while (theatre.adverts.panels().size() < 4) {
+    theatre.adverts.placeBillboardAdvert(
+        BillboardAdRecord{.filename = "images/norvelt_200.png", .isDefaultAd = true});
+  }
+  lookAt(game, 42);
+  game.run(2s);
+  shoot("venue-friends");
+  if (isTelevision()) return;  // There the camera keeps to the cursor.
+
+  const auto shootAround = [&](std::string_view name, Vec2 point) {
+    const Camera& camera = theatre.camera.model();
+    theatre.camera.jumpTo(CameraPose::showing(point, camera.focus(), 1));
+    game.run(700ms);
+    shoot(name);
+  };
+  shootAround("venue-poster", theatre.adverts.panels().front().imageObj->position());
+  shootAround("venue-bigScreen", theatre.map->map().objects("Billboards").front().position);
+}
+
+TEST_P(Tour, VenueGallery) {
+  GameDriver& game = start(editionWithGallery());
+  startSavedGame(game, {.seatsFilled = 10, .adjust = [](Player&, Globals& globals) {
+                          globals.purchasedImages = {2};
+                        }});
+  game.globals().favourites = {1, 6};
+  game.modules().shell.reloadScene();
+  lookAt(game, 6);
+  game.run(2s);
+  shoot("venue-hearts");
+  venueScene(game).theatre.gallery.signs().front()->firePress();
+  game.run(1500ms);
+  shoot("venue-gallery");
+}
+
+TEST_P(Tour, VenueWin) {
+  GameDriver& game = start();
+  startSavedGame(game, {.seatsFilled = 359});
+  lookAt(game, 360);
+  game.player().prevA[360].markRight(1);
+  game.modules().shell.reloadScene();
+  game.run(2s);
+  shoot("venue-winOpening");
+  game.run(4s);
+  shoot("venue-win");
 }
 
 TEST_P(Tour, VenueDebugPanel) {

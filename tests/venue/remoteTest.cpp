@@ -1,0 +1,101 @@
+// The venue on a television, played with the keys of the remote control alone.
+
+#include <gtest/gtest.h>
+
+#include "overlay/overlay.hpp"
+#include "player/shell.hpp"
+#include "progression/progression.hpp"
+#include "support/savedGame.hpp"
+#include "support/venueDriver.hpp"
+#include "venue/venueScene.hpp"
+
+namespace vantoro {
+namespace {
+
+double scaleOf(GameDriver& game) {
+  return venueScene(game).theatre.groupGame->xScale;
+}
+
+const SeatRecord& focusedSeat(GameDriver& game) {
+  return game.player().seating.seat(game.modules().overlay->mouseCursor.getCurrentSeat().value());
+}
+
+/// Presses a key, and lets the cursor and the camera come to rest.
+void pressAndWait(GameDriver& game, const std::string& key) {
+  game.press(key, 50ms);
+  game.run(1500ms);
+}
+
+void fillAndReload(GameDriver& game, int seat) {
+  game.player().prevA[seat].markRight(1);
+  game.modules().shell.reloadScene();
+}
+
+TEST(VenueRemote, ANewPlayerOpensTheSeatUnderTheCursorAndComesBackToIt) {
+  GameDriver game({.device = "tv"});
+  ASSERT_TRUE(passWelcome(game, false));
+  game.run(1s);
+  EXPECT_EQ(focusedSeat(game).number, 10);
+  for (int press = 0; press < 4; ++press) pressAndWait(game, "right");
+  EXPECT_EQ(focusedSeat(game).number, 12);  // The cursor keeps to block 1.
+
+  pressAndWait(game, "center");
+  ASSERT_EQ(game.globals().hasQuestionPopUpOpen, 12);
+  game.suspendFor(5s);
+  ASSERT_TRUE(waitForSeats(game));
+  game.run(1s);
+  EXPECT_EQ(focusedSeat(game).number, 12);
+  pressAndWait(game, "center");
+  EXPECT_TRUE(game.modules().progression->timeUnlockPopup.isShowing());
+}
+
+TEST(VenueRemote, TheTenthSeatZoomsOutAndTheKeysGoFromBlockToSeatAndBack) {
+  ReadyGame game({.seatsFilled = 9}, {.device = "tv"});
+  fillAndReload(game, 10);
+  game.run(5s);
+  EXPECT_DOUBLE_EQ(scaleOf(game), Camera::doubleTapZoomOutScale);
+
+  const int seat = focusedSeat(game).number;
+  pressAndWait(game, "center");
+  EXPECT_DOUBLE_EQ(scaleOf(game), 2.08);
+  EXPECT_TRUE(game.visibleBounds().contains(seatOnScreen(game, seat)));
+  pressAndWait(game, "back");
+  EXPECT_DOUBLE_EQ(scaleOf(game), Camera::doubleTapZoomOutScale);
+  EXPECT_EQ(game.alertText(), "");
+
+  // A locked block says what it takes, and the keys work again afterwards.
+  pressAndWait(game, "up");
+  ASSERT_GT(focusedSeat(game).blockNumber, 2);
+  pressAndWait(game, "center");
+  EXPECT_TRUE(game.globals().unlockPopupExists);
+  pressAndWait(game, "back");
+  EXPECT_FALSE(game.globals().unlockPopupExists);
+  pressAndWait(game, "back");
+  EXPECT_DOUBLE_EQ(scaleOf(game), Camera::doubleTapZoomOutScale);
+}
+
+TEST(VenueRemote, TheCentreKeyTakesABlockThatHasOpened) {
+  ReadyGame game({.seatsFilled = 24}, {.device = "tv"});
+  fillAndReload(game, 25);
+  ASSERT_TRUE(game.runUntil([&] { return game.globals().unlockPopupExists; }));
+  game.run(3s);
+  pressAndWait(game, "center");
+  EXPECT_TRUE(game.globals().unlockedBlocks[3]);
+  ASSERT_TRUE(waitForSeats(game));
+  game.run(1s);
+  pressAndWait(game, "center");
+  EXPECT_EQ(game.globals().hasQuestionPopUpOpen, focusedSeat(game).number);
+}
+
+TEST(VenueRemote, TheForwardKeyFillsASeatInADebugBuildOnly) {
+  for (const bool isDebug : {false, true}) {
+    ReadyGame game({.credits = 0},
+                   {.device = "tv", .settings = Json::object({{"isDebug", isDebug}})});
+    ASSERT_TRUE(waitForSeats(game));
+    pressAndWait(game, "mediaFastForward");
+    EXPECT_EQ(game.player().prevA[focusedSeat(game).number].isRight(), isDebug);
+  }
+}
+
+}  // namespace
+}  // namespace vantoro
