@@ -87,6 +87,17 @@ TEST(VenueRemote, TheCentreKeyTakesABlockThatHasOpened) {
   EXPECT_EQ(game.globals().hasQuestionPopUpOpen, focusedSeat(game).number);
 }
 
+TEST(VenueRemote, TheCursorIsNotLeftInALockedBlockWhenAnswersAreLost) {
+  ReadyGame game({.seatsFilled = 10}, {.device = "tv"});
+  game.modules().overlay->mouseCursor.forceSeatPosition(7, 1, 1);
+  game.run(2s);
+  game.player().prevA[1] = {};  // As a new bank does.
+  game.modules().shell.reloadScene();
+  game.run(3s);
+  EXPECT_EQ(focusedSeat(game).blockNumber, 1);
+  EXPECT_TRUE(game.visibleBounds().contains(seatOnScreen(game, focusedSeat(game).number)));
+}
+
 TEST(VenueRemote, TheForwardKeyFillsASeatInADebugBuildOnly) {
   for (const bool isDebug : {false, true}) {
     ReadyGame game({.credits = 0},

@@ -5,6 +5,7 @@
 #include "player/player.hpp"
 #include "player/shell.hpp"
 #include "questions/questions.hpp"
+#include "seating/unlockLimits.hpp"
 #include "shared/util/debugLog.hpp"
 #include "shared/view.hpp"
 #include "venue/play/blockVisits.hpp"
@@ -39,16 +40,19 @@ VenueRemote::~VenueRemote() {
 
 const SeatRecord* VenueRemote::startSeat() const {
   const SeatingPlan& plan = game_.player.seating;
-  if (const auto last = game_.overlay.mouseCursor.getLastSeat()) {
-    if (const SeatRecord* seat = plan.seatsTable().find(*last)) return seat;
-  }
+  // In the starter phase the cursor cannot leave its block, and a new bank can bring that back.
+  const bool keepsToBlockOne = isStarterPhase(game_.context.globals.seatsFilled);
+  const SeatRecord* last =
+      plan.seatsTable().find(game_.overlay.mouseCursor.getLastSeat().value_or(0));
+  if (last != nullptr && (last->blockNumber == 1 || !keepsToBlockOne)) return last;
   if (plan.numBlocks() == 0) return nullptr;
 
   const Camera& camera = theatre_.camera.model();
   const Vec2 middle = camera.screen().visible.center();
-  const int block = std::ranges::min(plan.editPolyTable().numbers(), {}, [&](int number) {
+  const int nearest = std::ranges::min(plan.editPolyTable().numbers(), {}, [&](int number) {
     return (camera.pose.toContent(plan.block(number).center()) - middle).length();
   });
+  const int block = keepsToBlockOne ? 1 : nearest;
   const Vec2 target =
       middle + (game_.context.globals.isCreatingGameScene ? buildStartOffset : Vec2());
   return &*std::ranges::min_element(plan.seatsOfBlock(block), {}, [&](const SeatRecord& seat) {
