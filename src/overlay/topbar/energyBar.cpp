@@ -50,6 +50,7 @@ EnergyBar::EnergyBar(const Context& context, const BlindLayout& layout, Group& p
 
   const double width = layout.slotWidth();
   const auto sockets = parent.add<Group>();
+  coverLayer_ = parent.add<Group>();
   for (int slot = 1; slot <= BlindLayout::tokenSlots; ++slot) {
     sockets->add<Image>({.frame = context.mainSheet.frame("slot"),
                          .size = Vec2{width + 1, width + 3},

@@ -26,6 +26,8 @@ public:
   double filledShare() const;
   void fillTo(double credits);
 
+  /// Over the sockets and under the tokens, so that energy beyond the cap is still seen.
+  Group& coverLayer() const { return *coverLayer_; }
   const Numbered<Ref<Image>>& tokens() const { return tokens_; }
   int tokenCount() const { return tokenCount_; }
   /// New tokens pop in and spent ones shatter. True when one was spent.
@@ -47,6 +49,7 @@ private:
   Ref<Rect> fill_;
   Ref<Rect> drain_;
   std::unique_ptr<FizzParticles> fizz_;  // Not on a television.
+  Ref<Group> coverLayer_;
   Numbered<Ref<Image>> tokens_;
   int tokenCount_ = 0;
   Scope scope_;

@@ -13,6 +13,8 @@ constexpr int slotsPerThird = BlindLayout::tokenSlots / 3;
 constexpr int friendPanelCount = 2 * slotsPerThird;
 constexpr int creditsPerFriendPanel = 20 * CreditData::creditsScalingFactor;
 constexpr int friendsToHideHint = 4;
+/// The hint takes the place of the last so many panels.
+constexpr int hintSlots = 11;
 
 }  // namespace
 
@@ -21,6 +23,7 @@ LockPanels::LockPanels(const Context& context, CreditData& creditData, Server& s
     : context_(context), creditData_(creditData), server_(server), scope_(context.scheduler) {
   if (context.globals.isUsingFriendLockPanels && context.globals.canUseFacebookSDK) {
     addFriendPanels(layout, parent);
+    addFriendsHint(layout, parent);
   } else {
     addThirds(layout, parent);
   }
@@ -53,14 +56,22 @@ void LockPanels::addFriendPanels(const BlindLayout& layout, Group& parent) {
     panel.add<Rect>({.size = {side, side}, .color = context_.images.secondaryColor});
     panel.add<Image>({.file = number % 2 == 0 ? "images/FacebookGenericMale_ALPHA_128.png"
                                               : "images/FacebookGenericFemale_ALPHA_128.png",
-                      .size = Vec2{side, side}});
+                      .size = Vec2{side, side},
+                      .color = Color::white(0.5)});
     onPress(panel, [this, &panel] { askForFriends(panel.contentBounds()); });
   }
-  friendsHint_ = newShadowText(parent, {.text = "More Friends = More Zorbit",
-                                        .font = context_.images.fontsRaw.OSBold,
-                                        .fontSize = 0.7 * side,
-                                        .position = layout.slotCenter(BlindLayout::tokenSlots),
-                                        .anchor = {1, 0.5}});
+}
+
+void LockPanels::addFriendsHint(const BlindLayout& layout, Group& parent) {
+  const double side = layout.slotWidth();
+  const Vec2 size{hintSlots * side, side};
+  friendsHint_ =
+      parent.add<Group>({.position = {layout.track.xMax - size.x / 2, layout.slotCenter(1).y}});
+  friendsHint_->add<Rect>({.size = size, .color = context_.images.secondaryColor});
+  newShadowText(*friendsHint_, {.text = "More Friends = More Zorbit",
+                                .font = context_.images.fontsRaw.OSBold,
+                                .fontSize = 0.7 * side});
+  onPress(*friendsHint_, [this] { askForFriends(friendsHint_->contentBounds()); });
 }
 
 void LockPanels::update() {
@@ -80,7 +91,8 @@ void LockPanels::updateFriendPanels() {
   if (creditData_.maxCreds300) {
     creditData_.maxCredits = CreditData::maxPossibleCredits;
   } else if (opened >= slotsPerThird) {
-    creditData_.maxCredits = opened * creditsPerFriendPanel;
+    creditData_.maxCredits =
+        std::min(opened * creditsPerFriendPanel, CreditData::maxPossibleCredits);
   }
 }
 

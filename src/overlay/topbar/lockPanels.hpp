@@ -24,6 +24,7 @@ public:
 private:
   void addThirds(const BlindLayout& layout, Group& parent);
   void addFriendPanels(const BlindLayout& layout, Group& parent);
+  void addFriendsHint(const BlindLayout& layout, Group& parent);
   void updateFriendPanels();
   void askForFriends(const Bounds& panel);
 

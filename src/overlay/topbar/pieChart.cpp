@@ -9,17 +9,16 @@ namespace {
 /// Of the mask's picture: a disc of this radius, scaled to the share of the dial's square.
 constexpr double maskRadius = 61;
 constexpr double radiusShare = 0.47;
-/// An outline must not meet itself.
-constexpr double fullestSlice = 0.999;
 /// A smaller change than this would not move a pixel.
 constexpr double leastChange = 0.001;
 
 /// A slice from twelve o'clock whose outer side stays beyond half of `reach`.
 std::vector<Vec2> slicePoints(double share, double reach) {
-  const double sweep = 360 * std::min(share, fullestSlice);
+  const double sweep = 360 * share;
   const auto rim = [&](double angle) {
     return Vec2{std::sin(radians(angle)), -std::cos(radians(angle))} * reach;
   };
+  if (share >= 1) return {rim(0), rim(90), rim(180), rim(270)};
   std::vector<Vec2> points{{}};
   for (int corner = 0; corner < sweep; corner += 90) points.push_back(rim(corner));
   points.push_back(rim(sweep));
@@ -42,7 +41,7 @@ PieChart::PieChart(const Context& context, const Player& player, Group& parent, 
 double PieChart::update() {
   const bool isFull = player_.consumableData.playerCredits >= player_.creditData.maxCredits;
   const double charge = isFull ? 1 : context_.globals.powerScale;
-  if (std::abs(charge - shownCharge_) >= leastChange) {
+  if (std::abs(charge - shownCharge_) >= leastChange || (charge == 1 && shownCharge_ < 1)) {
     shownCharge_ = charge;
     slice_->isVisible = charge > 0;
     if (charge > 0) slice_->setPoints(slicePoints(charge, 0.7 * size_));
