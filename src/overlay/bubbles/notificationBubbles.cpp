@@ -46,15 +46,15 @@ NotificationBubbles::~NotificationBubbles() = default;
 Ref<Group> NotificationBubbles::init() {
   group_ = context_.stage.root().add<Group>({.name = "bubbles"});
   for (Entry& entry : entries_) {
-    if (!entry.bubble || !entry.bubble->isLeaving())
-      draw(entry, order_.positionOf(entry.id)).appear();
+    const bool isLeaving = entry.bubble && entry.bubble->isLeaving();
+    if (!isLeaving) draw(entry, order_.positionOf(entry.id)).appear();
   }
   return group_.ref();
 }
 
 void NotificationBubbles::queue(BubbleId id, std::function<void()> cancelCallback) {
-  if (!context_.globals.isVideoBuild)
-    pending_.push_back({std::move(id), std::move(cancelCallback)});
+  if (context_.globals.isVideoBuild) return;
+  pending_.push_back({std::move(id), std::move(cancelCallback)});
 }
 
 void NotificationBubbles::checkForBubbles() {
