@@ -35,8 +35,12 @@ PictureQuestionView::PictureQuestionView(const QuestionModules& game, OpenQuesti
       root_(game.context.stage.root().add<Group>({.name = "question"})),
       introScope_(game.context.scheduler),
       scope_(game.context.scheduler) {
-  game.overlay.menuOverlay.hideMenu();
-  game.overlay.notificationBubbles.hideBubbles();
+  const auto hideOverlay = [&overlay = game.overlay] {
+    overlay.menuOverlay.hideMenu();
+    overlay.notificationBubbles.hideBubbles();
+  };
+  hideOverlay();
+  scope_.listen(game.overlay.menuOverlay.built, hideOverlay);  // A resize builds both anew.
   backdrop_->isVisible = true;
   backdrop_->color = backdropColor.withAlpha(backdropOpacity);
   backdrop_->alpha = 0;
