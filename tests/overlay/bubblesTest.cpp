@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "shared/catalogue/phrases.hpp"
+#include "support/loopbackServer.hpp"
 #include "support/overlayRig.hpp"
 
 namespace vantoro {
@@ -78,6 +79,22 @@ TEST_F(BubblesTest, ADownloadIsCancelledOnlyWhenThePlayerSaysSo) {
     screen.run(1s);
     EXPECT_EQ(bubbles.ids().size(), left);
   }
+}
+
+TEST(ScoresBubble, ComesWithANetworkAndGoesWhenItHasLedToTheScores) {
+  const LoopbackServer network;
+  ScreenDriver screen(
+      {.settings = Json::object({{"probeHost", fmt::format("127.0.0.1:{}", network.port())}})});
+  OverlayRig rig(screen);
+  rig.build();
+  rig.bubbles.createBubble(BubbleId::highscores());
+  ASSERT_TRUE(screen.waitFor("UI_ScoreUpdate"));
+
+  screen.tap("UI_ScoreUpdate");
+  screen.run(2s);
+  EXPECT_TRUE(rig.menu.getIsBlindLowered());
+  EXPECT_EQ(rig.menu.getCurrentTab().kind, TabKind::scores);
+  EXPECT_THAT(rig.bubbles.ids(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "overlay/overlay.hpp"
+#include "support/questionDriver.hpp"
 #include "support/savedGame.hpp"
+#include "support/venueDriver.hpp"
 
 namespace vantoro {
 namespace {
@@ -37,6 +39,29 @@ TEST(OverlayInGame, TheBarFollowsTheRechargeThroughAnAbsenceAndAResize) {
   EXPECT_EQ(game.findAll("blind").size(), 1);
   EXPECT_NEAR(bar.energyBarSize().x, game.visibleBounds().width(), 0.01);
   EXPECT_EQ(bar.visibleTokenCount(), 5);
+}
+
+TEST(OverlayInGame, AQuestionsClockStaysOnTheBarThroughAResize) {
+  ReadyGame game({.seatsFilled = 1});
+  ASSERT_TRUE(openSeat(game, 2));
+  ASSERT_TRUE(waitForCountdown(game));
+  game.resize({720, 1080});
+  game.run(1s);
+  const auto clock = game.findTextContaining("0:");
+  ASSERT_TRUE(clock);
+  EXPECT_GT(clock->contentBounds().yMin, game.modules().overlay->menuOverlay.getTotalPowerBarBGY());
+}
+
+TEST(OverlayInGame, APictureQuestionKeepsTheBlindAwayThroughAResize) {
+  ReadyGame game({.seatsFilled = 1}, pictureEdition());
+  ASSERT_TRUE(openSeat(game, 2));
+  ASSERT_TRUE(waitForCountdown(game));
+  game.resize({720, 1080});
+  game.run(1s);
+  EXPECT_FALSE(game.shows("blind"));
+  ASSERT_TRUE(answerRight(game));
+  game.run(1s);
+  EXPECT_TRUE(game.shows("blind"));
 }
 
 }  // namespace

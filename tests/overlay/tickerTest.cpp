@@ -2,6 +2,7 @@
 
 #include "overlay/ticker/friendsLines.hpp"
 #include "overlay/ticker/tickerQueue.hpp"
+#include "platform/files/files.hpp"
 #include "shared/catalogue/catList.hpp"
 #include "shared/catalogue/phrases.hpp"
 #include "shared/net/connectivity.hpp"
@@ -127,6 +128,29 @@ TEST_F(TickerTest, EachLineScrollsWithItsBadge) {
   EXPECT_FALSE(screen.shows("friendBadge")) << "the id is no plain file name";
   nextLine();
   EXPECT_EQ(rig.player.friendsHistory[0].lives, TickerItem::spent);
+}
+
+TEST_F(TickerTest, DownloadedPicturesBecomeBadgesAndAPhotoLeavesWithItsLine) {
+  const auto download = [&](const char* file, Directory directory) {
+    return screen->files.copy("images/News.png", Directory::resources, file, directory);
+  };
+  ASSERT_TRUE(download("friend42.png", Directory::documents));
+  ASSERT_TRUE(download("campaign.png", Directory::temporary));
+  rig.globals.quizFriendsTable[0].id = "42";
+  rig.player.friendsHistory = {event(2h)};
+  rig.player.friendsHistory[0].facebook_id = "42";
+  rig.build();
+  nextLine();
+  screen.run(1s);
+  EXPECT_TRUE(screen.shows("friend42"));
+
+  rig.bar.setTickerPlaymobImage("campaign.png");
+  rig.bar.setTickerPlaymobImage("../campaign.png");
+  rig.overlay.tips.setCharityTip("Play for a good cause");
+  EXPECT_EQ(nextLine(), "Play for a good cause");
+  screen.run(1s);
+  EXPECT_TRUE(screen.shows("campaign"));
+  EXPECT_FALSE(screen.shows("friend42"));
 }
 
 TEST_F(TickerTest, AFailedCheckInIsToldOnce) {

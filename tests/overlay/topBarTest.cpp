@@ -3,6 +3,8 @@
 #include "overlay/topbar/energyFlash.hpp"
 #include "overlay/topbar/energyMeter.hpp"
 #include "shared/device/gameClock.hpp"
+#include "support/contextDriver.hpp"
+#include "support/loopbackServer.hpp"
 #include "support/overlayRig.hpp"
 
 namespace vantoro {
@@ -100,12 +102,55 @@ TEST_F(TopBarTest, LockPanelsFollowTheUpgradesOrTheFriends) {
   data.maxCreds200 = false;
   rig.globals.isUsingFriendLockPanels = true;
   rig.build();
-  for (const auto& [friends, cap] : {std::pair{3, 800}, {8, 1600}, {11, 2200}}) {
+  for (const auto& [friends, cap] : {std::pair{3, 800}, {8, 1600}, {11, 2200}, {16, 2400}}) {
     rig.globals.quizFriendsTable.resize(friends);
     screen.step();
     EXPECT_EQ(data.maxCredits, cap);
     EXPECT_EQ(screen.find("More Friends = More Zorbit") != nullptr, friends < 4);
   }
+}
+
+TEST(FriendPanels, LeadToTheLogInAndAfterItToAnInvitation) {
+  struct CountedLogIns : RemoteConnect {
+    using RemoteConnect::RemoteConnect;
+    void logInToFacebook(bool) override { ++count; }
+    int count = 0;
+  };
+  struct CountedInvites : Invite {
+    void share(const Bounds&) override { ++count; }
+    int count = 0;
+  };
+  const LoopbackServer network;
+  ScreenDriver screen({.settings = Json::object(
+                           {{"socialProbeHost", fmt::format("127.0.0.1:{}", network.port())}})});
+  OverlayRig rig(screen);
+  auto connect = std::make_unique<CountedLogIns>(rig.context, rig.server.events);
+  auto invite = std::make_unique<CountedInvites>();
+  const int& logIns = connect->count;
+  const int& invites = invite->count;
+  rig.server.remoteConnect = std::move(connect);
+  rig.server.invite = std::move(invite);
+  rig.globals.isUsingFriendLockPanels = true;
+  rig.build();
+
+  screen.tap("More Friends = More Zorbit");
+  EXPECT_TRUE(screen.runUntil([&] { return logIns == 1; }));
+  rig.globals.facebookID = "42";
+  screen.tap(screen.findAll("FacebookGenericMale_ALPHA_128").front());
+  screen.run(1s);
+  EXPECT_EQ(invites, 1);
+  EXPECT_EQ(logIns, 1);
+  EXPECT_TRUE(rig.menu.getIsBlindRaised());
+}
+
+TEST(LitBar, FollowsTheTiltAfterARebuild) {
+  ScreenDriver screen({.resources = testEdition("fenwarra")});
+  OverlayRig rig(screen);
+  rig.build();
+  rig.build();
+  screen.fakes.accelerometer.measured.emit({.xGravity = 0.25});
+  const Fill& fill = dynamic_cast<Image&>(*screen.find("bar")).fill();
+  EXPECT_NEAR(std::get<NormalMapFill>(fill).lightDirection[0], -std::sqrt(0.5), 1e-9);
 }
 
 TEST_F(TopBarTest, AnAdTokenPaysAtItsPlaceAndThenRecharges) {

@@ -1,15 +1,21 @@
+#include "platform/files/files.hpp"
 #include "screenshots/tour.hpp"
+#include "support/contextDriver.hpp"
 #include "support/overlayRig.hpp"
 
 namespace vantoro {
 namespace {
 
-/// The overlay over a bare floor, with everything that the bar can show at once.
-TEST_P(Tour, Blind) {
-  ScreenDriver& screen = startEmpty();
+ScreenDriver& withFloor(ScreenDriver& screen) {
   const Bounds area = screen.visibleBounds();
   screen->stage.root().add<Rect>(
       {.size = area.size(), .position = area.center(), .color = Color::bytes(70, 40, 70)});
+  return screen;
+}
+
+/// The overlay over a bare floor, with everything that the bar can show at once.
+TEST_P(Tour, Blind) {
+  ScreenDriver& screen = withFloor(startEmpty());
   OverlayRig rig(screen);
   rig.globals.seatsFilled = 128;
   rig.globals.powerScale = 0.65;
@@ -30,6 +36,72 @@ TEST_P(Tour, Blind) {
   screen.run(4s);
   ASSERT_TRUE(rig.menu.getIsBlindLowered());
   shoot("blind");
+}
+
+/// Each header, and with it each of the three sets of tabs.
+TEST_P(Tour, BlindOfOtherEditions) {
+  struct Case {
+    std::string name;
+    std::map<std::string, std::string> resources;
+    const char* header;
+    bool hasSocialNetwork = true;
+    bool isNorvelt = false;
+  };
+  for (const Case& edition :
+       {Case{"fenwarra", testEdition("fenwarra"), "UI_HeaderBG"},
+        Case{"talbrisk", testEdition("talbrisk"), "titlebar_cricket_logo", false},
+        Case{"mirrowen",
+             {{"edition/edition.json", R"({"quizName": "Mirrowen"})"}},
+             "tileTemp",
+             false,
+             true}}) {
+    ScreenDriver& screen = withFloor(startEmpty({.resources = edition.resources}));
+    OverlayRig rig(screen);
+    rig.globals.canUseFacebookSDK = edition.hasSocialNetwork;
+    rig.globals.isNorvelt = edition.isNorvelt;
+    rig.build();
+    rig.menu.autoSettings();
+    screen.run(2s);
+    const bool isUpright = GetParam().window.y > GetParam().window.x;
+    EXPECT_EQ(screen.find(edition.header) != nullptr, isUpright) << edition.name;
+    EXPECT_FALSE(screen.shows("rect01")) << "sequins in " << edition.name;
+    shoot("blind-" + edition.name);
+  }
+}
+
+/// What the network adds to the bar: advert tokens, friends' panels, their news and their photos.
+TEST_P(Tour, TopBarWithFriends) {
+  struct Tokens : AdToken {
+    std::vector<AdTokenEntry> getData() const override { return {{.pos = 2}, {.pos = 5}}; }
+  };
+  ScreenDriver& screen = withFloor(startEmpty());
+  OverlayRig rig(screen);
+  ASSERT_TRUE(screen->files.copy("images/tileTemp.png", Directory::resources, "friend42.png"));
+  rig.ads.adToken = std::make_unique<Tokens>();
+  rig.globals.seatsFilled = 30;
+  rig.globals.isUsingFriendLockPanels = true;
+  rig.globals.quizFriendsTable = {{.id = "42", .player_id = "7", .name = "Ada", .hasPhoto = true}};
+  rig.player.friendsHistory = {{.player_id = "7",
+                                .facebook_id = "42",
+                                .game = "Ondrela",
+                                .time = screen.clock.now() - 2h,
+                                .server_time = screen.clock.now() - 2h,
+                                .string = "# filled block C"}};
+  rig.build();
+  ASSERT_TRUE(screen.waitFor("friendBadge"));
+  screen.run(3s);
+  EXPECT_TRUE(screen.shows("ticker_Ondrela"));
+  EXPECT_EQ(screen.findAll("AdToken_05").size(), 2);
+  shoot("top-bar-friends");
+
+  // A reward may take the energy past the cap.
+  rig.globals.isUsingFriendLockPanels = false;
+  rig.player.consumableData.playerCredits = 1250;
+  rig.build();
+  rig.bar.addServerMessagesToTicker("Closed on Monday", 1, Color::bytes(230, 70, 60));
+  ASSERT_TRUE(screen.waitFor("newsBadge"));
+  screen.run(3s);
+  shoot("top-bar-over-cap");
 }
 
 }  // namespace
