@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "ads/ads.hpp"
 #include "overlay/overlay.hpp"
 #include "support/questionDriver.hpp"
 #include "support/savedGame.hpp"
@@ -39,6 +40,23 @@ TEST(OverlayInGame, TheBarFollowsTheRechargeThroughAnAbsenceAndAResize) {
   EXPECT_EQ(game.findAll("blind").size(), 1);
   EXPECT_NEAR(bar.energyBarSize().x, game.visibleBounds().width(), 0.01);
   EXPECT_EQ(bar.visibleTokenCount(), 5);
+}
+
+TEST(OverlayInGame, AnAdTokenPaysForTheSeatThatIsTapped) {
+  struct OneToken : AdToken {
+    std::vector<AdTokenEntry> getData() const override { return entries; }
+    void redeem(int) override { entries[0].time = EpochTime::max(); }
+    std::vector<AdTokenEntry> entries{{.pos = 8}};
+  };
+  GameDriver game;
+  loadSavedGame(game, {.seatsFilled = 25});
+  game.modules().ads.adToken = std::make_unique<OneToken>();
+  ASSERT_TRUE(waitForVenue(game));
+  ASSERT_TRUE(game.shows("AdToken_05"));
+  ASSERT_TRUE(openSeat(game, 26));
+  ASSERT_TRUE(answerWrong(game));
+  EXPECT_EQ(game.player().consumableData.playerCredits, CreditData::standardCap);
+  EXPECT_FALSE(game.shows("AdToken_05"));
 }
 
 TEST(OverlayInGame, AQuestionsClockStaysOnTheBarThroughAResize) {
