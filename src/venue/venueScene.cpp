@@ -12,6 +12,7 @@
 #include "server/server.hpp"
 #include "shared/catalogue/catList.hpp"
 #include "shared/storage/favourites.hpp"
+#include "shared/util/debugLog.hpp"
 #include "shared/view.hpp"
 
 namespace vantoro {
@@ -62,6 +63,10 @@ void VenueScene::loadSeating() {
   seating.nameBlocks(blockNames(game_.context, bank.list()));
   globals.favourites = loadFavourites(game_.context.jsonHandler, seating.venueSeatTotal());
   globals.totalQuestions = bank.getQuestionCount() - 1;
+  for (const int seat : seating.seatsTable().numbers()) {
+    if (seat > globals.totalQuestions)
+      game_.context.dprnt("mismatch - set to X " + std::to_string(seat));
+  }
   game_.questions.getAssetFiles();
 }
 

@@ -64,7 +64,7 @@ TEST_P(Tour, VenueFriendsAndAdverts) {
   GameDriver& game = start({.settings = Json::object({{"fbPlacementIDs", Json::array({"one"})}})});
   startSavedGame(game, {.seatsFilled = 40});
   for (const char* id : {"1", "2"}) {
-    ASSERT_TRUE(game->files.copy("images/FacebookGenericFemale_ALPHA_128.png", Directory::resources,
+    ASSERT_TRUE(game->files.copy("images/UI_Cheevo_Ondrela_Crowd.png", Directory::resources,
                                  friendPhotoFile(id), Directory::documents));
   }
   game.modules().server.events.friendsActivity.emit(
