@@ -1,6 +1,7 @@
 #include "questions/text/marquee.hpp"
 
 #include "platform/display/group.hpp"
+#include "platform/display/image.hpp"
 #include "platform/display/shape.hpp"
 
 namespace vantoro {
@@ -13,13 +14,21 @@ constexpr double glowRadius = 19;
 constexpr Color lampColor = Color::bytes(255, 252, 232);
 constexpr Color glowColor = Color::bytes(255, 226, 140, 0.4);
 
+/// A picture is one quad, where a Circle is cut into triangles for every frame.
+void addDisc(Group& parent, Vec2 place, double radius, Color color) {
+  parent.add<Image>({.file = "images/circle64.png",
+                     .size = Vec2(radius, radius) * 2,
+                     .position = place,
+                     .color = color});
+}
+
 /// Evenly from `from` to `to`, with one on each end.
 void addLamps(Group& marquee, Vec2 from, Vec2 to) {
   const long gaps = std::max(1L, std::lround((to - from).length() / lampSpacing));
   for (long lamp = 0; lamp <= gaps; ++lamp) {
     const Vec2 place = from + (to - from) * (static_cast<double>(lamp) / static_cast<double>(gaps));
-    marquee.add<Circle>({.radius = glowRadius, .position = place, .color = glowColor});
-    marquee.add<Circle>({.radius = lampRadius, .position = place, .color = lampColor});
+    addDisc(marquee, place, glowRadius, glowColor);
+    addDisc(marquee, place, lampRadius, lampColor);
   }
 }
 
