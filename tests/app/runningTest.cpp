@@ -85,7 +85,10 @@ TEST(Reminders, WaitOnlyWhileAwayAndTheDailyOneOnlyOnce) {
 
 TEST(PushMessages, FollowTheFirstRuleThatFits) {
   ReadyGame game({},
-                 {.settings = Json::object({{"gamethriveKey", "key"}}), .launchUrl = "vantoro://"});
+                 {.settings = Json::object({{"gamethriveKey", "key"}}),
+                  .launchUrl = "vantoro://",
+                  .prepare = [](FakeServices& fakes) { fakes.localNotices.pushToken = "token"; }});
+  EXPECT_EQ(game.globals().endpoint, "token");
   const auto titleFor = [&](const PushMessage& message) {
     game.fakes.push.messageReceived.emit(message);
     game.step();

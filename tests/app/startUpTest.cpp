@@ -114,11 +114,13 @@ TEST(StartUp, TheMosaicFillsWithGalleryPictures) {
 TEST(StartUp, LoadingPicturesComeBeforeTheSplash) {
   GameDriver game;
   Json theme = game.context().jsonHandler.loadFile("edition/theme.json", Directory::resources);
-  theme.set("loadingScreens", Json::array({"images/flag_fr.png"}));
+  theme.set("loadingScreens",
+            Json::array({Json::object({{"name", "images/flag_fr.png"}, {"w", 900}, {"h", 600}})}));
   game.options.resources["edition/theme.json"] = theme.dump();
   game.restart();
   game.run(1s);
-  EXPECT_TRUE(game.shows("flag_fr"));
+  ASSERT_TRUE(game.shows("flag_fr"));
+  EXPECT_EQ(game.find("flag_fr")->size(), Vec2(900, 600));
   EXPECT_FALSE(game.find("splash"));
   ASSERT_TRUE(waitForVenue(game));
   EXPECT_FALSE(game.find("loadingScreens"));

@@ -40,9 +40,13 @@ struct FakeLocalNotices : Fake<LocalNotices> {
   }
   void cancelAll() override { scheduled.clear(); }
   std::optional<NoticeEvent> launchNotice() const override { return launchedBy; }
+  void registerForRemoteNotices() override {
+    if (pushToken) received.emit({NoticeEvent::Type::remoteRegistration, *pushToken});
+  }
 
   std::vector<LocalNotice> scheduled;
   std::optional<NoticeEvent> launchedBy;
+  std::optional<std::string> pushToken;
 };
 
 struct FakePush : Fake<PushService> {

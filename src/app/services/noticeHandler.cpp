@@ -53,6 +53,7 @@ void NoticeHandler::start() {
   scope_.listen(services.localNotices->received,
                 [this](const NoticeEvent& event) { onNotification(event); });
   if (launchNotice) onNotification(*launchNotice);
+  services.localNotices->registerForRemoteNotices();
 }
 
 void NoticeHandler::scheduleReminders() {

@@ -179,7 +179,7 @@ void Splash::layOutMosaic(const Bounds& screen) {
   addInTile(*group_, mosaic.vnLogo, "images/logo_vn.png", Vec2(665.6, 638.3));
   addInTile(*group_, mosaic.gamename, "images/logo_name.png", Vec2(665.6, 419.9));
   if (const auto& logo = context_.images.partnerLogo)
-    addInTile(*group_, mosaic.partnerLogo, *logo, {});
+    addInTile(*group_, mosaic.partnerLogo, logo->name, logo->size);
   addGalleryPictures(mosaic);
 
   items_ = group_->add<Group>();

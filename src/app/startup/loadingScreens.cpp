@@ -24,15 +24,16 @@ void LoadingScreens::layOut() {
 }
 
 void LoadingScreens::showPicture(std::size_t index) {
-  const auto& files = context_.images.loadingScreens;
-  if (index == files.size()) {
+  const auto& pictures = context_.images.loadingScreens;
+  if (index == pictures.size()) {
     onDone_();
     group_->toFront();
     scope_.transition(cover_,
                       {.alpha = 0, .time = fadeTime_, .onComplete = [this] { group_->remove(); }});
     return;
   }
-  const auto picture = group_->add<Image>({.file = files[index]});
+  const auto picture =
+      group_->add<Image>({.file = pictures[index].name, .size = pictures[index].size});
   picture->alpha = 0;
   scope_.transition(picture, {.alpha = 1, .time = fadeTime_});
   scope_.transition(

@@ -32,6 +32,8 @@ public:
   /// False when it will not be shown.
   virtual bool schedule(const LocalNotice& /*notice*/) { return false; }
   virtual void cancelAll() {}
+  /// Asks for this device's push token, which comes as a `remoteRegistration` event.
+  virtual void registerForRemoteNotices() {}
   /// The notice through which the player started the game.
   virtual std::optional<NoticeEvent> launchNotice() const { return {}; }
 

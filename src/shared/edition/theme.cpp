@@ -22,6 +22,14 @@ FontRoles readFonts(const Json& columns, std::string_view platformName) {
           roles["OSExBold"].stringOr(), roles["GochiHand"].stringOr()};
 }
 
+std::optional<ThemePicture> readPicture(const Json& entry) {
+  ThemePicture picture{.name = entry["name"].stringOr()};
+  if (picture.name.empty()) return std::nullopt;
+  const Vec2 size{entry["w"].numberOr(0), entry["h"].numberOr(0)};
+  if (size.x > 0 && size.y > 0) picture.size = size;
+  return picture;
+}
+
 }  // namespace
 
 Theme Theme::read(const Json& document, std::string_view platformName) {
@@ -48,8 +56,10 @@ Theme Theme::read(const Json& document, std::string_view platformName) {
                                                                themeColor(look["color"])};
   }
   theme.sceneryCharacters = readNumberedTexts(document["sceneryCharacters"]);
-  theme.loadingScreens = document["loadingScreens"].strings();
-  theme.partnerLogo = document["partnerLogo"].toString();
+  for (const Json& entry : document["loadingScreens"].items()) {
+    if (auto picture = readPicture(entry)) theme.loadingScreens.push_back(std::move(*picture));
+  }
+  theme.partnerLogo = readPicture(document["partnerLogo"]);
   return theme;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/color.hpp"
+#include "platform/core/geometry.hpp"
 #include "platform/core/numbered.hpp"
 #include "shared/kinds/challengeKind.hpp"
 
@@ -26,6 +27,11 @@ struct FontRoles {
 struct ChallengeLook {
   std::string name;  ///< The challenge's seats are the frame "chair_" + name.
   Color color;
+};
+
+struct ThemePicture {
+  std::string name;          ///< Its file.
+  std::optional<Vec2> size;  ///< "w" and "h"; without them it is drawn at its own size.
 };
 
 /// The look of the edition, from "edition/theme.json".
@@ -48,8 +54,8 @@ struct Theme {
   std::array<ChallengeLook, 3> challengeLooks;
   Numbered<std::string> sceneryCharacters;
 
-  std::vector<std::string> loadingScreens;  ///< Pictures shown before the splash.
-  std::optional<std::string> partnerLogo;
+  std::vector<ThemePicture> loadingScreens;  ///< Pictures shown before the splash.
+  std::optional<ThemePicture> partnerLogo;
 
   const ChallengeLook& challengeColor(ChallengeKind kind) const {
     return challengeLooks.at(static_cast<std::size_t>(kind));
