@@ -8,6 +8,7 @@
 #include "support/contextDriver.hpp"
 #include "support/loopbackServer.hpp"
 #include "support/questionDriver.hpp"
+#include "support/remoteDriver.hpp"
 #include "support/savedGame.hpp"
 #include "support/screensDriver.hpp"
 
@@ -157,12 +158,25 @@ TEST(SettingsPage, TheLastLogOutWidensTheResetButton) {
   ASSERT_TRUE(reset);
   const double narrow = reset->size().x;
   pressItem(game, "logOutSocial");
-  pressItem(game, "logOutSocial");
   EXPECT_FALSE(game.shows("logOutSocial"));
   EXPECT_EQ(reset->size().x, narrow);
   pressItem(game, "logOutGameNetwork");
   EXPECT_GT(reset->size().x, narrow);
   EXPECT_THAT(server.loggedOut, ElementsAre("facebook", "gameservices"));
+}
+
+TEST(SettingsPage, TheCursorLeavesALogOutButtonThatHasGone) {
+  const LoopbackServer network;
+  ReadyGame game({.seatsFilled = 12}, {.device = "tv", .settings = online(network)});
+  logIn(game);
+  ASSERT_TRUE(openTab(game, TabKind::settings));
+  pressKeys(game, {"left"});
+  for (int item = 0; item < 8 && !pointsAt(game, "logOutSocial"); ++item) pressKeys(game, {"down"});
+  pressKeys(game, {"enter"});
+  game.run(500ms);
+  EXPECT_TRUE(pointsAt(game, "resetGame"));
+  pressKeys(game, {"down"});
+  EXPECT_TRUE(pointsAt(game, "logOutGameNetwork"));
 }
 
 TEST(SettingsPage, ATelevisionHasFewerItemsAndScrollsThemUnderTheCursor) {

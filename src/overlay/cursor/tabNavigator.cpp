@@ -61,6 +61,8 @@ void TabNavigator::leavePage() {
 void TabNavigator::step(RemoteKeys& keys, bool isCursorShown) {
   TabScreen* screen = page();
   if (screen == nullptr) leavePage();
+  // Its buttons come and go under the cursor, and the page knows which item is left there.
+  if (item_ && pageName_ == TabKind::settings) item_ = {screen->getCurrentIndex().value_or(1)};
   if (!keys.mayMove()) return;
   if (screen == nullptr) return stepOnTabs(keys);
   if (pageName_ != TabKind::scores || (isCursorShown && !screen->getIsAnimating())) {

@@ -56,7 +56,7 @@ OptionsPage::OptionsPage(const Context& gameContext, Group& parent, const Bounds
   if (context.unique.hasTranslations) addFlags();
   addSwitches();
   addButtons();
-  scope_.listen(actions.loggingOut, [this](UserType network) { hideLogOutButton(network); });
+  scope_.listen(actions.loggingOut, [this](UserType network) { removeLogOutButton(network); });
   scope_.listen(actions.refused, [this](Option option) {
     const auto entry = switches_.find(option);
     if (entry != switches_.end() && entry->second->value()) entry->second->touch(/*silent=*/true);
@@ -192,13 +192,10 @@ double OptionsPage::buttonFontSize(bool isLoggedIn) const {
   return width() / (isLoggedIn ? 20 : 15) * fontFactor({Language::fr, Language::es}, 0.75);
 }
 
-void OptionsPage::hideLogOutButton(UserType network) {
+void OptionsPage::removeLogOutButton(UserType network) {
   const auto entry = linkedButtons_.extract(network);
   if (!entry) return;
-  // It stays among the items, so that the cursor's numbers stay true.
-  entry.mapped()->isVisible = false;
-  entry.mapped()->onTouch(nullptr);
-  if (context.screen.isTV) scrollToItem(currentIndex() - 1);
+  removeItem(entry.mapped());
 
   if (!linkedButtons_.empty()) return;
   drawResetButton(false);

@@ -28,7 +28,7 @@ private:
   void addLogOutButton(UserType network, bool isLinked, Vec2 position);
   void drawResetButton(bool isLoggedIn);
   double buttonFontSize(bool isLoggedIn) const;
-  void hideLogOutButton(UserType network);
+  void removeLogOutButton(UserType network);
 
   SettingsActions& actions_;
   double nextY_ = 0;

@@ -37,6 +37,15 @@ void SubPage::rewind() {
   view_->scrollTo(0);
 }
 
+void SubPage::removeItem(const Ref<DisplayObject>& item) {
+  const auto found = std::ranges::find(items_, item);
+  if (found == items_.end()) return;
+  const bool shiftsCursor = found - items_.begin() < currentIndex_;
+  item->remove();
+  items_.erase(found);
+  if (shiftsCursor) scrollToItem(currentIndex_ - 1);
+}
+
 double SubPage::fontFactor(std::initializer_list<Language> languages, double factor) const {
   return std::ranges::count(languages, context.phrases.langInUse()) > 0 ? factor : 1;
 }

@@ -38,6 +38,8 @@ protected:
   double width() const { return view_->width; }
   /// An item is a child of content().
   void addItem(Ref<DisplayObject> item) { items_.push_back(std::move(item)); }
+  /// Takes it off the sheet. A cursor that was on it steps back to the item before.
+  void removeItem(const Ref<DisplayObject>& item);
 
   /// `factor` in those languages, whose words are long, and 1 in the others.
   double fontFactor(std::initializer_list<Language> languages, double factor) const;
