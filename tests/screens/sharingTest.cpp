@@ -54,6 +54,7 @@ TEST(AskAFriend, SharingMarksTheSeatAndPaysOnceAsTheSystemReports) {
     ASSERT_EQ(sheet.shared.size(), 1U);
     EXPECT_EQ(sheet.shared[0].text,
               game.globals().isAndroid() ? text + "\n\nhttps://games.example" : text);
+    EXPECT_NE(sheet.shared[0].origin.has_value(), game.globals().isAndroid());
 
     sheet.finish(test.result);
     sheet.finish(ShareResult::sent);

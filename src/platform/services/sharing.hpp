@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/geometry.hpp"
 #include "platform/files/directory.hpp"
 
 namespace vantoro {
@@ -18,6 +19,7 @@ struct ShareItems {
   std::optional<FileRef> picture;
   std::string text;
   std::string link;
+  std::optional<Bounds> origin;  ///< The button that a tablet's sheet grows out of.
 };
 
 enum class ShareResult { sent, cancelled, failed };

@@ -119,6 +119,7 @@ void SharePopup::share() {
   if (!std::exchange(isCharged_, true)) charge();
   shareQuestionStill(context_, shareText(code_, request_.questionText),
                      context_.platform.settings.text("familyShareLink"),
+                     shareButton_->contentBounds(),
                      scope_.guard([this](ShareResult result) { finish(result); }));
 }
 

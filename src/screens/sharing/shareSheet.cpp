@@ -16,7 +16,7 @@ constexpr const char* stillFile = "hintcapture.jpg";
 }  // namespace
 
 void shareQuestionStill(const Context& context, const std::string& text, const std::string& link,
-                        std::function<void(ShareResult)> onResult) {
+                        const Bounds& button, std::function<void(ShareResult)> onResult) {
   Globals& globals = context.globals;
   ShareSheet& sheet = *context.platform.services.shareSheet;
   if (!context.platform.files.exists(stillFile)) return showShareError(context);
@@ -28,6 +28,7 @@ void shareQuestionStill(const Context& context, const std::string& text, const s
   ShareItems items{.picture = FileRef{stillFile}, .text = text};
   if (!globals.isAndroid()) {
     items.link = link;
+    items.origin = button;
   } else if (!link.empty()) {
     items.text += "\n\n" + link;
   }
