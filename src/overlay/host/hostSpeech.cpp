@@ -100,7 +100,7 @@ void HostSpeech::decoratePage() {
   if (const auto asked = question(); asked && typewriter_.pageIndex() == pageCount_) {
     scope_.after(rowDelay, [this, asked] {
       holdsCursor_ = true;
-      addYesNoRow(game_.context, bubble_.group(), *asked,
+      addYesNoRow(game_.context, bubble_, *asked,
                   [this, asked](bool isYes) { answer(*asked, isYes); });
     });
   }

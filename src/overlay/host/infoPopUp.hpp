@@ -43,8 +43,6 @@ public:
   Ref<Group> open(Request request);
   /// Does nothing when none is open or it is closing already.
   void closeHostPopup();
-  /// Fits a screen that has changed size. A turn is followed without being asked.
-  void layOut();
 
   /// The blind's tutorial leaves everything below the bar blocked until this is called.
   void lateRemoveTouchBlocker();
@@ -58,6 +56,7 @@ private:
   void takeInput();
   void releaseBackKey();
   void step(Milliseconds elapsed);
+  void layOut();
   void offerLogin();
   void endClose();
   void applyConsequence(InfoPopupKind kind);

@@ -62,7 +62,8 @@ void SpeechBubble::setText(std::string_view text) {
 }
 
 double SpeechBubble::neededHeight() const {
-  return text_->text().empty() ? face_->height : text_->size().y + textMargin;
+  return std::max(text_->text().empty() ? face_->height : text_->size().y + textMargin,
+                  leastHeight_);
 }
 
 void SpeechBubble::grow() {

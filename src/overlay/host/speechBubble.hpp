@@ -18,6 +18,8 @@ public:
   void setText(std::string_view text);
   /// One frame of the way to the height that the text needs.
   void grow();
+  /// From now on it reaches at least this far down, however short its text is.
+  void keepRoom(double depth) { leastHeight_ = depth; }
   void layOut();
 
   /// Has its origin at the middle of the bubble's top edge, so that what is added stays in place.
@@ -35,6 +37,7 @@ private:
   Ref<Rect> face_;
   Ref<Image> hook_;
   Ref<Text> text_;
+  double leastHeight_ = 0;
 };
 
 }  // namespace vantoro

@@ -2,6 +2,7 @@
 
 #include "overlay/blind/menuOverlay.hpp"
 #include "overlay/host/hostModules.hpp"
+#include "overlay/host/speechBubble.hpp"
 #include "player/player.hpp"
 #include "shared/state/cursorLink.hpp"
 #include "shared/view.hpp"
@@ -11,6 +12,7 @@ namespace vantoro {
 namespace {
 
 constexpr Vec2 buttonSize{440, 150};
+constexpr double marginBelow = 45;
 
 /// From the bubble's top edge.
 double rowDepth(HostQuestion question, Language language) {
@@ -23,19 +25,19 @@ double rowDepth(HostQuestion question, Language language) {
 
 }  // namespace
 
-void addYesNoRow(const Context& context, Group& bubble, HostQuestion question,
+void addYesNoRow(const Context& context, SpeechBubble& bubble, HostQuestion question,
                  const std::function<void(bool isYes)>& onAnswer) {
+  const double depth = rowDepth(question, context.phrases.langInUse());
+  bubble.keepRoom(depth + buttonSize.y / 2 + marginBelow);
   MiscOptions row;
   for (const bool isYes : {true, false}) {
     const char* key = isYes ? "yes" : "no";
-    const auto button =
-        newPopupButton(context, bubble,
-                       {.position = {context.screen.Wp / (isYes ? -4 : 4),
-                                     rowDepth(question, context.phrases.langInUse())},
-                        .size = buttonSize,
-                        .label = context.phrases(key),
-                        .name = key,
-                        .color = context.images.logoColor});
+    const auto button = newPopupButton(context, bubble.group(),
+                                       {.position = {context.screen.Wp / (isYes ? -4 : 4), depth},
+                                        .size = buttonSize,
+                                        .label = context.phrases(key),
+                                        .name = key,
+                                        .color = context.images.logoColor});
     onButtonPress(context, *button, [onAnswer, isYes] { onAnswer(isYes); });
     row.buttons.push_back(button);
   }

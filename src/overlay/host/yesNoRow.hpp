@@ -2,17 +2,16 @@
 
 #include <functional>
 
-#include "platform/display/ref.hpp"
-
 namespace vantoro {
 
+class SpeechBubble;
 struct Context;
 struct HostModules;
 
 enum class HostQuestion { tutorials, advert, notifications };
 
-/// Puts a yes and a no button into the bubble's group and hands them to the cursor.
-void addYesNoRow(const Context& context, Group& bubble, HostQuestion question,
+/// Puts a yes and a no button into the bubble and hands them to the cursor.
+void addYesNoRow(const Context& context, SpeechBubble& bubble, HostQuestion question,
                  const std::function<void(bool isYes)>& onAnswer);
 
 /// Does what the player has decided.
