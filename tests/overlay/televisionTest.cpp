@@ -290,5 +290,30 @@ TEST(Television, EveryTabAndSettingCanBeReached) {
   EXPECT_EQ(game.alertText(), "");
 }
 
+TEST(Television, OnlyADebugBuildHasCheats) {
+  for (const bool isDebug : {true, false}) {
+    SCOPED_TRACE(isDebug);
+    Television game({.seatsFilled = 2}, {.settings = Json::object({{"isDebug", isDebug}})});
+    const SeatRecord& seat = game.player().seating.seat(3);
+    game.cursor().forceSeatPosition(seat.blockNumber, seat.row, seat.col);
+    game.run(1500ms);
+    pressKeys(game, {"leftJoystickButton"});
+    game.run(5s);
+    EXPECT_EQ(game.globals().seatsFilled, isDebug ? 3 : 2);
+
+    pressKeys(game, {"leftShoulderButton1", "rightJoystickButton"});
+    EXPECT_EQ(game.player().consumableData.playerCredits < 100, isDebug);
+    EXPECT_EQ(game.player().consumableData.instantWins == 0, isDebug);
+    pressKeys(game, {"rightShoulderButton1"});
+    EXPECT_EQ(game.progression().bonusItem.outstandingCredits() > 0, isDebug);
+
+    game.keyDown("mediaRewind");
+    game.keyDown("mediaFastForward");
+    game.restart();
+    game.run(10s);
+    EXPECT_EQ(game.globals().seatsFilled, isDebug ? 0 : 2);
+  }
+}
+
 }  // namespace
 }  // namespace vantoro

@@ -6,7 +6,8 @@ namespace {
 constexpr Milliseconds longPressTime = 500ms;
 
 bool actsOnPress(RemoteKey key) {
-  return key >= RemoteKey::center && key <= RemoteKey::mediaPlayPause;
+  return key == RemoteKey::center || key == RemoteKey::mediaRewind ||
+         key == RemoteKey::mediaFastForward || key == RemoteKey::mediaPlayPause;
 }
 
 }  // namespace
@@ -26,7 +27,7 @@ void RemoteInput::release(RemoteKey key) {
   if (key == RemoteKey::back) {
     backHold_.cancel();
     if (!std::exchange(isLongPress_, false)) acted.emit(key);
-  } else if (wasDown && key >= RemoteKey::menu) {
+  } else if (wasDown && !isArrow(key) && !actsOnPress(key)) {
     acted.emit(key);
   }
 }

@@ -67,6 +67,10 @@ bool RemoteKeys::release(RemoteKey key) {
   return down_.erase(key) > 0;
 }
 
+bool RemoteKeys::isArrowDown() const {
+  return std::ranges::any_of(down_, isArrow);
+}
+
 void RemoteKeys::beginFrame(Milliseconds dt) {
   held_ = std::exchange(pressedSinceFrame_, {});
   held_.insert(down_.begin(), down_.end());

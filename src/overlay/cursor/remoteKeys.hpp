@@ -28,6 +28,11 @@ enum class RemoteKey {
   rightShoulderButton1,
 };
 
+constexpr bool isArrow(RemoteKey key) {
+  return key == RemoteKey::up || key == RemoteKey::down || key == RemoteKey::left ||
+         key == RemoteKey::right;
+}
+
 struct RemoteBuild {
   bool isDebug = false;
   bool isSimulator = false;
@@ -47,7 +52,7 @@ public:
   bool release(RemoteKey key);
   void releaseAll() { *this = {}; }
   bool isDown(RemoteKey key) const { return down_.contains(key); }
-  bool isArrowDown() const { return !down_.empty() && *down_.begin() <= RemoteKey::right; }
+  bool isArrowDown() const;
 
   void beginFrame(Milliseconds dt);
   /// In this frame. A key that went down and up between two frames is held for one.
