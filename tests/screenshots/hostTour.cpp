@@ -1,10 +1,15 @@
 #include "app/modules.hpp"
+#include "overlay/host/speechBubble.hpp"
+#include "overlay/host/yesNoRow.hpp"
+#include "overlay/overlay.hpp"
 #include "player/shell.hpp"
 #include "screenshots/tour.hpp"
 #include "shared/catalogue/phrases.hpp"
+#include "support/contextDriver.hpp"
 #include "support/questionDriver.hpp"
 #include "support/remoteDriver.hpp"
 #include "support/savedGame.hpp"
+#include "support/screensDriver.hpp"
 #include "support/venueDriver.hpp"
 #include "venue/venue.hpp"
 
@@ -38,6 +43,46 @@ TEST_P(Tour, HostPopups) {
   globals.hasLoggedIn = true;
   globals.numberOfFriends = 7;
   visit(Kind::friendBonus, "friendsGerman");
+}
+
+TEST_P(Tour, HostAfterATurn) {
+  if (isTelevision()) return;
+  GameDriver& game = start();
+  startSavedGame(game, {});
+  game.modules().venue->callInfoPopUp(InfoPopupKind::firstQuestion);
+  game.run(6s);
+  game.turn();
+  game.run(1s);
+  shoot("host-turned");
+}
+
+TEST_P(Tour, NotificationsRow) {
+  GameDriver& game = start();
+  startSavedGame(game, {.seatsFilled = 12});
+  const Owned<Group> group = game->stage.root().add<Group>();
+  SpeechBubble bubble(game.context(), *group, InfoPopupKind::welcome1);
+  bubble.setText("Shall I tell you when\nyour Zorbit is full\nand new challenges\nare waiting?");
+  addYesNoRow(game.context(), bubble, HostQuestion::notifications, [](bool) {});
+  for (int frame = 0; frame < 30; ++frame) bubble.grow();
+  game.run(500ms);
+  shoot("host-notifications");
+}
+
+TEST_P(Tour, CursorOnFlagsBubblesAndSettings) {
+  if (!isTelevision()) return;
+  GameDriver& game = start({.resources = testEdition("translated")});
+  startSavedGame(game, {.seatsFilled = 12});
+  game.modules().overlay->notificationBubbles.createBubble(BubbleId::ofAchievement(1));
+  game.run(2s);
+  holdBack(game);
+  shoot("cursor-bubble");
+  ASSERT_TRUE(openTab(game, TabKind::settings));
+  pressKeys(game, {"left", "down"});
+  shoot("cursor-flag");
+  pressKeys(game, {"down", "down", "down", "down", "down"});
+  shoot("cursor-switch");
+  pressKeys(game, {"down", "down", "down"});
+  shoot("cursor-reset");
 }
 
 TEST_P(Tour, Cursor) {

@@ -2,6 +2,8 @@
 #include "screenshots/tour.hpp"
 #include "shared/catalogue/phrases.hpp"
 #include "support/contextDriver.hpp"
+#include "support/questionDriver.hpp"
+#include "support/remoteDriver.hpp"
 #include "support/savedGame.hpp"
 #include "support/screensDriver.hpp"
 
@@ -41,6 +43,19 @@ TEST_P(Tour, SettingsLoggedInInGerman) {
   shoot("settings-log-out");
 }
 
+TEST_P(Tour, InformationOfAPictureEditionInADebugBuild) {
+  GameDriver& game = start(pictureEdition(
+      {.settings = Json::object({{"isDebug", true},
+                                 {"pictureSupplierURL", "https://pictures.example"},
+                                 {"pictureSupplierEmail", "post@pictures.example"}})}));
+  game.enableDrawing();
+  startSavedGame(game, {.seatsFilled = 12});
+  ASSERT_TRUE(openTab(game, TabKind::settings));
+  game.modules().screens->settingsScreen.getSubTabButtons().back()->firePress();
+  game.run(500ms);
+  shoot("info-supplier");
+}
+
 TEST_P(Tour, RatingPrompt) {
   GameDriver& game = start();
   startSavedGame(game, {.seatsFilled = 12});
@@ -50,10 +65,20 @@ TEST_P(Tour, RatingPrompt) {
 }
 
 TEST_P(Tour, AskAFriend) {
-  if (isTelevision()) return;  // The remote control does not reach this hint.
   GameDriver& game = start();
   game.enableDrawing();
   startSavedGame(game, {.seatsFilled = 12});
+  if (isTelevision()) {
+    // No question offers this hint there, so the pop-up is given a picture of the venue.
+    const Capture capture = game->stage.captureScreen();
+    game.modules().screens->sharePopup.open(
+        {.picture = game->stage.root().add<Image>({.texture = capture.texture,
+                                                   .size = capture.bounds.size(),
+                                                   .position = capture.bounds.center()})});
+    game.run(1s);
+    EXPECT_TRUE(pointsAt(game, "share"));
+    return shoot("ask-a-friend");
+  }
   ASSERT_TRUE(openAskAFriend(game, 13));
   shoot("ask-a-friend");
   game.turn();
