@@ -1,5 +1,6 @@
 // The rewards and the pop-ups, reached as a player reaches them.
 
+#include "player/shell.hpp"
 #include "progression/rewardsGame.hpp"
 #include "seating/unlockLimits.hpp"
 #include "support/questionDriver.hpp"
@@ -26,6 +27,50 @@ TEST(PlayedRewards, TheLastSeatOfABlockBringsCansTheWheelAndACertificate) {
   ASSERT_NE(position, bubbles.ids().end());
   game.tap(bubbles.getBubbles().at(position - bubbles.ids().begin()));
   EXPECT_TRUE(game.waitFor("Genius"));
+}
+
+TEST(PlayedRewards, AFilledBlockBringsOneWheelWhateverComesBetween) {
+  using Interruption = std::function<void(RewardsGame&)>;
+  const auto awaitHost = [](RewardsGame& game) {
+    ASSERT_TRUE(game.runUntil([&] { return game.globals().hasInfoPopupOpen; }));
+  };
+  const std::map<std::string, Interruption> interruptions{
+      {"a crash at once", [](RewardsGame& game) { game.crashAndRestart(); }},
+      {"leaving while the host explains",
+       [&](RewardsGame& game) {
+         awaitHost(game);
+         game.restart();
+       }},
+      {"a reload while the host explains", [&](RewardsGame& game) {
+         awaitHost(game);
+         game.modules().shell.reloadScene();
+       }}};
+
+  for (const auto& [name, interrupt] : interruptions) {
+    SCOPED_TRACE(name);
+    RewardsGame game({.seatsFilled = 15});
+    game.globals().hasExplainedFillBlock = false;
+    game.globals().isUsingTutorials = true;
+    game.player().prevA[16].markRight(1);
+    game.player().saveGameData();
+    game.modules().shell.reloadScene();
+    ASSERT_TRUE(game.runUntil([&] { return game.player().blocksFilled.blocks.contains(1); }));
+    interrupt(game);
+
+    game.run(8s);
+    if (!game.globals().wheelExists) {
+      ASSERT_TRUE(closeHostPopup(game));
+    }
+    ASSERT_TRUE(game.waitFor("UI_Wheel_Frame"));
+    const Vec2 hub = game.find("wheelDisc")->localToContent();
+    game.drag(hub + Vec2{800, 500}, hub + Vec2{800, -500});
+    ASSERT_TRUE(game.waitFor("wheelResult"));
+    game.tap("wheelResult");
+    game.run(1s);
+    ASSERT_TRUE(waitForSeats(game));
+    game.run(2s);
+    EXPECT_FALSE(game.globals().wheelExists || game.globals().wheelIsShowing);
+  }
 }
 
 TEST(PlayedRewards, AWrongAnswerLeavesALockAndNoEnergy) {

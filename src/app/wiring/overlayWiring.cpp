@@ -47,7 +47,7 @@ private:
     scope.listen(host.rewardDue, [this](int credits) { payReward(credits); });
     scope.listen(host.advertWanted, [this] { game.shell.showAd(); });
     scope.listen(host.closed, [this](InfoPopupKind kind) {
-      if (kind == InfoPopupKind::fillFirstBlock) game.progression->wheel.createWheel();
+      if (kind == InfoPopupKind::fillFirstBlock) game.progression->wheel.createWheelIfDue();
       if (kind == InfoPopupKind::getZBTutorial) game.progression->zorbitPopup.open();
     });
     scope.listen(host.scoresExplained, [this] { game.screens->highscoresScreen.startAnimation(); });

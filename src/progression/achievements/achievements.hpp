@@ -25,7 +25,8 @@ public:
   Achievements(const Context& context, Player& player) : context_(context), player_(player) {}
 
   /// Takes the seats filled and the seats there are, by block. True when a block has just been
-  /// filled and the venue has not: the prize wheel is then due.
+  /// filled and the venue has not: the prize wheel is then due, and saved as
+  /// such in `wheelIsShowing`.
   bool checkBlocksFilled(const Numbered<int>& filledPerBlock, const Numbered<int>& seatsPerBlock);
   /// Pays each row of `filledRows` that has no seat left and has not been paid.
   void checkRowsFilled();

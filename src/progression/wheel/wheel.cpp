@@ -63,6 +63,10 @@ void Wheel::createWheel() {
   }
 }
 
+void Wheel::createWheelIfDue() {
+  if (context_.globals.wheelIsShowing) createWheel();
+}
+
 void Wheel::dismiss() {
   scope_.clear();
   if (!showing_) return;

@@ -13,9 +13,9 @@ class ProgressionHost;
 struct Context;
 struct TouchEvent;
 
-/// The prize wheel that a filled block earns. There is no way out but to spin it, and until its
-/// prize has been handed over `wheelIsShowing` stays in the profile, so that the venue offers it
-/// again after a restart. So each wheel pays exactly once.
+/// The prize wheel that a filled block earns. There is no way out but to spin it. From the moment
+/// it is earned until its prize has been handed over `wheelIsShowing` stays in the profile, so that
+/// the venue offers it again after a restart. So each wheel pays exactly once.
 class Wheel {
 public:
   Wheel(const Context& context, Player& player, MenuOverlay& menuOverlay, BonusItem& bonusItem,
@@ -24,6 +24,8 @@ public:
 
   /// Opens the wheel, after raising the blind if need be. Does nothing while there is one.
   void createWheel();
+  /// The same for an offer that has had to wait: it lapses if the wheel has paid meanwhile.
+  void createWheelIfDue();
   /// Takes the wheel away at once. One that has not paid is still due.
   void dismiss();
   /// Adds the credits of a result that is still on the screen, for when the game is left.

@@ -100,7 +100,7 @@ void EntryTimetable::offerWheel() {
   if (!std::exchange(globals.hasExplainedFillBlock, true) && globals.isUsingTutorials) {
     hostPopups_.callInfoPopUp(InfoPopupKind::fillFirstBlock);  // Its close opens the wheel.
   } else if (game_.overlay.infoPopUp.shownKind() != InfoPopupKind::fillFirstBlock) {
-    game_.progression.wheel.createWheel();
+    game_.progression.wheel.createWheelIfDue();
   }
 }
 
