@@ -1,9 +1,12 @@
 #include "app/modules.hpp"
+#include "overlay/overlay.hpp"
 #include "progression/progression.hpp"
 #include "screenshots/tour.hpp"
 #include "shared/device/gameClock.hpp"
 #include "shared/state/backKey.hpp"
+#include "support/questionDriver.hpp"
 #include "support/savedGame.hpp"
+#include "support/venueDriver.hpp"
 
 namespace vantoro {
 namespace {
@@ -59,6 +62,68 @@ TEST_P(Tour, Rewards) {
   game.drag(hub + Vec2{600, -400}, hub + Vec2{600, 400}, 150ms);
   ASSERT_TRUE(game.waitFor("wheelResult"));
   shoot("wheel-result");
+  game.press("back");
+  game.run(2500ms);
+  shoot("wheel-paid");
+}
+
+TEST_P(Tour, Reconnecting) {
+  GameDriver& game = start();
+  startSavedGame(game, {.seatsFilled = 12, .credits = 300});
+  ButtonStrip& strip = game.modules().progression->strip;
+  strip.showReconnect();
+  strip.spinReconnect(/*dim=*/true);
+  game.run(300ms);
+  shoot("reconnect-silent");
+  strip.setReconnectBadge("3");
+  strip.spinReconnect(/*dim=*/false);
+  game.run(300ms);
+  shoot("reconnect-asked");
+}
+
+TEST_P(Tour, DailyChallenge) {
+  GameDriver& game = start();
+  startSavedGame(game, {.seatsFilled = 17, .adjust = [](Player& player, Globals&) {
+                          for (const SeatRecord& seat : player.seating.seatsOfRow(2, 2)) {
+                            player.savedChalData.seats.push_back(seat.number);
+                          }
+                          player.savedChalData.row = 1;
+                        }});
+  game.run(2s);
+  shoot("challenge-row");
+  game.tap(game.modules().overlay->notificationBubbles.getBubbles().at(0));
+  game.run(4s);
+  shoot("challenge-explained");
+  ASSERT_TRUE(closeHostPopup(game));
+
+  SavedChalData& saved = game.player().savedChalData;
+  Challenges& challenges = game.modules().progression->challenges;
+  const auto mark = [&](SavedChalData challenge, std::string_view name) {
+    challenges.resetNumChallenges();
+    saved = std::move(challenge);
+    challenges.recreateButtons();
+    game.run(2s);
+    shoot(name);
+  };
+  mark({.seats = {18, 19, 20, 24, 25, 26}, .block = 6}, "challenge-block");
+  mark({.seats = {18, 21, 23, 28, 31}, .random = 5}, "challenge-random");
+}
+
+TEST_P(Tour, RewardsOfThePictureEdition) {
+  GameDriver& game = start(pictureEdition());
+  startSavedGame(game, {.seatsFilled = 12, .credits = 50});
+  Progression& progression = *game.modules().progression;
+  progression.zorbitPopup.open();
+  game.run(2s);
+  shoot("picture-energy");
+  progression.dismissPopups();
+  progression.achievementPopUp.open(20);
+  game.run(2s);
+  shoot("picture-certificate");
+  progression.dismissPopups();
+  progression.wheel.createWheel();
+  ASSERT_TRUE(game.waitFor("UI_Wheel_Frame"));
+  shoot("picture-wheel");
 }
 
 }  // namespace

@@ -26,6 +26,16 @@ void cover(Shape& shape, const VisibleArea& screen) {
   shape.setSize(screen.size());
 }
 
+/// The picture edition has wedges of its own; where it ships without one, the common one serves.
+std::string wedgePicture(const Context& context, const WheelPrize& prize) {
+  const auto file = [](std::string_view name) {
+    return fmt::format("images/UI_Wheel_Wedge_{}.png", name);
+  };
+  const bool hasOwn = context.unique.is(EditionKey::fenwarra) &&
+                      context.stage.pictureSize(file(prize.pictureEditionPicture));
+  return file(hasOwn ? prize.pictureEditionPicture : prize.picture);
+}
+
 }  // namespace
 
 WheelView::WheelView(const Context& context, double scale)
@@ -96,13 +106,9 @@ void WheelView::addWheel(double scale) {
   wheel_ = root_->add<Group>();
   disc_ = wheel_->add<Group>({.name = "wheelDisc"});
   for (int wedge = 1; wedge <= wedgeCount; ++wedge) {
-    const WheelPrize& prize = wheelPrize(wedge);
-    const bool isPictureEdition = context_.unique.is(EditionKey::fenwarra);
-    const auto picture = disc_->add<Image>(
-        {.file = fmt::format("images/UI_Wheel_Wedge_{}.png",
-                             isPictureEdition ? prize.pictureEditionPicture : prize.picture),
-         .size = wheelSize::wedge * scale,
-         .anchor = {0, 0.5}});
+    const auto picture = disc_->add<Image>({.file = wedgePicture(context_, wheelPrize(wedge)),
+                                            .size = wheelSize::wedge * scale,
+                                            .anchor = {0, 0.5}});
     picture->rotation = wedge * wedgeAngle;
   }
   dragCircle_ = disc_->add<Circle>({.radius = wheelSize::dragRadius * scale});
