@@ -1,3 +1,4 @@
+#include "ads/ads.hpp"
 #include "app/modules.hpp"
 #include "overlay/overlay.hpp"
 #include "progression/progression.hpp"
@@ -38,6 +39,15 @@ TEST_P(Tour, LocksAndEnergy) {
   globals.tuesMultiplier = 3;
   globals.useTVOfferwall = true;
   game.player().creditData.creditRatex2 = true;
+  if (isTelevision()) {
+    struct WorkingAdverts : TvAdManager {
+      using TvAdManager::TvAdManager;
+      bool isSDKCompatible() const override { return true; }
+    };
+    Ads& ads = game.modules().ads;
+    ads.tvAdManager = std::make_unique<WorkingAdverts>(ads.events);
+    visit(progression.timeUnlockPopup.open(13), "seat-lock-advert");
+  }
   visit(progression.zorbitPopup.open(), "energy-friends");
 }
 
@@ -92,7 +102,7 @@ TEST_P(Tour, DailyChallenge) {
   game.run(2s);
   shoot("challenge-row");
   game.tap(game.modules().overlay->notificationBubbles.getBubbles().at(0));
-  game.run(4s);
+  game.run(7s);
   shoot("challenge-explained");
   ASSERT_TRUE(closeHostPopup(game));
 

@@ -64,7 +64,7 @@ private:
       cursor.remove();
     });
     scope.listen(cursor.backPressed, [this] { game.shell.backButtonMainFunctions(); });
-    scope.listen(game.progression->wheel.aboutToOpen, [&cursor] { cursor.setAlpha(0, 0ms); });
+    scope.listen(game.progression->wheel.aboutToOpen, [&cursor] { cursor.hideForStill(); });
   }
 
   void connectBlind() {

@@ -71,6 +71,10 @@ void KeyHints::layOut() {
   select_->setPosition({back_->x, back_->y - inset.y - 1.2 * iconSide - gap});
 }
 
+void KeyHints::hide() {
+  for (const Ref<Group>& hint : {zoomOut_, menu_, back_, select_}) hint->alpha = 0;
+}
+
 void KeyHints::update(const Situation& situation) {
   const bool isInMenu = situation.isInPlay && situation.isBlindLowered;
   fade(*zoomOut_, situation.isInPlay && situation.canZoomOut && !isInMenu, slowFadeStep);

@@ -19,6 +19,8 @@ public:
 
   /// One frame of their fading.
   void update(const Situation& situation);
+  /// At once. Those that are still wanted fade in again.
+  void hide();
 
 private:
   void layOut();

@@ -79,6 +79,11 @@ void MouseCursor::setAlpha(double alpha, Milliseconds time) {
   if (cursor_) cursor_->hand.fadeTo(alpha, time);
 }
 
+void MouseCursor::hideForStill() {
+  setAlpha(0, 0ms);
+  if (hints_) hints_->hide();
+}
+
 std::optional<CursorMode> MouseCursor::getMode() const {
   return cursor_ ? std::optional(cursor_->modes.mode()) : std::nullopt;
 }

@@ -43,6 +43,8 @@ public:
   bool cursorExists() const { return cursor_ != nullptr; }
   Ref<DisplayObject> getCursor() const;
   void setAlpha(double alpha, Milliseconds time = fadeTime);
+  /// Takes the hand and the key hints off the screen at once, as a still of it is to be taken.
+  void hideForStill();
 
   bool getButtonPressed(RemoteKey key) const { return input_.keys.isHeld(key); }
   std::optional<CursorMode> getMode() const;

@@ -110,7 +110,10 @@ void UnlockBlockPopUp::stamp() {
   popup_.layoutScope().transition(stamp,
                                   {.scale = 1, .alpha = 1, .time = 1s, .easing = easing::inSine});
   popup_.layoutScope().transition(texts_, {.alpha = 0.45, .time = 1s, .easing = easing::inSine});
-  popup_.setMiscOptions({.centerPress = popup_.layoutScope().guard([this] { unlock(); })});
+  // The hand has no button to point at, and would cover the stamp.
+  popup_.setMiscOptions({.delay = 0ms,
+                         .centerPress = popup_.layoutScope().guard([this] { unlock(); }),
+                         .overRideAlpha = true});
 }
 
 void UnlockBlockPopUp::unlock() {

@@ -100,8 +100,8 @@ void StripButton::addReconnectParts(const Context& context) {
                                .position = {-0.21 * side, 0},
                                .anchor = {0, 0.5}});
   label_ = group_->add<Text>({.font = context.images.fontsRaw.OSExBold,
-                              .fontSize = 60,
-                              .position = {17, 0},
+                              .fontSize = 46,  // Stays inside the cloud.
+                              .position = {7, 2},
                               .color = {0, 0.32, 0.498}});
 }
 
