@@ -105,6 +105,7 @@ TEST(Host, AClosedPopupBringsAboutWhatItPromised) {
   game.press("back");
   game.run(1s);
 
+  game.globals().wheelIsShowing = true;  // As a filled block leaves it.
   game.sayAndClose(Kind::fillFirstBlock);
   EXPECT_TRUE(game.runUntil([&] { return game.globals().wheelExists; }));
 }
