@@ -16,6 +16,7 @@
 #include "shared/edition/edition.hpp"
 #include "shared/globals.hpp"
 #include "shared/storage/jsonHandler.hpp"
+#include "shared/util/debugLog.hpp"
 
 namespace vantoro {
 namespace {
@@ -102,7 +103,11 @@ void Player::loadHoldings() {
   JsonHandler& store = context_.jsonHandler;
   // The game plays on the shipped layout. Loading the other copy only seeds it for the editor.
   store.loadFile(layoutFile);
-  if (auto layout = readLayout(store.loadFile(layoutFile, Directory::resources))) {
+  const Json shipped = store.loadFile(layoutFile, Directory::resources);
+  for (const auto& [number, block] : shipped.numberedItems()) {
+    if (isOldBlock(block)) context_.dprnt("[GAME] - need to resize content ", number);
+  }
+  if (auto layout = readLayout(shipped)) {
     seating = SeatingPlan(std::move(*layout));
   } else {
     context_.log.missingContent("layout", layoutFile);

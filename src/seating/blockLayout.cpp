@@ -38,7 +38,7 @@ bool pointInPolygon(const Corners& corners, Vec2 point) {
 }
 
 std::optional<Corners> readCorners(const Json& block) {
-  const bool isOld = block["configWidth"].stringOr() != configWidth;
+  const bool isOld = isOldBlock(block);
   Corners corners;
   int number = 0;
   for (Vec2& corner : corners) {
@@ -131,6 +131,10 @@ std::optional<Layout> readLayout(const Json& document) {
 
 Json writeLayout(const Layout& layout) {
   return Json::arrayOf(layout, writeBlock);
+}
+
+bool isOldBlock(const Json& block) {
+  return block["configWidth"].stringOr() != configWidth;
 }
 
 int countSeats(const Layout& layout) {

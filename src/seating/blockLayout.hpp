@@ -51,6 +51,8 @@ inline constexpr const char* layoutFile = "editData.json";
 /// has no blocks or one of them is unusable, as skipping a block would renumber the later seats.
 std::optional<Layout> readLayout(const Json& document);
 Json writeLayout(const Layout& layout);
+/// Whether a block of the file is in the old scale.
+bool isOldBlock(const Json& block);
 
 int countSeats(const Layout& layout);
 

@@ -86,8 +86,14 @@ void HostPopups::releaseStoredPopup() {
 void HostPopups::open(StoredPopup popup, std::optional<Pointer::Options> pointer) {
   const Kind kind = popup.cat;
   if (kind == Kind::blindTutorial) pointer = waitForBlindDown();
-  if (!popup.callback && pointer) {
-    popup.callback = scope_.guard([this, options = *pointer] { point(options); });
+  if (!popup.callback) {
+    popup.callback = scope_.guard([this, pointer] {
+      if (pointer) {
+        point(*pointer);
+      } else {
+        game_.context.dprnt("[G] - no pointer param");
+      }
+    });
   }
 
   const Ref<Group> group = game_.overlay.infoPopUp.open({.kind = kind,
