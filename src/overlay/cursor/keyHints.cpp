@@ -8,8 +8,11 @@ namespace {
 constexpr double iconSide = 120;
 constexpr double wideIconWidth = 279.375;
 constexpr double fontSize = 60;
-constexpr double labelOutline = 5;
+constexpr double labelGap = 20;
+constexpr double plateEnd = 45;
+constexpr double plateOpacity = 0.7;
 constexpr double gap = 10;
+constexpr double edgeMargin = 20;
 /// Of the screen, which an Android television may crop.
 constexpr double overscan = 0.05;
 constexpr double fadeStep = 0.1;
@@ -19,22 +22,27 @@ struct HintLook {
   const char* icon;
   Vec2 iconSize;
   const char* label;
-  double labelStart;  ///< From the icon's middle.
 };
 
 Ref<Group> addHint(const Context& context, Group& parent, const HintLook& look) {
   auto hint = parent.add<Group>();
   hint->alpha = 0;
   hint->add<Image>({.file = look.icon, .size = look.iconSize});
-  const auto label = newShadowText(*hint, {.text = look.label,
-                                           .font = context.images.fontsRaw.OSBold,
-                                           .fontSize = fontSize,
-                                           .position = {look.labelStart, 0},
-                                           .anchor = {0, 0.5},
-                                           .shadowColor = Color::black(),
-                                           .yOffset = -5});
+  newShadowText(*hint, {.text = look.label,
+                        .font = context.images.fontsRaw.OSBold,
+                        .fontSize = fontSize,
+                        .position = {look.iconSize.x / 2 + labelGap, 0},
+                        .anchor = {0, 0.5},
+                        .shadowColor = Color::black(),
+                        .yOffset = -5});
   // It has to be read over whatever the venue shows there.
-  label->face().outlineWidth = labelOutline;
+  const Bounds legend = hint->localBounds();
+  hint->add<Rect>({.size = {legend.width() + plateEnd, iconSide},
+                   .position = {legend.xMin, 0},
+                   .anchor = {0, 0.5},
+                   .color = Color::black(plateOpacity),
+                   .cornerRadius = iconSide / 2})
+      ->toBack();
   return hint;
 }
 
@@ -49,15 +57,14 @@ KeyHints::KeyHints(const Context& context)
   constexpr Vec2 square{iconSide, iconSide};
   const bool isAmazon = context.screen.isAmazonTVBuild;
   const char* backIcon = isAmazon ? "images/FireTV_back.png" : "images/AndroidTV_Back2.png";
-  zoomOut_ = addHint(context, *group_, {backIcon, square, "Zoom Out", 0.6 * iconSide});
+  zoomOut_ = addHint(context, *group_, {backIcon, square, "Zoom Out"});
   menu_ = addHint(context, *group_,
                   {isAmazon ? "images/FireTV_menu.png" : "images/AndroidTV_MenuOrBack.png",
-                   isAmazon ? square : Vec2(wideIconWidth, iconSide), "Toggle: Bar / Menu / Game",
-                   isAmazon ? iconSide : 1.5 * iconSide});
-  back_ = addHint(context, *group_, {backIcon, square, "Back / Cancel", iconSide});
-  select_ = addHint(context, *group_,
-                    {isAmazon ? "images/FireTV_fire.png" : "images/AndroidTV_OK.png", square * 1.5,
-                     "Select", iconSide});
+                   isAmazon ? square : Vec2(wideIconWidth, iconSide), "Toggle: Bar / Menu / Game"});
+  back_ = addHint(context, *group_, {backIcon, square, "Back / Cancel"});
+  select_ = addHint(
+      context, *group_,
+      {isAmazon ? "images/FireTV_fire.png" : "images/AndroidTV_OK.png", square * 1.5, "Select"});
 }
 
 void KeyHints::layOut() {
@@ -66,7 +73,9 @@ void KeyHints::layOut() {
   const double foot = screen.maxVisY - inset.y - 0.6 * iconSide;
   const double menuWidth = menu_->size().x;
   zoomOut_->setPosition({screen.centerX - inset.x - zoomOut_->size().x / 2, foot});
-  menu_->setPosition({screen.maxVisX - 0.1 * inset.x - menuWidth, foot});
+  // By its right end, so that its icon is clear of the lowered blind's last button.
+  menu_->setPosition(
+      {screen.maxVisX - 0.1 * inset.x - edgeMargin - menu_->localBounds().xMax, foot});
   back_->setPosition({menu_->x + 0.39 * menuWidth, foot - inset.y - iconSide - gap});
   select_->setPosition({back_->x, back_->y - inset.y - 1.2 * iconSide - gap});
 }
