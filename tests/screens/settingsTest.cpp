@@ -191,7 +191,7 @@ TEST(SettingsPage, ATelevisionHasFewerItemsAndScrollsThemUnderTheCursor) {
   bool isDone = false;
   pageOf(game).scrollInDirection(ScrollDirection::up, 3, [&](bool) { isDone = true; });
   ASSERT_TRUE(game.runUntil([&] { return isDone; }, 300ms));
-  EXPECT_NEAR(items.back()->localToContent().y, cursorY, 1);
+  EXPECT_NEAR(items.back()->localToContent().y, cursorY, 20);
   EXPECT_EQ(pageOf(game).getCurrentIndex(), 3);
 
   pageOf(game).getSubTabButtons().at(2)->firePress();

@@ -61,6 +61,7 @@ TEST_P(Tour, RatingPrompt) {
   startSavedGame(game, {.seatsFilled = 12});
   game.modules().screens->rateGamePopup.open();
   ASSERT_TRUE(game.waitFor("feedback"));
+  game.run(500ms);
   shoot("rating");
 }
 

@@ -66,6 +66,8 @@ InfoPage::InfoPage(const Context& gameContext, Group& parent, const Bounds& box,
   y += 2 * gap;
   version_ = addSmallPrint(versionText(), versionSize, {versionMargin, y}, 0);
   if (context.globals.isDebug) addDisplayFigures(y);
+  // The cursor has no item down there to scroll to.
+  if (context.screen.isTV) shrinkToFit();
 }
 
 void InfoPage::refresh() {

@@ -28,7 +28,10 @@ SubPage::SubPage(const Context& gameContext, Group& parent, const Bounds& box, b
 
 void SubPage::scrollToItem(int index, std::function<void()> onDone) {
   currentIndex_ = std::clamp(index, 1, static_cast<int>(items_.size()));
-  const double way = items_[static_cast<std::size_t>(currentIndex_ - 1)]->y - items_.front()->y;
+  const DisplayObject& item = *items_[static_cast<std::size_t>(currentIndex_ - 1)];
+  // A tall item stops sooner, so that its top is not cut off.
+  const double top = item.y - item.size().y / 2 - outlineWidth;
+  const double way = std::max(std::min(item.y - items_.front()->y, top), 0.0);
   view_->scrollTo(-way, scrollTime, std::move(onDone));
 }
 
@@ -44,6 +47,12 @@ void SubPage::removeItem(const Ref<DisplayObject>& item) {
   item->remove();
   items_.erase(found);
   if (shiftsCursor) scrollToItem(currentIndex_ - 1);
+}
+
+void SubPage::shrinkToFit() const {
+  const double scale = std::min(1.0, view_->height / (content().localBounds().yMax + outlineWidth));
+  content().setScale(scale);
+  content().x = width() * (1 - scale) / 2;
 }
 
 double SubPage::fontFactor(std::initializer_list<Language> languages, double factor) const {

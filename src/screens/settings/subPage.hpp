@@ -41,6 +41,9 @@ protected:
   /// Takes it off the sheet. A cursor that was on it steps back to the item before.
   void removeItem(const Ref<DisplayObject>& item);
 
+  /// Makes what is on the sheet small enough to be seen without scrolling.
+  void shrinkToFit() const;
+
   /// `factor` in those languages, whose words are long, and 1 in the others.
   double fontFactor(std::initializer_list<Language> languages, double factor) const;
   /// One line in the regular font, made smaller if it is wider than `room`.
