@@ -15,6 +15,14 @@ constexpr Bounds total{0.03, -0.11, 0.44, 0.24};
 constexpr double sumY = total.center().y;
 constexpr double headingY = -0.16;
 constexpr double headingSize = 0.04;
+constexpr double headingWidth = 0.2;
+constexpr double timesX = -0.23;
+constexpr double equalsX = -0.02;
+constexpr double signSize = 0.08;
+constexpr double signWidth = 0.1;
+/// Of the seat and of the can.
+constexpr double termSize = 0.16;
+constexpr double smallPrintSize = 0.036;
 constexpr double buttonX = 0.21;
 
 std::string subtitle(const Context& context) {
@@ -36,19 +44,19 @@ FriendBonusPanel::FriendBonusPanel(const HostModules& game, Group& parent, const
 
 void FriendBonusPanel::addSum() {
   const Context& context = game().context;
-  addLabel(context.phrases("friends"), {friendsX, headingY}, headingSize, 0.2);
-  addLabel(context.phrases("bonus"), {bonusX, headingY}, headingSize, 0.2);
+  addLabel(context.phrases("friends"), {friendsX, headingY}, headingSize, headingWidth);
+  addLabel(context.phrases("bonus"), {bonusX, headingY}, headingSize, headingWidth);
   addLabel(context.phrases("totalBonus"), {total.center().x, headingY}, headingSize, total.width());
 
   const SheetFrame chair =
       context.stage.loadSheet("images/texUnique.png")
           ->frame("chair_" + context.images.challengeColor(ChallengeKind::row).name);
   const auto seat = group().add<Image>({.frame = chair, .position = Vec2(friendsX, sumY) * side()});
-  if (chair) seat->setScale(0.16 * side() / chair.size().x);
+  if (chair) seat->setScale(termSize * side() / chair.size().x);
   counter_ = addLabel("0", {friendsX, sumY - 0.03}, 0.06, 0.14);
-  addLabel("×", {-0.23, sumY}, 0.08, 0.1);
-  addIcon("zorbit10", {bonusX, sumY}, 0.16);
-  addLabel("=", {-0.02, sumY}, 0.08, 0.1);
+  addLabel("×", {timesX, sumY}, signSize, signWidth);
+  addIcon("zorbit10", {bonusX, sumY}, termSize);
+  addLabel("=", {equalsX, sumY}, signSize, signWidth);
 }
 
 void FriendBonusPanel::addTotal(int friends) {
@@ -60,7 +68,7 @@ void FriendBonusPanel::addTotal(int friends) {
   if (!context.globals.hasLoggedIn) {
     newShadowText(group(), {.text = context.phrases("signInTomorrow"),
                             .font = context.images.fontsRaw.OSSemiBold,
-                            .fontSize = 0.036 * side(),
+                            .fontSize = smallPrintSize * side(),
                             .position = total.center() * side(),
                             .width = 0.92 * total.width() * side(),
                             .align = TextAlign::center});
@@ -79,7 +87,8 @@ void FriendBonusPanel::addTotal(int friends) {
 void FriendBonusPanel::addInviteButton() {
   const auto button = addButton(-buttonX, "Button_Invite", "invite");
   button->children().back()->x = -0.115 * side();
-  const auto label = addLabel(game().context.phrases("inviteFriendsBreak"), {0.05, 0}, 0.036, 0.21);
+  const auto label =
+      addLabel(game().context.phrases("inviteFriendsBreak"), {0.05, 0}, smallPrintSize, 0.21);
   button->insert(label);
   onButtonPress(game().context, *button, [this, &invite = *button] {
     if (!isClosing()) game().server.invite->share(invite.contentBounds());
