@@ -189,6 +189,28 @@ TEST_F(ContentStore, ANewCatalogueAppliesOnceItsPicturesAreInAndIsWholeAtTheNext
   EXPECT_EQ(test.context().catList.startUp().catalogVersionNumber, "1.03");
 }
 
+TEST_F(ContentStore, APictureLostOnTheWayHoldsBackOnlyTheCatalogueThatNeedsIt) {
+  server.serve("/catLists/1.03.json", catalogueText("1.03", R"(
+      "downloads": ["cut.png"], "All": {"en": {"generalPhrases": {"ok": "Righto"}}})"));
+  server.serve("/catLists/downloads/cut.png", {.fault = ServedReply::Fault::cutOff});
+  server.serve("/catLists/1.04.json", catalogueText("1.04", R"(
+      "All": {"en": {"generalPhrases": {"ok": "Cheers"}}})"));
+  int applies = 0;
+  test.scope().listen(context.catList.applied, [&](const Catalogue&) { ++applies; });
+  const std::string ok = context.phrases("ok");
+
+  context.catList.update("path", "1.03");
+  test.step(10);
+  EXPECT_EQ(applies, 0);
+  EXPECT_EQ(context.phrases("ok"), ok);
+
+  // A catalogue with nothing to fetch does not wait for the lost picture.
+  context.catList.update("path", "1.04");
+  test.step(10);
+  EXPECT_EQ(applies, 1);
+  EXPECT_EQ(context.phrases("ok"), "Cheers");
+}
+
 TEST_F(ContentStore, NoBadReplyReplacesAGoodFile) {
   const std::string picture = somePicture(test);
   ASSERT_TRUE(test->files.write("good.png", picture));

@@ -127,30 +127,36 @@ Catalogue CatList::fitToBuild(Catalogue catalogue) const {
 
 void CatList::receiveCatalogue() {
   awaitingAssets_ = fitToBuild(reader_->read(jsonHandler_.loadFile(catalogueFile)));
-  pendingAssets_.clear();
-  fetchMissingAssets(*awaitingAssets_);
-  applyOnceAssetsAreIn();
+  if (!fetchMissingAssets(*awaitingAssets_)) apply();
 }
 
-void CatList::fetchMissingAssets(const Catalogue& catalogue) {
-  if (downloads_.s3Path().empty()) return;
+bool CatList::fetchMissingAssets(const Catalogue& catalogue) {
+  if (downloads_.s3Path().empty()) return false;
+  bool isAnyMissing = false;
   for (const auto& [list, folder] : assetFolders) {
     for (const std::string& file : catalogue.*list) {
-      if (platform_.files.exists(file) || !pendingAssets_.insert(file).second) continue;
+      if (platform_.files.exists(file)) continue;
+      isAnyMissing = true;
+      pendingAssets_.insert(file);
       downloads_.fetchPicture(
           scope_,
           {.url = downloads_.contentUrl(folder + file), .file = file, .timeout = catalogueTimeout},
-          [this, file](bool /*isSaved*/) {
-            // A picture that the store lacks must not hold the catalogue back for ever; one that
-            // failed is simply asked for again at the next start.
-            if (pendingAssets_.erase(file) > 0) applyOnceAssetsAreIn();
+          [this, file](const Downloads::Outcome& outcome) {
+            // A reply of any kind ends the wait for the picture, even an error page that was not
+            // kept. Without one the picture stays awaited, and this run applies nothing more;
+            // the next start asks for it again.
+            if (!outcome.isAnswered) return;
+            if (const auto pending = pendingAssets_.find(file); pending != pendingAssets_.end()) {
+              pendingAssets_.erase(pending);
+            }
+            if (pendingAssets_.empty()) apply();
           });
     }
   }
+  return isAnyMissing;
 }
 
-void CatList::applyOnceAssetsAreIn() {
-  if (!pendingAssets_.empty()) return;
+void CatList::apply() {
   if (awaitingAssets_) downloaded_ = std::exchange(awaitingAssets_, std::nullopt);
   copySettings();
   applied.emit(current());

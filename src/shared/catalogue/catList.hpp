@@ -61,8 +61,10 @@ private:
   Catalogue chooseCatalogue();
   void receiveCatalogue();
   Catalogue fitToBuild(Catalogue catalogue) const;
-  void fetchMissingAssets(const Catalogue& catalogue);
-  void applyOnceAssetsAreIn();
+  /// False when every picture is in already.
+  bool fetchMissingAssets(const Catalogue& catalogue);
+  /// Applies the catalogue that came last.
+  void apply();
   void copySettings();
   bool isDeveloperSwitchOn(std::string_view setting) const;
   std::optional<std::vector<AdvertRow>> storedTradedAdverts();
@@ -78,7 +80,8 @@ private:
   Catalogue startUp_;
   std::optional<Catalogue> downloaded_;
   std::optional<Catalogue> awaitingAssets_;
-  std::set<std::string> pendingAssets_;
+  /// Asked for and not yet answered, over the whole run.
+  std::multiset<std::string> pendingAssets_;
   std::vector<AdvertRow> tradedAdverts_;
   Scope scope_;
 };

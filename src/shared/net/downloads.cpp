@@ -58,9 +58,18 @@ std::string Downloads::freshContentUrl(std::string_view path) const {
   return fmt::format("{}?r={}", url, platform_.random.between(1, cacheBusterRange));
 }
 
+Downloads::Ended Downloads::savedOnly(Done onDone) {
+  if (!onDone) return nullptr;
+  return [onDone = std::move(onDone)](const Outcome& outcome) { onDone(outcome.isSaved); };
+}
+
 Task Downloads::fetchPicture(Scope& scope, Request request, Done onDone) {
+  return fetchPicture(scope, std::move(request), savedOnly(std::move(onDone)));
+}
+
+Task Downloads::fetchPicture(Scope& scope, Request request, Ended onEnded) {
   const bool isNameSafe = isPlainPictureName(request.file);
-  return fetch(scope, std::move(request), isNameSafe, isWholePicture, std::move(onDone));
+  return fetch(scope, std::move(request), isNameSafe, isWholePicture, std::move(onEnded));
 }
 
 Task Downloads::fetchJson(Scope& scope, Request request, Done onDone, JsonCheck accept) {
@@ -70,7 +79,7 @@ Task Downloads::fetchJson(Scope& scope, Request request, Done onDone, JsonCheck 
     const Json document = Json::parseOrNull(body);
     return document.isContainer() && (!accept || accept(document));
   };
-  return fetch(scope, std::move(request), isNameSafe, isSound, std::move(onDone));
+  return fetch(scope, std::move(request), isNameSafe, isSound, savedOnly(std::move(onDone)));
 }
 
 bool Downloads::isAllowed(std::string_view url) const {
@@ -86,18 +95,19 @@ bool Downloads::openLink(const std::string& url) const {
 }
 
 Task Downloads::fetch(Scope& scope, Request request, bool isNameSafe,
-                      std::function<bool(std::string_view body)> isSound, Done onDone) {
-  if (!onDone) onDone = [](bool) {};
+                      std::function<bool(std::string_view body)> isSound, Ended onEnded) {
+  if (!onEnded) onEnded = [](const Outcome&) {};
   if (!isNameSafe || !isAllowed(request.url)) {
-    return scope.after(0ms, [onDone = std::move(onDone)] { onDone(false); });
+    return scope.after(0ms, [onEnded = std::move(onEnded)] { onEnded({}); });
   }
   return platform_.http.request(
       scope, {.url = request.url, .timeout = request.timeout},
       [&files = platform_.files, request, isSound = std::move(isSound),
-       onDone = std::move(onDone)](const HttpResponse& response) {
+       onEnded = std::move(onEnded)](const HttpResponse& response) {
         const bool isSuccess = response.status / 100 == 2;
-        onDone(isSuccess && isSound(response.body) &&
-               files.write(request.file, response.body, request.directory));
+        onEnded({.isSaved = isSuccess && isSound(response.body) &&
+                            files.write(request.file, response.body, request.directory),
+                 .isAnswered = !response.isNetworkError()});
       });
 }
 

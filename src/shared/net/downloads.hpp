@@ -26,7 +26,12 @@ public:
     Directory directory = Directory::documents;
     Milliseconds timeout = 6s;
   };
+  struct Outcome {
+    bool isSaved = false;
+    bool isAnswered = false;  ///< The server replied, whatever it said; false on a network error.
+  };
   using Done = std::function<void(bool isSaved)>;
+  using Ended = std::function<void(const Outcome& outcome)>;
   using JsonCheck = std::function<bool(const Json& document)>;
 
   explicit Downloads(Platform& platform);
@@ -41,6 +46,7 @@ public:
 
   /// Keeps a whole PNG or JPEG picture, under a plain picture name only.
   Task fetchPicture(Scope& scope, Request request, Done onDone = nullptr);
+  Task fetchPicture(Scope& scope, Request request, Ended onEnded);
   /// Keeps a JSON object or array that passes `accept`, when given, and never under a save's name.
   Task fetchJson(Scope& scope, Request request, Done onDone = nullptr, JsonCheck accept = nullptr);
 
@@ -50,8 +56,9 @@ public:
   bool openLink(const std::string& url) const;
 
 private:
+  static Ended savedOnly(Done onDone);
   Task fetch(Scope& scope, Request request, bool isNameSafe,
-             std::function<bool(std::string_view body)> isSound, Done onDone);
+             std::function<bool(std::string_view body)> isSound, Ended onEnded);
 
   Platform& platform_;
   std::string s3Path_;
