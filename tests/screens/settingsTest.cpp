@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "overlay/overlay.hpp"
 #include "screens/screens.hpp"
 #include "screens/settings/infoPage.hpp"
@@ -250,16 +252,38 @@ TEST(InformationPage, ThePictureEditionNamesItsSupplier) {
   EXPECT_THAT(game.fakes.urlOpener.opened, ElementsAre("mailto:post@pictures.example"));
 }
 
-TEST(InformationPage, TheLegalTextFollowsTheEdition) {
-  ContextDriver test;
-  const Phrases& phrases = test.context().phrases;
-  const std::string common = phrases("legalText");
-  const std::string marks = phrases("trademarkText");
-  EXPECT_EQ(legalText(EditionKey::zimra, phrases), common + "\n\n" + marks);
-  EXPECT_EQ(legalText(EditionKey::ondrela, phrases),
-            common + "\n" + phrases("legalOndrela") + "\n\n" + marks);
-  EXPECT_EQ(legalText(EditionKey::talbrisk, phrases),
-            phrases("legalTalbrisk") + "\n\nPowered by VANTORO. " + marks);
+TEST(InformationPage, TheLegalTextFollowsTheEditionAndLeavesOutWhatIsMissing) {
+  const std::map<std::string, std::string, std::less<>> all{{"legalText", "Common."},
+                                                            {"legalOndrela", "Ours."},
+                                                            {"legalTalbrisk", "Theirs."},
+                                                            {"trademarkText", "Marks."}};
+  struct Case {
+    EditionKey edition;
+    std::vector<std::string> missing;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {EditionKey::zimra, {}, "Common.\n\nMarks."},
+      {EditionKey::ondrela, {}, "Common.\nOurs.\n\nMarks."},
+      {EditionKey::ondrela, {"legalOndrela"}, "Common.\n\nMarks."},
+      {EditionKey::ondrela, {"legalText"}, "Ours.\n\nMarks."},
+      {EditionKey::ondrela, {"trademarkText"}, "Common.\nOurs."},
+      {EditionKey::corrandel, {"legalHestrel", "trademarkText"}, "Common."},
+      {EditionKey::talbrisk, {}, "Theirs.\n\nPowered by VANTORO. Marks."},
+      {EditionKey::talbrisk, {"trademarkText"}, "Theirs.\n\nPowered by VANTORO."},
+  };
+  for (const Case& test : cases) {
+    const PhraseLookup phrase = [&](std::string_view key) {
+      const auto found = all.find(key);
+      return found == all.end() || std::ranges::count(test.missing, key) ? std::string()
+                                                                         : found->second;
+    };
+    EXPECT_EQ(legalText(test.edition, phrase), test.expected)
+        << static_cast<int>(test.edition) << " without " << test.missing.size();
+  }
+  const std::string builtIn = legalText(EditionKey::talbrisk, [](std::string_view) { return ""; });
+  EXPECT_THAT(builtIn, HasSubstr("All rights reserved."));
+  EXPECT_THAT(builtIn, testing::EndsWith("Powered by VANTORO."));
 }
 
 }  // namespace

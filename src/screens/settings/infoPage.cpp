@@ -34,17 +34,30 @@ const char* noticeOf(EditionKey edition) {
   }
 }
 
+/// The parts that are not empty, with the separator between them.
+std::string joinPresent(std::initializer_list<std::string> parts, std::string_view separator) {
+  std::string joined;
+  for (const std::string& part : parts) {
+    if (part.empty()) continue;
+    if (!joined.empty()) joined += separator;
+    joined += part;
+  }
+  return joined;
+}
+
 }  // namespace
 
-std::string legalText(EditionKey edition, const Phrases& phrases) {
-  const std::string trademarks = phrases.findOr("trademarkText", "");
+std::string legalText(EditionKey edition, const PhraseLookup& phrase) {
+  const std::string trademarks = phrase("trademarkText");
   if (edition == EditionKey::talbrisk) {
-    return phrases.findOr("legalTalbrisk", builtInTalbriskText) + "\n\nPowered by VANTORO. " +
-           trademarks;
+    std::string notice = phrase("legalTalbrisk");
+    if (notice.empty()) notice = builtInTalbriskText;
+    return notice + "\n\n" + joinPresent({"Powered by VANTORO.", trademarks}, " ");
   }
-  std::string text = phrases.findOr("legalText", "");
-  if (const char* notice = noticeOf(edition)) text += "\n" + phrases.findOr(notice, "");
-  return text + "\n\n" + trademarks;
+  const char* editionNotice = noticeOf(edition);
+  const std::string notices =
+      joinPresent({phrase("legalText"), editionNotice ? phrase(editionNotice) : ""}, "\n");
+  return joinPresent({notices, trademarks}, "\n\n");
 }
 
 InfoPage::InfoPage(const Context& gameContext, Group& parent, const Bounds& box,
@@ -58,7 +71,7 @@ InfoPage::InfoPage(const Context& gameContext, Group& parent, const Bounds& box,
   addItem(privacy);
 
   double y = buttonHeight + 2 * gap;
-  y += addSmallPrint(legalText(context.unique.quizName, context.phrases), legalSize,
+  y += addSmallPrint(legalText(context.unique.quizName, std::cref(context.phrases)), legalSize,
                      {width() / 2, y}, 0.5, 0.95 * width())
            ->size()
            .y;

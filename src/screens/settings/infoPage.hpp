@@ -1,17 +1,22 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "screens/settings/subPage.hpp"
 #include "shared/kinds/editionKey.hpp"
 
 namespace vantoro {
 
-class Phrases;
 class SettingsActions;
 
-/// The edition's legal notices and the line on trade marks. A missing phrase reads as empty.
-std::string legalText(EditionKey edition, const Phrases& phrases);
+/// A phrase by its key; empty when the catalogue has none.
+using PhraseLookup = std::function<std::string(std::string_view)>;
+
+/// The edition's legal notices and the line on trade marks. A phrase that the catalogue lacks is
+/// left out with its line break, so no blank lines stand where it would have been.
+std::string legalText(EditionKey edition, const PhraseLookup& phrase);
 
 /// The way to the privacy policy, the legal text and the version.
 class InfoPage : public SubPage {
