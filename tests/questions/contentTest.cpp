@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/device/device.hpp"
 #include "platform/files/files.hpp"
 #include "questions/questions.hpp"
@@ -27,6 +30,7 @@ TEST(QuestionContent, EverySeatHasAWellFormedQuestion) {
   std::set<std::string> texts;
   std::set<std::pair<std::string, double>> orderKeys;
   std::map<int, int> timesRight;
+  std::map<std::string, std::vector<int>> rightInSeatOrder;
   for (int seat = 1; seat <= seatCount; ++seat) {
     const QuestionRecord* question = boundList(game).questionOf(seat);
     ASSERT_NE(question, nullptr) << "seat " << seat;
@@ -38,9 +42,23 @@ TEST(QuestionContent, EverySeatHasAWellFormedQuestion) {
     EXPECT_TRUE(question->n > 1 && orderKeys.emplace(question->cat, question->n).second);
     EXPECT_TRUE(question->version);
     ++timesRight[question->a];
+    rightInSeatOrder[question->cat].push_back(question->a);
   }
-  // Answers are never shuffled, so no letter may be a good guess.
+  // Answers are never shuffled, so no letter may be a good guess, nor the next seat's letter.
   for (const auto& [answer, count] : timesRight) EXPECT_LT(count, 0.3 * seatCount) << answer;
+  for (const auto& [block, answers] : rightInSeatOrder) {
+    SCOPED_TRACE(block);
+    const double even = double(answers.size()) / answersPerQuestion;
+    for (int answer = 1; answer <= answersPerQuestion; ++answer) {
+      const auto count = std::ranges::count(answers, answer);
+      EXPECT_TRUE(count >= std::ceil(even) - 1 && count <= std::floor(even) + 1)
+          << count << " of " << letterOfAnswer(answer);
+    }
+    for (size_t seat = 2; seat < answers.size(); ++seat) {
+      EXPECT_FALSE(answers[seat] == answers[seat - 1] && answers[seat] == answers[seat - 2])
+          << "three in a row from place " << seat - 1;
+    }
+  }
 }
 
 TEST(QuestionContent, EveryTextFitsItsBoxOnEveryDevice) {
