@@ -28,7 +28,7 @@ Pemble::Pemble(const Context& context)
     : context_(context),
       group_(context.stage.root().add<Group>({.name = "pemble"})),
       skeleton_(group_->add<Skeleton>(
-          {.file = "pemble.json",
+          {.file = "skeleton.json",
            .sheet = "images/pemble_v003.png",
            .skin = context.unique.is(EditionKey::fenwarra) ? "Fenwarra" : "default"})),
       scope_(context.scheduler) {
