@@ -39,10 +39,11 @@ void openWheel(RewardsGame& game) {
   ASSERT_TRUE(game.waitFor("UI_Wheel_Frame"));
 }
 
-/// With a straight swipe past the hub, as a finger would.
-void spin(RewardsGame& game, Milliseconds swipeTime = 200ms) {
+/// With a straight swipe past the hub, as a finger would: downwards turns it clockwise.
+void spin(RewardsGame& game, Milliseconds swipeTime = 200ms, bool isClockwise = true) {
   const Vec2 hub = game.find("wheelDisc")->localToContent();
-  game.drag(hub + Vec2{800, -500}, hub + Vec2{800, 500}, swipeTime);
+  const Vec2 swipe{0, isClockwise ? 500 : -500};
+  game.drag(hub + Vec2{800, 0} - swipe, hub + Vec2{800, 0} + swipe, swipeTime);
   ASSERT_TRUE(game.waitFor("wheelResult"));
 }
 
@@ -52,7 +53,7 @@ TEST(Wheel, PaysTheWedgeUnderThePointerOnceHoweverItIsLeft) {
   for (int round = 0; round < 32; ++round) {
     const Holdings before = holdings(game);
     openWheel(game);
-    spin(game, 6 * frameDuration + round * frameDuration / 2);
+    spin(game, 6 * frameDuration + round * frameDuration / 2, round % 4 < 2);
     const Holdings expected = promised(game, before);
     const bool quits = round % 2 == 0;
     seen.emplace(expected[0] > before[0], quits);

@@ -161,7 +161,11 @@ bool ButtonStrip::remove(StripButtonType type) {
 }
 
 void ButtonStrip::fadeOut(StripButtonType type) {
-  if (StripButton* button = find(type)) button->fadeOut([this, type] { remove(type); });
+  StripButton* button = find(type);
+  if (button == nullptr) return;
+  // Whichever button goes, the arrows stop as it starts to go.
+  stopSpinReconnect();
+  button->fadeOut([this, type] { remove(type); });
 }
 
 // The slots share the room between the seat counter and the badge, and stand on the band's foot.
