@@ -42,6 +42,26 @@ TEST_P(Tour, Question) {
   shoot("question-right");
 }
 
+/// Plays a while, then turns the device and lets the question settle in its new shape.
+void turnInMidQuestion(GameDriver& game, int seat, Milliseconds played) {
+  ASSERT_TRUE(openSeat(game, seat));
+  ASSERT_TRUE(waitForCountdown(game));
+  game.run(played);
+  game.turn();
+  game.run(1s);
+}
+
+TEST_P(Tour, TurnedQuestion) {
+  if (isTelevision()) return;
+  GameDriver& game = start();
+  startSavedGame(game, {.seatsFilled = 20});
+  ASSERT_NO_FATAL_FAILURE(turnInMidQuestion(game, 24, 9s));
+  shoot("question-turned");
+  ASSERT_TRUE(game.runUntil([&] { return openQuestion(game)->countdown().timerExpired(); }));
+  game.run(500ms);
+  shoot("question-timeout");
+}
+
 TEST_P(Tour, WrongAnswer) {
   GameDriver& game = start();
   startSavedGame(game, {.seatsFilled = 20});
@@ -87,6 +107,14 @@ TEST_P(Tour, PictureQuestion) {
   ASSERT_TRUE(game.waitFor("nextButton"));
   game.run(2s);
   shoot("picture-over");
+}
+
+TEST_P(Tour, TurnedPictureQuestion) {
+  if (isTelevision()) return;
+  GameDriver& game = start(pictureEdition());
+  startSavedGame(game, {.credits = 550});
+  ASSERT_NO_FATAL_FAILURE(turnInMidQuestion(game, 1, 12s));
+  shoot("picture-turned");
 }
 
 TEST_P(Tour, PictureStill) {
