@@ -58,7 +58,9 @@ TEST(JsonHandler, SeedsFromTheResourcesAndSkipsEmptyAndUnchangedDocuments) {
   JsonHandler store(*test);
   EXPECT_EQ(store.loadFile("absent.json"), Json::array());
   EXPECT_EQ(store.loadFile(scores), someScores());
-  EXPECT_TRUE(test->files.exists(scores));
+  EXPECT_NE(test->files.read(scores).value_or("[120,12]"), "[120,12]");
+  // Only the documents directory holds enciphered saves.
+  EXPECT_EQ(store.loadFile(scores, Directory::resources), someScores());
 
   const int writes = test.fileOperationCount();
   store.saveData(someScores(), scores);
