@@ -30,6 +30,7 @@ RemoteConnect::RemoteConnect(Context& context, ServerEvents& events)
     : context_(context), events_(events), scope_(context.scheduler) {}
 
 void RemoteConnect::authenticate(std::function<void()> onFail, std::function<void()>, bool) {
+  context_.globals.checkedInServer = false;
   events_.checkInFailed.emit();
   fail(onFail);
 }
