@@ -50,6 +50,28 @@ TEST(StartUp, ALongTipKeepsClearOfTheCounter) {
   }
 }
 
+TEST(StartUp, ATipOf105LettersOrMoreHasTheSmallerFont) {
+  GameDriver game;
+  const auto fontSizeFor = [&](const std::string& tip) {
+    game.modules().events.getTips = [tip] { return std::vector{tip}; };
+    game.turn();
+    game.turn();
+    const Ref<Text> shown = game.findTextContaining(tip);
+    return shown ? shown->fontSize() : 0;
+  };
+  std::string plain = "cafe";
+  std::string accented = "café";
+  for (int word = 0; word < 20; ++word) {
+    plain += " cafe";
+    accented += " café";
+  }
+  ASSERT_EQ(plain.size(), 104U);
+  const double usual = fontSizeFor(plain);
+  EXPECT_GT(usual, 0);
+  EXPECT_EQ(fontSizeFor(accented), usual);
+  EXPECT_LT(fontSizeFor(plain + "s"), usual);
+}
+
 TEST(StartUp, AVeryOldSaveIsResetBehindANotice) {
   GameDriver game;
   loadSavedGame(game, {.seatsFilled = 12});

@@ -43,6 +43,14 @@ std::string dotsFile(int steps) {
   return fmt::format("images/UI_Splash_Load_{}.png", steps / stepsPerDotsFrame % dotsFrames + 1);
 }
 
+/// Letters, not bytes: a tip in another language has letters of more than one.
+std::size_t characterCount(std::string_view text) {
+  constexpr unsigned char continuationMask = 0xC0;
+  constexpr unsigned char continuationBits = 0x80;
+  return static_cast<std::size_t>(std::ranges::count_if(
+      text, [](unsigned char byte) { return (byte & continuationMask) != continuationBits; }));
+}
+
 std::string percentText(int tracer) {
   return fmt::format("{}", std::ceil(tracer * percentPerStep));
 }
@@ -221,7 +229,8 @@ void Splash::showTip() {
   Text::Options text{.text = drawTip(),
                      .font = context_.images.fontsRaw.OSReg,
                      .width = room.width() * tipWidthShare};
-  text.fontSize = text.text.size() >= longTipLength ? tipPlace_.longFontSize : tipPlace_.fontSize;
+  text.fontSize =
+      characterCount(text.text) >= longTipLength ? tipPlace_.longFontSize : tipPlace_.fontSize;
 
   // A tip that would run over the counter moves up and, if that is not enough, shrinks.
   const auto height = [&] { return context_.stage.measureText(text).y; };
