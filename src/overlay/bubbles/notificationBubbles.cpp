@@ -33,8 +33,9 @@ constexpr std::array challengePopups{InfoPopupKind::challengeblock, InfoPopupKin
 NotificationBubbles::NotificationBubbles(Context& context, MenuOverlay& menuOverlay,
                                          OverlayHost& host)
     : context_(context), menuOverlay_(menuOverlay), host_(host), scope_(context.scheduler) {
-  scope_.listen(context.screen.orientationChanged, [this](Orientation) { jumpIntoOrder(); });
-  scope_.listen(menuOverlay.built, [this] { jumpIntoOrder(); });
+  scope_.listen(context.screen.orientationChanged,
+                [this](Orientation) { moveToPosition(/*instant=*/true); });
+  scope_.listen(menuOverlay.built, [this] { moveToPosition(/*instant=*/true); });
   scope_.listen(menuOverlay.scoresShown, [this] { removeOne(BubbleId::highscores()); });
   scope_.listen(context.connectivity.answered, [this](bool isOnline) {
     if (!isOnline) removeOne(BubbleId::highscores());
@@ -94,7 +95,7 @@ Bubble& NotificationBubbles::draw(Entry& entry, int position) {
   }
   bubble.face()->onTouch([this, id = entry.id](const TouchEvent& event) {
     if (context_.globals.wheelExists) return false;
-    if (event.phase == TouchPhase::ended) press(id);
+    if (event.phase == TouchPhase::ended) tapBubble(id);
     return true;
   });
   bubble.face()->onTap([](const TapEvent&) { return true; });
@@ -111,7 +112,7 @@ void NotificationBubbles::removeOne(const BubbleId& id) {
   const BubbleId gone = id;  // `id` may be one of those that are erased.
   if (!order_.remove(gone)) return;
   std::erase_if(entries_, [&](const Entry& entry) { return entry.id == gone; });
-  slideIntoOrder();
+  moveToPosition(/*instant=*/false);
 }
 
 void NotificationBubbles::removeAll() {
@@ -156,22 +157,21 @@ Vec2 NotificationBubbles::slot(int position) const {
   return {screen.maxVisX - rightMargin - inset, top + topMargin + pitch * (position - 1)};
 }
 
-void NotificationBubbles::jumpIntoOrder() {
+void NotificationBubbles::moveToPosition(bool instant) {
   for (const Entry& entry : entries_) {
-    if (entry.bubble) entry.bubble->jumpTo(slot(order_.positionOf(entry.id)));
-  }
-}
-
-void NotificationBubbles::slideIntoOrder() {
-  for (const Entry& entry : entries_) {
+    if (!entry.bubble) continue;
     const int position = order_.positionOf(entry.id);
-    if (entry.bubble) entry.bubble->slideTo(slot(position), slideStagger * (position - 1));
+    if (instant) {
+      entry.bubble->jumpTo(slot(position));
+    } else {
+      entry.bubble->slideTo(slot(position), slideStagger * (position - 1));
+    }
   }
 }
 
 // ---- Presses ----
 
-void NotificationBubbles::press(const BubbleId& id) {
+void NotificationBubbles::tapBubble(const BubbleId& id) {
   Bubble* bubble = find(id);
   if (bubble == nullptr || bubble->isLeaving()) return;
   if (id.kind != Kind::imageDownload) buttonPress(context_);

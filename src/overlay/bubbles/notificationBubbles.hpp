@@ -58,9 +58,9 @@ private:
   Bubble* find(const BubbleId& id) const;
   void fadeTo(double alpha);
   Vec2 slot(int position) const;
-  void jumpIntoOrder();
-  void slideIntoOrder();
-  void press(const BubbleId& id);
+  /// Lays the whole column out in its order, from the top.
+  void moveToPosition(bool instant);
+  void tapBubble(const BubbleId& id);
   void explainChallenge(ChallengeKind kind);
   void offerToCancel(const BubbleId& download);
 
