@@ -52,7 +52,7 @@ struct FriendActivity {
   std::string facebookID;
   int seatNumber = 0;
   Seconds age{};
-  bool wasRight = false;
+  std::optional<bool> wasRight;  ///< Absent when the server's result code is neither.
 };
 
 struct CommunityInfo {

@@ -35,10 +35,15 @@ TEST(FriendsBubbles, OnlyTheLastListShowsAndOnlyWithAPlainPictureAndARealSeat) {
   EXPECT_EQ(game.findAll("bubble").size(), 1U);
   EXPECT_TRUE(game.shows("tick"));
 
-  activity.emit({{.facebookID = "2", .seatNumber = 11}});
+  activity.emit({{.facebookID = "2", .seatNumber = 11, .wasRight = false}});
   game.run(4s);
   EXPECT_TRUE(game.shows("cross"));
   EXPECT_LT((game.find("bubbleHead2")->localToContent() - seatOnScreen(game, 11)).length(), 100);
+
+  // A result that is neither right nor wrong shows no mark.
+  activity.emit({{.facebookID = "2", .seatNumber = 12}});
+  game.run(1s);
+  EXPECT_FALSE(game.shows("tick") || game.shows("cross"));
 }
 
 TEST(ScoreOrder, OnlyAChangeOfPlacesCounts) {

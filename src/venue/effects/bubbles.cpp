@@ -80,7 +80,7 @@ bool BubbleHeads::hasPicture(const std::string& friendId) const {
          context_.stage.pictureSize(file, Directory::documents).has_value();
 }
 
-void BubbleHeads::show(const std::string& friendId, Vec2 point, bool wasRight) {
+void BubbleHeads::show(const std::string& friendId, Vec2 point, std::optional<bool> wasRight) {
   if (context_.globals.isVideoBuild || !hasPicture(friendId)) return;
 
   auto found = bubbles_.find(friendId);
@@ -91,8 +91,8 @@ void BubbleHeads::show(const std::string& friendId, Vec2 point, bool wasRight) {
   }
   Bubble& bubble = found->second;
   bubble.drift.target = point;
-  bubble.tick->isVisible = wasRight;
-  bubble.cross->isVisible = !wasRight;
+  bubble.tick->isVisible = wasRight == true;
+  bubble.cross->isVisible = wasRight == false;
 }
 
 BubbleHeads::Bubble BubbleHeads::make(const std::string& friendId, Vec2 point) {

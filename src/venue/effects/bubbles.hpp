@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -31,8 +32,9 @@ public:
 
   /// Shows the list in half a second, unless another comes first.
   void showActivity(std::span<const FriendActivity> rows);
-  /// Makes the friend's bubble, or moves it. A friend without a picture gets none.
-  void show(const std::string& friendId, Vec2 point, bool wasRight);
+  /// Makes the friend's bubble, or moves it, with a tick or a cross for the result when there is
+  /// one. A friend without a picture gets none.
+  void show(const std::string& friendId, Vec2 point, std::optional<bool> wasRight);
   void removeOne(const std::string& friendId) { bubbles_.erase(friendId); }
   void removeAll();
   void update(double venueScale);
