@@ -32,14 +32,14 @@ Progression::Progression(Context& context, Player& player, Server& server, Ads& 
 
   // A suspended game may be ended without another word.
   Globals& globals = context.globals;
-  scope_.listen(context.platform.lifecycle.suspended, [this, &globals] {
-    if (!globals.shouldWipeSandbox) creditOutstanding();
-  });
-  scope_.listen(context.platform.lifecycle.exiting, [this, &globals] {
+  const auto payNow = [this, &globals] {
     if (globals.shouldWipeSandbox) return;
-    bonusItem.pay(std::exchange(globals.rowRewardSize, 0));  // The host has not come to it.
+    // The host pays the first row as its page closes; a game that ends before pays it here.
+    if (globals.rowRewardSize) bonusItem.pay(std::exchange(*globals.rowRewardSize, 0));
     creditOutstanding();
-  });
+  };
+  scope_.listen(context.platform.lifecycle.suspended, payNow);
+  scope_.listen(context.platform.lifecycle.exiting, payNow);
 }
 
 void Progression::dismissPopups() {

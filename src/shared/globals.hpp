@@ -242,7 +242,7 @@ struct Globals {
   double friendRechargeRate = 1;
   bool hasGivenFreeZB = false;
   bool purchaseMade = false;
-  int rowRewardSize = 0;
+  std::optional<int> rowRewardSize;  ///< Of the first row, which the host pays; 0 once paid.
 
   // ---- Adverts and ratings ----
 

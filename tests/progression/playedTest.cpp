@@ -98,17 +98,37 @@ TEST(PlayedRewards, ABlockOpensWhenItsLimitIsReached) {
   EXPECT_TRUE(openSeat(game, game.player().seating.seatsOfBlock(3).front().number));
 }
 
-TEST(PlayedRewards, LeavingWhileTheHostExplainsTheFirstRowLosesNothing) {
-  RewardsGame game({.seatsFilled = 3});
-  game.globals().hasExplainedFillRow = false;
-  ASSERT_TRUE(openSeat(game, 4));
-  ASSERT_TRUE(answerRight(game));
-  ASSERT_TRUE(game.runUntil([&] { return game.globals().hasInfoPopupOpen; }));
-  const int before = game.credits();
-  game.restart();
-  ASSERT_TRUE(waitForVenue(game));
-  EXPECT_EQ(game.credits(), before + 40);
-  EXPECT_EQ(game.progression().bonusItem.outstandingCredits(), 0);
+TEST(PlayedRewards, LeavingWhileTheHostExplainsTheFirstRowPaysItOnce) {
+  using Leaving = std::function<void(RewardsGame&)>;
+  const std::map<std::string, Leaving> ways{
+      {"quitting", [](RewardsGame& game) { game.restart(); }},
+      {"being ended in the background",
+       [](RewardsGame& game) {
+         game.suspend();
+         game.crashAndRestart();
+       }},
+      {"coming back to the host",
+       [](RewardsGame& game) {
+         game.suspend();
+         game.resume();
+         ASSERT_TRUE(closeHostPopup(game));
+         game.run(5s);
+       }},
+  };
+
+  for (const auto& [name, leave] : ways) {
+    SCOPED_TRACE(name);
+    RewardsGame game({.seatsFilled = 3});
+    game.globals().hasExplainedFillRow = false;
+    ASSERT_TRUE(openSeat(game, 4));
+    ASSERT_TRUE(answerRight(game));
+    ASSERT_TRUE(game.runUntil([&] { return game.globals().hasInfoPopupOpen; }));
+    const int before = game.credits();
+    leave(game);
+    ASSERT_TRUE(waitForVenue(game));
+    game.run(2s);
+    EXPECT_EQ(game.credits() + game.progression().bonusItem.outstandingCredits(), before + 40);
+  }
 }
 
 TEST(PlayedRewards, TheOtherPopupsAnswerTheRemoteControl) {

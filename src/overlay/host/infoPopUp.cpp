@@ -233,8 +233,7 @@ void InfoPopUp::applyConsequence(Kind kind) {
       break;
     case Kind::fillFirstRow:
       scope_.after(rowRewardDelay, [this, &globals] {
-        const int reward = std::exchange(globals.rowRewardSize, 0);
-        rewardDue.emit(reward > 0 ? reward : usualRowReward);
+        rewardDue.emit(std::exchange(globals.rowRewardSize, std::nullopt).value_or(usualRowReward));
       });
       break;
     case Kind::scoresOpened:
