@@ -84,5 +84,16 @@ TEST(Sequin, NeverFadesToItsOwnColourAndBearsAPaletteOfOne) {
   EXPECT_EQ(lone.color(), Color::black());
 }
 
+TEST(SequinGrid, RunsTwoColumnsPastTheBoardAndWidensForTheScreensMargin) {
+  const SequinGrid grid({1000, 80}, 0);
+  EXPECT_EQ(grid.columns, 27);
+  EXPECT_EQ(grid.sequinSize, (Vec2{44, 10}));
+  EXPECT_GT(grid.columns * grid.sequinSize.x, 1000 + 2 * grid.sequinSize.x);
+
+  const SequinGrid letterboxed({1010, 80}, -60);
+  EXPECT_EQ(letterboxed.columns, 27);
+  EXPECT_DOUBLE_EQ(letterboxed.sequinSize.x, 1050 / (1010.0 / 40));
+}
+
 }  // namespace
 }  // namespace vantoro

@@ -7,8 +7,8 @@ namespace vantoro {
 namespace {
 
 constexpr double unit = BlindLayout::unit;
-constexpr double sequinWidth = 8 * unit;
-constexpr int sequinRows = 8;
+/// Beside the frame of the sequins, so that the dark backing shows between them at both ends.
+constexpr double backingOverhang = 13;
 
 /// Some editions' titles carry more above their lettering than below.
 double titleDrop(EditionKey edition) {
@@ -57,16 +57,18 @@ void HeaderArt::addBoard(const Bounds& board) {
 }
 
 void HeaderArt::addSequins(const Bounds& board) {
+  const VisibleArea& screen = context_.screen;
+  const SequinGrid grid(
+      board.size(), screen.focusMinVis == VisibleArea::Axis::x ? screen.minVisX : screen.minVisY);
+  const Vec2 size = grid.sequinSize;
   const Theme& theme = context_.images;
-  group_->add<Rect>({.size = board.size(),
-                     .position = board.center(),
+  group_->add<Rect>({.size = {grid.frameWidth + 2 * size.x + backingOverhang, board.height()},
+                     .position = {board.xMin + grid.frameWidth / 2, board.center().y},
                      .fill = Gradient{theme.sequinBG1, theme.sequinBG2}});
 
   const SheetFrame frame = context_.mainSheet.frame("rect01");
-  const Vec2 size{sequinWidth, board.height() / sequinRows};
-  const auto columns = static_cast<int>(std::ceil(board.width() / size.x));
-  for (int column = 0; column < columns; ++column) {
-    for (int row = 0; row < sequinRows; ++row) {
+  for (int column = 0; column < grid.columns; ++column) {
+    for (int row = 0; row < SequinGrid::rows; ++row) {
       const Sequin sequin(theme.sequinPalette, context_.random);
       const Vec2 center{board.xMin + size.x * (column + 0.5), board.yMin + size.y * (row + 0.5)};
       sequins_.push_back(

@@ -1,5 +1,7 @@
 #include "overlay/blind/sequin.hpp"
 
+#include <cmath>
+
 #include "platform/core/random.hpp"
 
 namespace vantoro {
@@ -8,7 +10,17 @@ namespace {
 constexpr int shortestFadeMs = 450;
 constexpr int longestFadeMs = 2050;
 
+constexpr double nominalWidth = 40;
+constexpr double frameOverhang = 100;
+
 }  // namespace
+
+SequinGrid::SequinGrid(Vec2 board, double screenMargin)
+    : frameWidth(board.x + screenMargin + frameOverhang) {
+  const double nominalColumns = board.x / nominalWidth;
+  columns = static_cast<int>(std::floor(nominalColumns)) + 2;
+  sequinSize = {frameWidth / nominalColumns, board.y / rows};
+}
 
 Sequin::Sequin(std::span<const Color> palette, Random& random)
     : palette_(palette), next_(random.between(0, static_cast<int>(palette.size()) - 1)) {
