@@ -16,15 +16,11 @@ bool encloses(const Bounds& outer, const Bounds& inner) {
 }  // namespace
 
 void Batch::addQuad(const std::array<Vertex, 4>& corners) {
-  const auto first = static_cast<Index>(vertices.size());
-  for (const Vertex& corner : corners) vertices.push_back(corner);
-  for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<Index>(first + corner));
+  for (const int corner : {0, 1, 2, 0, 2, 3}) vertices.push_back(corners[corner]);
 }
 
 void Batch::addMesh(std::span<const Vertex> points, std::span<const Index> triangles) {
-  const auto first = static_cast<Index>(vertices.size());
-  vertices.insert(vertices.end(), points.begin(), points.end());
-  for (const Index point : triangles) indices.push_back(static_cast<Index>(first + point));
+  for (const Index point : triangles) vertices.push_back(points[point]);
 }
 
 void Pass::begin(std::shared_ptr<Texture> target, Vec2 pixelSize, Color background) {
@@ -55,7 +51,7 @@ void Pass::cover(const Bounds& area, int clip) {
   background_.reset();
 }
 
-Batch& Pass::batchFor(Material material, const Bounds& area, std::size_t vertexCount) {
+Batch& Pass::batchFor(Material material, const Bounds& area) {
   const ClipRegion& clip = clips_[material.clip];
   const Bounds shown = intersection(area, clip.box);
   if (!clip.masks.empty()) {
@@ -63,9 +59,7 @@ Batch& Pass::batchFor(Material material, const Bounds& area, std::size_t vertexC
   } else if (material.clip != 0 && encloses(clip.box, area)) {
     material.clip = 0;
   }
-  const auto takes = [&](const Batch& batch) {
-    return batch.material == material && batch.vertices.size() + vertexCount <= maxVertices;
-  };
+  const auto takes = [&](const Batch& batch) { return batch.material == material; };
   if (runLength_ >= longRun && takes(batches_[batchCount_ - 1])) {
     unmarked_.push_back(shown);
     return batches_[batchCount_ - 1];
@@ -88,7 +82,6 @@ std::size_t Pass::openBatch(const Material& material) {
   Batch& batch = batches_[batchCount_];
   batch.material = material;
   batch.vertices.clear();
-  batch.indices.clear();
   keep(material.picture.texture);
   return batchCount_++;
 }

@@ -11,18 +11,21 @@
 
 namespace vantoro {
 
-/// The triangles of one draw call.
+/// The triangles of one draw call, three vertices to each. A software rasteriser draws such a list
+/// faster than the same triangles through an index, though it holds half as many vertices again.
 struct Batch {
+  /// A corner of a mesh's triangle, counted among the mesh's points.
   using Index = std::uint16_t;
 
   /// Corners go round the quad.
   void addQuad(const std::array<Vertex, 4>& corners);
-  /// `triangles` count from the first of these vertices.
+  /// `triangles` count from the first of `points`.
   void addMesh(std::span<const Vertex> points, std::span<const Index> triangles);
+
+  std::size_t triangleCount() const { return vertices.size() / 3; }
 
   Material material;
   std::vector<Vertex> vertices;
-  std::vector<Index> indices;
 };
 
 /// Everything that is drawn on one surface, in as few batches as it allows.
@@ -32,13 +35,14 @@ struct Batch {
 /// although they alternate in the display list.
 class Pass {
 public:
+  /// The most points that one mesh can have.
   static constexpr std::size_t maxVertices = 1 << 16;
 
   /// Empties the pass but keeps its memory. A null target is the window.
   void begin(std::shared_ptr<Texture> target, Vec2 pixelSize, Color background);
 
-  /// The batch that takes so many vertices within `area`; good until the next call.
-  Batch& batchFor(Material material, const Bounds& area, std::size_t vertexCount);
+  /// The batch that takes what is drawn within `area`; good until the next call.
+  Batch& batchFor(Material material, const Bounds& area);
   /// Announces that the next thing drawn is opaque all over `area`. If it hides the whole surface,
   /// everything before it is dropped.
   void cover(const Bounds& area, int clip);

@@ -3,11 +3,6 @@
 namespace vantoro {
 namespace {
 
-// A huge batch is handed over in slices, so that the driver fills the first while it still sorts
-// the next. For an ordinary one the flushes would cost more than they gain.
-constexpr std::size_t hugeBatchIndices = 24000;
-constexpr std::size_t sliceIndices = 6000;
-
 GLfloat single(double value) {
   return static_cast<GLfloat>(value);
 }
@@ -85,14 +80,7 @@ void drawTriangles(const Batch& batch) {
   feed(Shader::textureCoordinate, 2, GL_FLOAT, &first.u);
   feed(Shader::color, 4, GL_UNSIGNED_BYTE, &first.color);
   feed(Shader::hue, 1, GL_FLOAT, &first.hue);
-
-  const std::size_t count = batch.indices.size();
-  const std::size_t slice = count > hugeBatchIndices ? sliceIndices : count;
-  for (std::size_t start = 0; start < count; start += slice) {
-    if (start > 0) glFlush();
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(std::min(slice, count - start)),
-                   GL_UNSIGNED_SHORT, &batch.indices[start]);
-  }
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.vertices.size()));
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ Affine viewOf(const Bounds& area, Vec2 pixels) {
 void count(FrameStats& stats, const Pass& pass) {
   for (const Batch& batch : pass.batches()) {
     ++stats.drawCalls;
-    stats.triangles += static_cast<int>(batch.indices.size() / 3);
+    stats.triangles += static_cast<int>(batch.triangleCount());
   }
 }
 

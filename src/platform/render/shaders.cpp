@@ -18,7 +18,9 @@ precision highp sampler2D;
 #else
 precision mediump float;
 #endif
+#ifndef UNTINTED
 varying vec4 v_color;
+#endif
 #ifndef SOLID
 varying vec2 v_uv;
 #endif
@@ -41,7 +43,9 @@ uniform vec3 u_maskDown[2];
 
 void main() {
   gl_Position = vec4(a_position * u_view.xy + u_view.zw, 0.0, 1.0);
-  v_color = a_color;
+#ifndef UNTINTED
+  v_color = a_color;  // Interpolating what is not used would cost every pixel.
+#endif
 #ifndef SOLID
   v_uv = a_uv;
 #endif

@@ -45,7 +45,7 @@ void fillBox(Pass& pass, const Brush& brush, const Bounds& box, const Affine& vi
   material.isOpaque = paysToBeOpaque(brush, box, area);
   if (material.isOpaque && view.keepsUpright()) pass.cover(area, material.clip);
   const auto corner = [&](double x, double y) { return brush.vertex({x, y}, view(Vec2(x, y))); };
-  pass.batchFor(material, area, 4)
+  pass.batchFor(material, area)
       .addQuad({corner(box.xMin, box.yMin), corner(box.xMax, box.yMin), corner(box.xMax, box.yMax),
                 corner(box.xMin, box.yMax)});
 }
@@ -73,8 +73,8 @@ void fillOutline(Pass& pass, const Brush& brush, const Outline& outline, const B
   const Bounds area = grown(boundsOf(outline), 1);
   Material inside = brush.material;
   inside.isOpaque = thickness >= 1 && paysToBeOpaque(brush, box, area);
-  pass.batchFor(inside, area, count).addMesh({vertices.data(), count}, triangulate(outline));
-  pass.batchFor(brush.material, area, 2 * count).addMesh(vertices, joinRings(2, count, true));
+  pass.batchFor(inside, area).addMesh({vertices.data(), count}, triangulate(outline));
+  pass.batchFor(brush.material, area).addMesh(vertices, joinRings(2, count, true));
 }
 
 void strokeOutline(Pass& pass, const Brush& brush, const Outline& outline, bool isClosed,
@@ -97,8 +97,7 @@ void strokeOutline(Pass& pass, const Brush& brush, const Outline& outline, bool 
       area = area.unitedWith(Bounds::around(pixel, {}));
     }
   }
-  pass.batchFor(brush.material, area, vertices.size())
-      .addMesh(vertices, joinRings(ringsOfStroke, count, isClosed));
+  pass.batchFor(brush.material, area).addMesh(vertices, joinRings(ringsOfStroke, count, isClosed));
 }
 
 }  // namespace vantoro

@@ -31,9 +31,8 @@ void drawText(Pass& pass, GlyphAtlas& atlas, const Text& text, const Placement& 
   const auto drawGlyphs = [&](const Tint& tint, double outlineEms) {
     if (tint.isClear()) return;
     GlyphAtlas::Strike& strike = atlas.strike(*layout.font, emPixels, outlineEms);
-    const std::size_t count = std::min(layout.glyphs.size(), Pass::maxVertices / 4);
-    Batch& batch = pass.batchFor(material, area, 4 * count);
-    for (const GlyphLayout::Glyph& glyph : std::span(layout.glyphs).first(count)) {
+    Batch& batch = pass.batchFor(material, area);
+    for (const GlyphLayout::Glyph& glyph : layout.glyphs) {
       const auto& [ink, source] = atlas.glyph(strike, glyph.id);
       const Vec2 pen = corner + glyph.pen;
       const auto vertex = [&](double x, double y, double u, double v) {

@@ -39,12 +39,9 @@ Quad quadOf(const TiledMap::Tile& tile, const Bounds& cell, const Bounds& source
 
 void addQuads(Pass& pass, const Material& material, const Bounds& area,
               std::span<const Quad> quads) {
-  while (!quads.empty()) {
-    const std::size_t count = std::min(quads.size(), Pass::maxVertices / 4);
-    Batch& batch = pass.batchFor(material, area, 4 * count);
-    for (const Quad& quad : quads.first(count)) batch.addQuad(quad);
-    quads = quads.subspan(count);
-  }
+  if (quads.empty()) return;
+  Batch& batch = pass.batchFor(material, area);
+  for (const Quad& quad : quads) batch.addQuad(quad);
 }
 
 }  // namespace
