@@ -25,7 +25,8 @@ struct Vertex {
 
   float x, y, u, v;
   std::uint32_t color;  ///< As a pixel of Pixels.
-  float hue;            ///< Here and not in the material, so that all hues share a batch.
+  /// Here and not in the material, so that all hues share a batch. A sprite's side in pixels.
+  float hue;
 };
 
 inline constexpr std::uint32_t opaqueWhite = 0xffffffff;
@@ -62,7 +63,9 @@ enum class Shading : std::uint8_t {
   litPicture,
   pixelate,
   blur,
-  custom
+  custom,
+  sprite,          ///< A picture drawn whole as a square point: one vertex at its centre.
+  untintedSprite,  ///< Stands in for `sprite` as `untinted` does for `picture`.
 };
 
 /// What the rarer shadings need besides a texture.

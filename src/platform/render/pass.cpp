@@ -29,6 +29,7 @@ void Pass::begin(std::shared_ptr<Texture> target, Vec2 pixelSize, Color backgrou
   clips_.assign(1, {{0, 0, pixelSize.x, pixelSize.y}});
   uniforms_.assign(1, {});
   kept_.clear();
+  largestSprite_ = 0;
   cellsPerPixel_ =
       1 / std::max(std::max(pixelSize.x, pixelSize.y) / cellsAlongLongSide, minCellPixels);
   columns_ = static_cast<int>(pixelSize.x * cellsPerPixel_) + 1;

@@ -11,8 +11,9 @@
 
 namespace vantoro {
 
-/// The triangles of one draw call, three vertices to each. A software rasteriser draws such a list
-/// faster than the same triangles through an index, though it holds half as many vertices again.
+/// The triangles of one draw call, three vertices to each, or its sprites, one vertex to each. A
+/// software rasteriser draws a list of triangles faster than the same triangles through an index,
+/// though it holds half as many vertices again.
 struct Batch {
   /// A corner of a mesh's triangle, counted among the mesh's points.
   using Index = std::uint16_t;
@@ -22,7 +23,9 @@ struct Batch {
   /// `triangles` count from the first of `points`.
   void addMesh(std::span<const Vertex> points, std::span<const Index> triangles);
 
-  std::size_t triangleCount() const { return vertices.size() / 3; }
+  std::size_t triangleCount() const {
+    return material.shading == Shading::sprite ? 2 * vertices.size() : vertices.size() / 3;
+  }
 
   Material material;
   std::vector<Vertex> vertices;
@@ -40,6 +43,11 @@ public:
 
   /// Empties the pass but keeps its memory. A null target is the window.
   void begin(std::shared_ptr<Texture> target, Vec2 pixelSize, Color background);
+  /// Lets whole, upright, square pictures up to `side` pixels be drawn as points, which costs a
+  /// sixth of the vertices and spares the seam between two triangles. Only where the rows run up,
+  /// as on the window, does a point show its picture the right way up.
+  void allowSprites(double side) { largestSprite_ = side; }
+  double largestSprite() const { return largestSprite_; }
 
   /// The batch that takes what is drawn within `area`; good until the next call.
   Batch& batchFor(Material material, const Bounds& area);
@@ -77,6 +85,7 @@ private:
   std::vector<ClipRegion> clips_;
   std::vector<Uniforms> uniforms_;
   std::vector<std::shared_ptr<Texture>> kept_;  // Objects may go between building and drawing.
+  double largestSprite_ = 0;
 
   // For each cell of a coarse grid, the last batch that draws in it.
   std::vector<std::uint32_t> grid_;

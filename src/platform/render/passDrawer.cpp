@@ -64,10 +64,12 @@ void setUniforms(const Shader& shader, const Uniforms& uniforms, const EffectInp
 }
 
 Shading cheapestShading(const Batch& batch, const ClipRegion& clip) {
-  if (batch.material.shading != Shading::picture || !clip.masks.empty())
-    return batch.material.shading;
+  const Shading shading = batch.material.shading;
+  if ((shading != Shading::picture && shading != Shading::sprite) || !clip.masks.empty())
+    return shading;
   const auto isWhite = [](const Vertex& vertex) { return vertex.color == opaqueWhite; };
-  return std::ranges::all_of(batch.vertices, isWhite) ? Shading::untinted : Shading::picture;
+  if (!std::ranges::all_of(batch.vertices, isWhite)) return shading;
+  return shading == Shading::sprite ? Shading::untintedSprite : Shading::untinted;
 }
 
 void drawTriangles(const Batch& batch) {
@@ -80,7 +82,8 @@ void drawTriangles(const Batch& batch) {
   feed(Shader::textureCoordinate, 2, GL_FLOAT, &first.u);
   feed(Shader::color, 4, GL_UNSIGNED_BYTE, &first.color);
   feed(Shader::hue, 1, GL_FLOAT, &first.hue);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.vertices.size()));
+  const bool isSprite = batch.material.shading == Shading::sprite;
+  glDrawArrays(isSprite ? GL_POINTS : GL_TRIANGLES, 0, static_cast<GLsizei>(batch.vertices.size()));
 }
 
 }  // namespace

@@ -9,6 +9,15 @@
 namespace vantoro {
 namespace {
 
+/// Beyond this a sprite covers too much for the seam between two triangles to matter.
+constexpr double largestWorthwhileSprite = 256;
+
+double largestSprite() {
+  std::array<GLfloat, 2> range{};
+  glGetFloatv(GL_ALIASED_POINT_SIZE_RANGE, range.data());
+  return std::min<double>(range[1], largestWorthwhileSprite);
+}
+
 /// From content units to the pixels of a picture of `area`.
 Affine viewOf(const Bounds& area, Vec2 pixels) {
   return Affine::place({}, 0, {pixels.x / area.width(), pixels.y / area.height()}) *
@@ -19,6 +28,9 @@ void count(FrameStats& stats, const Pass& pass) {
   for (const Batch& batch : pass.batches()) {
     ++stats.drawCalls;
     stats.triangles += static_cast<int>(batch.triangleCount());
+    if (batch.material.shading == Shading::sprite) {
+      stats.sprites += static_cast<int>(batch.vertices.size());
+    }
   }
 }
 
@@ -86,6 +98,7 @@ private:
     const auto attempt = [&] {
       list.canvases.clear();
       list.picture.begin(target, pixels, background);
+      if (!target) list.picture.allowSprites(largestSprite_);
       Painter painter(list, list.picture, atlas_, maxTextureSize());
       paint(painter);
     };
@@ -108,6 +121,7 @@ private:
   Shaders shaders_;
   TextureStore textures_;
   GlyphAtlas atlas_;
+  double largestSprite_ = largestSprite();
   DrawList frame_;
   Milliseconds time_{};
 };

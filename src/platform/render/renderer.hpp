@@ -13,6 +13,7 @@ class Stage;
 struct FrameStats {
   int drawCalls = 0;
   int triangles = 0;
+  int sprites = 0;  ///< Pictures drawn as points, two triangles' worth each.
 };
 
 /// Draws a Stage with OpenGL ES 2 or later, over the pixels that the stage's metrics give.

@@ -8,10 +8,19 @@ namespace vantoro {
 namespace {
 
 // In the order of Shading.
-constexpr std::array shadingNames{"SOLID",       "PICTURE",  "UNTINTED", "HUE",   "LIT",
-                                  "LIT_PICTURE", "PIXELATE", "BLUR",     "CUSTOM"};
+constexpr std::array shadingNames{"SOLID",  "PICTURE",     "UNTINTED",       "HUE",
+                                  "LIT",    "LIT_PICTURE", "PIXELATE",       "BLUR",
+                                  "CUSTOM", "SPRITE",      "UNTINTED_SPRITE"};
 
 constexpr std::string_view varyings = R"(
+#ifdef SPRITE
+#define PICTURE
+#define POINT
+#endif
+#ifdef UNTINTED_SPRITE
+#define UNTINTED
+#define POINT
+#endif
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 precision highp float;
 precision highp sampler2D;
@@ -21,8 +30,13 @@ precision mediump float;
 #ifndef UNTINTED
 varying vec4 v_color;
 #endif
-#ifndef SOLID
+#if !defined(SOLID) && !defined(POINT)
 varying vec2 v_uv;
+#endif
+#ifdef POINT
+#define UV gl_PointCoord
+#else
+#define UV v_uv
 #endif
 #ifdef HUE
 varying vec3 v_hue;
@@ -46,7 +60,9 @@ void main() {
 #ifndef UNTINTED
   v_color = a_color;  // Interpolating what is not used would cost every pixel.
 #endif
-#ifndef SOLID
+#ifdef POINT
+  gl_PointSize = a_hue;
+#elif !defined(SOLID)
   v_uv = a_uv;
 #endif
 #ifdef HUE
@@ -82,12 +98,12 @@ float maskAt(sampler2D mask, vec2 uv, vec2 pixelSize) {
 
 void main() {
 #ifdef UNTINTED
-  vec4 color = texture2D(u_texture, v_uv);
+  vec4 color = texture2D(u_texture, UV);
 #else
   vec4 color = v_color;
 #endif
 #if defined(PICTURE) || defined(HUE) || defined(LIT_PICTURE)
-  color *= texture2D(u_texture, v_uv);
+  color *= texture2D(u_texture, UV);
 #endif
 #ifdef HUE
   color.rgb = clamp(color.rgb * v_hue.x + color.gbr * v_hue.y + color.brg * v_hue.z, 0.0, color.a);

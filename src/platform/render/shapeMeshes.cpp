@@ -12,6 +12,31 @@ bool paysToBeOpaque(const Brush& brush, const Bounds& box, const Bounds& area) {
   return area.width() * area.height() >= minOpaqueArea && brush.isOpaqueOver(box);
 }
 
+/// Whether the quad shows its whole picture on an upright square, with one colour, in a way that a
+/// point can stand in for.
+bool isSprite(const Pass& pass, const Material& material, const Affine& view,
+              const std::array<Vertex, 4>& corners) {
+  constexpr double tolerance = 1e-5;
+  constexpr double pixelTolerance = 1e-3;
+  const auto& [topLeft, topRight, bottomRight, bottomLeft] = corners;
+  const double side = bottomRight.x - topLeft.x;
+  const bool isSquare = view.keepsUpright() && view.xAxis.x > 0 && view.yAxis.y > 0 &&
+                        std::abs(bottomRight.y - topLeft.y - side) < pixelTolerance;
+  const bool showsWhole = std::abs(topLeft.u) < tolerance && std::abs(topLeft.v) < tolerance &&
+                          std::abs(bottomRight.u - 1) < tolerance &&
+                          std::abs(bottomRight.v - 1) < tolerance;
+  const bool isPlain = topLeft.color == topRight.color && topLeft.color == bottomRight.color &&
+                       topLeft.color == bottomLeft.color;
+  // The driver leaves out a point whose middle is off the surface, edge and all.
+  const Bounds& surface = pass.clip(0).box;
+  const Vec2 middle((topLeft.x + bottomRight.x) / 2, (topLeft.y + bottomRight.y) / 2);
+  const bool isOnSurface = middle.x > surface.xMin && middle.x < surface.xMax &&
+                           middle.y > surface.yMin && middle.y < surface.yMax;
+  return material.shading == Shading::picture && pass.clip(material.clip).masks.empty() &&
+         side >= 1 && side <= pass.largestSprite() && isSquare && showsWhole && isPlain &&
+         isOnSurface;
+}
+
 /// The triangles between neighbouring rings of `count` vertices each.
 std::vector<Batch::Index> joinRings(std::size_t rings, std::size_t count, bool isClosed) {
   std::vector<Batch::Index> triangles;
@@ -45,9 +70,20 @@ void fillBox(Pass& pass, const Brush& brush, const Bounds& box, const Affine& vi
   material.isOpaque = paysToBeOpaque(brush, box, area);
   if (material.isOpaque && view.keepsUpright()) pass.cover(area, material.clip);
   const auto corner = [&](double x, double y) { return brush.vertex({x, y}, view(Vec2(x, y))); };
-  pass.batchFor(material, area)
-      .addQuad({corner(box.xMin, box.yMin), corner(box.xMax, box.yMin), corner(box.xMax, box.yMax),
-                corner(box.xMin, box.yMax)});
+  const std::array corners{corner(box.xMin, box.yMin), corner(box.xMax, box.yMin),
+                           corner(box.xMax, box.yMax), corner(box.xMin, box.yMax)};
+  if (isSprite(pass, material, view, corners)) {
+    material.shading = Shading::sprite;
+    const Vertex& topLeft = corners[0];
+    const Vertex& bottomRight = corners[2];
+    Vertex point = topLeft;
+    point.x = (topLeft.x + bottomRight.x) / 2;
+    point.y = (topLeft.y + bottomRight.y) / 2;
+    point.hue = bottomRight.x - topLeft.x;
+    pass.batchFor(material, area).vertices.push_back(point);
+  } else {
+    pass.batchFor(material, area).addQuad(corners);
+  }
 }
 
 void fillOutline(Pass& pass, const Brush& brush, const Outline& outline, const Bounds& box,

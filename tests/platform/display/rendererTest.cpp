@@ -184,6 +184,48 @@ TEST_F(RendererTest, BatchingKeepsTheOrderOfWhatOverlaps) {
   expectSpots({{176, 96, {1, 0.5, 0.5}}});
 }
 
+// The window draws them as points, a capture as quads: the two must agree to the pixel. (Where an
+// edge runs through the middles of a row of pixels, a capture would take the row on the other
+// side.)
+TEST_F(RendererTest, SquarePicturesLookTheSameAsPoints) {
+  addResource("disc.png", png(24, 24, [](int x, int y) {
+                const double distance = (Vec2(x, y) / 24 - Vec2(0.5, 0.5)).length();
+                return white.withAlpha(std::max(0.0, 1 - 2 * distance));
+              }));
+  const struct {
+    const char* file;
+    Vec2 position;
+    double scale;
+    Color tint;
+  } pictures[] = {
+      {"quarters.png", {20.5, 30.3}, 1, white}, {"quarters.png", {60.7, 30}, 2.5, white},
+      {"quarters.png", {120, 40.4}, 1, green},  {"disc.png", {100.5, 100.6}, 1, white},
+      {"disc.png", {150.3, 120.6}, 0.5, red},   {"quarters.png", {3, 190}, 2, white},
+      {"quarters.png", {-4, 150}, 1.5, white},  {"disc.png", {198, -3}, 1, blue},
+      {"quarters.png", {180, 60}, -1, white},   {"disc.png", {40.5, 150}, 1, Color::grey(0.5)},
+  };
+  for (const auto& [file, position, scale, tint] : pictures) {
+    auto picture = root.add<Image>({.file = file, .position = position, .color = tint});
+    picture->setScale(scale);
+  }
+  root.children().back()->alpha = 0.5;
+  EXPECT_EQ(renderer->build(0ms).sprites, 7);  // Not the mirrored one, nor those centred outside.
+  const Pixels points = draw();
+  const Pixels quads = stage.captureScreen().texture->pixels();
+  int differences = 0;
+  for (int y = 0; y < points.height; ++y) {
+    for (int x = 0; x < points.width; ++x) {
+      const Color point = points.at(x, y);
+      const Color quad = quads.at(x, y);
+      const double worst = std::max(
+          {std::abs(point.r - quad.r), std::abs(point.g - quad.g), std::abs(point.b - quad.b)});
+      differences += worst > 1.5 / 255 ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(differences, 0);
+  expectSpots(points, {{16, 26, red}, {24, 26, green}, {16, 34, blue}, {24, 34, white}});
+}
+
 TEST_F(RendererTest, TextStaysSharpAndOutlivesAFullAtlas) {
   auto text = root.add<Text>({.text = "I",
                               .font = "OpenSans-Bold",
