@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "platform/crypto/crypto.hpp"
 #include "platform/device/device.hpp"
 #include "platform/files/files.hpp"
@@ -85,6 +89,22 @@ TEST(JsonHandler, LosesNoSaveThatItCannotReadOrReplace) {
   EXPECT_TRUE(store.saveData(someScores(), scores));
   EXPECT_EQ(test->files.read("scores.json.unreadable"), "older");
   EXPECT_EQ(test->files.read("scores.json.unreadable2"), "damaged");
+}
+
+TEST(JsonHandler, SetsAsideASaveThatCouldNotBeReadWhenLoadedThoughItCanBeNow) {
+  if (::geteuid() == 0) GTEST_SKIP() << "The owner's permissions do not bind this user.";
+  const std::string saved = *aesEncrypt("[120,12]", crypto::md5Hex("phrase"));
+  TestPlatform test({.documents = {{scores, saved}, {"savePassPhrase.txt", "phrase"}}});
+  const std::filesystem::path phrase = test->files.path("savePassPhrase.txt");
+
+  // Shut for a moment, so the game plays on from defaults.
+  std::filesystem::permissions(phrase, std::filesystem::perms::none);
+  JsonHandler store(*test);
+  EXPECT_TRUE(store.loadFile(scores).empty());
+
+  std::filesystem::permissions(phrase, std::filesystem::perms::owner_read);
+  EXPECT_TRUE(store.saveData(Json::array({0, 0}), scores));
+  EXPECT_EQ(test->files.read("scores.json.unreadable"), saved);
 }
 
 TEST(JsonHandler, SavesNothingUnderAKeyThatTheNextStartWouldLack) {

@@ -53,7 +53,10 @@ Json JsonHandler::loadFile(std::string_view file, Directory directory) {
     document = isSave ? decipher(stored) : Json::parseOrNull(stored);
     if (isSave && !document.isContainer()) {
       readable_.erase(std::string(file));
+      unread_.emplace(file);
       log_.write(fmt::format("The saved file {} cannot be read.", file));
+    } else if (isSave) {
+      unread_.erase(std::string(file));
     }
   } else if (const auto seed = files_.read(file, Directory::resources)) {
     document = Json::parseOrNull(*seed);
@@ -97,7 +100,10 @@ Json JsonHandler::decipher(std::string_view stored) const {
 
 bool JsonHandler::setAsideIfUnreadable(std::string_view file) {
   if (readable_.contains(file)) return true;
-  if (files_.exists(file) && !decipher(files_.read(file).value_or("")).isContainer()) {
+  // What was played in its place came from defaults, even if the file can be read by now.
+  const bool wasUnread = unread_.contains(file);
+  if (files_.exists(file) &&
+      (wasUnread || !decipher(files_.read(file).value_or("")).isContainer())) {
     std::string aside = fmt::format("{}.unreadable", file);
     for (int copy = 2; files_.exists(aside); ++copy) {
       aside = fmt::format("{}.unreadable{}", file, copy);
@@ -105,6 +111,7 @@ bool JsonHandler::setAsideIfUnreadable(std::string_view file) {
     if (!files_.rename(file, aside)) return false;
     log_.write(fmt::format("{} has been set aside as {}.", file, aside));
   }
+  unread_.erase(std::string(file));
   readable_.emplace(file);
   return true;
 }

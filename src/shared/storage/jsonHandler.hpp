@@ -30,7 +30,8 @@ public:
   Json loadFile(std::string_view file, Directory directory = Directory::documents);
 
   /// Replaces the file in the documents directory, unless it holds this text already. A save that
-  /// cannot be deciphered is first set aside as "<file>.unreadable". False, with a line in the log
+  /// cannot be deciphered, or could not be when it was loaded, is first set aside as
+  /// "<file>.unreadable". False, with a line in the log
   /// and the old file kept, when the document should have been written and was not.
   bool saveData(const Json& document, std::string_view file, IfEmpty ifEmpty = IfEmpty::skip);
 
@@ -50,6 +51,7 @@ private:
   std::string saveFileKey_;
   std::string legacySaveFileKey_;
   std::set<std::string, std::less<>> readable_;  ///< Enciphered files known to be safe to replace.
+  std::set<std::string, std::less<>> unread_;    ///< Those that could not be read when loaded.
 };
 
 }  // namespace vantoro
