@@ -1,7 +1,9 @@
 #include "overlay/overlay.hpp"
 #include "platform/display/tileMap.hpp"
 #include "platform/files/files.hpp"
+#include "platform/json/json.hpp"
 #include "player/shell.hpp"
+#include "questions/bank/questionManager.hpp"
 #include "screenshots/tour.hpp"
 #include "server/server.hpp"
 #include "shared/device/gameClock.hpp"
@@ -32,6 +34,14 @@ TEST_P(Tour, VenueWelcome) {
 
 TEST_P(Tour, VenueSeats) {
   GameDriver& game = start();
+  // A bank that has no question for one seat of block 1.
+  const std::string bankFile = questionBankFile(Language::en);
+  Json bank = Json::array();
+  for (Json question :
+       Json::parseOrNull(game->files.read(bankFile, Directory::resources).value_or("")).items()) {
+    bank.append(bank.size() == 3 ? question.set("q", "X") : question);
+  }
+  ASSERT_TRUE(game->files.write(bankFile, bank.dump(), Directory::documents));
   startSavedGame(game, {.seatsFilled = 6});
   Player& player = game.player();
   player.prevA[7].markRight(1);
