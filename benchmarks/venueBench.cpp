@@ -2,7 +2,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <ctime>
 
 #include "platform/render/renderer.hpp"
 #include "player/shell.hpp"
@@ -15,16 +17,42 @@ namespace {
 
 constexpr int allSeats = 360;
 
-Milliseconds timeOf(const std::function<void()>& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::steady_clock::now() - start;
+/// The processor time of this thread alone. On a busy machine the wall clock also counts the
+/// moments in which others had the processor.
+Milliseconds threadTime() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
 }
 
-void report(benchmark::State& state, std::vector<Milliseconds> times) {
-  std::ranges::sort(times);
-  state.counters["median_ms"] = times[times.size() / 2].count();
-  state.counters["worst_ms"] = times.back().count();
+struct Sample {
+  Milliseconds wall;
+  Milliseconds processor;
+};
+
+Sample timeOf(const std::function<void()>& work) {
+  const auto start = std::chrono::steady_clock::now();
+  const Milliseconds startOfThread = threadTime();
+  work();
+  return {std::chrono::steady_clock::now() - start, threadTime() - startOfThread};
+}
+
+Milliseconds median(std::vector<Milliseconds> times) {
+  std::ranges::nth_element(times, times.begin() + times.size() / 2);
+  return times[times.size() / 2];
+}
+
+void report(benchmark::State& state, const std::vector<Sample>& samples) {
+  std::vector<Milliseconds> wall;
+  std::vector<Milliseconds> processor;
+  for (const Sample& sample : samples) {
+    wall.push_back(sample.wall);
+    processor.push_back(sample.processor);
+  }
+  state.counters["median_ms"] = median(wall).count();
+  state.counters["worst_ms"] = std::ranges::max(wall).count();
+  state.counters["cpu_median_ms"] = median(processor).count();
+  state.counters["cpu_worst_ms"] = std::ranges::max(processor).count();
 }
 
 /// At most 1 ms and 50 draw calls.
@@ -40,7 +68,7 @@ void venueFrameWhilePanning(benchmark::State& state, bool isCloseUp) {
 
   const Vec2 center = game.visibleBounds().center();
   game.touchDown(center);
-  std::vector<Milliseconds> times;
+  std::vector<Sample> times;
   double angle = 0;
   int drawCalls = 0;
   for ([[maybe_unused]] auto frame : state) {
@@ -62,14 +90,14 @@ void venueReloadAfterAQuestion(benchmark::State& state) {
     game.modules().shell.reloadScene();
     game.step(2);
   };
-  std::vector<Milliseconds> times;
+  std::vector<Sample> times;
   for ([[maybe_unused]] auto turn : state) {
     game.player().prevA[allSeats] = {};
     reload();
     game.run(4s);
     game.player().prevA[allSeats].markRight(1);
     times.push_back(timeOf(reload));
-    state.SetIterationTime(std::chrono::duration<double>(times.back()).count());
+    state.SetIterationTime(std::chrono::duration<double>(times.back().wall).count());
     game.run(4s);
   }
   report(state, times);
