@@ -16,15 +16,6 @@ testing::AssertionResult outcome(bool isMet, const GameDriver& game, std::string
   return testing::AssertionFailure() << otherwise << "; the screen shows " << game.describe();
 }
 
-bool canChooseSeat(GameDriver& game) {
-  const Globals& globals = game.globals();
-  VenueScene* scene = game.modules().venue->scene();
-  return scene != nullptr && globals.hasAddedGameUpdate && scene->vars.canClickSeat &&
-         !globals.isFirstStartup && !globals.hasQuestionPopUpOpen && !globals.hasJustTappedSeat &&
-         !globals.shouldBlockSeatTouchForAd && !scene->theatre.camera.isMoving() &&
-         scene->hostPopups.isScreenFree() && scene->hostPopups.storedPopups().empty();
-}
-
 /// Ends at rest, so that there is no fling, and too late to pair with the next release.
 void dragView(GameDriver& game, Vec2 way) {
   const Vec2 reach = game.visibleBounds().size() / 4;
@@ -50,6 +41,15 @@ testing::AssertionResult pressSeat(GameDriver& game, int seat) {
 }
 
 }  // namespace
+
+bool canChooseSeat(GameDriver& game) {
+  const Globals& globals = game.globals();
+  VenueScene* scene = game.modules().venue->scene();
+  return scene != nullptr && globals.hasAddedGameUpdate && scene->vars.canClickSeat &&
+         !globals.isFirstStartup && !globals.hasQuestionPopUpOpen && !globals.hasJustTappedSeat &&
+         !globals.shouldBlockSeatTouchForAd && !scene->theatre.camera.isMoving() &&
+         scene->hostPopups.isScreenFree() && scene->hostPopups.storedPopups().empty();
+}
 
 TestOptions editionWithGallery() {
   const auto built = [](const char* file) {

@@ -26,6 +26,9 @@ testing::AssertionResult passWelcome(GameDriver& game, bool wantsTutorials = tru
 /// Turns the pages of the host's pop-up until it has gone. Does nothing without one.
 testing::AssertionResult closeHostPopup(GameDriver& game);
 
+/// A seat can be chosen now: no question or pop-up is open or waiting, and the camera is at rest.
+bool canChooseSeat(GameDriver& game);
+
 /// Runs until a seat can be chosen: no question is open, the entry that follows it is over and the
 /// camera is at rest. It closes the host's pop-ups on the way, but no others.
 testing::AssertionResult waitForSeats(GameDriver& game);

@@ -1,0 +1,179 @@
+#include "support/touchPlayer.hpp"
+
+#include "overlay/overlay.hpp"
+#include "player/player.hpp"
+#include "progression/progression.hpp"
+#include "questions/view/questionLook.hpp"
+#include "screens/screens.hpp"
+#include "seating/seatLock.hpp"
+#include "shared/catalogue/phrases.hpp"
+#include "shared/device/gameClock.hpp"
+#include "shared/view.hpp"
+#include "support/questionDriver.hpp"
+#include "support/venueDriver.hpp"
+
+namespace vantoro {
+
+TouchPlayer::TouchPlayer(GameDriver& game) : game_(game) {
+  follow();
+}
+
+void TouchPlayer::follow() {
+  game_.scope().listen(game_.modules().progression->challenges.completed,
+                       [this](ChallengeKind kind) { journey.challengesCompleted.insert(kind); });
+}
+
+int TouchPlayer::credits() const {
+  return game_.player().consumableData.playerCredits;
+}
+
+bool TouchPlayer::isLocked(int seat) const {
+  const Player& player = game_.player();
+  const auto stamp = player.prevT.find(seat);
+  return stamp != player.prevT.end() &&
+         lockTimeLeft(stamp->second, game_.context().clock.utcSecond(),
+                      lockoutSeconds(player.creditData.halfLockoutTime)) > 0s;
+}
+
+bool TouchPlayer::isPlayable(int seat) const {
+  const Player& player = game_.player();
+  return game_.globals().unlockedBlocks[player.seating.seat(seat).blockNumber] &&
+         !player.prevA[seat].isRight() && !isLocked(seat);
+}
+
+std::optional<int> TouchPlayer::nextSeat() const {
+  const Challenges& challenges = game_.modules().progression->challenges;
+  std::optional<int> lowest;
+  for (const SeatRecord& seat : game_.player().seating.seatsTable()) {
+    if (!isPlayable(seat.number)) continue;
+    if (challenges.markOf(seat.number)) return seat.number;
+    if (!lowest) lowest = seat.number;
+  }
+  return lowest;
+}
+
+testing::AssertionResult TouchPlayer::settle() {
+  const MenuOverlay& blind = game_.modules().overlay->menuOverlay;
+  for (int round = 0; round < 400; ++round) {
+    const Bounds screen = game_.visibleBounds();
+    const double middle = screen.center().x;
+    if (openQuestion(game_) != nullptr) {
+      return testing::AssertionFailure() << "A question is open: " << game_.describe();
+    }
+    if (game_.find("wheelDisc") && !game_.find("wheelResult")) {
+      if (auto spun = spinWheel(); !spun) return spun;
+      game_.tap("wheelResult");
+    } else if (blind.getIsBlindLowered()) {
+      game_.drag({middle, screen.yMax - 300}, {middle, screen.yMin + 100}, 500ms);
+    } else if (game_.find("pointer") && blind.waitForBlindDown) {
+      // The host's hand shows where to pull the blind down.
+      game_.drag({middle, screen.yMin + 200}, {middle, screen.yMax - 300}, 1s);
+    } else if (game_.find("sharePopup")) {
+      game_.tap("cancel");
+    } else if (game_.find("getZorbit") || game_.find("seatLock")) {
+      game_.tap(game_.find("cross") ? game_.find("cross")->localToContent() : besidePanel());
+    } else if (game_.find("stamp")) {
+      ++journey.blockUnlocks;
+      game_.tap(besidePanel());
+    } else if (game_.modules().screens->rateGamePopup.isShowing()) {
+      game_.tap(besidePanel());
+    } else if (game_.globals().hasInfoPopupOpen) {
+      answerHost();
+    } else if (canChooseSeat(game_) && blind.getIsBlindRaised()) {
+      return testing::AssertionSuccess();
+    }
+    game_.run(300ms);
+  }
+  return testing::AssertionFailure() << "The venue stayed busy: " << game_.describe();
+}
+
+testing::AssertionResult TouchPlayer::spinWheel() {
+  // A flick while the wheel is still coming in misses it.
+  for (int flick = 0; flick < 5; ++flick) {
+    if (!game_.waitFor("wheelDisc")) break;
+    const Vec2 hub = game_.find("wheelDisc")->localToContent();
+    game_.drag(hub + Vec2{800, 500}, hub + Vec2{800, -500});
+    if (game_.waitFor("wheelResult", 20s)) {
+      ++journey.wheelsSpun;
+      return testing::AssertionSuccess();
+    }
+  }
+  return testing::AssertionFailure() << "The wheel did not stop: " << game_.describe();
+}
+
+void TouchPlayer::answerHost() {
+  const Phrases& phrases = game_.context().phrases;
+  if (game_.find("confirm")) {
+    game_.tap("confirm");
+  } else if (game_.find(phrases("no"))) {
+    game_.tap(phrases("no"));
+  } else if (game_.find(phrases("yes"))) {
+    game_.tap(phrases("yes"));
+  } else {
+    game_.tap(game_.visibleBounds().center());
+  }
+  game_.run(400ms);
+}
+
+Vec2 TouchPlayer::besidePanel() const {
+  const VisibleArea& screen = game_.context().screen;
+  return {screen.maxVisX - 20, screen.maxVisY - 20};
+}
+
+testing::AssertionResult TouchPlayer::openSeat(int seat) {
+  // A block that has just opened shows its stamp at the first touch, which takes the seat's tap.
+  testing::AssertionResult opened = vantoro::openSeat(game_, seat);
+  for (int attempt = 0; attempt < 3 && !opened; ++attempt) {
+    if (auto settled = settle(); !settled) return settled;
+    opened = vantoro::openSeat(game_, seat);
+  }
+  return opened;
+}
+
+testing::AssertionResult TouchPlayer::tapSeatFor(int seat, std::string_view popup) {
+  // The first tap may go to a can, or raise the blind.
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    if (auto settled = settle(); !settled) return settled;
+    if (auto tapped = tapSeat(game_, seat); !tapped) return tapped;
+    for (int round = 0; round < 20; ++round) {
+      if (game_.find(popup)) return testing::AssertionSuccess();
+      if (game_.globals().hasInfoPopupOpen) answerHost();
+      game_.run(300ms);
+    }
+  }
+  return testing::AssertionFailure() << popup << " did not come: " << game_.describe();
+}
+
+testing::AssertionResult TouchPlayer::answer(bool isRight) {
+  // The host may speak before the countdown starts.
+  for (int wait = 0; wait < 100 && !waitForCountdown(game_); ++wait) {
+    if (game_.globals().hasInfoPopupOpen) answerHost();
+  }
+  const int choice = isRight ? rightAnswer(game_) : wrongAnswer(game_);
+  if (auto result = chooseAnswer(game_, choice); !result) return result;
+  if (!isRight) ++journey.wrongAnswers;
+  return waitForQuestionToClose(game_);
+}
+
+testing::AssertionResult TouchPlayer::useHint(Hint hint) {
+  if (auto result = waitForCountdown(game_); !result) return result;
+  const std::string button = hintButtonName(hint);
+  for (int wait = 0; wait < 60 && (!game_.find(button) || game_.globals().hasInfoPopupOpen);
+       ++wait) {
+    if (game_.globals().hasInfoPopupOpen) answerHost();
+    game_.run(250ms);
+  }
+  if (auto result = tapHint(game_, hint); !result) return result;
+  journey.hintsUsed.insert(hint);
+  switch (hint) {
+    case Hint::askFriend:
+      if (auto shown = game_.waitFor("share"); !shown) return shown;
+      game_.tap("share");
+      return waitForQuestionToClose(game_);
+    case Hint::fiftyFifty: return answer(true);
+    case Hint::instantWin: return waitForQuestionToClose(game_);
+  }
+  return testing::AssertionFailure() << "No such hint";
+}
+
+}  // namespace vantoro

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string_view>
+
+#include "questions/play/questionRules.hpp"
+#include "shared/kinds/challengeKind.hpp"
+#include "support/gameDriver.hpp"
+
+namespace vantoro {
+
+/// A player who plays by touch alone and deals with whatever comes up as a person would: hears the
+/// host out and says no to his offers, spins the wheel, puts pop-ups away and lifts the blind. It
+/// looks at the game's state only to see what a person sees on the screen.
+///
+///     TouchPlayer player(game);
+///     ASSERT_TRUE(player.settle());
+///     ASSERT_TRUE(player.openSeat(*player.nextSeat()));
+///     ASSERT_TRUE(player.answer(true));
+class TouchPlayer {
+public:
+  /// What has come up on the way.
+  struct Journey {
+    int wrongAnswers = 0;
+    int wheelsSpun = 0;
+    int blockUnlocks = 0;
+    std::set<Hint> hintsUsed;
+    std::set<ChallengeKind> challengesCompleted;
+  };
+
+  explicit TouchPlayer(GameDriver& game);
+
+  /// Runs, dealing with pop-ups, until a seat can be chosen.
+  testing::AssertionResult settle();
+
+  /// A seat of today's challenge first, then the lowest that can be played: its block is open, it
+  /// is not filled and not locked. None when every such seat is locked.
+  std::optional<int> nextSeat() const;
+  bool isPlayable(int seat) const;
+  bool isLocked(int seat) const;
+
+  /// Brings the seat into view, taps it and runs until its question is open.
+  testing::AssertionResult openSeat(int seat);
+  /// Taps the seat until the pop-up of that name comes, and leaves that open.
+  testing::AssertionResult tapSeatFor(int seat, std::string_view popup);
+  /// Answers the open question, and runs until it has gone.
+  testing::AssertionResult answer(bool isRight);
+  /// Asking a friend sends the question away; the other hints help to answer it right.
+  testing::AssertionResult useHint(Hint hint);
+
+  /// Taps through the host's pages, saying no to what he offers.
+  void answerHost();
+
+  int credits() const;
+
+  /// Call after a restart, which replaces everything that was followed.
+  void follow();
+
+  Journey journey;
+
+private:
+  testing::AssertionResult spinWheel();
+  Vec2 besidePanel() const;
+
+  GameDriver& game_;
+};
+
+}  // namespace vantoro
