@@ -62,11 +62,11 @@ TEST(WholeGame, ANewPlayerFillsTheHouseByTouch) {
     } else {
       ASSERT_TRUE(player.answer(true)) << "seat " << *seat;
     }
-    // A night away every 25 answers brings a new day and its challenge; with five seats left, too
+    // A day away every 25 answers brings a new day and its challenge; with five seats left, too
     // few for a row or a patch, the day's challenge takes seats anywhere.
     const int seatsLeft = total - game.globals().seatsFilled;
     const bool isTheLastNight = seatsLeft == 5 && !std::exchange(hasSpentTheLastNight, true);
-    if (answered % 25 == 0 || isTheLastNight) restart(20h);
+    if (answered % 25 == 0 || isTheLastNight) restart(24h);
   }
   game.run(5s);
   ASSERT_TRUE(player.settle());

@@ -70,11 +70,11 @@ testing::AssertionResult TouchPlayer::settle() {
       game_.drag({middle, screen.yMin + 200}, {middle, screen.yMax - 300}, 1s);
     } else if (game_.find("sharePopup")) {
       game_.tap("cancel");
-    } else if (game_.find("getZorbit") || game_.find("seatLock")) {
-      game_.tap(game_.find("cross") ? game_.find("cross")->localToContent() : besidePanel());
     } else if (game_.find("stamp")) {
       ++journey.blockUnlocks;
       game_.tap(besidePanel());
+    } else if (game_.find("getZorbit") || game_.find("seatLock") || game_.find("blockLock")) {
+      game_.tap(game_.find("cross") ? game_.find("cross")->localToContent() : besidePanel());
     } else if (game_.modules().screens->rateGamePopup.isShowing()) {
       game_.tap(besidePanel());
     } else if (game_.globals().hasInfoPopupOpen) {
