@@ -141,17 +141,7 @@ private:
 /// Whatever is on the screen, a player can get back to the seats and open a question.
 testing::AssertionResult canStillOpenAQuestion(GameDriver& game) {
   if (!game.alertText().empty()) game.answerAlert(1);
-  // A seat that was filled before shows its question until a touch; any other runs out of time,
-  // once the host has had his say.
   TouchPlayer player(game);
-  for (int wait = 0; wait < 20 && openQuestion(game) != nullptr; ++wait) {
-    if (game.globals().hasInfoPopupOpen) {
-      player.answerHost();
-    } else if (openQuestion(game)->phase() == QuestionPhase::viewing) {
-      game.tap(game.visibleBounds().center());
-    }
-    game.run(2s);
-  }
   for (int wait = 0; wait < 4; ++wait) {
     if (auto settled = player.settle(); !settled) return settled;
     // On a television the menu key goes round from the bubbles, the strip and the tabs back to

@@ -57,10 +57,15 @@ testing::AssertionResult TouchPlayer::settle() {
   for (int round = 0; round < 400; ++round) {
     const Bounds screen = game_.visibleBounds();
     const double middle = screen.center().x;
-    if (openQuestion(game_) != nullptr) {
-      return testing::AssertionFailure() << "A question is open: " << game_.describe();
-    }
-    if (game_.find("wheelDisc") && !game_.find("wheelResult")) {
+    if (const OpenQuestion* question = openQuestion(game_)) {
+      // A tap meant for the host may have landed on a seat.
+      const QuestionPhase phase = question->phase();
+      if (question->wasAlreadyRight()) {
+        if (phase == QuestionPhase::viewing) game_.tap(screen.center());
+      } else if (phase == QuestionPhase::opening || phase == QuestionPhase::running) {
+        if (auto answered = answer(true); !answered) return answered;
+      }
+    } else if (game_.find("wheelDisc") && !game_.find("wheelResult")) {
       if (auto spun = spinWheel(); !spun) return spun;
       game_.tap("wheelResult");
     } else if (blind.getIsBlindLowered()) {

@@ -31,7 +31,7 @@ public:
 
   explicit TouchPlayer(GameDriver& game);
 
-  /// Runs, dealing with pop-ups, until a seat can be chosen.
+  /// Runs, dealing with pop-ups and any question that is open, until a seat can be chosen.
   testing::AssertionResult settle();
 
   /// A seat of today's challenge first, then the lowest that can be played: its block is open, it
@@ -49,9 +49,6 @@ public:
   /// Asking a friend sends the question away; the other hints help to answer it right.
   testing::AssertionResult useHint(Hint hint);
 
-  /// Taps through the host's pages, saying no to what he offers.
-  void answerHost();
-
   int credits() const;
 
   /// Call after a restart, which replaces everything that was followed.
@@ -61,6 +58,8 @@ public:
 
 private:
   testing::AssertionResult spinWheel();
+  /// Taps through the host's pages, saying no to what he offers.
+  void answerHost();
   Vec2 besidePanel() const;
 
   GameDriver& game_;
