@@ -63,7 +63,8 @@ testing::AssertionResult TouchPlayer::settle() {
       if (question->wasAlreadyRight()) {
         if (phase == QuestionPhase::viewing) game_.tap(screen.center());
       } else if (phase == QuestionPhase::opening || phase == QuestionPhase::running) {
-        if (auto answered = answer(true); !answered) return answered;
+        // It may run out of time while the host talks, which is as good.
+        if (auto answered = answer(true); !answered && openQuestion(game_)) return answered;
       }
     } else if (game_.find("wheelDisc") && !game_.find("wheelResult")) {
       if (auto spun = spinWheel(); !spun) return spun;
@@ -151,8 +152,12 @@ testing::AssertionResult TouchPlayer::tapSeatFor(int seat, std::string_view popu
 
 testing::AssertionResult TouchPlayer::answer(bool isRight) {
   // The host may speak before the countdown starts.
-  for (int wait = 0; wait < 100 && !waitForCountdown(game_); ++wait) {
+  for (int wait = 0; wait < 100 && openQuestion(game_) != nullptr && !waitForCountdown(game_);
+       ++wait) {
     if (game_.globals().hasInfoPopupOpen) answerHost();
+  }
+  if (openQuestion(game_) == nullptr) {
+    return testing::AssertionFailure() << "The question ran out first: " << game_.describe();
   }
   const int choice = isRight ? rightAnswer(game_) : wrongAnswer(game_);
   if (auto result = chooseAnswer(game_, choice); !result) return result;
