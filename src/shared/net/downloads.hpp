@@ -46,6 +46,7 @@ public:
 
   /// Keeps a whole PNG or JPEG picture, under a plain picture name only.
   Task fetchPicture(Scope& scope, Request request, Done onDone = nullptr);
+  /// The same, telling also whether the server answered at all.
   Task fetchPicture(Scope& scope, Request request, Ended onEnded);
   /// Keeps a JSON object or array that passes `accept`, when given, and never under a save's name.
   Task fetchJson(Scope& scope, Request request, Done onDone = nullptr, JsonCheck accept = nullptr);
