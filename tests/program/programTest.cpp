@@ -61,15 +61,19 @@ public:
     return wait();
   }
 
-  /// Until it has locked its data directory.
-  bool waitUntilRunning() const {
+  /// Until it has locked its data directory. Others lock files too as they start, such as the
+  /// font cache.
+  bool waitUntilRunning(const fs::path& dataDirectory) const {
+    const fs::path wanted = fs::weakly_canonical(dataDirectory);
     for (int attempt = 0; attempt < 6000; ++attempt) {
       std::error_code ignored;
       for (const auto& entry :
            fs::directory_iterator(fmt::format("/proc/{}/fdinfo", id_), ignored)) {
+        const fs::path file = fs::read_symlink(
+            fmt::format("/proc/{}/fd/{}", id_, entry.path().filename().string()), ignored);
         std::stringstream info;
         info << std::ifstream(entry.path()).rdbuf();
-        if (info.str().find("FLOCK") != std::string::npos) return true;
+        if (file == wanted && info.str().find("FLOCK") != std::string::npos) return true;
       }
       std::this_thread::sleep_for(10ms);
     }
@@ -113,11 +117,12 @@ TEST(Program, BadInputGetsOneLineAndChangesNothing) {
 
 TEST(Program, RefusesASecondCopyAndEndsInOrderOnASignal) {
   const TemporaryFolder home;
+  const fs::path dataDirectory = home.path() / ".local/share/vantoro/ondrela";
   Process first(home.path(), {"--window", "360x576"});
-  ASSERT_TRUE(first.waitUntilRunning()) << first.errors();
+  ASSERT_TRUE(first.waitUntilRunning(dataDirectory)) << first.errors();
   expectRefusal({home.path(), {}}, "another copy");
   EXPECT_EQ(first.end(SIGTERM), 0) << first.errors();
-  EXPECT_TRUE(fs::is_directory(home.path() / ".local/share/vantoro/ondrela"));
+  EXPECT_TRUE(fs::is_directory(dataDirectory));
 }
 
 }  // namespace
