@@ -151,9 +151,12 @@ testing::AssertionResult TouchPlayer::tapSeatFor(int seat, std::string_view popu
 }
 
 testing::AssertionResult TouchPlayer::answer(bool isRight) {
-  // The host may speak before the countdown starts.
-  for (int wait = 0; wait < 100 && openQuestion(game_) != nullptr && !waitForCountdown(game_);
-       ++wait) {
+  // The host may speak, or a friend's share sheet stand, before the answers can be reached.
+  const auto isInTheWay = [&] {
+    return !waitForCountdown(game_) || game_.find("sharePopup") || game_.globals().hasInfoPopupOpen;
+  };
+  for (int wait = 0; wait < 100 && openQuestion(game_) != nullptr && isInTheWay(); ++wait) {
+    if (game_.find("sharePopup")) game_.tap("cancel");
     if (game_.globals().hasInfoPopupOpen) answerHost();
   }
   if (openQuestion(game_) == nullptr) {
