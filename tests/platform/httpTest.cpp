@@ -54,8 +54,11 @@ TEST_F(Network, NoAnswerIsToldApartFromAnErrorStatus) {
   server.serve("/silent", {.fault = Fault::silence});
   server.serve("/local", {.status = 302, .headers = {{"Location", "file:///etc/passwd"}}});
   server.serve("/moved", {.status = 302, .headers = {{"Location", "/absent"}}});
+  // Plain HTTP from this machine is not sent on to another in the clear; nothing is sent there.
+  server.serve("/away", {.status = 302, .headers = {{"Location", "http://192.0.2.1:9/"}}});
 
   EXPECT_EQ(fetch({server.url("/moved")}).status, 404);
+  EXPECT_TRUE(fetch({.url = server.url("/away"), .timeout = 5s}).isNetworkError());
   EXPECT_TRUE(fetch({.url = server.url("/silent"), .timeout = 50ms}).hasTimedOut);
   EXPECT_TRUE(fetch({.url = server.url("/"), .headers = {{"A", "b\r\nC: d"}}}).isNetworkError());
   for (const std::string& url :

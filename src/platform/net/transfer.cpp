@@ -19,12 +19,23 @@ bool isLoopbackHost(const std::string& host) {
   return host == "127.0.0.1" || host == "localhost";
 }
 
+bool isLoopbackAddress(const curl_sockaddr& address) {
+  const auto* internet = reinterpret_cast<const sockaddr_in*>(&address.addr);
+  return address.family == AF_INET && internet->sin_addr.s_addr == htonl(INADDR_LOOPBACK);
+}
+
 /// Keeps a redirect, too, from leaving the machine.
 curl_socket_t openLoopbackSocket(void*, curlsocktype, curl_sockaddr* address) {
-  const auto* internet = reinterpret_cast<const sockaddr_in*>(&address->addr);
-  if (address->family != AF_INET || internet->sin_addr.s_addr != htonl(INADDR_LOOPBACK)) {
-    return CURL_SOCKET_BAD;
-  }
+  if (!isLoopbackAddress(*address)) return CURL_SOCKET_BAD;
+  return socket(address->family, address->socktype, address->protocol);
+}
+
+/// Plain HTTP that began on this machine may be sent elsewhere only over HTTPS.
+curl_socket_t openSocketKeepingPlainHttpHome(void* handle, curlsocktype, curl_sockaddr* address) {
+  const char* scheme = nullptr;
+  curl_easy_getinfo(static_cast<CURL*>(handle), CURLINFO_SCHEME, &scheme);
+  const bool isPlain = scheme == nullptr || asciiLower(scheme) != "https";
+  if (isPlain && !isLoopbackAddress(*address)) return CURL_SOCKET_BAD;
   return socket(address->family, address->socktype, address->protocol);
 }
 
@@ -65,7 +76,12 @@ Transfer::Transfer(const HttpRequest& request, Goal goal, Http::Reach reach)
   if (goal == Goal::connection || isLoopbackHost(url->host)) {
     curl_easy_setopt(handle(), CURLOPT_PROXY, "");
   }
-  if (isConfined) curl_easy_setopt(handle(), CURLOPT_OPENSOCKETFUNCTION, openLoopbackSocket);
+  if (isConfined) {
+    curl_easy_setopt(handle(), CURLOPT_OPENSOCKETFUNCTION, openLoopbackSocket);
+  } else if (url->scheme == "http" && isLoopbackHost(url->host)) {
+    curl_easy_setopt(handle(), CURLOPT_OPENSOCKETFUNCTION, openSocketKeepingPlainHttpHome);
+    curl_easy_setopt(handle(), CURLOPT_OPENSOCKETDATA, handle());
+  }
 }
 
 void Transfer::configure(const HttpRequest& request, bool isSecure) {
