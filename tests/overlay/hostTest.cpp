@@ -144,6 +144,32 @@ TEST(YesNoRow, OnlyItsButtonsEndTheSpeechAndTheyActOnce) {
   EXPECT_EQ(adverts, 1);
 }
 
+TEST(YesNoRow, AfterATurnEveryRowStandsAtTheSameDepth) {
+  struct Case {
+    Kind kind;
+    Language language;
+    double depth;  ///< Of the buttons' middle, below the bubble's top edge.
+    double depthAfterTurn;
+  };
+  for (const auto& [kind, language, depth, depthAfterTurn] :
+       {Case{Kind::welcome1, Language::de, 500, 650}, Case{Kind::vungle, Language::en, 500, 500}}) {
+    SCOPED_TRACE(toText(kind));
+    HostGame game(SavedGame{});
+    game.context().phrases.setLanguage(language);
+    game.say(kind);
+    if (kind == Kind::welcome1) game.press("back");
+    ASSERT_TRUE(game.waitFor("yes"));
+    const auto rowDepth = [&] {
+      return game.find("yes")->localToContent().y - game.find("speechBubble")->localToContent().y;
+    };
+    EXPECT_DOUBLE_EQ(rowDepth(), depth);
+    game.turn();
+    EXPECT_DOUBLE_EQ(rowDepth(), depthAfterTurn);
+    game.turn();
+    EXPECT_DOUBLE_EQ(rowDepth(), depthAfterTurn);
+  }
+}
+
 TEST(YesNoRow, TheBackKeyDeclinesTheTutorials) {
   GameDriver game;
   ASSERT_TRUE(game.runUntil([&] { return game.globals().hasInfoPopupOpen; }));

@@ -54,6 +54,16 @@ TEST_P(Tour, HostAfterATurn) {
   game.turn();
   game.run(1s);
   shoot("host-turned");
+  ASSERT_TRUE(closeHostPopup(game));
+  game.run(1s);
+
+  game.context().phrases.setLanguage(Language::de);
+  game.modules().venue->callInfoPopUp(InfoPopupKind::welcome1);
+  game.modules().shell.backButtonMainFunctions();
+  game.run(8s);
+  game.turn();
+  game.run(1s);
+  shoot("host-turnedTutorials");
 }
 
 TEST_P(Tour, NotificationsRow) {
@@ -62,7 +72,7 @@ TEST_P(Tour, NotificationsRow) {
   const Owned<Group> group = game->stage.root().add<Group>();
   SpeechBubble bubble(game.context(), *group, InfoPopupKind::welcome1);
   bubble.setText("Shall I tell you when\nyour Zorbit is full\nand new challenges\nare waiting?");
-  addYesNoRow(game.context(), bubble, HostQuestion::notifications, [](bool) {});
+  const YesNoRow row(game.context(), bubble, HostQuestion::notifications, [](bool) {});
   for (int frame = 0; frame < 30; ++frame) bubble.grow();
   game.run(500ms);
   shoot("host-notifications");

@@ -48,6 +48,11 @@ void HostSpeech::step(Milliseconds elapsed) {
   if (game_.context.screen.isTV) followCentreKey();
 }
 
+void HostSpeech::layOut() {
+  bubble_.layOut();
+  if (row_) row_->placeAfterTurn();
+}
+
 void HostSpeech::followCentreKey() {
   const Context& context = game_.context;
   const bool isHeld = game_.mouseCursor.getButtonPressed(RemoteKey::center);
@@ -99,9 +104,8 @@ void HostSpeech::speak() {
 void HostSpeech::decoratePage() {
   if (const auto asked = question(); asked && typewriter_.pageIndex() == pageCount_) {
     scope_.after(rowDelay, [this, asked] {
-      holdsCursor_ = true;
-      addYesNoRow(game_.context, bubble_, *asked,
-                  [this, asked](bool isYes) { answer(*asked, isYes); });
+      row_.emplace(game_.context, bubble_, *asked,
+                   [this, asked](bool isYes) { answer(*asked, isYes); });
     });
   }
   if (lesson_ && typewriter_.pageIndex() == 1) {
@@ -133,7 +137,7 @@ void HostSpeech::beginClose() {
   isClosing_ = true;
   scope_.clear();
   babble_.stop();
-  if (holdsCursor_) game_.context.cursor.setMiscOptions({});
+  if (row_) game_.context.cursor.setMiscOptions({});
 }
 
 }  // namespace vantoro

@@ -25,7 +25,7 @@ public:
   void step(Milliseconds elapsed) override;
   void touch(TouchPhase phase) override;
   void pressBack() override;
-  void layOut() override { bubble_.layOut(); }
+  void layOut() override;
   void beginClose() override;
 
 private:
@@ -46,9 +46,9 @@ private:
   Typewriter typewriter_;
   SpeechBubble bubble_;
   std::optional<TokenLesson> lesson_;
+  std::optional<YesNoRow> row_;
   bool hasSpoken_ = false;
   bool touchMayAdvance_ = false;
-  bool holdsCursor_ = false;
   bool isClosing_ = false;
   Scope scope_;
 };

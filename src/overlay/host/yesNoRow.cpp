@@ -14,10 +14,11 @@ namespace {
 constexpr Vec2 buttonSize{440, 150};
 constexpr double marginBelow = 45;
 
-/// From the bubble's top edge.
-double rowDepth(HostQuestion question, Language language) {
-  constexpr double usualDepth = 485;
-  constexpr double extraLine = 150;
+constexpr double usualDepth = 500;
+constexpr double extraLine = 150;
+
+/// From the bubble's top edge, as the row first appears.
+double firstDepth(HostQuestion question, Language language) {
   const bool isTranslationLonger = question != HostQuestion::tutorials && language != Language::en;
   return usualDepth + (question == HostQuestion::notifications ? extraLine : 0) +
          (isTranslationLonger ? extraLine : 0);
@@ -25,23 +26,33 @@ double rowDepth(HostQuestion question, Language language) {
 
 }  // namespace
 
-void addYesNoRow(const Context& context, SpeechBubble& bubble, HostQuestion question,
-                 const std::function<void(bool isYes)>& onAnswer) {
-  const double depth = rowDepth(question, context.phrases.langInUse());
-  bubble.keepRoom(depth + buttonSize.y / 2 + marginBelow);
+YesNoRow::YesNoRow(const Context& context, SpeechBubble& bubble, HostQuestion question,
+                   const std::function<void(bool isYes)>& onAnswer)
+    : context_(context), bubble_(bubble) {
   MiscOptions row;
   for (const bool isYes : {true, false}) {
     const char* key = isYes ? "yes" : "no";
-    const auto button = newPopupButton(context, bubble.group(),
-                                       {.position = {context.screen.Wp / (isYes ? -4 : 4), depth},
-                                        .size = buttonSize,
-                                        .label = context.phrases(key),
-                                        .name = key,
-                                        .color = context.images.logoColor});
+    auto& button = buttons_.at(isYes ? 0 : 1);
+    button = newPopupButton(context, bubble.group(),
+                            {.position = {context.screen.Wp / (isYes ? -4 : 4), 0},
+                             .size = buttonSize,
+                             .label = context.phrases(key),
+                             .name = key,
+                             .color = context.images.logoColor});
     onButtonPress(context, *button, [onAnswer, isYes] { onAnswer(isYes); });
     row.buttons.push_back(button);
   }
+  place(firstDepth(question, context.phrases.langInUse()));
   context.cursor.setMiscOptions(std::move(row));
+}
+
+void YesNoRow::placeAfterTurn() {
+  place(usualDepth + (context_.phrases.langInUse() != Language::en ? extraLine : 0));
+}
+
+void YesNoRow::place(double depth) {
+  for (const auto& button : buttons_) button->y = depth;
+  bubble_.keepRoom(depth + buttonSize.y / 2 + marginBelow);
 }
 
 void applyAnswer(const HostModules& game, HostQuestion question, bool isYes) {
