@@ -55,6 +55,7 @@ std::optional<Layout> layOutWithin(int width, std::vector<stbrp_rect> cells) {
 
 Layout smallestLayout(const std::vector<Area>& areas) {
   std::vector<stbrp_rect> cells;
+  cells.reserve(areas.size());
   for (const Area& area : areas)
     cells.push_back({.w = cellSide(area.width), .h = cellSide(area.height)});
   std::optional<Layout> best;
@@ -72,6 +73,7 @@ Layout smallestLayout(const std::vector<Area>& areas) {
 Atlas packAtlas(const std::vector<NamedBitmap>& pictures) {
   if (pictures.empty()) throw ContentError("an atlas needs at least one frame");
   std::vector<Area> areas;
+  areas.reserve(pictures.size());
   for (const NamedBitmap& each : pictures) areas.push_back(trimmedArea(each.picture));
   const Layout layout = smallestLayout(areas);
 

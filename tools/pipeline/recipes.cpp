@@ -59,6 +59,7 @@ auto withFrame(const Path& file, const auto& work) {
 
 Files makeAtlas(const std::vector<std::pair<Path, std::string>>& drawings) {
   std::vector<NamedBitmap> frames;
+  frames.reserve(drawings.size());
   for (const auto& drawing : drawings) {
     frames.push_back({drawing.first.stem().string(),
                       withFrame(drawing.first, [&] { return renderSvg(drawing.second); })});

@@ -109,7 +109,8 @@ Bubble* NotificationBubbles::find(const BubbleId& id) const {
 
 void NotificationBubbles::removeOne(const BubbleId& id) {
   if (id.kind == Kind::highscores) areScoresWanted_ = false;
-  const BubbleId gone = id;  // `id` may be one of those that are erased.
+  // A copy, since `id` may be one of those that are erased.
+  const BubbleId gone = id;  // NOLINT(performance-unnecessary-copy-initialization)
   if (!order_.remove(gone)) return;
   std::erase_if(entries_, [&](const Entry& entry) { return entry.id == gone; });
   moveToPosition(/*instant=*/false);

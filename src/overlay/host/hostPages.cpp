@@ -83,11 +83,11 @@ bool isSpoken(Kind kind) {
   return kind != Kind::filled && kind != Kind::dailyBonus && kind != Kind::friendBonus;
 }
 
-double speechFontSize(Kind kind, Language language, std::string_view font, double Wp) {
+double speechFontSize(Kind kind, Language language, std::string_view font, double shorterSide) {
   constexpr double sizePerWidth = 115.0 / 1920;
   constexpr double smallFontScale = 1.15;
   constexpr double longTextScale = 0.85;
-  return sizePerWidth * Wp * (font == "Questrial-Regular.ttf" ? smallFontScale : 1) *
+  return sizePerWidth * shorterSide * (font == "Questrial-Regular.ttf" ? smallFontScale : 1) *
          (runsLong(kind, language) ? longTextScale : 1);
 }
 

@@ -25,7 +25,8 @@ std::vector<std::string> infoPopupPages(InfoPopupKind kind, const Phrases& phras
 /// False for the kinds that are panels.
 bool isSpoken(InfoPopupKind kind);
 
-/// Of every page of a kind's bubble, on a screen whose shorter side is `Wp`.
-double speechFontSize(InfoPopupKind kind, Language language, std::string_view font, double Wp);
+/// Of every page of a kind's bubble, on a screen whose shorter side is `shorterSide`.
+double speechFontSize(InfoPopupKind kind, Language language, std::string_view font,
+                      double shorterSide);
 
 }  // namespace vantoro

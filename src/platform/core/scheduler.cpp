@@ -59,7 +59,10 @@ void Scheduler::runTimers() {
   while (!due.empty()) {
     Timer& timer = **std::ranges::min_element(due, {}, &Timer::timeLeft);
     timer.timeLeft += timer.interval;
-    if (timer.callsLeft != forever && --timer.callsLeft == 0) timer.hasEnded = true;
+    if (timer.callsLeft != forever) {
+      --timer.callsLeft;
+      timer.hasEnded = timer.callsLeft == 0;
+    }
     timer.callback();
     std::erase_if(due, [](const Timer* each) { return !each->isDue(); });
   }

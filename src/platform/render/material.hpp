@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -34,7 +36,7 @@ inline constexpr std::uint32_t opaqueWhite = 0xffffffff;
 inline std::uint32_t premultiplied(const Color& color, double alpha) {
   const double opacity = std::clamp(color.a * alpha, 0.0, 1.0) * 255;
   const auto byte = [opacity](double channel) {
-    return static_cast<std::uint32_t>(std::clamp(channel, 0.0, 1.0) * opacity + 0.5);
+    return static_cast<std::uint32_t>(std::lround(std::clamp(channel, 0.0, 1.0) * opacity));
   };
   return byte(color.r) | byte(color.g) << 8 | byte(color.b) << 16 | byte(1) << 24;
 }

@@ -144,6 +144,7 @@ Ref<DisplayObject> ButtonStrip::getButton(StripButtonType type) const {
 
 std::vector<Ref<DisplayObject>> ButtonStrip::getButtons() const {
   std::vector<Ref<DisplayObject>> faces;
+  faces.reserve(buttons_.size());
   for (const auto& button : buttons_) faces.push_back(button->face());
   return faces;
 }

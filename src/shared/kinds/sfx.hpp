@@ -30,7 +30,7 @@ enum class Sfx {
   zoom,
   kezFly,
   kezStop,
-  UIPress,
+  UIPress,  // NOLINT(readability-identifier-naming): the name that the sound tables use
 
   // Only some editions have these; elsewhere they are silent.
   boo,

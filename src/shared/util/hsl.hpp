@@ -11,7 +11,9 @@ struct Hsl {
 };
 
 /// Black when a value is out of its range.
+// NOLINTBEGIN(readability-identifier-naming): the names that the theme's callers know them by.
 Color HSLtoRGB(const Hsl& hsl, double alpha = 1);
 Hsl RGBtoHSL(const Color& color);
+// NOLINTEND(readability-identifier-naming)
 
 }  // namespace vantoro
