@@ -1,5 +1,6 @@
 #include "platform/render/glyphAtlas.hpp"
 
+#include <array>
 #include <utility>
 
 #include "platform/text/font.hpp"
