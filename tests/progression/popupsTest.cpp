@@ -220,5 +220,54 @@ TEST(Certificate, SharesOnlyThePictureJustWritten) {
   EXPECT_THAT(game.alertText(), testing::HasSubstr(game.phrase("errorRequest")));
 }
 
+TEST(Certificate, IsSharedAsAStillThatStandsInForItUntilTheSheetReports) {
+  struct Case {
+    const char* device;
+    ShareResult result;
+    bool closes;
+  };
+  LoopbackServer network;
+  for (const Case& test :
+       {Case{"tablet", ShareResult::sent, false}, Case{"tablet", ShareResult::cancelled, true},
+        Case{"ipad", ShareResult::sent, true}}) {
+    SCOPED_TRACE(test.device);
+    RewardsGame game({},
+                     {.device = test.device,
+                      .settings = Json::object(
+                          {{"familyShareLink", "https://games.example"},
+                           {"socialProbeHost", "127.0.0.1:" + std::to_string(network.port())}})});
+    game.enableDrawing();
+    game.progression().achievementPopUp.open(1);
+    ASSERT_TRUE(game.waitFor("Genius"));
+    const Ref<DisplayObject> live = game.find("capture");
+    const Bounds certificate = live->contentBounds();
+    const Bounds shareButton = game.find("share")->contentBounds();
+
+    game.tap("share");
+    const Ref<DisplayObject> still = game.find("certificateStill");
+    ASSERT_TRUE(still);
+    EXPECT_NEAR(still->contentBounds().center().x, certificate.center().x, 0.01);
+    EXPECT_NEAR(still->contentBounds().center().y, certificate.center().y, 0.01);
+    game.run(500ms);
+    EXPECT_FALSE(game.shows("Genius"));
+    EXPECT_TRUE(game.shows("certificateStill"));
+    FakeShareSheet& sheet = game.fakes.shareSheet;
+    ASSERT_EQ(sheet.shared.size(), 1U);
+    const bool isAndroid = game.globals().isAndroid();
+    EXPECT_EQ(sheet.shared[0].text, isAndroid ? "https://games.example" : "");
+    EXPECT_EQ(sheet.shared[0].link, isAndroid ? "" : "https://games.example");
+    EXPECT_EQ(sheet.shared[0].origin, isAndroid ? std::nullopt : std::optional{shareButton});
+
+    sheet.finish(test.result);
+    game.run(1s);
+    EXPECT_EQ(!game.find("certificate"), test.closes);
+    if (test.closes) continue;
+    // Laid out afresh, the live certificate is back and the still has gone with the old layout.
+    game.turn();
+    EXPECT_TRUE(game.shows("Genius"));
+    EXPECT_FALSE(game.shows("certificateStill"));
+  }
+}
+
 }  // namespace
 }  // namespace vantoro

@@ -29,6 +29,15 @@ TEST_P(Tour, LocksAndEnergy) {
   visit(progression.unlockBlockPopUp.open({4, "Around the World", 39}), "block-locked");
   visit(progression.unlockBlockPopUp.open({4, "Around the World", 39, true}), "block-unlocked");
   visit(progression.achievementPopUp.open(3), "certificate");
+  if (!isTelevision()) {
+    progression.achievementPopUp.open(3);
+    game.run(2s);
+    game.tap("share");
+    game.run(3s);
+    shoot("certificate-sharing");
+    progression.dismissPopups();
+    game.run(1s);
+  }
   visit(progression.zorbitPopup.open(), "energy");
 
   Globals& globals = game.globals();

@@ -30,6 +30,7 @@ AchievementPopUp::AchievementPopUp(const Context& context, MenuOverlay& menuOver
 bool AchievementPopUp::open(int achievement) {
   if (popup_.isShowing() || !context_.unique.achievementDetails.has(achievement)) return false;
   achievement_ = achievement;
+  still_ = {};
   isSharing_ = false;
   menuOverlay_.raiseBlind();
   context_.globals.unlockPopupExists = true;
@@ -66,8 +67,8 @@ void AchievementPopUp::layOut(Group& content) {
   Vec2 spread;
   if (context_.globals.canUseFacebookSDK && !screen.isTV) {
     spread = Vec2{towardsButtons.y, towardsButtons.x} * buttonSpread;
-    popup_.onPress(*addButton("UI_AskFriend_Button_Share", "share", buttons - spread),
-                   [this] { startSharing(); });
+    shareButton_ = addButton("UI_AskFriend_Button_Share", "share", buttons - spread);
+    popup_.onPress(*shareButton_, [this] { startSharing(); });
   }
   const auto close = addButton("UI_AskFriend_Button_cancel", "close", buttons + spread);
   popup_.closeOnPress(*close);
@@ -77,13 +78,16 @@ void AchievementPopUp::layOut(Group& content) {
 void AchievementPopUp::leave() {
   context_.globals.unlockPopupExists = false;
   shareScope_.clear();
+  picture_ = {};
   scope_.transition(capture_, {.alpha = 0, .time = context_.globals.popupTransOffTime});
 }
 
 void AchievementPopUp::startSharing() {
   if (std::exchange(isSharing_, true)) return;
-  shareScope_.after(saveDelay, [this] {
-    const bool isSaved = context_.stage.save(context_.stage.capture(*capture_), pictureFile);
+  placeStill();
+  shareScope_.after(saveDelay, [this, shown = capture_] {
+    const bool isSaved = context_.stage.save(picture_, pictureFile);
+    shown->isVisible = false;
     context_.connectivity.hasInternet(
         shareScope_, Connectivity::Host::social, [this, isSaved](bool isOnline) {
           isSharing_ = false;
@@ -91,6 +95,16 @@ void AchievementPopUp::startSharing() {
           alert("noInternet", context_.phrases("checkInternetTry"), context_.phrases("ok"));
         });
   });
+}
+
+void AchievementPopUp::placeStill() {
+  // A turn of the device lays the certificate out afresh, and takes the still away with the rest.
+  if (still_ && !still_->isRemoved()) return;
+  picture_ = context_.stage.capture(*capture_);
+  still_ = popup_.content()->add<Image>({.texture = picture_.texture,
+                                         .size = picture_.bounds.size(),
+                                         .position = capture_->position()});
+  still_->name = "certificateStill";
 }
 
 void AchievementPopUp::share(bool isSaved) {
@@ -107,7 +121,13 @@ void AchievementPopUp::share(bool isSaved) {
 
   const bool isAndroid = context_.globals.isAndroid();
   ShareItems items{.picture = FileRef{pictureFile}};
-  (isAndroid ? items.text : items.link) = context_.platform.settings.text("familyShareLink");
+  const std::string link = context_.platform.settings.text("familyShareLink");
+  if (isAndroid) {
+    items.text = link;
+  } else {
+    items.link = link;
+    items.origin = shareButton_->contentBounds();
+  }
   context_.globals.backgroundedByFacebook = true;
   sheet.share(items, shareScope_.guard([this, isAndroid](ShareResult result) {
     if (!isAndroid || result == ShareResult::cancelled) popup_.close();

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/display/stage.hpp"
 #include "shared/widgets/popup.hpp"
 
 namespace vantoro {
@@ -26,6 +27,8 @@ private:
   void leave();
   void startSharing();
   void share(bool isSaved);
+  /// Holds the certificate still while it is shared, so that a second share sends the same one.
+  void placeStill();
   void alert(std::string_view titlePhrase, std::string message, std::string button);
 
   const Context& context_;
@@ -33,6 +36,9 @@ private:
   int achievement_ = 0;
   bool isSharing_ = false;
   Ref<Group> capture_;
+  Ref<DisplayObject> shareButton_;
+  Ref<Image> still_;
+  Capture picture_;
   Popup popup_;
   Scope shareScope_;
   Scope scope_;
