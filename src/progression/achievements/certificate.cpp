@@ -37,13 +37,16 @@ void addPlate(const Context& context, Group& sheet, const AchievementDetail& det
                    .position = plate.center(),
                    .cornerRadius = 46,
                    .fill = Gradient{theme.secondaryColor, foot}});
-  addLabel(sheet, {.text = '"' + detail.title + '"',
-                   .font = theme.fontsRaw.OSSemiBold,
-                   .size = 76,
-                   .position = {columnX, plate.yMin + 72},
-                   .face = PopupLabel::Face::gold,
-                   .maxWidth = columnWidth,
-                   .lift = 5});
+  const auto title = addLabel(sheet, {.text = '"' + detail.title + '"',
+                                      .font = theme.fontsRaw.OSSemiBold,
+                                      .size = 76,
+                                      .position = {columnX, plate.yMin + 72},
+                                      .face = PopupLabel::Face::gold,
+                                      .lift = 5});
+  // A long title shrinks in steps, until it takes no more than three quarters of the plate.
+  double titleScale = 1;
+  while (title->face().size().x * titleScale > 0.75 * plate.width()) titleScale *= 0.95;
+  title->setScale(titleScale);
 
   // A long description gets smaller letters, so as to stay on the plate.
   const double room = 240;
@@ -54,10 +57,13 @@ void addPlate(const Context& context, Group& sheet, const AchievementDetail& det
   while (context.stage.measureText(description).y > room && description.fontSize > 20) {
     description.fontSize *= 0.95;
   }
+  // The description stands lower in the picture edition, and a little lower on Android.
+  const double drop = VisibleArea::newTextOffset * ((context.unique.isPictureQuiz ? 5 : 0) +
+                                                    (context.globals.isAndroid() ? 1 : 0));
   addLabel(sheet, {.text = description.text,
                    .font = description.font,
                    .size = description.fontSize,
-                   .position = {columnX, plate.yMax - 20 - room / 2},
+                   .position = {columnX, plate.yMax - 20 - room / 2 + drop},
                    .wrapWidth = columnWidth,
                    .lift = 5});
 }
