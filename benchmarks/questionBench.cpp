@@ -24,8 +24,8 @@ void questionFrame(benchmark::State& state) {
   measureFrames(state, game, renderer);
 }
 
-/// The game's own work in a frame is at most 8 ms. Gives the median, over the questions, of the
-/// worst frame of the opening, and of the worst from the answer to the venue's reload.
+/// The game's own work in a frame is at most 8 ms. Gives the median and the worst, over the
+/// questions, of the worst frame of the opening, and of the worst from the answer to the reload.
 void questionOpenedAndAnswered(benchmark::State& state) {
   ReadyGame game({.seatsFilled = seatsFilled, .credits = 2400}, {.window = window});
   Renderer& renderer = game.enableDrawing();
@@ -54,6 +54,7 @@ void questionOpenedAndAnswered(benchmark::State& state) {
   for (auto& [name, worstFrames] : times) {
     std::ranges::sort(worstFrames);
     state.counters[name] = worstFrames[worstFrames.size() / 2].count();
+    state.counters["worst_" + name] = worstFrames.back().count();
   }
 }
 
