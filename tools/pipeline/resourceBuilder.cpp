@@ -49,7 +49,7 @@ public:
     try {
       stamps_ = parseTextTable(readFile(stampFile_));
     } catch (const ContentError&) {
-      // Without stamps everything is simply made again.
+      stamps_ = {};  // Without stamps everything is simply made again.
     }
   }
 
