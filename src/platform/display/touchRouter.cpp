@@ -1,5 +1,7 @@
 #include "platform/display/touchRouter.hpp"
 
+#include <ranges>
+
 #include "platform/display/group.hpp"
 #include "platform/display/texture.hpp"
 

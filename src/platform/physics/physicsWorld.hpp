@@ -5,10 +5,11 @@
 #include "platform/core/geometry.hpp"
 #include "platform/core/time.hpp"
 
-class b2Body;
-class b2MouseJoint;
-class b2RevoluteJoint;
-class b2World;
+// The physics library's own names.
+class b2Body;           // NOLINT(readability-identifier-naming)
+class b2MouseJoint;     // NOLINT(readability-identifier-naming)
+class b2RevoluteJoint;  // NOLINT(readability-identifier-naming)
+class b2World;          // NOLINT(readability-identifier-naming)
 
 namespace vantoro {
 
