@@ -35,6 +35,10 @@ struct Stage {
   const char* device;
 };
 
+void PrintTo(const Stage& stage, std::ostream* out) {
+  *out << stage.name;
+}
+
 const Stage stages[] = {{"newPlayer", -1, "tablet"},
                         {"firstBlock", 6, "phone"},
                         {"manyBlocks", 120, "tablet"},
