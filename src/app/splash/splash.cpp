@@ -11,6 +11,7 @@
 #include "app/splash/splashBG.hpp"
 #include "platform/core/random.hpp"
 #include "player/player.hpp"
+#include "shared/util/text.hpp"
 #include "shared/view.hpp"
 
 namespace vantoro {
@@ -41,14 +42,6 @@ constexpr int gallerySheets = 18;
 
 std::string dotsFile(int steps) {
   return fmt::format("images/UI_Splash_Load_{}.png", steps / stepsPerDotsFrame % dotsFrames + 1);
-}
-
-/// Letters, not bytes: a tip in another language has letters of more than one.
-std::size_t characterCount(std::string_view text) {
-  constexpr unsigned char continuationMask = 0xC0;
-  constexpr unsigned char continuationBits = 0x80;
-  return static_cast<std::size_t>(std::ranges::count_if(
-      text, [](unsigned char byte) { return (byte & continuationMask) != continuationBits; }));
 }
 
 std::string percentText(int tracer) {

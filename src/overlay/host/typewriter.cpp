@@ -2,14 +2,9 @@
 
 #include <algorithm>
 
+#include "shared/util/text.hpp"
+
 namespace vantoro {
-namespace {
-
-bool continuesCharacter(char byte) {
-  return (static_cast<unsigned char>(byte) & 0xC0U) == 0x80U;
-}
-
-}  // namespace
 
 int TypingClock::advance(Milliseconds elapsed) {
   accumulator_ += elapsed * static_cast<int>(speed);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cctype>
 
 namespace vantoro {
@@ -16,6 +17,15 @@ std::vector<std::string> split(std::string_view text, std::string_view separator
     text.remove_prefix(end + separator.size());
   }
   return pieces;
+}
+
+bool continuesCharacter(char byte) {
+  return (static_cast<unsigned char>(byte) & 0xC0U) == 0x80U;
+}
+
+std::size_t characterCount(std::string_view text) {
+  return static_cast<std::size_t>(
+      std::ranges::count_if(text, [](char byte) { return !continuesCharacter(byte); }));
 }
 
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,12 @@ namespace vantoro {
 /// The pieces between separators. Empty ones stay, except before a leading separator and after a
 /// trailing one.
 std::vector<std::string> split(std::string_view text, std::string_view separator);
+
+/// Whether `byte` carries on a UTF-8 letter that an earlier byte began.
+bool continuesCharacter(char byte);
+
+/// Letters, not bytes: a word in another language has letters of more than one.
+std::size_t characterCount(std::string_view text);
 
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
 
