@@ -6,14 +6,12 @@
 #include "support/testPlatform.hpp"
 
 namespace vantoro {
-namespace {
 
-double median(std::vector<Milliseconds>& times) {
-  std::ranges::sort(times);
-  return times[times.size() / 2].count();
+Milliseconds timeOf(const std::function<void()>& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::steady_clock::now() - start;
 }
-
-}  // namespace
 
 void measureFrames(benchmark::State& state, TestPlatform& game, Renderer& renderer) {
   using Clock = std::chrono::steady_clock;
@@ -28,8 +26,9 @@ void measureFrames(benchmark::State& state, TestPlatform& game, Renderer& render
     renderer.finish();
     frames.emplace_back(Clock::now() - start);
   }
-  state.counters["ownWork_ms"] = median(ownWork);
-  state.counters["frame_ms"] = median(frames);
+  state.counters["ownWork_ms"] = median(ownWork).count();
+  state.counters["frame_ms"] = median(frames).count();
+  std::ranges::sort(frames);
   state.counters["frame99_ms"] = frames[frames.size() * 99 / 100].count();
 }
 

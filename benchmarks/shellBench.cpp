@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 
+#include "frameTimes.hpp"
 #include "player/player.hpp"
 #include "support/savedGame.hpp"
 
@@ -14,17 +14,6 @@ namespace {
 constexpr int seatsFilled = 300;
 /// Enough for the loader, the venue's build stages and the timetable after its entry.
 constexpr int startFrames = 240;
-
-Milliseconds timeOf(const std::function<void()>& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::steady_clock::now() - start;
-}
-
-double medianMs(std::vector<Milliseconds> times) {
-  std::ranges::sort(times);
-  return times[times.size() / 2].count();
-}
 
 /// The loader and the venue cut their work into frames. Gives the medians, over the starts, of the
 /// start-up pass and of the worst frame that follows it.
@@ -41,8 +30,8 @@ void startUp(benchmark::State& state) {
     }
     worstFrames.push_back(worst);
   }
-  state.counters["pass_ms"] = medianMs(passes);
-  state.counters["worst_frame_ms"] = medianMs(worstFrames);
+  state.counters["pass_ms"] = median(passes).count();
+  state.counters["worst_frame_ms"] = median(worstFrames).count();
 }
 
 /// Every progress file and the profile, written whole and enciphered, without waiting for the disk.

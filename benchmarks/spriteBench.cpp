@@ -7,6 +7,7 @@
 
 #include <chrono>
 
+#include "frameTimes.hpp"
 #include "platform/core/random.hpp"
 #include "platform/render/offscreenContext.hpp"
 #include "platform/render/renderer.hpp"
@@ -132,11 +133,6 @@ private:
   SDL_Texture* background_;
   SDL_Texture* sprite_;
 };
-
-double median(std::vector<double> values) {
-  std::ranges::sort(values);
-  return values[values.size() / 2];
-}
 
 /// The two take turns frame by frame, so that whatever else the machine does slows both alike.
 void sprites(benchmark::State& state) {

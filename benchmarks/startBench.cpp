@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "frameTimes.hpp"
 #include "platform/files/diskFile.hpp"
 
 namespace vantoro {
@@ -54,11 +55,6 @@ std::map<std::string, double> runProbe(const std::string& home) {
   std::string name;
   for (double value = 0; lines >> name >> value;) values[name] = value;
   return values;
-}
-
-double median(std::vector<double> values) {
-  std::ranges::sort(values);
-  return values.empty() ? 0 : values[values.size() / 2];
 }
 
 void startToVenue(benchmark::State& state) {
