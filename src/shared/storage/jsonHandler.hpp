@@ -31,8 +31,8 @@ public:
 
   /// Replaces the file in the documents directory, unless it holds this text already. A save that
   /// cannot be deciphered, or could not be when it was loaded, is first set aside as
-  /// "<file>.unreadable". False, with a line in the log
-  /// and the old file kept, when the document should have been written and was not.
+  /// "<file>.unreadable". False, with a line in the log and the old file kept, when the document
+  /// should have been written and was not.
   bool saveData(const Json& document, std::string_view file, IfEmpty ifEmpty = IfEmpty::skip);
 
   /// Whether the name is on the list of enciphered progress files.
