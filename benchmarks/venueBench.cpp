@@ -6,6 +6,7 @@
 #include <chrono>
 #include <ctime>
 
+#include "frameTimes.hpp"
 #include "platform/render/renderer.hpp"
 #include "player/shell.hpp"
 #include "support/savedGame.hpp"
@@ -30,16 +31,12 @@ struct Sample {
   Milliseconds processor;
 };
 
-Sample timeOf(const std::function<void()>& work) {
+/// The wall clock and the processor time of `work`.
+Sample sampleOf(const std::function<void()>& work) {
   const auto start = std::chrono::steady_clock::now();
   const Milliseconds startOfThread = threadTime();
   work();
   return {std::chrono::steady_clock::now() - start, threadTime() - startOfThread};
-}
-
-Milliseconds median(std::vector<Milliseconds> times) {
-  std::ranges::nth_element(times, times.begin() + times.size() / 2);
-  return times[times.size() / 2];
 }
 
 void report(benchmark::State& state, const std::vector<Sample>& samples) {
@@ -73,7 +70,7 @@ void venueFrameWhilePanning(benchmark::State& state, bool isCloseUp) {
   int drawCalls = 0;
   for ([[maybe_unused]] auto frame : state) {
     angle += 0.05;
-    times.push_back(timeOf([&] {
+    times.push_back(sampleOf([&] {
       game.touchMove(center + Vec2(std::sin(angle), std::sin(2 * angle)) * 600);
       drawCalls = std::max(drawCalls, renderer.build(0ms).drawCalls);
     }));
@@ -96,7 +93,7 @@ void venueReloadAfterAQuestion(benchmark::State& state) {
     reload();
     game.run(4s);
     game.player().prevA[allSeats].markRight(1);
-    times.push_back(timeOf(reload));
+    times.push_back(sampleOf(reload));
     state.SetIterationTime(std::chrono::duration<double>(times.back().wall).count());
     game.run(4s);
   }
