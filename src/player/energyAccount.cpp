@@ -1,6 +1,7 @@
 #include "player/energyAccount.hpp"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "platform/platform.hpp"
@@ -49,12 +50,16 @@ void EnergyAccount::load() {
   std::vector<CreditGrant> kept;
   readField(holdings[waitingGrantsKey], kept);
   globals.creditsWaiting.insert(globals.creditsWaiting.begin(), kept.begin(), kept.end());
+  for (const CreditGrant& grant : kept) {
+    if (!grant.reward.empty()) promisedEarlier_.insert(grant.reward);
+  }
 }
 
 void EnergyAccount::save() {
   if (!isLoaded_) return;
   Json holdings = writeConsumableData(consumableData_);
-  const auto& waiting = context_.globals.creditsWaiting;
+  std::vector<CreditGrant> waiting = context_.globals.creditsWaiting;
+  if (creditsOnTheWay) std::ranges::move(creditsOnTheWay(), std::back_inserter(waiting));
   if (!waiting.empty()) holdings.set(waitingGrantsKey, writeField(waiting));
 
   // The due time moves on only once what fell due is safe.
@@ -100,6 +105,10 @@ void EnergyAccount::onStartCreditCheck() {
   context_.globals.tuesMultiplier = earned.multiplier;
   setTimeBetweenCredits();
   updateCredits(earned.grant);
+}
+
+bool EnergyAccount::wasPromisedEarlier(std::string_view reward) const {
+  return promisedEarlier_.contains(reward);
 }
 
 void EnergyAccount::setTimeBetweenCredits() {

@@ -1,8 +1,15 @@
 #pragma once
 
+#include <functional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "platform/core/signal.hpp"
 #include "player/frameState.hpp"
 #include "player/tables/creditData.hpp"
+#include "shared/globals.hpp"
 
 namespace vantoro {
 
@@ -12,7 +19,8 @@ struct Context;
 ///
 /// While the energy bar may not change (during loading and in the background), a grant waits in
 /// `creditsWaiting` of the globals and a charge is dropped. Waiting grants are saved with the
-/// balance.
+/// balance, and so is what is still on its way to the bar: the game may be stopped dead at any
+/// moment, and the next start pays it once.
 class EnergyAccount {
 public:
   EnergyAccount(Context& context, CreditData& creditData, ConsumableData& consumableData);
@@ -30,6 +38,10 @@ public:
   /// Pays the energy earned while away.
   void onStartCreditCheck();
 
+  /// Whether the last run promised that reward already. Its credits are then waiting, and the
+  /// reward, given again because its own record did not reach the disk, must pay nothing.
+  bool wasPromisedEarlier(std::string_view reward) const;
+
   /// Works out the recharge interval again, after a change of an upgrade or a multiplier.
   void setTimeBetweenCredits();
   /// Takes over a catalogue's seconds to a step.
@@ -43,6 +55,10 @@ public:
   void recharge(const FrameState& frame);
   /// The recharge clock runs on frame time, so it must be set again after an absence.
   void resetRechargeClock();
+
+  /// What has been promised and has not reached the bar: the credits of reward cans, and of prizes
+  /// still on the screen. Every save writes them among the waiting grants.
+  std::function<std::vector<CreditGrant>()> creditsOnTheWay;
 
   /// The energy bar must show the balance at once, without moving there.
   Signal<> balanceRestated;
@@ -58,6 +74,7 @@ private:
   bool isLoaded_ = false;
   RechargeTime rechargeClock_;
   std::optional<RechargeSpan> lastInterval_;
+  std::set<std::string, std::less<>> promisedEarlier_;
 };
 
 }  // namespace vantoro

@@ -24,11 +24,18 @@ Progression::Progression(Context& context, Player& player, Server& server, Ads& 
       strip(context),
       challenges(context, player),
       stripActions_(context, server, ads, shell, strip, zorbitPopup),
+      player_(player),
       scope_(context.scheduler) {
   connectAchievements(context, server, shell, overlay, host);
   connectChallenges(context, overlay, host);
   connectStrip(server, overlay.menuOverlay);
   scope_.listen(player.askFriendConsumed, [this] { achievements.checkHintUsage(); });
+
+  player.energy.creditsOnTheWay = [this] {
+    std::vector<CreditGrant> grants = bonusItem.creditsOnTheWay();
+    if (auto held = achievements.heldRowReward()) grants.push_back(std::move(*held));
+    return grants;
+  };
 
   // A suspended game may be ended without another word.
   Globals& globals = context.globals;
@@ -40,6 +47,15 @@ Progression::Progression(Context& context, Player& player, Server& server, Ads& 
   };
   scope_.listen(context.platform.lifecycle.suspended, payNow);
   scope_.listen(context.platform.lifecycle.exiting, payNow);
+}
+
+Progression::~Progression() {
+  player_.energy.creditsOnTheWay = nullptr;
+}
+
+void Progression::settleLastRun() {
+  wheel.settleEarlierSpin();
+  bonusItem.strikeOffPaidEggs();
 }
 
 void Progression::dismissPopups() {
@@ -65,7 +81,8 @@ void Progression::connectAchievements(Context& context, Server& server, Shell& s
     if (!context.globals.canUseGameThrive) return;
     server.remoteConnect->publishPushGameThrive(nullptr, "filledblock");
   });
-  scope_.listen(achievements.rewardDue, [this](int credits) { bonusItem.pay(credits); });
+  scope_.listen(achievements.rewardDue,
+                [this](int credits, const std::string& reward) { bonusItem.pay(credits, reward); });
   scope_.listen(achievements.firstRowFilled,
                 [&host] { host.callInfoPopUp(InfoPopupKind::fillFirstRow); });
 }

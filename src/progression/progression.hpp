@@ -27,7 +27,13 @@ class Progression {
 public:
   Progression(Context& context, Player& player, Server& server, Ads& ads, Shell& shell,
               Overlay& overlay, ProgressionHost& host);
+  ~Progression();
+  Progression(const Progression&) = delete;
+  Progression& operator=(const Progression&) = delete;
 
+  /// Hands over what the last run had promised when it was stopped dead: a prize of the wheel,
+  /// found eggs. Its credits wait for the energy bar already. Needs saving to be allowed.
+  void settleLastRun();
   /// Takes every pop-up away at once, for a venue that is built again from scratch.
   void dismissPopups();
   /// Pays what is still on the screen as cans or as the wheel's result.
@@ -50,6 +56,7 @@ private:
   void connectStrip(Server& server, MenuOverlay& blind);
 
   StripActions stripActions_;
+  Player& player_;
   Scope scope_;
 };
 

@@ -16,10 +16,13 @@
 
 namespace vantoro {
 
-/// Energy that was granted while the energy bar could not change.
+/// Energy that was granted while the energy bar could not change, or that is on its way to it.
 struct CreditGrant {
   int amount = 0;
   bool allowOverMax = false;
+  /// Names the reward that it pays, for a reward that the game would otherwise give again after a
+  /// stop; empty for any other.
+  std::string reward;
 
   friend bool operator==(const CreditGrant&, const CreditGrant&) = default;
 };

@@ -70,20 +70,27 @@ void expectMilestonesAgree(const GameDriver& game) {
   }
 }
 
-/// Answers the seat right, and gives the saved files as they stood before each change to them, and
-/// after the last.
-std::vector<Documents> statesAroundRightAnswer(GameDriver& game, int seat) {
+/// The saved files as they stood before each change to them while `play` ran, and after it.
+std::vector<Documents> statesDuring(GameDriver& game, const std::function<void()>& play) {
   std::vector<Documents> states;
   game->files.permit = [&](const FileOperation&) {
     states.push_back(documentsOf(game));
     return true;
   };
-  EXPECT_TRUE(openSeat(game, seat));
-  EXPECT_TRUE(answerRight(game));
-  game.run(3s);
+  play();
   game->files.permit = nullptr;
   states.push_back(documentsOf(game));
   return states;
+}
+
+/// Answers the seat right, and gives the saved files as they stood before each change to them, and
+/// after the last.
+std::vector<Documents> statesAroundRightAnswer(GameDriver& game, int seat) {
+  return statesDuring(game, [&] {
+    EXPECT_TRUE(openSeat(game, seat));
+    EXPECT_TRUE(answerRight(game));
+    game.run(3s);
+  });
 }
 
 struct Milestone {
@@ -148,6 +155,177 @@ TEST_P(StoppedDead, AtEachFileOperationAroundARightAnswer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(NothingLost, StoppedDead, testing::ValuesIn(milestones),
+                         testing::PrintToStringParamName());
+
+/// What the player holds of what rewards give, and the wheel's prizes that the history tells of.
+struct Holdings {
+  int credits = 0;
+  int instantWins = 0;
+  int fiftyfifties = 0;
+  std::vector<int> wheelLines;  ///< The history's ids of the wedges won.
+
+  friend bool operator==(const Holdings&, const Holdings&) = default;
+  friend std::ostream& operator<<(std::ostream& out, const Holdings& held) {
+    return out << held.credits << " credits, " << held.instantWins << " instant wins, "
+               << held.fiftyfifties << " fifty-fifties, " << held.wheelLines.size() << " spins";
+  }
+};
+
+constexpr int creditsPerEgg = 50;
+
+/// An egg that is still to be found counts as the credits that it holds.
+Holdings holdings(const GameDriver& game) {
+  const ConsumableData& held = game.player().consumableData;
+  const int eggs = static_cast<int>(std::ssize(game.globals().easterEggs));
+  Holdings holdings{held.playerCredits + creditsPerEgg * eggs, held.instantWins, held.fiftyfifties};
+  for (const HistoryEvent& event : game.player().playerHistory) {
+    if (event.type == HistoryEventType::wheelPrize) holdings.wheelLines.push_back(*event.id);
+  }
+  return holdings;
+}
+
+/// `before` with what the spin told of by the history's last wheel line paid on top, by the
+/// wheel's own table: wedges 3 and 6 are told as 6.
+Holdings withSpinPaid(Holdings before, const Holdings& after) {
+  if (after.wheelLines.size() != before.wheelLines.size() + 1) return before;
+  const int id = after.wheelLines.back();
+  const std::map<int, Holdings> prizes{{1, {}},
+                                       {2, {.credits = 300}},
+                                       {4, {.credits = 400}},
+                                       {5, {.instantWins = 2}},
+                                       {6, {.credits = 200}},
+                                       {7, {.fiftyfifties = 4}},
+                                       {8, {.credits = 500}}};
+  const Holdings& prize = prizes.at(id);
+  before.credits += prize.credits;
+  before.instantWins += prize.instantWins;
+  before.fiftyfifties += prize.fiftyfifties;
+  before.wheelLines.push_back(id);
+  return before;
+}
+
+void spinWheel(GameDriver& game) {
+  const Vec2 hub = game.find("wheelDisc")->localToContent();
+  game.drag(hub + Vec2{800, -500}, hub + Vec2{800, 500}, 200ms);
+}
+
+/// Plays on until every reward has reached the energy bar: the host is heard out, a wheel that is
+/// due is spun and its result taken, and cans are left to collect themselves.
+void playUntilPaid(GameDriver& game) {
+  const Globals& globals = game.globals();
+  const auto isPaid = [&] {
+    return !globals.hasInfoPopupOpen && !globals.wheelExists && globals.creditsWaiting.empty() &&
+           !game.player().consumableData.wheelSpin && globals.rowRewardSize.value_or(0) == 0 &&
+           game.modules().progression->bonusItem.outstandingCredits() == 0;
+  };
+  game.run(3s);  // For the venue to come back and pay.
+  for (int second = 0; second < 120 && !isPaid(); ++second) {
+    game.run(1s);
+    if (globals.hasInfoPopupOpen) {
+      EXPECT_TRUE(closeHostPopup(game));
+    } else if (game.find("wheelResult")) {
+      game.tap("wheelResult");
+    } else if (game.find("wheelDisc") && second % 30 == 0) {
+      spinWheel(game);
+    }
+  }
+  EXPECT_TRUE(isPaid()) << game.describe();
+}
+
+struct Reward {
+  const char* name;
+  SavedGame save;
+  /// Up to the moment that the game starts to pay.
+  std::function<void(GameDriver&)> earn;
+  int credits;
+  bool isWheel = false;
+  /// What the player must do for it to pay.
+  std::function<void(GameDriver&)> collect = [](GameDriver&) {};
+
+  friend std::ostream& operator<<(std::ostream& out, const Reward& reward) {
+    return out << reward.name;
+  }
+};
+
+std::function<void(GameDriver&)> answeringRight(int seat) {
+  return [seat](GameDriver& game) {
+    ASSERT_TRUE(openSeat(game, seat));
+    ASSERT_TRUE(answerRight(game));
+  };
+}
+
+constexpr int creditsBeforeReward = 1000;
+
+const Reward rewards[] = {
+    {"ARow", {.seatsFilled = 7, .credits = creditsBeforeReward}, answeringRight(8), 40},
+    {"TheFirstRowThatTheHostExplains",
+     {.seatsFilled = 3,
+      .credits = creditsBeforeReward,
+      .adjust = [](Player&, Globals& globals) { globals.hasExplainedFillRow = false; }},
+     answeringRight(4),
+     40},
+    {"AChallenge",
+     {.seatsFilled = lastChallengeSeat - 1,
+      .credits = creditsBeforeReward,
+      .adjust =
+          [](Player& player, Globals&) {
+            player.savedChalData = {.seats = {lastChallengeSeat - 1, lastChallengeSeat}, .row = 1};
+          }},
+     answeringRight(lastChallengeSeat),
+     500},
+    {"ABlockAndItsWheel",
+     {.seatsFilled = 15, .credits = creditsBeforeReward},
+     answeringRight(16),
+     40,
+     true},
+    {"AnEasterEgg",
+     {.seatsFilled = 20,
+      .credits = creditsBeforeReward,
+      .adjust = [](Player&, Globals& globals) { globals.easterEggs = {2}; }},
+     [](GameDriver& game) {
+       const auto page = game->stage.root().add<Group>();
+       game.modules().progression->bonusItem.makeEggs(2, page, Vec2{300, 1200});
+       game.run(2s);
+     },
+     0,
+     false,
+     [](GameDriver& game) {
+       game.tap(Vec2{300, 1200});
+     }},
+};
+
+class RewardStoppedDead : public testing::TestWithParam<Reward> {};
+
+// From the moment that a reward starts to pay until its cans have landed, and again after the
+// restart has paid: what the player was shown is paid once.
+TEST_P(RewardStoppedDead, IsPaidOnceWhereverTheGameStops) {
+  const Reward& reward = GetParam();
+  ReadyGame played(reward.save);
+  reward.earn(played);
+  Holdings before = holdings(played);
+  before.credits += reward.credits;
+
+  const std::vector<Documents> states = statesDuring(played, [&] {
+    reward.collect(played);
+    playUntilPaid(played);
+  });
+  ASSERT_EQ(holdings(played), reward.isWheel ? withSpinPaid(before, holdings(played)) : before);
+  for (int stop = 0; const Documents& state : states) {
+    SCOPED_TRACE(stop++);
+    GameDriver game(startingOn(state, played));
+    ASSERT_TRUE(waitForVenue(game));
+    playUntilPaid(game);
+    const Holdings paid = holdings(game);
+    ASSERT_EQ(paid, reward.isWheel ? withSpinPaid(before, paid) : before);
+
+    game.crashAndRestart();
+    ASSERT_TRUE(waitForVenue(game));
+    playUntilPaid(game);
+    ASSERT_EQ(holdings(game), paid) << "after a second stop";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(NothingLost, RewardStoppedDead, testing::ValuesIn(rewards),
                          testing::PrintToStringParamName());
 
 TEST(NothingLost, AnAnswerJustChosenStandsBehindTheCoverOfASuspend) {

@@ -23,7 +23,8 @@ struct Checker {
     rules.emplace(game.context(), game.player());
     game.scope().listen(rules->announced, [this](int index) { earned.push_back(index); });
     game.scope().listen(rules->reported, [this](int index) { reported.push_back(index); });
-    game.scope().listen(rules->rewardDue, [this](int credits) { paid.push_back(credits); });
+    game.scope().listen(rules->rewardDue,
+                        [this](int credits, const std::string&) { paid.push_back(credits); });
   }
   void forget() { earned = reported = paid = {}; }
 

@@ -5,6 +5,9 @@
 namespace vantoro {
 namespace {
 
+constexpr const char* wheelSpinKey = "wheelSpin";
+constexpr int wheelWedges = 8;
+
 void creditFields(auto& data, auto field) {
   field("halfLockoutTime", data.halfLockoutTime);
   field("maxCreds200", data.maxCreds200);
@@ -64,12 +67,22 @@ ConsumableData readConsumableData(const Json& document) {
   // The one count that may be overdrawn.
   data.askFriend =
       document["askFriend"].toInt(-largestSavedCount, data.askFriend).value_or(data.askFriend);
+
+  const Json& spin = document[wheelSpinKey];
+  if (const auto wedge = spin["wedge"].toInt(1, wheelWedges)) {
+    data.wheelSpin = WheelSpin{.wedge = *wedge};
+    readField(spin["time"], data.wheelSpin->time);
+  }
   return data;
 }
 
 Json writeConsumableData(const ConsumableData& data) {
   Json document;
   consumableFields(data, FieldWriter{document});
+  if (const auto& spin = data.wheelSpin) {
+    document.set(wheelSpinKey,
+                 Json::object({{"wedge", spin->wedge}, {"time", writeField(spin->time)}}));
+  }
   return document;
 }
 

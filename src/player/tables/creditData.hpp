@@ -50,6 +50,15 @@ struct CreditData {
   int ownedRate() const { return creditRatex10 ? 10 : creditRatex5 ? 5 : creditRatex2 ? 2 : 1; }
 };
 
+/// A spin of the prize wheel whose prize has not been handed over in full. The hints it won are
+/// already counted; its credits and its line in the history are still to come.
+struct WheelSpin {
+  int wedge = 0;
+  EpochTime time{};  ///< Its line in the history is stamped with this or later.
+
+  friend bool operator==(const WheelSpin&, const WheelSpin&) = default;
+};
+
 /// What the player holds. The defaults are a new player's.
 struct ConsumableData {
   /// Changed only by EnergyAccount.
@@ -65,6 +74,9 @@ struct ConsumableData {
   int instantWinsLog = 0;
   int removeOneAnswerLog = 0;
   int askFriendLog = 0;
+
+  /// Saved in the same file as the hints that it won, so that the two cannot part.
+  std::optional<WheelSpin> wheelSpin;
 };
 
 inline constexpr const char* creditDataFile = "creditData.json";

@@ -78,10 +78,13 @@ Json writeField(const LinkedSocial& field) {
 void readField(const Json& value, CreditGrant& field) {
   readField(value.item(1), field.amount);
   readField(value.item(2), field.allowOverMax);
+  readField(value.item(3), field.reward);
 }
 
 Json writeField(const CreditGrant& field) {
-  return Json::array({field.amount, field.allowOverMax});
+  Json grant = Json::array({field.amount, field.allowOverMax});
+  if (!field.reward.empty()) grant.append(field.reward);
+  return grant;
 }
 
 }  // namespace vantoro

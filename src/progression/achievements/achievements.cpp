@@ -1,5 +1,7 @@
 #include "progression/achievements/achievements.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <numeric>
@@ -84,21 +86,33 @@ bool Achievements::checkBlocksFilled(const Numbered<int>& filledPerBlock,
 
 void Achievements::checkRowsFilled() {
   Globals& globals = context_.globals;
+  bool isChanged = false;
   for (const int number : player_.filledRows.numbers()) {
     FilledRow& row = player_.filledRows[number];
     if (row.filled || row.seatsRemaining > 0) continue;
 
-    row.filled = true;
-    const int reward = row.totalSeats * creditsPerRowSeat;
+    row.filled = isChanged = true;
+    const std::string reward = fmt::format("row {}", number);
+    const bool isPaid = player_.energy.wasPromisedEarlier(reward);
+    const int credits = isPaid ? 0 : row.totalSeats * creditsPerRowSeat;
     const bool isFirst = !std::exchange(globals.hasExplainedFillRow, true);
-    if (isFirst) player_.saveGameData();
     if (isFirst && globals.isUsingTutorials) {
-      globals.rowRewardSize = reward;
+      globals.rowRewardSize = credits;
+      heldRow_ = reward;
+      player_.energy.save();
       firstRowFilled.emit();
     } else if (!globals.serverSceneReload) {
-      rewardDue.emit(reward);
+      rewardDue.emit(credits, reward);
     }
   }
+  // After the credits, so that a stop in between pays the row once, at the next start.
+  if (isChanged) player_.saveGameData();
+}
+
+std::optional<CreditGrant> Achievements::heldRowReward() const {
+  const int credits = context_.globals.rowRewardSize.value_or(0);
+  if (credits <= 0) return std::nullopt;
+  return CreditGrant{.amount = credits, .allowOverMax = true, .reward = heldRow_};
 }
 
 void Achievements::checkCorrectWrongInRow() {
@@ -129,6 +143,9 @@ void Achievements::checkHintUsage() {
 
 void Achievements::checkChallenges(ChallengeKind kind) {
   const int completed = ++player_.blocksFilled.dCC;
+  // Before reporting an achievement saves the challenge as over. A day has one challenge.
+  rewardDue.emit(challengeCredits,
+                 fmt::format("challenge of day {}", context_.globals.newDayCount));
   for (const int number : {0, 1, 2}) {
     const auto& [count, achievement] = challengesCompleted.at(number);
     if (completed < count) break;
@@ -141,7 +158,6 @@ void Achievements::checkChallenges(ChallengeKind kind) {
   earnAndReport(kind == ChallengeKind::row     ? rowChallengeComplete
                 : kind == ChallengeKind::block ? blockChallengeComplete
                                                : randomChallengeComplete);
-  rewardDue.emit(challengeCredits);
 }
 
 void Achievements::checkPeople(const std::vector<bool>& foundFlags) {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/core/numbered.hpp"
 #include "platform/core/signal.hpp"
 #include "player/tables/blocksFilled.hpp"
+#include "shared/globals.hpp"
 #include "shared/kinds/challengeKind.hpp"
 
 namespace vantoro {
@@ -16,7 +18,8 @@ struct Context;
 /// The rules of the achievements, and of the rewards for a filled row and a completed challenge.
 ///
 /// An achievement is earned once, but reported whenever a check finds that its condition holds.
-/// Only checkBlocksFilled() saves; the others leave that to the next saveGameData().
+/// Only checkBlocksFilled() and checkRowsFilled() save; the others leave that to the next
+/// saveGameData(). A reward is saved as on its way before what earned it is saved as rewarded.
 class Achievements {
 public:
   static constexpr int creditsPerRowSeat = 10;
@@ -45,10 +48,13 @@ public:
   Signal<int> reported;
   /// Friends may be told.
   Signal<> blockFilled;
-  /// Credits to pay as cans.
-  Signal<int> rewardDue;
+  /// Credits to pay as cans, and the reward that they pay (see CreditGrant).
+  Signal<int, const std::string&> rewardDue;
   /// The host explains the first filled row, and then pays `rowRewardSize` of the globals.
   Signal<> firstRowFilled;
+
+  /// The first row's reward while the host holds it, as it is to be saved meanwhile.
+  std::optional<CreditGrant> heldRowReward() const;
 
 private:
   int indexOf(SpecialAchievement achievement) const;
@@ -62,6 +68,7 @@ private:
 
   const Context& context_;
   Player& player_;
+  std::string heldRow_;  ///< The reward that `rowRewardSize` pays.
 };
 
 }  // namespace vantoro

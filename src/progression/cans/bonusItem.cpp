@@ -1,5 +1,7 @@
 #include "progression/cans/bonusItem.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "overlay/topbar/headerItems.hpp"
@@ -17,6 +19,17 @@ constexpr Milliseconds spawnInterval = 200ms;
 constexpr Milliseconds clickShieldTime = 250ms;
 constexpr int scoresPageEgg = 3;
 
+/// Adds credits, or takes them away, from the grant of their reward.
+void addTo(std::vector<CreditGrant>& grants, const std::string& reward, int credits) {
+  if (credits == 0) return;
+  const auto grant = std::ranges::find(grants, reward, &CreditGrant::reward);
+  if (grant == grants.end()) {
+    grants.push_back({.amount = credits, .allowOverMax = true, .reward = reward});
+  } else if ((grant->amount += credits) == 0) {
+    grants.erase(grant);
+  }
+}
+
 }  // namespace
 
 BonusItem::BonusItem(const Context& context, Player& player, const HeaderItems& headerItems)
@@ -28,15 +41,23 @@ BonusItem::BonusItem(const Context& context, Player& player, const HeaderItems& 
 
 BonusItem::~BonusItem() = default;
 
-void BonusItem::pay(int amount) {
+void BonusItem::pay(int amount, std::string reward) {
   const Ref<Group> venue = context_.gameGroups.getGameGroup();
-  pay(venue ? venue->contentToLocal(context_.screen.center()) : Vec2{}, amount);
+  pay(venue ? venue->contentToLocal(context_.screen.center()) : Vec2{}, amount, {}, false,
+      std::move(reward));
 }
 
-void BonusItem::pay(Vec2 position, int amount, Ref<Group> parent, bool noAutoCollect) {
+void BonusItem::pay(Vec2 position, int amount, Ref<Group> parent, bool noAutoCollect,
+                    std::string reward) {
+  if (!reward.empty() && player_.energy.wasPromisedEarlier(reward)) return;
   if (!parent) parent = context_.gameGroups.getGameGroup();
-  order({.parent = std::move(parent), .position = position, .noAutoCollect = noAutoCollect},
+  order({.parent = std::move(parent),
+         .position = position,
+         .noAutoCollect = noAutoCollect,
+         .reward = std::move(reward)},
         amount);
+  // On the disk before whatever earned it is saved as rewarded.
+  player_.energy.save();
 }
 
 void BonusItem::makeEggs(int kind, const Ref<Group>& hostGroup, const DisplayObject& anchorObject) {
@@ -49,9 +70,24 @@ void BonusItem::makeEggs(int kind, const Ref<Group>& hostGroup, const DisplayObj
 void BonusItem::makeEggs(int kind, const Ref<Group>& hostGroup, Vec2 position) {
   for (const int egg : context_.globals.easterEggs) {
     if (egg != kind) continue;
-    order({.parent = hostGroup, .position = position, .noAutoCollect = true, .eggKind = kind},
+    order({.parent = hostGroup,
+           .position = position,
+           .noAutoCollect = true,
+           .eggKind = kind,
+           .reward = eggReward(kind)},
           largeCanCredits);
   }
+}
+
+void BonusItem::strikeOffPaidEggs() {
+  const auto isPaid = [this](int kind) {
+    return player_.energy.wasPromisedEarlier(eggReward(kind));
+  };
+  if (std::erase_if(context_.globals.easterEggs, isPaid) > 0) player_.saveGameData();
+}
+
+std::string BonusItem::eggReward(int kind) const {
+  return fmt::format("egg {} of day {}", kind, context_.globals.eggDayCount);
 }
 
 void BonusItem::moveToFront() {
@@ -71,22 +107,28 @@ void BonusItem::resumeTimers() {
 }
 
 int BonusItem::outstandingCredits() const {
-  int credits = creditsToSpawn_;
-  for (const auto& can : cans_) credits += can->creditsOwed();
+  int credits = 0;
+  for (const CreditGrant& grant : creditsOnTheWay()) credits += grant.amount;
   return credits;
+}
+
+std::vector<CreditGrant> BonusItem::creditsOnTheWay() const {
+  std::vector<CreditGrant> grants = toSpawn_;
+  for (const auto& can : cans_) addTo(grants, can->reward(), can->creditsOwed());
+  return grants;
 }
 
 void BonusItem::creditOutstanding() {
   const int credits = outstandingCredits();
   spawnScope_.clear();
-  creditsToSpawn_ = 0;
+  toSpawn_.clear();
   std::erase_if(cans_, [](const auto& can) { return can->creditsOwed() > 0; });
   credit(credits);
 }
 
 void BonusItem::discardAll() {
   spawnScope_.clear();
-  creditsToSpawn_ = 0;
+  toSpawn_.clear();
   cans_.clear();
 }
 
@@ -96,9 +138,9 @@ void BonusItem::order(CanOrder can, int amount) {
   for (const int credits : worths) {
     can.credits = credits;
     const int owed = can.eggKind ? 0 : credits;
-    creditsToSpawn_ += owed;
+    addTo(toSpawn_, can.reward, owed);
     spawnScope_.after(can.number * spawnInterval, [this, can, owed] {
-      creditsToSpawn_ -= owed;
+      addTo(toSpawn_, can.reward, -owed);
       if (can.parent && !can.parent->isRemoved()) {
         spawn(can);
       } else {
@@ -125,6 +167,8 @@ void BonusItem::spawn(const CanOrder& can) {
 void BonusItem::noteCollected(std::optional<int> eggKind) {
   Globals& globals = context_.globals;
   if (eggKind) {
+    // The can carries the egg's credits now, and must be on the disk before the egg is struck off.
+    player_.energy.save();
     const auto egg = std::ranges::find(globals.easterEggs, *eggKind);
     if (egg != globals.easterEggs.end()) globals.easterEggs.erase(egg);
     player_.saveGameData();

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/core/geometry.hpp"
@@ -10,6 +11,7 @@
 namespace vantoro {
 
 class HeaderItems;
+struct CreditGrant;
 class Player;
 class RewardCan;
 struct CanOrder;
@@ -19,17 +21,21 @@ struct Context;
 /// and which fly to the energy bar. It also hides the day's easter eggs on the blind's pages.
 ///
 /// A reward is never lost: a can that goes with its parent group is credited there and then, and
-/// so is every waiting can when the game is left. An egg just stays hidden for the next time.
+/// so is every waiting can when the game is left. Every save of the energy holds what the cans
+/// still carry, so a game stopped dead pays it at the next start; a found egg is saved so before
+/// it is struck off. An egg that was not found just stays hidden for the next time.
 class BonusItem {
 public:
   BonusItem(const Context& context, Player& player, const HeaderItems& headerItems);
   ~BonusItem();
 
   /// The cans appear one by one, in the venue at the middle of the screen. A rest below 10 credits
-  /// is not paid, and an amount beyond all reason is cut down.
-  void pay(int amount);
+  /// is not paid, and an amount beyond all reason is cut down. A named `reward` (see CreditGrant)
+  /// that the last run promised already pays nothing.
+  void pay(int amount, std::string reward = {});
   /// The same at a point of a group, by default the venue's.
-  void pay(Vec2 position, int amount, Ref<Group> parent = {}, bool noAutoCollect = false);
+  void pay(Vec2 position, int amount, Ref<Group> parent = {}, bool noAutoCollect = false,
+           std::string reward = {});
 
   /// Places a can for each of today's eggs of the page `kind`, below `anchorObject`.
   void makeEggs(int kind, const Ref<Group>& hostGroup, const DisplayObject& anchorObject);
@@ -37,6 +43,8 @@ public:
   void makeEggs(int kind, const Ref<Group>& hostGroup, Vec2 position);
   /// Brings the eggs in front of what their page has added since.
   void moveToFront();
+  /// Forgets today's eggs that the last run had found already.
+  void strikeOffPaidEggs();
 
   /// No can collects itself between these two.
   void pauseTimers();
@@ -44,6 +52,8 @@ public:
 
   /// The credits of the rewards that have not reached the energy bar.
   int outstandingCredits() const;
+  /// The same, reward by reward.
+  std::vector<CreditGrant> creditsOnTheWay() const;
   /// Adds them at once, and takes their cans away.
   void creditOutstanding();
   /// Takes every can away unpaid, for a player who starts again.
@@ -54,13 +64,14 @@ private:
   void spawn(const CanOrder& can);
   void noteCollected(std::optional<int> eggKind);
   Vec2 flightTarget() const;
+  std::string eggReward(int kind) const;
   void credit(int amount);
   void sweep();
 
   const Context& context_;
   Player& player_;
   const HeaderItems& headerItems_;
-  int creditsToSpawn_ = 0;
+  std::vector<CreditGrant> toSpawn_;  ///< Of cans that have yet to appear.
   bool isPaused_ = false;
   std::vector<std::unique_ptr<RewardCan>> cans_;
   Task clickedTimer_;

@@ -41,6 +41,7 @@ RewardCan::RewardCan(const Context& context, const CanOrder& order, Callbacks ca
     : context_(context),
       callbacks_(std::move(callbacks)),
       credits_(order.credits),
+      reward_(order.reward),
       isEgg_(order.eggKind.has_value()),
       isInVenue_(order.parent == context.gameGroups.getGameGroup()),
       scope_(context.scheduler) {

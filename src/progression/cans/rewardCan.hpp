@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/core/geometry.hpp"
@@ -19,6 +20,7 @@ struct CanOrder {
   Vec2 position;
   bool noAutoCollect = false;
   std::optional<int> eggKind;  ///< The page that hides it, for an easter egg.
+  std::string reward;          ///< See CreditGrant.
   int credits = 0;
   int number = 1;  ///< Among the `count` cans of its reward.
   int count = 1;
@@ -41,6 +43,7 @@ public:
   void toFront() const;
 
   bool isEgg() const { return isEgg_; }
+  const std::string& reward() const { return reward_; }
   /// What the player has been promised but not yet given. An egg is owed only once it is found.
   int creditsOwed() const;
   /// It has landed or gone with its parent, and the last of its bubbles has burst.
@@ -62,6 +65,7 @@ private:
   const Context& context_;
   Callbacks callbacks_;
   int credits_;
+  std::string reward_;
   bool isEgg_;
   bool isInVenue_;
   double shadowOffset_ = 0;

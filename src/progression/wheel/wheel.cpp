@@ -1,5 +1,7 @@
 #include "progression/wheel/wheel.hpp"
 
+#include <algorithm>
+
 #include "overlay/blind/menuOverlay.hpp"
 #include "platform/core/random.hpp"
 #include "platform/device/lifecycle.hpp"
@@ -10,6 +12,7 @@
 #include "progression/wheel/wheelMotion.hpp"
 #include "progression/wheel/wheelPrizes.hpp"
 #include "progression/wheel/wheelView.hpp"
+#include "shared/device/gameClock.hpp"
 #include "shared/effects/bgFilter.hpp"
 #include "shared/net/analytics.hpp"
 #include "shared/state/backKey.hpp"
@@ -80,10 +83,20 @@ void Wheel::dismiss() {
 }
 
 void Wheel::creditOutstanding() {
-  if (creditsToPay_ == 0) return;
-  markDone();
-  player_.updateCredits(std::exchange(creditsToPay_, 0), /*allowOverMax=*/true,
-                        /*skipFriendsRefresh=*/true);
+  if (creditsToPay_ > 0) handOver(std::exchange(creditsToPay_, 0));
+}
+
+void Wheel::settleEarlierSpin() {
+  const std::optional<WheelSpin> spin = player_.consumableData.wheelSpin;
+  if (!spin || showing_) return;
+  const WheelPrize& prize = wheelPrize(spin->wedge);
+  const auto isItsLine = [&spin](const HistoryEvent& event) {
+    return event.type == HistoryEventType::wheelPrize && event.time >= spin->time;
+  };
+  if (std::ranges::none_of(player_.playerHistory, isItsLine)) {
+    player_.saveHistoryEvent(prizeHistoryEvent(prize, context_.phrases));
+  }
+  handOver(prize.credits);
 }
 
 void Wheel::open() {
@@ -150,16 +163,18 @@ void Wheel::award(int wedge) {
   const WheelPrize& prize = wheelPrize(wedge);
   context_.sound.play(prize.isNothing() ? Sfx::wheelNoBonus : Sfx::wheelBonus);
 
+  // The spin is settled by this one write, together with the hints it won. Whatever a stop leaves
+  // undone after it, the next start finishes (settleEarlierSpin).
+  player_.consumableData.instantWins += prize.instantWins;
+  player_.consumableData.fiftyfifties += prize.fiftyfifties;
+  player_.consumableData.wheelSpin = WheelSpin{.wedge = wedge, .time = context_.clock.realNow()};
+  player_.energy.save();
+  if (prize.instantWins + prize.fiftyfifties > 0) hintsChanged.emit();
+  player_.saveHistoryEvent(prizeHistoryEvent(prize, context_.phrases));
+
   // Cans wait for the venue to come back; any other prize is settled here.
   creditsToPay_ = prize.credits;
-  if (prize.credits == 0) markDone();
-  if (prize.instantWins + prize.fiftyfifties > 0) {
-    player_.consumableData.instantWins += prize.instantWins;
-    player_.consumableData.fiftyfifties += prize.fiftyfifties;
-    player_.energy.save();
-    hintsChanged.emit();
-  }
-  player_.saveHistoryEvent(prizeHistoryEvent(prize, context_.phrases));
+  if (prize.credits == 0) handOver(0);
 
   const auto dismissResult = scope_.guard([this] { close(); });
   showing_->view.showResult(resultMessage(prize, context_.phrases), dismissResult);
@@ -177,9 +192,17 @@ void Wheel::close() {
 }
 
 void Wheel::finish() {
+  // Handed from the spin to the cans in one write.
+  player_.consumableData.wheelSpin.reset();
   bonusItem_.pay(std::exchange(creditsToPay_, 0));
   dismiss();
   if (!context_.globals.unlockPopupExists) host_.replayStoredUnlock();
+}
+
+void Wheel::handOver(int credits) {
+  markDone();
+  player_.consumableData.wheelSpin.reset();
+  player_.updateCredits(credits, /*allowOverMax=*/true, /*skipFriendsRefresh=*/true);
 }
 
 void Wheel::markDone() {

@@ -15,7 +15,9 @@ struct TouchEvent;
 
 /// The prize wheel that a filled block earns. There is no way out but to spin it. From the moment
 /// it is earned until its prize has been handed over `wheelIsShowing` stays in the profile, so that
-/// the venue offers it again after a restart. So each wheel pays exactly once.
+/// the venue offers it again after a restart. Once it has stopped, its result is saved with the
+/// holdings until the cans carry it, so that a game stopped dead hands it over at the next start
+/// instead of spinning again. So each wheel pays exactly once.
 class Wheel {
 public:
   Wheel(const Context& context, Player& player, MenuOverlay& menuOverlay, BonusItem& bonusItem,
@@ -30,6 +32,8 @@ public:
   void dismiss();
   /// Adds the credits of a result that is still on the screen, for when the game is left.
   void creditOutstanding();
+  /// Hands over the result of a spin that the last run did not, and records it if need be.
+  void settleEarlierSpin();
 
   /// The screen is about to be captured; the cursor must not be in the picture.
   Signal<> aboutToOpen;
@@ -46,6 +50,8 @@ private:
   void award(int wedge);
   void close();
   void finish();
+  /// Ends a spin's life at once, with its credits straight into the energy.
+  void handOver(int credits);
   void markDone();
 
   const Context& context_;

@@ -67,6 +67,7 @@ void EntryTimetable::afterSplash() {
   game_.shell.releaseOrientationChange();
   welcome_.setLevelPosition();
 
+  game_.progression.settleLastRun();
   if (vars_.canShowWheel) offerWheel();
   game_.progression.achievements.checkCorrectWrongInRow();
   if (hostPopups_.isScreenFree() && game_.overlay.menuOverlay.getIsBlindRaised() &&
