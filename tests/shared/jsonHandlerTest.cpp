@@ -75,6 +75,22 @@ TEST(JsonHandler, SeedsFromTheResourcesAndSkipsEmptyAndUnchangedDocuments) {
   EXPECT_TRUE(store.loadFile(scores).empty());
 }
 
+TEST(JsonHandler, ASaveThatChangedBehindItsBackIsReadAndWrittenAfresh) {
+  TestPlatform test;
+  JsonHandler store(*test);
+  for (const std::string file : {scores, "myscores.json"}) {
+    store.saveData(someScores(), file);
+    ASSERT_TRUE(test->files.remove(file));
+    store.saveData(someScores(), file);
+    EXPECT_EQ(store.loadFile(file), someScores()) << file;
+
+    ASSERT_TRUE(test->files.write(file, "[1]"));
+    EXPECT_NE(store.loadFile(file), someScores()) << file;
+    store.saveData(someScores(), file);
+    EXPECT_EQ(store.loadFile(file), someScores()) << file;
+  }
+}
+
 TEST(JsonHandler, LosesNoSaveThatItCannotReadOrReplace) {
   TestPlatform test({.documents = {{scores, "damaged"}, {"scores.json.unreadable", "older"}}});
   JsonHandler store(*test);

@@ -50,7 +50,8 @@ Json JsonHandler::loadFile(std::string_view file, Directory directory) {
   if (files_.exists(file, directory)) {
     const std::string stored = files_.read(file, directory).value_or("");
     const bool isSave = directory == Directory::documents && isEnciphered(file);
-    document = isSave ? decipher(stored) : Json::parseOrNull(stored);
+    const Json* known = directory == Directory::documents ? savedAs(file, stored) : nullptr;
+    document = known != nullptr ? *known : isSave ? decipher(stored) : Json::parseOrNull(stored);
     if (isSave && !document.isContainer()) {
       readable_.erase(std::string(file));
       unread_.emplace(file);
@@ -67,6 +68,11 @@ Json JsonHandler::loadFile(std::string_view file, Directory directory) {
 
 bool JsonHandler::saveData(const Json& document, std::string_view file, IfEmpty ifEmpty) {
   if (!document.isContainer() || (document.empty() && ifEmpty == IfEmpty::skip)) return true;
+  const auto known = saved_.find(file);
+  if (known != saved_.end() && known->second.document == document &&
+      files_.read(file) == known->second.stored) {
+    return true;
+  }
 
   std::optional<std::string> text = document.dump();
   if (isEnciphered(file)) {
@@ -75,9 +81,18 @@ bool JsonHandler::saveData(const Json& document, std::string_view file, IfEmpty 
     if (text && !setAsideIfUnreadable(file)) text.reset();
   }
   // The cipher gives the same text for the same document, so Files spots a save without a change.
-  if (text && files_.write(file, *text)) return true;
+  if (text && files_.write(file, *text)) {
+    saved_.insert_or_assign(std::string(file), Saved{document, std::move(*text)});
+    return true;
+  }
   log_.write(fmt::format("{} could not be saved.", file));
   return false;
+}
+
+const Json* JsonHandler::savedAs(std::string_view file, std::string_view stored) const {
+  const auto known = saved_.find(file);
+  return known != saved_.end() && known->second.stored == stored ? &known->second.document
+                                                                 : nullptr;
 }
 
 void JsonHandler::findKey() {

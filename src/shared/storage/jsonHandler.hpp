@@ -1,15 +1,16 @@
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
 
 #include "platform/files/directory.hpp"
+#include "platform/json/json.hpp"
 
 namespace vantoro {
 
 class Files;
-class Json;
 class Log;
 class Platform;
 
@@ -29,7 +30,9 @@ public:
   /// from the resource of the same name, if there is one.
   Json loadFile(std::string_view file, Directory directory = Directory::documents);
 
-  /// Replaces the file in the documents directory, unless it holds this text already. A save that
+  /// Replaces the file in the documents directory, unless it holds this text already. A document
+  /// that is the same as the one last saved, while the file still holds what it was saved as, is
+  /// not even written out again: a frame may save unchanged progress many times. A save that
   /// cannot be deciphered, or could not be when it was loaded, is first set aside as
   /// "<file>.unreadable". False, with a line in the log and the old file kept, when the document
   /// should have been written and was not.
@@ -44,6 +47,14 @@ private:
   void findKey();
   Json decipher(std::string_view stored) const;
   bool setAsideIfUnreadable(std::string_view file);
+  /// What was last saved as the file, while the file still holds exactly `stored`.
+  const Json* savedAs(std::string_view file, std::string_view stored) const;
+
+  /// A document and the text that it was saved as.
+  struct Saved {
+    Json document;
+    std::string stored;
+  };
 
   Files& files_;
   Log& log_;
@@ -52,6 +63,7 @@ private:
   std::string legacySaveFileKey_;
   std::set<std::string, std::less<>> readable_;  ///< Enciphered files known to be safe to replace.
   std::set<std::string, std::less<>> unread_;    ///< Those that could not be read when loaded.
+  std::map<std::string, Saved, std::less<>> saved_;  ///< In the documents directory.
 };
 
 }  // namespace vantoro
