@@ -1,6 +1,7 @@
 #include "frameTimes.hpp"
 
 #include <chrono>
+#include <ctime>
 
 #include "platform/render/renderer.hpp"
 #include "support/testPlatform.hpp"
@@ -11,6 +12,32 @@ Milliseconds timeOf(const std::function<void()>& work) {
   const auto start = std::chrono::steady_clock::now();
   work();
   return std::chrono::steady_clock::now() - start;
+}
+
+TimeSpent timeSpentOn(const std::function<void()>& work) {
+  const auto processorNow = [] {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return Milliseconds(Seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec));
+  };
+  const Milliseconds processorStart = processorNow();
+  const Milliseconds wall = timeOf(work);
+  return {.wall = wall, .processor = processorNow() - processorStart};
+}
+
+void reportWorstFrames(benchmark::State& state, const std::string& name,
+                       const std::vector<WorstFrame>& worstFrames) {
+  if (worstFrames.empty()) return;
+  std::vector<Milliseconds> walls;
+  std::vector<Milliseconds> processors;
+  for (const WorstFrame& frame : worstFrames) {
+    walls.push_back(frame.wall);
+    processors.push_back(frame.processor);
+  }
+  state.counters[name + "_ms"] = median(walls).count();
+  state.counters["worst_" + name + "_ms"] = std::ranges::max(walls).count();
+  state.counters[name + "_cpu_ms"] = median(processors).count();
+  state.counters["worst_" + name + "_cpu_ms"] = std::ranges::max(processors).count();
 }
 
 void measureFrames(benchmark::State& state, TestPlatform& game, Renderer& renderer) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/core/time.hpp"
@@ -23,6 +24,30 @@ Value median(std::vector<Value> values) {
 
 /// How long `work` took by the wall clock.
 Milliseconds timeOf(const std::function<void()>& work);
+
+/// How long some work took by the wall clock, and how much of that this thread was on a processor.
+/// On a busy machine the second tells the work itself from the waiting for a turn.
+struct TimeSpent {
+  Milliseconds wall{};
+  Milliseconds processor{};
+};
+TimeSpent timeSpentOn(const std::function<void()>& work);
+
+/// The worst of a number of frames, by the wall clock and by processor time, which need not be
+/// the same frame.
+struct WorstFrame {
+  void add(TimeSpent frame) {
+    wall = std::max(wall, frame.wall);
+    processor = std::max(processor, frame.processor);
+  }
+  Milliseconds wall{};
+  Milliseconds processor{};
+};
+
+/// Reports the median and the worst of `worstFrames` as `<name>_ms`, `worst_<name>_ms`,
+/// `<name>_cpu_ms` and `worst_<name>_cpu_ms`.
+void reportWorstFrames(benchmark::State& state, const std::string& name,
+                       const std::vector<WorstFrame>& worstFrames);
 
 /// Steps and draws a frame for each iteration. Reports the median of the game's own work, and the
 /// median and the 99th in a hundred of the whole frame.

@@ -1,7 +1,5 @@
 // A frame while a question's countdown runs, and the costliest frames from a tap to the close.
 
-#include <chrono>
-
 #include "frameTimes.hpp"
 #include "platform/render/renderer.hpp"
 #include "questions/view/questionLook.hpp"
@@ -24,42 +22,42 @@ void questionFrame(benchmark::State& state) {
   measureFrames(state, game, renderer);
 }
 
-/// The game's own work in a frame is at most 8 ms. Gives the median and the worst, over the
-/// questions, of the worst frame of the opening, and of the worst from the answer to the reload.
+/// The game's own work in a frame is at most 8 ms. Gives, over the questions, the median and the
+/// worst of the worst frame of the opening, and of the worst from the answer to the venue's
+/// return, by the wall clock and by the game's own processor time. The game saves to the disk and
+/// has a speaker, as on the desktop.
 void questionOpenedAndAnswered(benchmark::State& state) {
-  ReadyGame game({.seatsFilled = seatsFilled, .credits = 2400}, {.window = window});
+  ReadyGame game({.seatsFilled = seatsFilled, .credits = 2400},
+                 {.window = window, .isLikeTheGame = true});
   Renderer& renderer = game.enableDrawing();
-  const auto timeFrame = [&]() -> Milliseconds {
-    const auto start = std::chrono::steady_clock::now();
-    game.step();
-    renderer.build(game.scope().now());
-    return std::chrono::steady_clock::now() - start;
+  const auto timeFrame = [&] {
+    return timeSpentOn([&] {
+      game.step();
+      renderer.build(game.scope().now());
+    });
   };
 
-  std::map<std::string, std::vector<Milliseconds>> times;
+  std::vector<WorstFrame> openings;
+  std::vector<WorstFrame> answers;
   int seat = seatsFilled;
   for ([[maybe_unused]] auto question : state) {
     if (!bringIntoView(game, ++seat)) return state.SkipWithError("no seat");
     renderer.draw(game.scope().now());
     game.tap(seatOnScreen(game, seat));
-    Milliseconds worst{};
-    for (int frame = 0; frame < 120; ++frame) worst = std::max(worst, timeFrame());
+    WorstFrame& opening = openings.emplace_back();
+    for (int frame = 0; frame < 120; ++frame) opening.add(timeFrame());
     if (openQuestion(game) == nullptr) return state.SkipWithError("no question");
-    times["opening_ms"].push_back(std::exchange(worst, {}));
 
     game.tap(answerButtonName(rightAnswer(game)));
-    while (openQuestion(game) != nullptr) worst = std::max(worst, timeFrame());
-    times["answering_ms"].push_back(worst);
+    WorstFrame& answer = answers.emplace_back();
+    while (openQuestion(game) != nullptr) answer.add(timeFrame());
   }
-  for (auto& [name, worstFrames] : times) {
-    std::ranges::sort(worstFrames);
-    state.counters[name] = worstFrames[worstFrames.size() / 2].count();
-    state.counters["worst_" + name] = worstFrames.back().count();
-  }
+  reportWorstFrames(state, "opening", openings);
+  reportWorstFrames(state, "answering", answers);
 }
 
 BENCHMARK(questionFrame)->Iterations(600)->Unit(benchmark::kMillisecond);
-BENCHMARK(questionOpenedAndAnswered)->Iterations(9)->Unit(benchmark::kMillisecond);
+BENCHMARK(questionOpenedAndAnswered)->Iterations(12)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vantoro

@@ -62,18 +62,19 @@ void TestPlatform::start() {
   device.id = "0123456789abcdef";
   device.locale = Locale::fromPosixName(options.locale);
 
-  platform_ = std::make_unique<Platform>(
-      PlatformSetup{.log = Log([this](std::string_view line) { logLines.emplace_back(line); }),
-                    .settings = Settings(options.settings),
-                    .device = device,
-                    .pixelSize = options.window.value_or(usualWindow(device)),
-                    .launchUrl = options.launchUrl,
-                    .clock = std::shared_ptr<Clock>(std::shared_ptr<void>(), &clock),
-                    .seed = options.seed + startCount_++,
-                    .roots = roots,
-                    .durability = Files::Durability::unsynced,
-                    .reach = Http::Reach::loopbackOnly,
-                    .services = fakes.asServices()});
+  platform_ = std::make_unique<Platform>(PlatformSetup{
+      .log = Log([this](std::string_view line) { logLines.emplace_back(line); }),
+      .settings = Settings(options.settings),
+      .device = device,
+      .pixelSize = options.window.value_or(usualWindow(device)),
+      .launchUrl = options.launchUrl,
+      .clock = std::shared_ptr<Clock>(std::shared_ptr<void>(), &clock),
+      .seed = options.seed + startCount_++,
+      .roots = roots,
+      .durability = options.isLikeTheGame ? Files::Durability::synced : Files::Durability::unsynced,
+      .reach = Http::Reach::loopbackOnly,
+      .speaker = options.isLikeTheGame ? openSystemSpeaker() : nullptr,
+      .services = fakes.asServices()});
 
   platform_->files.permit = [this](const FileOperation&) {
     if (operationsLeft_ == 0) return false;

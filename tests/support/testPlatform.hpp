@@ -34,6 +34,9 @@ struct TestOptions {
   std::map<std::string, std::string> documents;
   /// Sets the fakes up before anything uses them.
   std::function<void(FakeServices&)> prepare;
+  /// As the game has it, for timing: saves wait for the disk, and the machine's speaker measures
+  /// and decodes sounds on a thread of its own.
+  bool isLikeTheGame = false;
 };
 
 /// The resource directory of this build, and the project's root.
