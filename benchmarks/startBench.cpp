@@ -1,6 +1,7 @@
 // The real program from the start of its process to the venue with the splash gone, at 720x1152
 // on the machine's OpenGL ES (Mesa's software renderer where there is no graphics card), and the
 // memory that it then holds. The first start is a new player's; the second returns to the save.
+// Then the same program shown, minimised and restored, a few seconds each.
 
 #include <benchmark/benchmark.h>
 #include <spawn.h>
@@ -21,8 +22,9 @@ namespace vantoro {
 namespace {
 
 /// What the probe printed, by name.
-std::map<std::string, double> runProbe(const std::string& home) {
+std::map<std::string, double> runProbe(const std::string& home, bool isMinimising = false) {
   std::vector<std::string> words{VANTORO_START_PROBE, "--window", "720x1152"};
+  if (isMinimising) words.insert(words.begin() + 1, "--minimise");
   std::vector<std::string> environment{"HOME=" + home, "SDL_VIDEODRIVER=offscreen",
                                        "ALSOFT_DRIVERS=null", "XDG_DATA_HOME=", "XDG_CONFIG_HOME="};
   const auto pointers = [](std::vector<std::string>& texts) {
@@ -70,7 +72,25 @@ void startToVenue(benchmark::State& state) {
   for (const auto& [name, values] : figures) state.counters[name] = median(values);
 }
 
+/// A minimised game runs no frame, so it draws nothing, and it uses next to no processor time.
+/// Gives the frames that the game ran and the processor time of all its threads, shown, minimised
+/// and restored.
+void minimisedGame(benchmark::State& state) {
+  for ([[maybe_unused]] auto run : state) {
+    const TemporaryFolder home;
+    const auto values = runProbe(home.path().string(), true);
+    if (!values.contains("restored_frames")) return state.SkipWithError("the program stopped");
+    for (const auto& [name, value] : values) {
+      if (name.starts_with("shown") || name.starts_with("minimised") ||
+          name.starts_with("restored")) {
+        state.counters[name] = value;
+      }
+    }
+  }
+}
+
 BENCHMARK(startToVenue)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(minimisedGame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vantoro
