@@ -292,6 +292,13 @@ const Reward rewards[] = {
      [](GameDriver& game) {
        game.tap(Vec2{300, 1200});
      }},
+    // The first day's bonus, and the new day's two eggs.
+    {"TheDailyBonus",
+     {.seatsFilled = 20, .credits = creditsBeforeReward},
+     playUntilPaid,
+     50 + 2 * creditsPerEgg,
+     false,
+     [](GameDriver& game) { game.suspendFor(24h); }},
 };
 
 class RewardStoppedDead : public testing::TestWithParam<Reward> {};

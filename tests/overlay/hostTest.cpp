@@ -18,7 +18,8 @@ using Kind = InfoPopupKind;
 /// A game in the venue that notes the rewards which the host pays.
 struct HostGame : ReadyGame {
   explicit HostGame(const SavedGame& save = {.seatsFilled = 12}) : ReadyGame(save) {
-    scope().listen(host().rewardDue, [this](int credits) { rewards.push_back(credits); });
+    scope().listen(host().rewardDue,
+                   [this](int credits, const std::string&) { rewards.push_back(credits); });
   }
 
   InfoPopUp& host() const { return modules().overlay->infoPopUp; }

@@ -74,6 +74,8 @@ void SystemEvents::onStartUp(bool isFirstEntry) {
 
 void SystemEvents::countNewDay() {
   if (const DayChange change = checkDailyBonusDay(context_); change != DayChange::none) {
+    // Saved before the day itself, and struck off only once the bonus has paid.
+    game_.player.savedChalData.dailyBonus = true;
     const char* label = change == DayChange::followsOn ? "day" : "reset day";
     game_.ads.googleAnalytics->logEvent({.category = "Daily Bonus",
                                          .label = fmt::format("{}{}", label, globals_.newDayCount),

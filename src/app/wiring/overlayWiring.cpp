@@ -44,7 +44,9 @@ private:
   void connectHost() {
     InfoPopUp& host = overlay_.infoPopUp;
     scope.listen(game.events.isPopupShowing, [&host] { return host.getIsShowing(); });
-    scope.listen(host.rewardDue, [this](int credits) { payReward(credits); });
+    scope.listen(host.rewardDue, [this](int credits, const std::string& reward) {
+      game.progression->bonusItem.pay(credits, reward);
+    });
     scope.listen(host.advertWanted, [this] { game.shell.showAd(); });
     scope.listen(host.closed, [this](InfoPopupKind kind) {
       if (kind == InfoPopupKind::fillFirstBlock) game.progression->wheel.createWheelIfDue();

@@ -4,6 +4,7 @@
 
 #include "overlay/host/bonusRules.hpp"
 #include "overlay/host/hostModules.hpp"
+#include "player/player.hpp"
 #include "shared/net/analytics.hpp"
 #include "shared/view.hpp"
 
@@ -65,7 +66,12 @@ void DailyBonusPanel::confirm() {
 void DailyBonusPanel::pay() {
   game().context.analytics.logEvent(
       "dailybonus", {{"value", std::to_string(reward_)}, {"daysInRow", std::to_string(today_)}});
-  game().events.rewardDue.emit(reward_);
+  Player& player = game().player;
+  game().events.rewardDue.emit(
+      reward_, fmt::format("daily bonus of day {}", game().context.globals.newDayCount));
+  // Only now, as the cans are on their way: until then the next start offers it again.
+  player.savedChalData.dailyBonus = false;
+  player.saveGameData();
 }
 
 }  // namespace vantoro

@@ -110,7 +110,7 @@ void FriendBonusPanel::touch(TouchPhase phase) {
 void FriendBonusPanel::pay() {
   const int reward = friendBonusReward(static_cast<int>(icons_.size()));
   game().context.analytics.logEvent("friendbonus", {{"value", std::to_string(reward)}});
-  game().events.rewardDue.emit(reward);
+  game().events.rewardDue.emit(reward, {});
 }
 
 }  // namespace vantoro

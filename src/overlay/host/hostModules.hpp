@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/core/signal.hpp"
 #include "shared/kinds/infoPopupKind.hpp"
 
@@ -17,8 +19,9 @@ struct HostEvents {
   /// The slide-out starts, and has ended.
   Signal<InfoPopupKind> closing;
   Signal<InfoPopupKind> closed;
-  /// Reward cans worth these credits are due at the middle of the screen.
-  Signal<int> rewardDue;
+  /// Reward cans worth these credits are due at the middle of the screen, with the name of the
+  /// reward that they pay or an empty one (see CreditGrant).
+  Signal<int, const std::string&> rewardDue;
   /// The player has agreed to watch an advert of the kind in `adType` of the globals.
   Signal<> advertWanted;
   /// The host has left the scores page, which may start its animation.

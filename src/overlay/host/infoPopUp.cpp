@@ -233,7 +233,8 @@ void InfoPopUp::applyConsequence(Kind kind) {
       break;
     case Kind::fillFirstRow:
       scope_.after(rowRewardDelay, [this, &globals] {
-        rewardDue.emit(std::exchange(globals.rowRewardSize, std::nullopt).value_or(usualRowReward));
+        rewardDue.emit(std::exchange(globals.rowRewardSize, std::nullopt).value_or(usualRowReward),
+                       {});
       });
       break;
     case Kind::scoresOpened:

@@ -49,7 +49,8 @@ Challenges::Challenges(const Context& context, Player& player)
 
 void Challenges::resetNumChallenges() {
   scope_.clear();
-  player_.savedChalData = {};
+  // A daily bonus that is owed stays so.
+  player_.savedChalData = {.dailyBonus = player_.savedChalData.dailyBonus};
   forget();
   for (const ChallengeKind kind : allOf<ChallengeKind>()) withdrawn.emit(kind);
   marksChanged.emit();
@@ -80,6 +81,10 @@ void Challenges::recreateButtons() {
     start(kind);
     break;
   }
+  // The last run was stopped before the day's bonus had paid.
+  if (player_.savedChalData.dailyBonus && !isBonusOffered_) {
+    scope_.after(dailyBonusDelay, [this] { createDailyBonus(); });
+  }
   restored.emit();
 }
 
@@ -93,10 +98,10 @@ void Challenges::filledSeat(int seatNumber) {
 }
 
 void Challenges::createDailyBonus() {
+  isBonusOffered_ = true;
   Globals& globals = context_.globals;
   const bool isFirst =
       globals.seatsFilled < globals.totalQuestions && !globals.hasExplainedDailyBonus;
-  player_.savedChalData.dailyBonus = false;
   if (isFirst) globals.hasExplainedDailyBonus = true;
   player_.saveGameData();
   player_.saveUnlockData();

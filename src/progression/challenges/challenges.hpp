@@ -35,9 +35,11 @@ public:
   /// Chooses today's challenge in place of any other, and opens the daily bonus a little later.
   void setTodaysChallenges();
   /// Takes up the challenge of `savedChalData`. One whose seats have all been filled is completed.
+  /// A daily bonus that is owed and was not offered in this run is offered a little later.
   void recreateButtons();
   /// A seat has been filled. Harmless for one that is not part of the challenge, or is counted.
   void filledSeat(int seatNumber);
+  /// Offers the daily bonus, which stays owed in `savedChalData` until it has paid.
   void createDailyBonus();
 
   /// The colour of a seat's chair. It outlasts the challenge, until the next day or start.
@@ -73,6 +75,7 @@ private:
   std::set<int> marked_;
   std::set<int> open_;
   std::optional<int> block_;
+  bool isBonusOffered_ = false;  ///< In this run.
   Scope scope_;
 };
 
