@@ -1,5 +1,9 @@
 #include "platform/platform.hpp"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/alerts/activityIndicator.hpp"
 #include "platform/alerts/alerts.hpp"
 #include "platform/audio/audio.hpp"
@@ -13,6 +17,26 @@
 #include "platform/scenes/scenes.hpp"
 
 namespace vantoro {
+namespace {
+
+/// Blocks of this size or more get pages of their own, which go back to the system when the block
+/// is freed.
+constexpr int largeBlockBytes = 1 << 20;
+
+/// The pixels of a picture are the large blocks that come and go as the screens change. Left to
+/// itself the allocator raises its limit for pages of their own to the size of the largest block
+/// freed so far; pictures up to that size are then cut from the heap, and the holes that they leave
+/// are not given back, so the memory that the game takes grows with every block the player opens.
+/// With the limit fixed, the free end of the heap is kept up to twice its size, as the allocator
+/// would keep it, so that what a frame takes and gives back stays in the heap.
+void keepLargeBlocksApart() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, largeBlockBytes);
+  mallopt(M_TRIM_THRESHOLD, 2 * largeBlockBytes);
+#endif
+}
+
+}  // namespace
 
 /// Each may use those above it.
 struct Platform::Parts {
@@ -51,6 +75,7 @@ Platform::Platform(PlatformSetup setup)
       alerts(parts_->alerts),
       activityIndicator(parts_->activityIndicator),
       services(parts_->setup.services) {
+  keepLargeBlocksApart();
   // These join before any of the game's listeners, so what a cancelled touch does is still saved.
   Scope& scope = parts_->scope;
   scope.listen(lifecycle.suspended, [this] {
