@@ -126,6 +126,7 @@ void Theatre::update(Milliseconds delta) {
   camera.step();
   const Camera& model = camera.model();
   if (model.isZoomedOut() == textIsVisible_) showLabelsForZoom();
+  labels.keepNamesInView();
   if (game_.context.globals.tutorialZoom) return;
 
   bubbleHeads.update(model.pose.scale);

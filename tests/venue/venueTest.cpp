@@ -232,6 +232,33 @@ TEST(Venue, WhatOverhangsTheMapDoesNotShiftATap) {
   EXPECT_TRUE(openSeat(game, 13));
 }
 
+TEST(Venue, ThePhonesOverviewShowsEveryNameWhoseBlockShowsWhole) {
+  ReadyGame game({.seatsFilled = 130}, {.device = "phone"});
+  CameraRig& camera = venueScene(game).theatre.camera;
+  const VisibleArea& screen = game.context().screen;
+  // The overview, and the same dragged as far as it goes either way.
+  for (const double drag : {0.0, -1e4, 1e4}) {
+    CameraPose pose = camera.model().wholeVenueView();
+    pose.position.x += drag;
+    camera.jumpTo(pose);
+    game.run(3s);
+    int names = 0;
+    for (int block = 1; block <= 18; ++block) {
+      const auto label = game.find(fmt::format("blockName{}", block));
+      if (!label) continue;
+      const auto& group = dynamic_cast<const Group&>(*label);
+      const auto& name = dynamic_cast<const ShadowText&>(*group.children().front());
+      const Bounds box = name.face().contentBounds();
+      const double letters = name.face().textSize().x * box.width() / name.face().size().x;
+      if (box.center().x < screen.minVisX || box.center().x > screen.maxVisX) continue;
+      ++names;
+      EXPECT_GE(box.center().x - letters / 2, screen.minVisX) << name.getText() << drag;
+      EXPECT_LE(box.center().x + letters / 2, screen.maxVisX) << name.getText() << drag;
+    }
+    EXPECT_GE(names, 6);
+  }
+}
+
 TEST(Venue, TheShippedPatternsAreThoseOfTheShippedLayout) {
   GameDriver game;
   const auto shipped = [&](const char* file) {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "shared/view.hpp"
 #include "venue/rules/blockUnlocks.hpp"
 
@@ -12,10 +14,13 @@ constexpr Milliseconds fadeTime = 500ms;
 constexpr double nameFontShare = 0.05;  // Of the screen's shorter side.
 constexpr double nameLiftShare = 0.052;
 constexpr double nameOverhang = 75;
+/// A name at the edge of the screen shrinks so far to stay whole, and beyond that is cut off.
+constexpr double smallestNameScale = 0.75;
 constexpr double shadowOffset = 5;
 /// Without an outline a name is lost among the faces of a full block.
 constexpr double outlineShare = 0.11;  // Of the font size.
 constexpr Color outlineColor = Color::bytes(46, 4, 34);
+constexpr double edgeShare = 0.15;  // Of the font size: the least room between a name and the edge.
 
 constexpr double unlockFontShare = 0.7;  // Of the name's size.
 constexpr double phraseDrop = 100;
@@ -41,6 +46,21 @@ Ref<ShadowText> addText(const Context& context, Group& parent, std::string text,
   return label;
 }
 
+struct Span {
+  double from;
+  double to;
+};
+
+/// How far to move `name` so that it lies within `view`, without leaving `allowed`: as near as
+/// that comes, and not at all when it already fits.
+double slideIntoView(Span name, Span allowed, Span view) {
+  double shift = 0;
+  if (name.from < view.from) shift = view.from - name.from;
+  if (name.to + shift > view.to) shift = view.to - name.to;
+  return std::clamp(shift, std::min(0.0, allowed.from - name.from),
+                    std::max(0.0, allowed.to - name.to));
+}
+
 }  // namespace
 
 BlockLabels::BlockLabels(const Context& context, const BlockUnlocks& unlocks, Group& parent)
@@ -64,11 +84,19 @@ void BlockLabels::addBlock(const BlockLayout& layout) {
 void BlockLabels::addName(Block& block, const BlockLayout& layout, std::optional<int> limit) {
   const double fontSize = context_.screen.Wp * nameFontShare;
   const Vec2 position = layout.center() - Vec2(0, context_.globals.CWp * nameLiftShare);
-  const auto name = addText(context_, *block.name, layout.category, fontSize, position,
-                            std::abs(layout.span().x) + nameOverhang);
+  const double width = std::abs(layout.span().x) + nameOverhang;
+  const auto name = addText(context_, *block.name, layout.category, fontSize, position, width);
+  block.nameText = name;
+  block.middle = block.unlockFrom = block.unlockTo = position.x;
+  block.mayFrom = position.x - width / 2;
+  block.mayTo = position.x + width / 2;
+  block.letters = name->face().textSize().x;
   if (limit) {
     addUnlockLabel(block, position + Vec2(0, name->face().textSize().y / 2),
                    fontSize * unlockFontShare, *limit);
+    const Bounds unlock = block.unlockLabel->localBounds();
+    block.unlockFrom = position.x + unlock.xMin;
+    block.unlockTo = position.x + unlock.xMax;
   }
 }
 
@@ -110,6 +138,27 @@ void BlockLabels::removeReachedUnlockLabels() {
     const auto& label = blocks_[number].unlockLabel;
     if (label && unlocks_.isPlayable(number)) label->remove();
   }
+}
+
+void BlockLabels::keepNamesInView() {
+  const VisibleArea& screen = context_.screen;
+  // The outline and the shadow lie outside the letters.
+  const double margin = screen.Wp * nameFontShare * (outlineShare + edgeShare);
+  const double viewLeft = nameLayer_->contentToLocal({screen.minVisX, 0}).x + margin;
+  const double viewRight = nameLayer_->contentToLocal({screen.maxVisX, 0}).x - margin;
+  if (std::exchange(lastView_, Vec2{viewLeft, viewRight}) == lastView_) return;
+  for (const Block& block : blocks_) keepNameInView(block, viewLeft, viewRight);
+}
+
+void BlockLabels::keepNameInView(const Block& block, double viewFrom, double viewTo) {
+  const double shown = std::min(block.mayTo, viewTo) - std::max(block.mayFrom, viewFrom);
+  const double fit = std::clamp(shown / block.letters, smallestNameScale, 1.0);
+  block.nameText->shrinkToWidth(block.nameText->face().size().x * fit);
+
+  const double half = block.letters * fit / 2;
+  const Span reach{std::min(block.middle - half, block.unlockFrom),
+                   std::max(block.middle + half, block.unlockTo)};
+  block.name->x = slideIntoView(reach, {block.mayFrom, block.mayTo}, {viewFrom, viewTo});
 }
 
 void BlockLabels::fade(const Ref<Group>& group, bool isShown) {

@@ -9,6 +9,7 @@
 namespace vantoro {
 
 class BlockUnlocks;
+class ShadowText;
 struct Context;
 
 /// What is written over the blocks: seat numbers from close by, the block's name from afar, and
@@ -29,6 +30,10 @@ public:
   void hideAll();
   /// Takes "unlocks at" off each block whose limit is reached.
   void removeReachedUnlockLabels();
+  /// Keeps each name whole on the screen while its block shows: slides it along its block, within
+  /// the width that it wraps to, and where even that is cut off, shrinks it a little. Call it each
+  /// frame: it costs nothing while the camera stays.
+  void keepNamesInView();
 
   /// Nothing is written over the block whose gallery is open.
   void setGalleryIndex(std::optional<int> block);
@@ -39,11 +44,21 @@ private:
     Ref<Group> seatText;
     Ref<Group> name;
     Ref<Group> unlockLabel;
+    Ref<ShadowText> nameText;
+    // Across the layer: the middle of the name, where it may lie, how wide its letters are, and
+    // where the unlock label reaches.
+    double middle = 0;
+    double mayFrom = 0;
+    double mayTo = 0;
+    double letters = 0;
+    double unlockFrom = 0;
+    double unlockTo = 0;
   };
 
   void addName(Block& block, const BlockLayout& layout, std::optional<int> limit);
   void addUnlockLabel(Block& block, Vec2 nameBottom, double fontSize, int limit);
   void fade(const Ref<Group>& group, bool isShown);
+  void keepNameInView(const Block& block, double viewFrom, double viewTo);
 
   const Context& context_;
   const BlockUnlocks& unlocks_;
@@ -53,6 +68,7 @@ private:
   Numbered<Block> blocks_;
   bool isZoomedIn_ = true;
   std::optional<int> galleryIndex_;
+  Vec2 lastView_;  ///< The screen's left and right edges across the layer, when last looked at.
   Scope scope_;
 };
 
