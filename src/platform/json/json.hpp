@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <limits>
 #include <optional>
+#include <ranges>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,7 +64,10 @@ public:
   template <class List, class Convert = std::identity>
   static Json arrayOf(const List& list, Convert convert = {}) {
     Json result = array();
-    for (const auto& item : list) result.append(Json(std::invoke(convert, item)));
+    if constexpr (std::ranges::sized_range<const List>) {
+      result.items_.reserve(std::ranges::size(list));
+    }
+    for (const auto& item : list) result.items_.emplace_back(std::invoke(convert, item));
     return result;
   }
 
