@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 namespace vantoro {
 namespace {
 
@@ -11,6 +13,19 @@ TEST(Json, WritesWhatItRead) {
   const std::string text =
       R"({"a":[1,null,2.5,true,"é\n"],"id":10155555555555555,"none":null,"o":{},"z":[]})";
   EXPECT_EQ(Json::parseOrNull(text).dump(), text);
+}
+
+TEST(Json, WritesNumbersAndTextInTheUsualJsonForm) {
+  const std::pair<Json, std::string> cases[] = {
+      {Json::arrayOf(std::vector{0.1, -2.5, 1e20, 1e-5, 3.0}), "[0.1,-2.5,1e+20,1e-05,3]"},
+      {Json::arrayOf(std::vector{std::numeric_limits<double>::quiet_NaN()}), "[null]"},
+      {Json::arrayOf(std::vector<std::int64_t>{-7, std::numeric_limits<std::int64_t>::max()}),
+       "[-7,9223372036854775807]"},
+      {Json::object({{"q\"uote", "back\\slash"}, {"a/b", "tab\tnew\nline\x01"}}),
+       R"({"a/b":"tab\tnew\nline\u0001","q\"uote":"back\\slash"})"},
+      {Json::object({{"é", "\xff~\x7f"}}), "{\"é\":\"\xef\xbf\xbd~\x7f\"}"},
+  };
+  for (const auto& [document, text] : cases) EXPECT_EQ(document.dump(), text);
 }
 
 TEST(Json, RefusesWhatIsNotJsonOrNestsWithoutEnd) {

@@ -3,6 +3,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <string>
+
 #include "platform/json/json.hpp"
 
 namespace vantoro {
@@ -61,8 +64,53 @@ struct Json::Writer {
     return nullptr;
   }
 
-  static std::string toText(const Json& value, int indent) {
-    return toDocument(value).dump(indent, ' ', false, Document::error_handler_t::replace);
+  static std::string toText(const Document& document, int indent = -1) {
+    return document.dump(indent, ' ', false, Document::error_handler_t::replace);
+  }
+
+  /// The same text as the library's, without a copy of the whole document in its form. Numbers
+  /// with a fraction, and strings with anything to escape or to check, are still the library's.
+  static void writeCompact(const Json& value, std::string& text) {
+    switch (value.kind_) {
+      case Kind::null: text += "null"; return;
+      case Kind::boolean: text += value.integer_ != 0 ? "true" : "false"; return;
+      case Kind::integer: text += std::to_string(value.integer_); return;
+      case Kind::real: text += toText(value.real_); return;
+      case Kind::string: writeString(value.text_, text); return;
+      case Kind::array: {
+        text += '[';
+        for (const Json& item : value.items_) {
+          if (&item != value.items_.data()) text += ',';
+          writeCompact(item, text);
+        }
+        text += ']';
+        return;
+      }
+      case Kind::object: {
+        text += '{';
+        for (const auto& [key, member] : value.members_) {
+          if (&key != &value.members_.front().key) text += ',';
+          writeString(key, text);
+          text += ':';
+          writeCompact(member, text);
+        }
+        text += '}';
+        return;
+      }
+    }
+  }
+
+  static void writeString(const std::string& string, std::string& text) {
+    const bool isPlain = std::ranges::all_of(string, [](char letter) {
+      return letter >= ' ' && letter <= '~' && letter != '"' && letter != '\\';
+    });
+    if (!isPlain) {
+      text += toText(string);
+      return;
+    }
+    text += '"';
+    text += string;
+    text += '"';
   }
 };
 
@@ -73,11 +121,13 @@ std::optional<Json> Json::parse(std::string_view text) {
 }
 
 std::string Json::dump() const {
-  return Writer::toText(*this, -1);
+  std::string text;
+  Writer::writeCompact(*this, text);
+  return text;
 }
 
 std::string Json::dumpPretty() const {
-  return Writer::toText(*this, 2);
+  return Writer::toText(Writer::toDocument(*this), 2);
 }
 
 }  // namespace vantoro
