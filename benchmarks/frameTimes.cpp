@@ -30,10 +30,13 @@ void reportWorstFrames(benchmark::State& state, const std::string& name,
   if (worstFrames.empty()) return;
   std::vector<Milliseconds> walls;
   std::vector<Milliseconds> processors;
+  int files = 0;
   for (const WorstFrame& frame : worstFrames) {
     walls.push_back(frame.wall);
     processors.push_back(frame.processor);
+    files = std::max(files, frame.files);
   }
+  state.counters["most_" + name + "_files"] = files;
   state.counters[name + "_ms"] = median(walls).count();
   state.counters["worst_" + name + "_ms"] = std::ranges::max(walls).count();
   state.counters[name + "_cpu_ms"] = median(processors).count();

@@ -33,19 +33,22 @@ struct TimeSpent {
 };
 TimeSpent timeSpentOn(const std::function<void()>& work);
 
-/// The worst of a number of frames, by the wall clock and by processor time, which need not be
-/// the same frame.
+/// The worst of a number of frames, by the wall clock, by processor time and by the files that
+/// they replaced, which need not be the same frame.
 struct WorstFrame {
-  void add(TimeSpent frame) {
+  void add(TimeSpent frame, int fileWrites) {
     wall = std::max(wall, frame.wall);
     processor = std::max(processor, frame.processor);
+    files = std::max(files, fileWrites);
   }
   Milliseconds wall{};
   Milliseconds processor{};
+  int files = 0;
 };
 
 /// Reports the median and the worst of `worstFrames` as `<name>_ms`, `worst_<name>_ms`,
-/// `<name>_cpu_ms` and `worst_<name>_cpu_ms`.
+/// `<name>_cpu_ms` and `worst_<name>_cpu_ms`, and the most files that one frame replaced, each
+/// waiting for the disk, as `most_<name>_files`.
 void reportWorstFrames(benchmark::State& state, const std::string& name,
                        const std::vector<WorstFrame>& worstFrames);
 

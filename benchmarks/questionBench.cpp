@@ -24,17 +24,19 @@ void questionFrame(benchmark::State& state) {
 
 /// The game's own work in a frame is at most 8 ms. Gives, over the questions, the median and the
 /// worst of the worst frame of the opening, and of the worst from the answer to the venue's
-/// return, by the wall clock and by the game's own processor time. The game saves to the disk and
-/// has a speaker, as on the desktop.
+/// return, by the wall clock and by the game's own processor time, and the most files that one
+/// frame replaced. The game waits for the disk and has a speaker, as on the desktop.
 void questionOpenedAndAnswered(benchmark::State& state) {
   ReadyGame game({.seatsFilled = seatsFilled, .credits = 2400},
                  {.window = window, .isLikeTheGame = true});
   Renderer& renderer = game.enableDrawing();
-  const auto timeFrame = [&] {
-    return timeSpentOn([&] {
+  const auto timeFrame = [&](WorstFrame& worst) {
+    const int files = game.fileOperationCount();
+    const TimeSpent spent = timeSpentOn([&] {
       game.step();
       renderer.build(game.scope().now());
     });
+    worst.add(spent, game.fileOperationCount() - files);
   };
 
   std::vector<WorstFrame> openings;
@@ -45,12 +47,12 @@ void questionOpenedAndAnswered(benchmark::State& state) {
     renderer.draw(game.scope().now());
     game.tap(seatOnScreen(game, seat));
     WorstFrame& opening = openings.emplace_back();
-    for (int frame = 0; frame < 120; ++frame) opening.add(timeFrame());
+    for (int frame = 0; frame < 120; ++frame) timeFrame(opening);
     if (openQuestion(game) == nullptr) return state.SkipWithError("no question");
 
     game.tap(answerButtonName(rightAnswer(game)));
     WorstFrame& answer = answers.emplace_back();
-    while (openQuestion(game) != nullptr) answer.add(timeFrame());
+    while (openQuestion(game) != nullptr) timeFrame(answer);
   }
   reportWorstFrames(state, "opening", openings);
   reportWorstFrames(state, "answering", answers);
