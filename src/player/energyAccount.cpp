@@ -1,7 +1,6 @@
 #include "player/energyAccount.hpp"
 
 #include <algorithm>
-#include <iterator>
 #include <utility>
 
 #include "platform/platform.hpp"
@@ -59,7 +58,7 @@ void EnergyAccount::save() {
   if (!isLoaded_) return;
   Json holdings = writeConsumableData(consumableData_);
   std::vector<CreditGrant> waiting = context_.globals.creditsWaiting;
-  if (creditsOnTheWay) std::ranges::move(creditsOnTheWay(), std::back_inserter(waiting));
+  creditsOnTheWay.emit(waiting);
   if (!waiting.empty()) holdings.set(waitingGrantsKey, writeField(waiting));
 
   // The due time moves on only once what fell due is safe.

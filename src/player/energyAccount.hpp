@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -56,9 +55,9 @@ public:
   /// The recharge clock runs on frame time, so it must be set again after an absence.
   void resetRechargeClock();
 
-  /// What has been promised and has not reached the bar: the credits of reward cans, and of prizes
-  /// still on the screen. Every save writes them among the waiting grants.
-  std::function<std::vector<CreditGrant>()> creditsOnTheWay;
+  /// Asks for what has been promised and has not reached the bar, such as the credits that reward
+  /// cans carry: each listener adds its own. Every save writes them among the waiting grants.
+  Signal<std::vector<CreditGrant>&> creditsOnTheWay;
 
   /// The energy bar must show the balance at once, without moving there.
   Signal<> balanceRestated;

@@ -1,5 +1,8 @@
 #include "progression/progression.hpp"
 
+#include <algorithm>
+#include <iterator>
+
 #include "overlay/overlay.hpp"
 #include "platform/device/lifecycle.hpp"
 #include "platform/platform.hpp"
@@ -24,18 +27,16 @@ Progression::Progression(Context& context, Player& player, Server& server, Ads& 
       strip(context),
       challenges(context, player),
       stripActions_(context, server, ads, shell, strip, zorbitPopup),
-      player_(player),
       scope_(context.scheduler) {
   connectAchievements(context, server, shell, overlay, host);
   connectChallenges(context, overlay, host);
   connectStrip(server, overlay.menuOverlay);
   scope_.listen(player.askFriendConsumed, [this] { achievements.checkHintUsage(); });
 
-  player.energy.creditsOnTheWay = [this] {
-    std::vector<CreditGrant> grants = bonusItem.creditsOnTheWay();
+  scope_.listen(player.energy.creditsOnTheWay, [this](std::vector<CreditGrant>& grants) {
+    std::ranges::move(bonusItem.creditsOnTheWay(), std::back_inserter(grants));
     if (auto held = achievements.heldRowReward()) grants.push_back(std::move(*held));
-    return grants;
-  };
+  });
 
   // A suspended game may be ended without another word.
   Globals& globals = context.globals;
@@ -47,10 +48,6 @@ Progression::Progression(Context& context, Player& player, Server& server, Ads& 
   };
   scope_.listen(context.platform.lifecycle.suspended, payNow);
   scope_.listen(context.platform.lifecycle.exiting, payNow);
-}
-
-Progression::~Progression() {
-  player_.energy.creditsOnTheWay = nullptr;
 }
 
 void Progression::settleLastRun() {

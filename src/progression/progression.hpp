@@ -27,9 +27,6 @@ class Progression {
 public:
   Progression(Context& context, Player& player, Server& server, Ads& ads, Shell& shell,
               Overlay& overlay, ProgressionHost& host);
-  ~Progression();
-  Progression(const Progression&) = delete;
-  Progression& operator=(const Progression&) = delete;
 
   /// Hands over what the last run had promised when it was stopped dead: a prize of the wheel,
   /// found eggs. Its credits wait for the energy bar already. Needs saving to be allowed.
@@ -56,7 +53,6 @@ private:
   void connectStrip(Server& server, MenuOverlay& blind);
 
   StripActions stripActions_;
-  Player& player_;
   Scope scope_;
 };
 
