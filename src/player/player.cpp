@@ -37,6 +37,10 @@ void dropImpossibleValues(Globals& globals, const SeatingPlan& seating) {
 
 }  // namespace
 
+std::string refundReward(int seat) {
+  return fmt::format("refund of seat {}", seat);
+}
+
 Player::Player(Context& context) : energy(context, creditData, consumableData), context_(context) {}
 
 void Player::consumeAskFriend() {
@@ -121,6 +125,12 @@ void Player::loadProgress() {
   const GameClock& clock = context_.clock;
 
   prevA = readAnswers(store.loadFile(answersFile), seating.venueSeatTotal());
+  // A refund goes to the disk just before its answer does; a stop between takes it back.
+  std::erase_if(context_.globals.creditsWaiting, [this](const CreditGrant& grant) {
+    return !grant.reward.empty() && std::ranges::any_of(prevA.numbers(), [&](int seat) {
+      return !prevA[seat].isRight() && grant.reward == refundReward(seat);
+    });
+  });
   prevT = readLockTimes(store.loadFile(lockTimesFile), clock.calendar(), clock.utcSecond());
   std::erase_if(prevT, [this](const auto& lock) { return !prevA.has(lock.first); });
 

@@ -18,6 +18,9 @@ namespace vantoro {
 
 struct Context;
 
+/// What names the refund for a right answer in that seat while it is on its way (see CreditGrant).
+std::string refundReward(int seat);
+
 /// The player's progress and its saving. It draws nothing.
 ///
 /// The tables are changed in place by whoever owns the rule, who then saves. They hold a new

@@ -237,10 +237,13 @@ struct Reward {
   SavedGame save;
   /// Up to the moment that the game starts to pay.
   std::function<void(GameDriver&)> earn;
-  int credits;
+  /// What it pays; none for as much as a game that is not stopped pays.
+  std::optional<int> credits;
   bool isWheel = false;
   /// What the player must do for it to pay.
   std::function<void(GameDriver&)> collect = [](GameDriver&) {};
+  /// For one that the player earns in `collect`: whether a stop came late enough to keep it.
+  std::function<bool(const GameDriver&)> isKept = [](const GameDriver&) { return true; };
 
   friend std::ostream& operator<<(std::ostream& out, const Reward& reward) {
     return out << reward.name;
@@ -299,6 +302,19 @@ const Reward rewards[] = {
      50 + 2 * creditsPerEgg,
      false,
      [](GameDriver& game) { game.suspendFor(24h); }},
+    {"TheRefundOfARightAnswer",
+     {.seatsFilled = 20, .credits = creditsBeforeReward},
+     [](GameDriver& game) {
+       ASSERT_TRUE(openSeat(game, 21));
+       ASSERT_TRUE(waitForCountdown(game));
+     },
+     std::nullopt,
+     false,
+     [](GameDriver& game) {
+       ASSERT_TRUE(chooseAnswer(game, rightAnswer(game)));
+       ASSERT_TRUE(waitForQuestionToClose(game));
+     },
+     [](const GameDriver& game) { return game.player().prevA[21].isRight(); }},
 };
 
 class RewardStoppedDead : public testing::TestWithParam<Reward> {};
@@ -309,13 +325,18 @@ TEST_P(RewardStoppedDead, IsPaidOnceWhereverTheGameStops) {
   const Reward& reward = GetParam();
   ReadyGame played(reward.save);
   reward.earn(played);
-  Holdings before = holdings(played);
-  before.credits += reward.credits;
+  const Holdings unpaid = holdings(played);
+  Holdings before = unpaid;
+  before.credits += reward.credits.value_or(0);
 
   const std::vector<Documents> states = statesDuring(played, [&] {
     reward.collect(played);
     playUntilPaid(played);
   });
+  if (!reward.credits) {
+    EXPECT_GT(holdings(played).credits, before.credits);
+    before = holdings(played);
+  }
   ASSERT_EQ(holdings(played), reward.isWheel ? withSpinPaid(before, holdings(played)) : before);
   for (int stop = 0; const Documents& state : states) {
     SCOPED_TRACE(stop++);
@@ -323,6 +344,10 @@ TEST_P(RewardStoppedDead, IsPaidOnceWhereverTheGameStops) {
     ASSERT_TRUE(waitForVenue(game));
     playUntilPaid(game);
     const Holdings paid = holdings(game);
+    if (!reward.isKept(game)) {
+      ASSERT_EQ(paid, unpaid);
+      continue;
+    }
     ASSERT_EQ(paid, reward.isWheel ? withSpinPaid(before, paid) : before);
 
     game.crashAndRestart();

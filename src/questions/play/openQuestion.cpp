@@ -43,6 +43,10 @@ OpenQuestion::OpenQuestion(const Context& context, Player& player, const Questio
     if (seatsFilled >= QuestionRules::hint3SeatCount) offered_.insert(Hint::instantWin);
   }
   scope_.after(rules_.openingTime, [this] { start(); });
+  scope_.listen(player.energy.creditsOnTheWay, [this](std::vector<CreditGrant>& grants) {
+    if (isRefundDue_)
+      grants.push_back({refund(), /*allowOverMax=*/true, refundReward(seat_.number)});
+  });
 }
 
 void OpenQuestion::charge() {
@@ -222,6 +226,9 @@ void OpenQuestion::lockSeat() {
 void OpenQuestion::decide(QuestionOutcome outcome) {
   outcome_ = outcome;
   isRefundDue_ = earnsRefund();
+  // The refund that the bar will show going back is saved before the answer, and dropped at the
+  // next start if the answer never reached the disk.
+  if (isRefundDue_) player_.energy.save();
   enter(QuestionPhase::ending);
   decided.emit(outcome);
 }
@@ -240,8 +247,11 @@ void OpenQuestion::drainBar() {
 
 void OpenQuestion::payRefund() {
   if (!std::exchange(isRefundDue_, false)) return;
-  player_.updateCredits(countdown_.refund(CreditData::creditsRefundedOnAnswer),
-                        /*allowOverMax=*/true);
+  player_.updateCredits(refund(), /*allowOverMax=*/true);
+}
+
+int OpenQuestion::refund() const {
+  return countdown_.refund(CreditData::creditsRefundedOnAnswer);
 }
 
 void OpenQuestion::finishAfter(Milliseconds delay) {

@@ -121,6 +121,7 @@ private:
   void enter(QuestionPhase phase);
   void drainBar();
   void payRefund();
+  int refund() const;
   void finishAfter(Milliseconds delay);
 
   const Context& context_;
