@@ -112,7 +112,7 @@ const Milestone milestones[] = {
     {"BlockFills", 16, [](GameDriver& game) { return game.globals().wheelExists; }},
     {"ChallengeEnds", lastChallengeSeat,
      [](GameDriver& game) {
-       return !game.player().savedChalData.row && game.player().blocksFilled.dCC >= 1;
+       return !game.player().savedChalData.row && game.player().blocksFilled.dCC == 1;
      }},
     {"GameIsWon", 360, [](GameDriver& game) { return game.globals().hasShownWinScreen; }},
 };

@@ -142,10 +142,14 @@ void Achievements::checkHintUsage() {
 }
 
 void Achievements::checkChallenges(ChallengeKind kind) {
+  const auto rewardOf = [this](int completed) {
+    return fmt::format("challenge {} of day {}", completed, context_.globals.newDayCount);
+  };
+  // A stop may leave a challenge that has been counted and paid saved as still running.
+  if (player_.energy.wasPromisedEarlier(rewardOf(player_.blocksFilled.dCC))) return;
   const int completed = ++player_.blocksFilled.dCC;
-  // Before reporting an achievement saves the challenge as over. A day has one challenge.
-  rewardDue.emit(challengeCredits,
-                 fmt::format("challenge of day {}", context_.globals.newDayCount));
+  // Before reporting an achievement saves the challenge as over.
+  rewardDue.emit(challengeCredits, rewardOf(completed));
   for (const int number : {0, 1, 2}) {
     const auto& [count, achievement] = challengesCompleted.at(number);
     if (completed < count) break;
