@@ -73,6 +73,29 @@ TEST_F(BlindTest, TapsAndDragsMoveItAndTabsChangeThePage) {
   EXPECT_THAT(takeNotes(), testing::Contains("scores down").Times(1));
 }
 
+// The bar's picture ends in a clear strip below its swags, where a seat shows through and is what
+// the player means to tap; the pull hangs down into it.
+TEST_F(BlindTest, TheClearFootUnderTheSwagsIsNoPartOfTheBar) {
+  std::vector<TouchPhase> behind;
+  const auto floor = rig.context.stage.root().add<Rect>({.size = {1e5, 1e5}});
+  floor->toBack();
+  floor->onTouch([&](const TouchEvent& event) {
+    behind.push_back(event.phase);
+    return true;
+  });
+  const Bounds bar = screen.find("bar")->contentBounds();
+  const auto at = [&](double across, double up) {
+    return Vec2{bar.xMin + across * bar.width(), bar.yMax - up * bar.height()};
+  };
+  screen.tap(at(0.2, 0.05));
+  settle();
+  EXPECT_TRUE(menu.getIsBlindRaised());
+  EXPECT_THAT(behind, ElementsAre(TouchPhase::began, TouchPhase::ended));
+  screen.tap(at(0.49, 0.09));
+  settle();
+  EXPECT_TRUE(menu.getIsBlindLowered());
+}
+
 TEST_F(BlindTest, TabsWaitForThePageThatIsBeingBuilt) {
   scores.isSlow = true;
   menu.autoTabPress(3, true);

@@ -18,9 +18,16 @@ struct BarBands {
   double tickerTop;
   double tickerBottom;
   double braidTop;
+  double valanceFoot;  ///< The lowest point of the swags.
+  double pullFoot;     ///< The lowest point of the pull, which hangs below them.
 };
-constexpr BarBands slimBands{175.0 / 445, 257.0 / 445, 333.0 / 445, 339.0 / 445};
-constexpr BarBands chunkyBands{195.0 / 485, 292.0 / 485, 362.0 / 485, 364.0 / 485};
+constexpr BarBands slimBands{175.0 / 445, 257.0 / 445, 333.0 / 445,
+                             339.0 / 445, 391.0 / 445, 415.0 / 445};
+constexpr BarBands chunkyBands{195.0 / 485, 292.0 / 485, 362.0 / 485,
+                               364.0 / 485, 416.0 / 485, 440.0 / 485};
+/// The pull's sides, as shares of the picture's width.
+constexpr double pullLeft = 730.0 / 1622;
+constexpr double pullRight = 870.0 / 1622;
 
 Vec2 upright(Vec2 value, bool isLandscape) {
   return isLandscape ? Vec2{value.y, value.x} : value;
@@ -65,6 +72,14 @@ BlindLayout::BlindLayout(const DisplayMetrics& metrics, bool isSmallDevice)
 
   const double headerTop = closedMenuHeight - size.y;
   header = {origin.x, headerTop, right(), headerTop + size.y / 7};
+}
+
+bool BlindLayout::isOnBar(Vec2 point) const {
+  const BarBands& bands = isSmall ? chunkyBands : slimBands;
+  const double across = (point.x - bar.xMin) / bar.width();
+  const bool isOnPull = across >= pullLeft && across <= pullRight;
+  const double foot = bar.yMin + (isOnPull ? bands.pullFoot : bands.valanceFoot) * bar.height();
+  return bar.contains(point) && point.y <= foot;
 }
 
 Vec2 BlindLayout::badgeCenter() const {

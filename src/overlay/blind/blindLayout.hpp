@@ -39,6 +39,9 @@ struct BlindLayout {
   /// What the sizes of the dial and the badges are shares of.
   double badgeScale;
 
+  /// Whether a point lies on what the bar's picture draws, and not on the clear foot below the
+  /// swags, through which the seats show.
+  bool isOnBar(Vec2 point) const;
   double right() const { return origin.x + size.x; }
   double badgeSize() const { return 0.8 * badgeScale; }
   Vec2 badgeCenter() const;

@@ -76,13 +76,18 @@ void BlindView::addSidePieces() {
   addPicture(*sidePieces_, "images/UI_Blind_Trim_Corner.png", layout_.corner());
 }
 
+bool BlindView::isBelowSwags(Vec2 point) const {
+  const Vec2 local = barLayer_->contentToLocal(point);
+  return layout_.bar.contains(local) && !layout_.isOnBar(local);
+}
+
 void BlindView::addBar(std::function<void()> onTap) {
   const std::string cut = layout_.isSmall ? "Chunky" : "Slim";
   const std::string picture = "images/UI_Blind_V8_Main_" + cut;
   const auto bar = addPicture(*barLayer_, picture + ".png", layout_.bar, context_.images.logoColor);
   bar->name = "bar";
-  bar->onTap([onTap = std::move(onTap)](const TapEvent&) {
-    onTap();
+  bar->onTap([this, onTap = std::move(onTap)](const TapEvent& event) {
+    if (!isBelowSwags(event.position)) onTap();
     return false;
   });
   if (context_.unique.is(EditionKey::fenwarra)) {

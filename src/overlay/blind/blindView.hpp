@@ -27,6 +27,8 @@ public:
   void moveTo(double y, Milliseconds dt);
 
   const BlindLayout& layout() const { return layout_; }
+  /// Whether a point of the screen lies on the clear foot of the bar's picture, below its swags.
+  bool isBelowSwags(Vec2 point) const;
   PageArea pageArea() const;
   TabRow& tabs() { return tabs_; }
 

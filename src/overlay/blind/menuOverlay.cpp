@@ -68,6 +68,8 @@ Ref<Group> MenuOverlay::build() {
                                                        .onTabTouch = onTabTouch});
   BlindView& view = blind_->view;
   view.group()->onTouch([this](const TouchEvent& event) {
+    // The seats show through below the swags, and a touch there is theirs.
+    if (!blind_->motion.isHeld() && blind_->view.isBelowSwags(event.position)) return false;
     handleTouch(event);
     return true;
   });
