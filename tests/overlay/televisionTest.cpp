@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "ads/ads.hpp"
 #include "app/modules.hpp"
 #include "overlay/overlay.hpp"
 #include "platform/core/random.hpp"
@@ -246,6 +247,35 @@ TEST(Television, TheMenuKeyLeadsToTheBubblesAndTheStrip) {
   game.run(1s);
   pressKeys(game, {"back"});
   EXPECT_TRUE(game.steersVenue());
+}
+
+/// Whether the hand's picture lies over any of a grid of points across the box.
+bool liesOver(const DisplayObject& hand, const Bounds& box) {
+  for (int across = 0; across <= 8; ++across) {
+    for (int down = 0; down <= 2; ++down) {
+      const Vec2 point{box.xMin + across * box.width() / 8, box.yMin + down * box.height() / 2};
+      if (hand.localBounds().contains(hand.contentToLocal(point))) return true;
+    }
+  }
+  return false;
+}
+
+TEST(Television, TheHandOnTheFirstEnergyOfferLeavesItsFiguresReadable) {
+  Television game({.seatsFilled = 12, .credits = 0});
+  struct WorkingAdverts : TvAdManager {
+    using TvAdManager::TvAdManager;
+    bool isSDKCompatible() const override { return true; }
+  };
+  Ads& ads = game.modules().ads;
+  ads.tvAdManager = std::make_unique<WorkingAdverts>(ads.events);
+  game.globals().useTVOfferwall = true;
+  ASSERT_TRUE(game.progression().zorbitPopup.open());
+  game.run(2s);
+  for (const std::string& figure : {game.context().phrases("fullIn"), std::string("x6")}) {
+    EXPECT_FALSE(
+        liesOver(*game.cursor().getCursor(), game.findTextContaining(figure)->contentBounds()))
+        << figure;
+  }
 }
 
 TEST(Television, EveryTabAndSettingCanBeReached) {

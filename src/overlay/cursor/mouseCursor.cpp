@@ -120,6 +120,7 @@ void MouseCursor::setMiscOptions(std::optional<MiscOptions> options) {
     return;
   }
   row_.reset();
+  if (cursor_) cursor_->hand.setMirrored(false);
   if (isInVenue()) options ? cursor_->modes.enterScores() : cursor_->modes.enter(*getMode());
   if (!options || !options->overRideAlpha) setAlpha(1);
 }
@@ -127,7 +128,13 @@ void MouseCursor::setMiscOptions(std::optional<MiscOptions> options) {
 void MouseCursor::takeRow(const PopupRow& row) {
   if (!cursor_) return;
   if (const auto point = row.point()) cursor_->hand.jumpTo(*point);
+  mirrorHandFor(row);
   if (!row.overRideAlpha()) setAlpha(1);
+}
+
+void MouseCursor::mirrorHandFor(const PopupRow& row) {
+  const double x = cursor_->hand.target.x;
+  cursor_->hand.setMirrored(row.mirrorsHandOnTheLeft() && x < game_.context.screen.centerX);
 }
 
 void MouseCursor::backToGame() {
@@ -253,6 +260,7 @@ void MouseCursor::navigate(Milliseconds dt) {
   if (row_) {
     row_->step(input_.keys);
     hand.target = row_->point().value_or(hand.target);
+    mirrorHandFor(*row_);
   } else if (hasRow() || isKeptOut()) {
     return;
   } else if (getMode() == CursorMode::game && game_.context.globals.hasQuestionPopUpOpen) {

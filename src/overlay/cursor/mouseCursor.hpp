@@ -89,6 +89,8 @@ private:
   void callHandler(GameButton button);
 
   void takeRow(const PopupRow& row);
+  /// Turns the hand as the row asks for the button it points at.
+  void mirrorHandFor(const PopupRow& row);
   /// A row is in force or on its way.
   bool hasRow() const { return row_ || pendingRow_.isActive(); }
   /// The first start-up, the host or a block's pop-up has the screen.

@@ -10,6 +10,7 @@ PopupRow::PopupRow(const MiscOptions& options)
       dir_(options.dir),
       centerPress_(options.centerPress),
       overRideAlpha_(options.overRideAlpha),
+      mirrorsHandOnTheLeft_(options.mirrorsHandOnTheLeft),
       focus_{options.startPos} {}
 
 CursorButtons PopupRow::buttons() const {

@@ -17,6 +17,7 @@ public:
   /// It had buttons, and all of them have been removed.
   bool isGone() const { return !buttons_.empty() && buttons().empty(); }
   bool overRideAlpha() const { return overRideAlpha_; }
+  bool mirrorsHandOnTheLeft() const { return mirrorsHandOnTheLeft_; }
   std::optional<Vec2> point() const { return focus_.point(buttons()); }
 
   void step(RemoteKeys& keys);
@@ -30,6 +31,7 @@ private:
   MiscOptions::Direction dir_;
   std::function<void()> centerPress_;
   bool overRideAlpha_;
+  bool mirrorsHandOnTheLeft_;
   ButtonFocus focus_;
 };
 

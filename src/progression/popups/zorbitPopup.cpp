@@ -160,6 +160,8 @@ void ZorbitPopup::connectOffers(const OfferButtons& offers) {
   if (!context_.globals.isNorvelt && ads_.tvAdManager->isSDKCompatible()) {
     cursorRow.buttons.push_back(offers.advert);
     if (offers.offerWall) cursorRow.buttons.push_back(offers.offerWall);
+    // The countdown lies under the first offer and to its right.
+    cursorRow.mirrorsHandOnTheLeft = true;
   } else {
     // With nothing to choose the keys must still not reach the seats behind.
     cursorRow = {.centerPress = popup_.layoutScope().guard([this] { close(); }),

@@ -21,6 +21,9 @@ struct MiscOptions {
   std::function<void()> centerPress;  ///< Called instead of pressing the focused button.
   bool overRideAlpha = false;         ///< Leaves the cursor's opacity alone.
   bool toScores = false;              ///< No row: the cursor goes to the scores page.
+  /// On the screen's left half the hand reaches in from the lower left, off what lies down and to
+  /// the right of the buttons there.
+  bool mirrorsHandOnTheLeft = false;
 };
 
 /// What a pop-up may ask of the remote control's cursor.
