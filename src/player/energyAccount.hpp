@@ -40,6 +40,8 @@ public:
   /// Whether the last run promised that reward already. Its credits are then waiting, and the
   /// reward, given again because its own record did not reach the disk, must pay nothing.
   bool wasPromisedEarlier(std::string_view reward) const;
+  /// Once the progress is wiped, no record of it can be given again, and every reward pays anew.
+  void forgetPromises() { promisedEarlier_.clear(); }
 
   /// Works out the recharge interval again, after a change of an upgrade or a multiplier.
   void setTimeBetweenCredits();

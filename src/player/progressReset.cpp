@@ -82,6 +82,7 @@ void resetProgress(Context& context, Player& player, bool isMigration) {
 
   removeProgressFiles(context.platform.files);
   clearTables(player);
+  player.energy.forgetPromises();
   globals.moneyEarned = globals.seatsFilled = 0;
   globals.screenX = startCameraOffset.x;
   globals.screenY = startCameraOffset.y - context.screen.minVisY;

@@ -360,6 +360,48 @@ TEST_P(RewardStoppedDead, IsPaidOnceWhereverTheGameStops) {
 INSTANTIATE_TEST_SUITE_P(NothingLost, RewardStoppedDead, testing::ValuesIn(rewards),
                          testing::PrintToStringParamName());
 
+class RewardLeftInOrder : public testing::TestWithParam<Reward> {};
+
+// Left on the way out, or from the background, while the reward is on its way: what it carried is
+// credited then, and the next start pays nothing of it again.
+TEST_P(RewardLeftInOrder, IsPaidOnce) {
+  const Reward& reward = GetParam();
+  std::optional<int> credits = reward.credits;
+  if (!credits) {
+    ReadyGame played(reward.save);
+    reward.earn(played);
+    const int unpaid = holdings(played).credits;
+    reward.collect(played);
+    playUntilPaid(played);
+    credits = holdings(played).credits - unpaid;
+  }
+  for (const bool isSuspended : {false, true}) {
+    for (const Milliseconds delay : {0ms, 1000ms}) {
+      SCOPED_TRACE(testing::Message() << (isSuspended ? "suspended" : "exited") << " after "
+                                      << delay.count() << " ms");
+      ReadyGame game(reward.save);
+      reward.earn(game);
+      Holdings before = holdings(game);
+      before.credits += *credits;
+      reward.collect(game);
+      game.run(delay);
+      if (isSuspended) {
+        game.suspend();  // A suspended game may be ended without another word.
+        game.crashAndRestart();
+      } else {
+        game.restart();
+      }
+      ASSERT_TRUE(waitForVenue(game));
+      playUntilPaid(game);
+      const Holdings paid = holdings(game);
+      EXPECT_EQ(paid, reward.isWheel ? withSpinPaid(before, paid) : before);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(NothingLost, RewardLeftInOrder, testing::ValuesIn(rewards),
+                         testing::PrintToStringParamName());
+
 TEST(NothingLost, AnAnswerJustChosenStandsBehindTheCoverOfASuspend) {
   ReadyGame game({.seatsFilled = 12});
   game.globals().shouldShowSplash = true;

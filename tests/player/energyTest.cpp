@@ -100,6 +100,25 @@ TEST(Energy, AWaitingGrantSurvivesARestartAndIsPaidOnce) {
   }
 }
 
+// Holdings as an earlier version saved them, or with a spin of the wheel that is damaged: the rest
+// is all there, and no prize is handed over that no spin won.
+TEST(Energy, HoldingsOfAnEarlierVersionOrWithADamagedSpinLoseNothing) {
+  for (const std::string_view spin : {"", R"(, "wheelSpin": 3)", R"(, "wheelSpin": {"wedge": 99})",
+                                      R"(, "wheelSpin": {"wedge": 0, "time": "x"})"}) {
+    SCOPED_TRACE(spin);
+    PlayerRig rig;
+    rig.store(
+        consumableDataFile,
+        R"({"playerCredits": 300, "instantWins": 2, "creditsWaiting": [[200, true], [50, false]])" +
+            std::string(spin) + "}");
+    rig.reload();
+    rig.player().energy.activateZBBar();
+    EXPECT_EQ(rig.credits(), 550);
+    EXPECT_EQ(rig.player().consumableData.instantWins, 2);
+    EXPECT_EQ(rig.player().consumableData.wheelSpin, std::nullopt);
+  }
+}
+
 TEST(DailyBonus, TheStreakGrowsOnlyFromOneDayToTheNext) {
   struct Case {
     DayOfYear last;

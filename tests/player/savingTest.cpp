@@ -237,6 +237,17 @@ TEST(Reset, ClearsProgressInMemoryAndOnDiskButKeepsSettings) {
   }
 }
 
+// A reward that the last run promised before it stopped is given once; after a reset the same row
+// is filled afresh, and pays again.
+TEST(Reset, ForgetsWhatTheLastRunPromised) {
+  PlayerRig rig;
+  rig.store(consumableDataFile, R"({"creditsWaiting": [[40, true, "row 1"]]})");
+  rig.reload();
+  EXPECT_TRUE(rig.player().energy.wasPromisedEarlier("row 1"));
+  resetProgress(rig.context(), rig.player(), false);
+  EXPECT_FALSE(rig.player().energy.wasPromisedEarlier("row 1"));
+}
+
 TEST(Reset, OnlyAProfileOfAVeryOldVersionIsMigrated) {
   PlayerRig rig;
   EXPECT_FALSE(checkPreviousVersion(rig.context()));

@@ -69,7 +69,8 @@ ConsumableData readConsumableData(const Json& document) {
       document["askFriend"].toInt(-largestSavedCount, data.askFriend).value_or(data.askFriend);
 
   const Json& spin = document[wheelSpinKey];
-  if (const auto wedge = spin["wedge"].toInt(1, wheelWedges)) {
+  // A wedge out of range names no prize that was won; it is not brought within the wheel.
+  if (const auto wedge = spin["wedge"].toInt(); wedge && *wedge >= 1 && *wedge <= wheelWedges) {
     data.wheelSpin = WheelSpin{.wedge = *wedge};
     readField(spin["time"], data.wheelSpin->time);
   }
