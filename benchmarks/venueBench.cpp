@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 
 #include "frameTimes.hpp"
 #include "platform/render/renderer.hpp"
@@ -18,31 +17,10 @@ namespace {
 
 constexpr int allSeats = 360;
 
-/// The processor time of this thread alone. On a busy machine the wall clock also counts the
-/// moments in which others had the processor.
-Milliseconds threadTime() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
-}
-
-struct Sample {
-  Milliseconds wall;
-  Milliseconds processor;
-};
-
-/// The wall clock and the processor time of `work`.
-Sample sampleOf(const std::function<void()>& work) {
-  const auto start = std::chrono::steady_clock::now();
-  const Milliseconds startOfThread = threadTime();
-  work();
-  return {std::chrono::steady_clock::now() - start, threadTime() - startOfThread};
-}
-
-void report(benchmark::State& state, const std::vector<Sample>& samples) {
+void report(benchmark::State& state, const std::vector<TimeSpent>& samples) {
   std::vector<Milliseconds> wall;
   std::vector<Milliseconds> processor;
-  for (const Sample& sample : samples) {
+  for (const TimeSpent& sample : samples) {
     wall.push_back(sample.wall);
     processor.push_back(sample.processor);
   }
@@ -65,12 +43,12 @@ void venueFrameWhilePanning(benchmark::State& state, bool isCloseUp) {
 
   const Vec2 center = game.visibleBounds().center();
   game.touchDown(center);
-  std::vector<Sample> times;
+  std::vector<TimeSpent> times;
   double angle = 0;
   int drawCalls = 0;
   for ([[maybe_unused]] auto frame : state) {
     angle += 0.05;
-    times.push_back(sampleOf([&] {
+    times.push_back(timeSpentOn([&] {
       game.touchMove(center + Vec2(std::sin(angle), std::sin(2 * angle)) * 600);
       drawCalls = std::max(drawCalls, renderer.build(0ms).drawCalls);
     }));
@@ -87,13 +65,13 @@ void venueReloadAfterAQuestion(benchmark::State& state) {
     game.modules().shell.reloadScene();
     game.step(2);
   };
-  std::vector<Sample> times;
+  std::vector<TimeSpent> times;
   for ([[maybe_unused]] auto turn : state) {
     game.player().prevA[allSeats] = {};
     reload();
     game.run(4s);
     game.player().prevA[allSeats].markRight(1);
-    times.push_back(sampleOf(reload));
+    times.push_back(timeSpentOn(reload));
     state.SetIterationTime(std::chrono::duration<double>(times.back().wall).count());
     game.run(4s);
   }
