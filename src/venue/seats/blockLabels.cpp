@@ -87,7 +87,7 @@ void BlockLabels::addName(Block& block, const BlockLayout& layout, std::optional
   const double width = std::abs(layout.span().x) + nameOverhang;
   const auto name = addText(context_, *block.name, layout.category, fontSize, position, width);
   block.nameText = name;
-  block.middle = block.unlockFrom = block.unlockTo = position.x;
+  block.unlockFrom = block.unlockTo = position.x;
   block.mayFrom = position.x - width / 2;
   block.mayTo = position.x + width / 2;
   block.letters = name->face().textSize().x;
@@ -156,8 +156,8 @@ void BlockLabels::keepNameInView(const Block& block, double viewFrom, double vie
   block.nameText->shrinkToWidth(block.nameText->face().size().x * fit);
 
   const double half = block.letters * fit / 2;
-  const Span reach{std::min(block.middle - half, block.unlockFrom),
-                   std::max(block.middle + half, block.unlockTo)};
+  const Span reach{std::min(block.middle() - half, block.unlockFrom),
+                   std::max(block.middle() + half, block.unlockTo)};
   block.name->x = slideIntoView(reach, {block.mayFrom, block.mayTo}, {viewFrom, viewTo});
 }
 

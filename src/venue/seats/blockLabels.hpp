@@ -45,14 +45,16 @@ private:
     Ref<Group> name;
     Ref<Group> unlockLabel;
     Ref<ShadowText> nameText;
-    // Across the layer: the middle of the name, where it may lie, how wide its letters are, and
-    // where the unlock label reaches.
-    double middle = 0;
+    // Across the layer: where the name may lie, how wide its letters are, and where the unlock
+    // label reaches.
     double mayFrom = 0;
     double mayTo = 0;
     double letters = 0;
     double unlockFrom = 0;
     double unlockTo = 0;
+
+    /// Where the name stands unmoved.
+    double middle() const { return (mayFrom + mayTo) / 2; }
   };
 
   void addName(Block& block, const BlockLayout& layout, std::optional<int> limit);
