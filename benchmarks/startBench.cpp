@@ -29,6 +29,7 @@ std::map<std::string, double> runProbe(const std::string& home, bool isMinimisin
                                        "ALSOFT_DRIVERS=null", "XDG_DATA_HOME=", "XDG_CONFIG_HOME="};
   const auto pointers = [](std::vector<std::string>& texts) {
     std::vector<char*> result;
+    result.reserve(texts.size() + 1);
     for (std::string& text : texts) result.push_back(text.data());
     result.push_back(nullptr);
     return result;

@@ -25,9 +25,10 @@ void addTo(std::vector<CreditGrant>& grants, const std::string& reward, int cred
   const auto grant = std::ranges::find(grants, reward, &CreditGrant::reward);
   if (grant == grants.end()) {
     grants.push_back({.amount = credits, .allowOverMax = true, .reward = reward});
-  } else if ((grant->amount += credits) == 0) {
-    grants.erase(grant);
+    return;
   }
+  grant->amount += credits;
+  if (grant->amount == 0) grants.erase(grant);
 }
 
 }  // namespace
