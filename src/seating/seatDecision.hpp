@@ -27,9 +27,6 @@ struct Wallet {
   int credits = 0;
   int creditsToAnswer = 100;
   bool hasAdToken = false;  ///< One shows at the charge position.
-
-  /// The whole questions that the credits pay for.
-  int chargePosition() const { return creditsToAnswer > 0 ? credits / creditsToAnswer : 0; }
 };
 
 enum class SeatAction {

@@ -73,7 +73,6 @@ public:
     start_ = time;
     elapsed_ = {};
   }
-  void setUtcOffset(Seconds zone) { zone_ = zone; }
 
   PreciseTime preciseNow() const override { return start_ + (elapsed_ + timeTolerance * 10); }
   Seconds utcOffset(EpochTime) const override { return zone_; }

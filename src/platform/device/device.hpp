@@ -42,7 +42,6 @@ struct Device {
   /// "Android", "iPhone OS", "WinPhone", or "Mac OS X" for the simulator.
   std::string_view platformName() const;
   bool isAndroid() const { return system == OperatingSystem::android; }
-  bool isIos() const { return system == OperatingSystem::iOS; }
   bool isWindowsPhone() const { return system == OperatingSystem::windowsPhone; }
 
   /// One of kinds(), without an id or a locale.

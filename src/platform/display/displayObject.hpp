@@ -101,7 +101,6 @@ public:
   /// the touches on its children.
   void onTouch(TouchHandler handler);
   void onTap(TapHandler handler);
-  bool hasTouchHandler() const { return touchHandler_ != nullptr; }
   bool hasTapHandler() const { return tapHandler_ != nullptr; }
   /// Stops every touch and tap that reaches this object, as a dimmer or a panel must.
   void blockTouches();

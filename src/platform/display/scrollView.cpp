@@ -81,7 +81,6 @@ bool ScrollView::handleTouch(const TouchEvent& event) {
   } else if (drag_ && drag_->id == event.id) {
     event.phase == TouchPhase::moved ? follow(event) : letGo(event);
   }
-  if (const auto listener = listener_) listener(event);
   return true;
 }
 
@@ -138,7 +137,6 @@ void ScrollView::rest() {
 
 void ScrollView::retire() {
   motion_.clear();
-  listener_ = nullptr;
   Container::retire();
 }
 

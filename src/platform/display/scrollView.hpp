@@ -30,7 +30,6 @@ public:
 
   /// What scrolls. Its origin starts at the top left corner of the view.
   Group& content() const { return *content_; }
-  void setContentHeight(std::optional<double> contentHeight) { contentHeight_ = contentHeight; }
 
   /// How far the content has moved down: 0 at its top, and minOffset() at its end.
   double offset() const { return content_->y; }
@@ -42,8 +41,6 @@ public:
 
   /// While set, a finger does not scroll it.
   bool isLocked = false;
-  /// Hears every step of a finger that the view itself handles. onTouch() would stop it scrolling.
-  void onDrag(std::function<void(const TouchEvent&)> listener) { listener_ = std::move(listener); }
 
 protected:
   bool claimsDrag(const TouchEvent& event) override;
@@ -70,7 +67,6 @@ private:
   Ref<Rect> bar_;
   std::optional<double> contentHeight_;
   double bottomPadding_;
-  std::function<void(const TouchEvent&)> listener_;
   std::optional<Drag> drag_;
   double endOffset_ = 0;  // minOffset() as the motion began; measuring it walks the content.
   double speed_ = 0;      // Units a frame.
