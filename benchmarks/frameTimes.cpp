@@ -43,23 +43,32 @@ void reportWorstFrames(benchmark::State& state, const std::string& name,
   state.counters["worst_" + name + "_cpu_ms"] = std::ranges::max(processors).count();
 }
 
-void measureFrames(benchmark::State& state, TestPlatform& game, Renderer& renderer) {
+void measureFrames(benchmark::State& state, Renderer& renderer, const std::function<int()>& build,
+                   const std::string& buildName) {
   using Clock = std::chrono::steady_clock;
-  std::vector<Milliseconds> ownWork;
+  std::vector<Milliseconds> builds;
   std::vector<Milliseconds> frames;
   for ([[maybe_unused]] auto frame : state) {
     const auto start = Clock::now();
-    game.step();
-    state.counters["drawCalls"] = renderer.build(game.scope().now()).drawCalls;
-    ownWork.emplace_back(Clock::now() - start);
+    state.counters["drawCalls"] = build();
+    builds.emplace_back(Clock::now() - start);
     renderer.submit();
     renderer.finish();
     frames.emplace_back(Clock::now() - start);
   }
-  state.counters["ownWork_ms"] = median(ownWork).count();
+  state.counters["first_ms"] = frames.front().count();
+  state.counters[buildName + "_ms"] = median(builds).count();
   state.counters["frame_ms"] = median(frames).count();
   std::ranges::sort(frames);
   state.counters["frame99_ms"] = frames[frames.size() * 99 / 100].count();
+}
+
+void measureFrames(benchmark::State& state, TestPlatform& game, Renderer& renderer) {
+  const auto stepAndBuild = [&] {
+    game.step();
+    return renderer.build(game.scope().now()).drawCalls;
+  };
+  measureFrames(state, renderer, stepAndBuild, "ownWork");
 }
 
 }  // namespace vantoro

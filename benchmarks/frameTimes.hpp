@@ -52,8 +52,12 @@ struct WorstFrame {
 void reportWorstFrames(benchmark::State& state, const std::string& name,
                        const std::vector<WorstFrame>& worstFrames);
 
-/// Steps and draws a frame for each iteration. Reports the median of the game's own work, and the
+/// Builds a frame with `build`, which answers its draw calls, and draws it, for each iteration.
+/// Reports the draw calls, the median of the building as `<buildName>_ms`, and the first, the
 /// median and the 99th in a hundred of the whole frame.
+void measureFrames(benchmark::State& state, Renderer& renderer, const std::function<int()>& build,
+                   const std::string& buildName);
+/// The same for the game: it steps and builds, and its own work is `ownWork_ms`.
 void measureFrames(benchmark::State& state, TestPlatform& game, Renderer& renderer);
 
 }  // namespace vantoro

@@ -3,8 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
-#include <chrono>
-
+#include "frameTimes.hpp"
 #include "platform/display/tileMap.hpp"
 #include "platform/render/offscreenContext.hpp"
 #include "platform/render/renderer.hpp"
@@ -81,24 +80,11 @@ void drawScene(benchmark::State& state, double zoom, bool hasPanels) {
   const auto house = addHouse(rig, zoom);
   if (hasPanels) addPanels(rig);
 
-  using Clock = std::chrono::steady_clock;
-  std::vector<Milliseconds> builds;
-  std::vector<Milliseconds> frames;
-  for ([[maybe_unused]] auto frame : state) {
+  const auto panAndBuild = [&] {
     house->x += 0.7;
-    const auto start = Clock::now();
-    state.counters["drawCalls"] = renderer.build(0ms).drawCalls;
-    builds.emplace_back(Clock::now() - start);
-    renderer.submit();
-    renderer.finish();
-    frames.emplace_back(Clock::now() - start);
-  }
-  state.counters["first_ms"] = frames.front().count();
-  std::ranges::sort(builds);
-  std::ranges::sort(frames);
-  state.counters["build_ms"] = builds[builds.size() / 2].count();
-  state.counters["frame_ms"] = frames[frames.size() / 2].count();
-  state.counters["frame99_ms"] = frames[frames.size() * 99 / 100].count();
+    return renderer.build(0ms).drawCalls;
+  };
+  measureFrames(state, renderer, panAndBuild, "build");
 }
 
 BENCHMARK_CAPTURE(drawScene, zoomedOut, zoomedOut, false)

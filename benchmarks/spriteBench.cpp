@@ -5,8 +5,6 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
 #include "frameTimes.hpp"
 #include "platform/core/random.hpp"
 #include "platform/render/offscreenContext.hpp"
@@ -143,17 +141,15 @@ void sprites(benchmark::State& state) {
   SdlSprites theirs;
   if (!theirs.isReady()) return state.SkipWithError(SDL_GetError());
 
-  const auto timeOf = [&](auto& contender) {
-    const auto start = std::chrono::steady_clock::now();
-    contender.draw(swarm);
-    return Milliseconds(std::chrono::steady_clock::now() - start).count();
+  const auto drawingTime = [&](auto& contender) {
+    return timeOf([&] { contender.draw(swarm); }).count();
   };
   std::vector<double> ourTimes;
   std::vector<double> theirTimes;
   for ([[maybe_unused]] auto frame : state) {
     swarm.move();
-    ourTimes.push_back(timeOf(ours));
-    theirTimes.push_back(timeOf(theirs));
+    ourTimes.push_back(drawingTime(ours));
+    theirTimes.push_back(drawingTime(theirs));
   }
   state.counters["displayList_ms"] = median(ourTimes);
   state.counters["sdl_ms"] = median(theirTimes);
