@@ -90,7 +90,7 @@ void BlockLabels::addName(Block& block, const BlockLayout& layout, std::optional
   block.unlockFrom = block.unlockTo = position.x;
   block.mayFrom = position.x - width / 2;
   block.mayTo = position.x + width / 2;
-  block.letters = name->face().textSize().x;
+  block.textWidth = name->face().textSize().x;
   if (limit) {
     addUnlockLabel(block, position + Vec2(0, name->face().textSize().y / 2),
                    fontSize * unlockFontShare, *limit);
@@ -152,10 +152,10 @@ void BlockLabels::keepNamesInView() {
 
 void BlockLabels::keepNameInView(const Block& block, double viewFrom, double viewTo) {
   const double shown = std::min(block.mayTo, viewTo) - std::max(block.mayFrom, viewFrom);
-  const double fit = std::clamp(shown / block.letters, smallestNameScale, 1.0);
+  const double fit = std::clamp(shown / block.textWidth, smallestNameScale, 1.0);
   block.nameText->shrinkToWidth(block.nameText->face().size().x * fit);
 
-  const double half = block.letters * fit / 2;
+  const double half = block.textWidth * fit / 2;
   const Span reach{std::min(block.middle() - half, block.unlockFrom),
                    std::max(block.middle() + half, block.unlockTo)};
   block.name->x = slideIntoView(reach, {block.mayFrom, block.mayTo}, {viewFrom, viewTo});

@@ -45,11 +45,11 @@ private:
     Ref<Group> name;
     Ref<Group> unlockLabel;
     Ref<ShadowText> nameText;
-    // Across the layer: where the name may lie, how wide its letters are, and where the unlock
+    // Across the layer: where the name may lie, how wide its text is, and where the unlock
     // label reaches.
     double mayFrom = 0;
     double mayTo = 0;
-    double letters = 0;
+    double textWidth = 0;
     double unlockFrom = 0;
     double unlockTo = 0;
 
