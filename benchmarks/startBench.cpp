@@ -4,7 +4,7 @@
 // Then the same program shown, minimised and restored, a few seconds each.
 
 #include <benchmark/benchmark.h>
-#include <spawn.h>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +17,7 @@
 
 #include "frameTimes.hpp"
 #include "platform/files/diskFile.hpp"
+#include "support/childProcess.hpp"
 
 namespace vantoro {
 namespace {
@@ -27,31 +28,18 @@ std::map<std::string, double> runProbe(const std::string& home, bool isMinimisin
   if (isMinimising) words.insert(words.begin() + 1, "--minimise");
   std::vector<std::string> environment{"HOME=" + home, "SDL_VIDEODRIVER=offscreen",
                                        "ALSOFT_DRIVERS=null", "XDG_DATA_HOME=", "XDG_CONFIG_HOME="};
-  const auto pointers = [](std::vector<std::string>& texts) {
-    std::vector<char*> result;
-    result.reserve(texts.size() + 1);
-    for (std::string& text : texts) result.push_back(text.data());
-    result.push_back(nullptr);
-    return result;
-  };
   std::array<int, 2> pipe{};
-  if (::pipe(pipe.data()) != 0) return {};
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, pipe[0]);
-  pid_t child = 0;
-  const bool isStarted = posix_spawn(&child, words.front().c_str(), &actions, nullptr,
-                                     pointers(words).data(), pointers(environment).data()) == 0;
-  posix_spawn_file_actions_destroy(&actions);
+  if (::pipe2(pipe.data(), O_CLOEXEC) != 0) return {};
+  const pid_t child =
+      startProgram(std::move(words), std::move(environment), STDOUT_FILENO, pipe[1]);
   close(pipe[1]);
   std::string output;
   std::array<char, 256> buffer{};
-  for (ssize_t count; isStarted && (count = read(pipe[0], buffer.data(), buffer.size())) > 0;) {
+  for (ssize_t count; child > 0 && (count = read(pipe[0], buffer.data(), buffer.size())) > 0;) {
     output.append(buffer.data(), static_cast<std::size_t>(count));
   }
   close(pipe[0]);
-  if (isStarted) waitpid(child, nullptr, 0);
+  if (child > 0) waitpid(child, nullptr, 0);
 
   std::map<std::string, double> values;
   std::istringstream lines(output);

@@ -1,8 +1,8 @@
 // The real program, started as a player would start it.
 
 #include <gmock/gmock.h>
-#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "platform/files/descriptor.hpp"
+#include "support/childProcess.hpp"
 #include "support/testPlatform.hpp"
 
 namespace vantoro {
@@ -24,13 +25,6 @@ fs::path builtProgram() {
   return builtResourceDirectory().parent_path() / "vantoro";
 }
 
-std::vector<char*> pointersTo(Words& words) {
-  std::vector<char*> pointers;
-  for (std::string& word : words) pointers.push_back(word.data());
-  pointers.push_back(nullptr);
-  return pointers;
-}
-
 class Process {
 public:
   Process(const fs::path& home, Words arguments, const fs::path& program = builtProgram(),
@@ -40,13 +34,9 @@ public:
                       "SDL_VIDEODRIVER=" + videoDriver, "ALSOFT_DRIVERS=null",
                       "MESA_SHADER_CACHE_DISABLE=true"};
     const Descriptor output(scratch_.path() / "output", O_WRONLY | O_CREAT);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, output.number(), STDERR_FILENO);
-    EXPECT_EQ(posix_spawn(&id_, program.c_str(), &actions, nullptr, pointersTo(arguments).data(),
-                          pointersTo(environment).data()),
-              0);
-    posix_spawn_file_actions_destroy(&actions);
+    id_ =
+        startProgram(std::move(arguments), std::move(environment), STDERR_FILENO, output.number());
+    EXPECT_GT(id_, 0);
   }
   ~Process() { end(SIGKILL); }
 
