@@ -21,9 +21,9 @@
 #include <thread>
 
 #include "app/app.hpp"
+#include "app/desktopGame.hpp"
 #include "app/modules.hpp"
 #include "platform/core/scope.hpp"
-#include "platform/desktop/desktop.hpp"
 #include "platform/device/lifecycle.hpp"
 #include "platform/platform.hpp"
 #include "player/shell.hpp"
@@ -164,12 +164,9 @@ int main(int argc, char** argv) {
     --argc;
     ++argv;
   }
-  return runOnDesktop({.title = "Vantoro: Ondrela",
-                       .version = Globals().versionNumber,
-                       .folderName = "vantoro/ondrela",
-                       .start =
-                           [isMinimising](Platform& platform) {
-                             return std::make_shared<WatchedGame>(platform, isMinimising);
-                           }},
-                      argc, argv);
+  GameDescription game = desktopGame();
+  game.start = [isMinimising](Platform& platform) {
+    return std::make_shared<WatchedGame>(platform, isMinimising);
+  };
+  return runOnDesktop(game, argc, argv);
 }

@@ -1,0 +1,17 @@
+#include "app/desktopGame.hpp"
+
+#include <memory>
+
+#include "app/app.hpp"
+#include "shared/globals.hpp"
+
+namespace vantoro {
+
+GameDescription desktopGame() {
+  return {.title = "Vantoro: Ondrela",
+          .version = Globals().versionNumber,
+          .folderName = "vantoro/ondrela",
+          .start = [](Platform& platform) { return std::make_shared<App>(platform); }};
+}
+
+}  // namespace vantoro
