@@ -260,7 +260,7 @@ bool liesOver(const DisplayObject& hand, const Bounds& box) {
   return false;
 }
 
-TEST(Television, TheHandOnTheFirstEnergyOfferLeavesItsFiguresReadable) {
+TEST(Television, TheHandOnEitherEnergyOfferLeavesTheFiguresReadable) {
   Television game({.seatsFilled = 12, .credits = 0});
   struct WorkingAdverts : TvAdManager {
     using TvAdManager::TvAdManager;
@@ -271,10 +271,16 @@ TEST(Television, TheHandOnTheFirstEnergyOfferLeavesItsFiguresReadable) {
   game.globals().useTVOfferwall = true;
   ASSERT_TRUE(game.progression().zorbitPopup.open());
   game.run(2s);
-  for (const std::string& figure : {game.context().phrases("fullIn"), std::string("x6")}) {
-    EXPECT_FALSE(
-        liesOver(*game.cursor().getCursor(), game.findTextContaining(figure)->contentBounds()))
-        << figure;
+  const std::string figures[] = {game.context().phrases("fullIn"), "x6", "x?"};
+  for (const std::string_view offer : {"advert", "offerWall"}) {
+    if (offer == "offerWall") pressKeys(game, {"right"});
+    game.run(1s);
+    ASSERT_TRUE(pointsAt(game, offer));
+    for (const std::string& figure : figures) {
+      EXPECT_FALSE(
+          liesOver(*game.cursor().getCursor(), game.findTextContaining(figure)->contentBounds()))
+          << figure << " under the hand on " << offer;
+    }
   }
 }
 

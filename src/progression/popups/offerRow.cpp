@@ -38,7 +38,9 @@ public:
   }
 
   Ref<Group> show(const Offer& offer) const {
-    const Vec2 buttonPlace{box_.xMin + 0.33 * box_.width(), box_.yMax - 205 * k_};
+    // The can and its figure stand far enough right of the button that a remote's hand, reaching
+    // in over the button from the lower right, leaves the figure readable.
+    const Vec2 buttonPlace{box_.xMin + 0.31 * box_.width(), box_.yMax - 205 * k_};
     auto button = parent_.add<Group>({.position = buttonPlace, .name = offer.name});
     button->add<Image>({.file = "images/getZB_Button.png", .size = Vec2{1, 1} * buttonSide * k_});
     button->add<Image>({.file = offer.icon, .size = offer.iconSize * k_});
@@ -46,7 +48,7 @@ public:
 
     const auto details = parent_.add<Group>();
     details->alpha = offer.detailsAlpha;
-    const double canX = box_.xMin + 0.76 * box_.width();
+    const double canX = box_.xMin + 0.78 * box_.width();
     write(*details, offer.label, 80, {box_.center().x, box_.yMin + 70 * k_});
     details->add<Image>({.file = "images/UI_DailyBonus_Cans_1.png",
                          .size = canSize * k_,
