@@ -6,6 +6,7 @@
 #include "shared/device/gameClock.hpp"
 #include "shared/state/backKey.hpp"
 #include "support/questionDriver.hpp"
+#include "support/remoteDriver.hpp"
 #include "support/savedGame.hpp"
 #include "support/venueDriver.hpp"
 
@@ -35,6 +36,8 @@ TEST_P(Tour, LocksAndEnergy) {
     game.tap("share");
     game.run(3s);
     shoot("certificate-sharing");
+    // Offline the share ends in an alert, which would stand over the stops after this one.
+    if (!game.alertText().empty()) game.answerAlert(1);
     progression.dismissPopups();
     game.run(1s);
   }
@@ -56,6 +59,13 @@ TEST_P(Tour, LocksAndEnergy) {
     Ads& ads = game.modules().ads;
     ads.tvAdManager = std::make_unique<WorkingAdverts>(ads.events);
     visit(progression.timeUnlockPopup.open(13), "seat-lock-advert");
+    ASSERT_TRUE(progression.zorbitPopup.open());
+    game.run(2s);
+    pressKeys(game, {"right"});
+    game.run(1s);
+    shoot("energy-second-offer");
+    progression.dismissPopups();
+    game.run(1s);
   }
   visit(progression.zorbitPopup.open(), "energy-friends");
 }
