@@ -11,7 +11,6 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +18,7 @@
 #include "overlay/overlay.hpp"
 #include "platform/render/renderer.hpp"
 #include "player/player.hpp"
+#include "residentMemory.hpp"
 #include "shared/globals.hpp"
 #include "support/savedGame.hpp"
 #include "support/touchPlayer.hpp"
@@ -29,14 +29,6 @@ namespace vantoro {
 namespace {
 
 constexpr double megabyte = 1 << 20;
-
-double residentMegabytes() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024;
-  }
-  return 0;
-}
 
 /// The blocks in use, those with pages of their own included; not what the allocator keeps free.
 double heapMegabytes() {

@@ -27,6 +27,7 @@
 #include "platform/device/lifecycle.hpp"
 #include "platform/platform.hpp"
 #include "player/shell.hpp"
+#include "residentMemory.hpp"
 #include "shared/context.hpp"
 #include "shared/globals.hpp"
 
@@ -47,14 +48,6 @@ double secondsSinceProcessStart() {
   double sinceBoot = 0;
   uptime >> sinceBoot;
   return sinceBoot - startTicks / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
-
-long residentKilobytes() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-  }
-  return 0;
 }
 
 /// All threads', user and system alike.
@@ -87,7 +80,7 @@ struct WatchedGame {
       if (!modules.context.globals.gameFullyLoaded || modules.shell.isSplashShowing()) return;
       if (stage_ == Stage::loading) {
         std::printf("start_ms %.0f\nresident_mb %.0f\n", secondsSinceProcessStart() * 1000,
-                    residentKilobytes() / 1024.0);
+                    residentMegabytes());
         if (!isMinimising_) return stop(platform);
         beginStage(Stage::shown);
       } else if (isStageOver()) {
