@@ -25,22 +25,32 @@ TimeSpent timeSpentOn(const std::function<void()>& work) {
   return {.wall = wall, .processor = processorNow() - processorStart};
 }
 
+TimeSummary summarise(const std::vector<TimeSpent>& samples) {
+  std::vector<Milliseconds> walls;
+  std::vector<Milliseconds> processors;
+  for (const TimeSpent& sample : samples) {
+    walls.push_back(sample.wall);
+    processors.push_back(sample.processor);
+  }
+  return {.median = {.wall = median(walls), .processor = median(processors)},
+          .worst = {.wall = std::ranges::max(walls), .processor = std::ranges::max(processors)}};
+}
+
 void reportWorstFrames(benchmark::State& state, const std::string& name,
                        const std::vector<WorstFrame>& worstFrames) {
   if (worstFrames.empty()) return;
-  std::vector<Milliseconds> walls;
-  std::vector<Milliseconds> processors;
+  std::vector<TimeSpent> frames;
   int files = 0;
   for (const WorstFrame& frame : worstFrames) {
-    walls.push_back(frame.wall);
-    processors.push_back(frame.processor);
+    frames.push_back({.wall = frame.wall, .processor = frame.processor});
     files = std::max(files, frame.files);
   }
+  const TimeSummary times = summarise(frames);
   state.counters["most_" + name + "_files"] = files;
-  state.counters[name + "_ms"] = median(walls).count();
-  state.counters["worst_" + name + "_ms"] = std::ranges::max(walls).count();
-  state.counters[name + "_cpu_ms"] = median(processors).count();
-  state.counters["worst_" + name + "_cpu_ms"] = std::ranges::max(processors).count();
+  state.counters[name + "_ms"] = times.median.wall.count();
+  state.counters["worst_" + name + "_ms"] = times.worst.wall.count();
+  state.counters[name + "_cpu_ms"] = times.median.processor.count();
+  state.counters["worst_" + name + "_cpu_ms"] = times.worst.processor.count();
 }
 
 void measureFrames(benchmark::State& state, Renderer& renderer, const std::function<int()>& build,

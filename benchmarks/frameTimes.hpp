@@ -33,6 +33,14 @@ struct TimeSpent {
 };
 TimeSpent timeSpentOn(const std::function<void()>& work);
 
+/// The median and the worst of some spans of work, each by the wall clock and by processor time.
+struct TimeSummary {
+  TimeSpent median;
+  TimeSpent worst;
+};
+/// `samples` must not be empty.
+TimeSummary summarise(const std::vector<TimeSpent>& samples);
+
 /// The worst of a number of frames, by the wall clock, by processor time and by the files that
 /// they replaced, which need not be the same frame.
 struct WorstFrame {

@@ -18,16 +18,11 @@ namespace {
 constexpr int allSeats = 360;
 
 void report(benchmark::State& state, const std::vector<TimeSpent>& samples) {
-  std::vector<Milliseconds> wall;
-  std::vector<Milliseconds> processor;
-  for (const TimeSpent& sample : samples) {
-    wall.push_back(sample.wall);
-    processor.push_back(sample.processor);
-  }
-  state.counters["median_ms"] = median(wall).count();
-  state.counters["worst_ms"] = std::ranges::max(wall).count();
-  state.counters["cpu_median_ms"] = median(processor).count();
-  state.counters["cpu_worst_ms"] = std::ranges::max(processor).count();
+  const TimeSummary times = summarise(samples);
+  state.counters["median_ms"] = times.median.wall.count();
+  state.counters["worst_ms"] = times.worst.wall.count();
+  state.counters["cpu_median_ms"] = times.median.processor.count();
+  state.counters["cpu_worst_ms"] = times.worst.processor.count();
 }
 
 /// At most 1 ms and 50 draw calls.
