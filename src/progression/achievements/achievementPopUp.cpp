@@ -56,7 +56,7 @@ void AchievementPopUp::layOut(Group& content) {
   const Vec2 towardsButtons = screen.isLandscape() ? Vec2{1, 0} : Vec2{0, 1};
   const Vec2 centre = screen.center() - towardsButtons * 0.1 * side;
   const Vec2 buttons = centre + towardsButtons * (screen.isLandscape() ? 0.65 : 0.62) * side;
-  capture_ = drawCertificate(context_, content, achievement_, centre, side);
+  certificate_ = drawCertificate(context_, content, achievement_, centre, side);
 
   const auto addButton = [&](const char* frame, const char* name, Vec2 position) {
     auto button = content.add<Image>(
@@ -78,15 +78,15 @@ void AchievementPopUp::layOut(Group& content) {
 void AchievementPopUp::leave() {
   context_.globals.unlockPopupExists = false;
   shareScope_.clear();
-  picture_ = {};
-  scope_.transition(capture_, {.alpha = 0, .time = context_.globals.popupTransOffTime});
+  stillCapture_ = {};
+  scope_.transition(certificate_, {.alpha = 0, .time = context_.globals.popupTransOffTime});
 }
 
 void AchievementPopUp::startSharing() {
   if (std::exchange(isSharing_, true)) return;
   placeStill();
-  shareScope_.after(saveDelay, [this, shown = capture_] {
-    const bool isSaved = context_.stage.save(picture_, pictureFile);
+  shareScope_.after(saveDelay, [this, shown = certificate_] {
+    const bool isSaved = context_.stage.save(stillCapture_, pictureFile);
     shown->isVisible = false;
     context_.connectivity.hasInternet(
         shareScope_, Connectivity::Host::social, [this, isSaved](bool isOnline) {
@@ -100,10 +100,10 @@ void AchievementPopUp::startSharing() {
 void AchievementPopUp::placeStill() {
   // A turn of the device lays the certificate out afresh, and takes the still away with the rest.
   if (still_ && !still_->isRemoved()) return;
-  picture_ = context_.stage.capture(*capture_);
-  still_ = popup_.content()->add<Image>({.texture = picture_.texture,
-                                         .size = picture_.bounds.size(),
-                                         .position = capture_->position()});
+  stillCapture_ = context_.stage.capture(*certificate_);
+  still_ = popup_.content()->add<Image>({.texture = stillCapture_.texture,
+                                         .size = stillCapture_.bounds.size(),
+                                         .position = certificate_->position()});
   still_->name = "certificateStill";
 }
 

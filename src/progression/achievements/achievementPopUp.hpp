@@ -35,10 +35,10 @@ private:
   MenuOverlay& menuOverlay_;
   int achievement_ = 0;
   bool isSharing_ = false;
-  Ref<Group> capture_;
+  Ref<Group> certificate_;
   Ref<DisplayObject> shareButton_;
   Ref<Image> still_;
-  Capture picture_;
+  Capture stillCapture_;
   Popup popup_;
   Scope shareScope_;
   Scope scope_;
