@@ -55,8 +55,8 @@ struct WorstFrame {
 };
 
 /// Reports the median and the worst of `worstFrames` as `<name>_ms`, `worst_<name>_ms`,
-/// `<name>_cpu_ms` and `worst_<name>_cpu_ms`, and the most files that one frame replaced, each
-/// waiting for the disk, as `most_<name>_files`.
+/// `<name>_cpu_ms` and `worst_<name>_cpu_ms`, and the most files that one frame replaced as
+/// `most_<name>_files`.
 void reportWorstFrames(benchmark::State& state, const std::string& name,
                        const std::vector<WorstFrame>& worstFrames);
 

@@ -25,7 +25,7 @@ void questionFrame(benchmark::State& state) {
 /// The game's own work in a frame is at most 8 ms. Gives, over the questions, the median and the
 /// worst of the worst frame of the opening, and of the worst from the answer to the venue's
 /// return, by the wall clock and by the game's own processor time, and the most files that one
-/// frame replaced. The game waits for the disk and has a speaker, as on the desktop.
+/// frame replaced. The game's saves are synced to the disk and it has a speaker, as on the desktop.
 void questionOpenedAndAnswered(benchmark::State& state) {
   ReadyGame game({.seatsFilled = seatsFilled, .credits = 2400},
                  {.window = window, .isLikeTheGame = true});

@@ -5,6 +5,7 @@
 
 #include <csignal>
 
+#include "platform/core/log.hpp"
 #include "support/testPlatform.hpp"
 
 namespace vantoro {
@@ -47,6 +48,35 @@ TEST(Files, AWriteThatFailsHalfWayLeavesTheOldFileAndNothingElse) {
   EXPECT_EQ(test->files.read("save.json"), "old");
   EXPECT_EQ(std::distance(fs::directory_iterator(test->files.path("")), {}), 1);
   EXPECT_THAT(test.logLines, testing::Contains(testing::HasSubstr("save.json")));
+}
+
+int openDescriptors() {
+  return static_cast<int>(std::distance(fs::directory_iterator("/proc/self/fd"), {}));
+}
+
+// As the game has them: each change is whole when the call returns, flushing lets go of the files
+// that were replaced, and what is still to be synced at the end is done before the end.
+TEST(Files, SyncedChangesStandAtOnceAndHoldNothingOpenOnceFlushed) {
+  const TemporaryFolder root;
+  Log log([](std::string_view) {});
+  std::optional<Files> files(std::in_place, FileRoots{root.path(), root.path(), root.path()}, log,
+                             Files::Durability::synced);
+  const int descriptors = openDescriptors();
+  for (int save = 0; save < 50; ++save) {
+    const std::string bytes = std::to_string(save);
+    ASSERT_TRUE(files->write("save.json", bytes));
+    ASSERT_TRUE(files->write("deep/other.json", bytes));
+    ASSERT_EQ(files->read("save.json"), bytes);
+  }
+  ASSERT_TRUE(files->rename("deep/other.json", "moved.json"));
+  EXPECT_TRUE(files->remove("moved.json"));
+  files->flush();
+  EXPECT_EQ(openDescriptors(), descriptors);
+
+  ASSERT_TRUE(files->write("save.json", "last"));
+  files.reset();
+  EXPECT_EQ(readDiskFile(root.path() / "save.json"), "last");
+  EXPECT_THAT(std::vector(fs::directory_iterator(root.path()), {}), testing::SizeIs(2));
 }
 
 TEST(Files, NoNameLeavesItsDirectoryAndResourcesAreReadOnly) {

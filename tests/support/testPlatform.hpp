@@ -34,8 +34,8 @@ struct TestOptions {
   std::map<std::string, std::string> documents;
   /// Sets the fakes up before anything uses them.
   std::function<void(FakeServices&)> prepare;
-  /// As the game has it, for timing: saves wait for the disk, and the machine's speaker measures
-  /// and decodes sounds on a thread of its own.
+  /// As the game has it, for timing: saves are synced to the disk, and the machine's speaker
+  /// measures and decodes sounds on a thread of its own.
   bool isLikeTheGame = false;
 };
 

@@ -26,15 +26,22 @@ std::error_code writeWhole(const fs::path& path, std::string_view bytes, bool sh
 }  // namespace
 
 std::optional<std::string> readDiskFile(const fs::path& path) {
+  return readDiskFile(openDiskFile(path));
+}
+
+Descriptor openDiskFile(const fs::path& path) {
   // Without O_NONBLOCK, opening a pipe would wait for its writer.
-  const Descriptor file(path, O_RDONLY | O_NONBLOCK);
+  return {path, O_RDONLY | O_NONBLOCK};
+}
+
+std::optional<std::string> readDiskFile(const Descriptor& file) {
   struct stat status {};
   if (!file || ::fstat(file.number(), &status) != 0 || !S_ISREG(status.st_mode)) return {};
 
   std::string bytes(status.st_size, '\0');
   std::size_t size = 0;
   while (size < bytes.size()) {
-    const ssize_t count = ::read(file.number(), &bytes[size], bytes.size() - size);
+    const ssize_t count = ::pread(file.number(), &bytes[size], bytes.size() - size, size);
     if (count == 0) break;
     if (count < 0 && errno != EINTR) return {};
     if (count > 0) size += count;

@@ -6,12 +6,18 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/files/descriptor.hpp"
+
 namespace vantoro {
 
 // Whole files by their paths. The game itself goes through Files.
 
 /// Nothing for what is not a readable, ordinary file.
 std::optional<std::string> readDiskFile(const std::filesystem::path& path);
+/// For reading a file that is to be kept open.
+Descriptor openDiskFile(const std::filesystem::path& path);
+/// Nothing for what is not a readable, ordinary file. Reads from the start.
+std::optional<std::string> readDiskFile(const Descriptor& file);
 
 /// Writes beside the file and renames, so that on an error the old file is as it was.
 std::error_code replaceDiskFile(const std::filesystem::path& path, std::string_view bytes,

@@ -6,8 +6,8 @@
 #include <set>
 
 #include "platform/core/log.hpp"
-#include "platform/files/descriptor.hpp"
 #include "platform/files/diskFile.hpp"
+#include "platform/files/diskSync.hpp"
 
 namespace vantoro {
 namespace {
@@ -37,7 +37,11 @@ void collectNames(const fs::path& folder, std::set<std::string>& names) {
 }  // namespace
 
 Files::Files(FileRoots roots, Log& log, Durability durability)
-    : roots_(std::move(roots)), log_(log), durability_(durability) {}
+    : roots_(std::move(roots)),
+      log_(log),
+      sync_(durability == Durability::synced ? std::make_unique<DiskSync>() : nullptr) {}
+
+Files::~Files() = default;
 
 fs::path Files::path(std::string_view name, Directory directory) const {
   if (!staysInside(name)) return {};
@@ -66,12 +70,15 @@ std::vector<std::string> Files::list(Directory directory, std::string_view folde
 }
 
 bool Files::write(std::string_view name, std::string_view bytes, Directory directory) {
-  if (read(name, directory) == bytes) return true;
-  const bool shouldSync = durability_ == Durability::synced && directory == Directory::documents;
-  return change({FileOperation::Kind::write, name, directory}, [&](const fs::path& file) {
-    const std::error_code error = makePrivateFolders(file.parent_path());
-    return error ? error : replaceDiskFile(file, bytes, shouldSync);
-  });
+  Descriptor old = openDiskFile(path(name, directory));
+  if (readDiskFile(old) == bytes) return true;
+  const bool isWritten =
+      change({FileOperation::Kind::write, name, directory}, [&](const fs::path& file) {
+        const std::error_code error = makePrivateFolders(file.parent_path());
+        return error ? error : replaceDiskFile(file, bytes, /*shouldSync=*/false);
+      });
+  if (old && sync_) sync_->letGo(std::move(old));
+  return isWritten;
 }
 
 bool Files::copy(std::string_view from, Directory fromDirectory, std::string_view to,
@@ -98,9 +105,11 @@ bool Files::remove(std::string_view name, Directory directory) {
   });
 }
 
-void Files::flush() const {
-  if (durability_ != Durability::synced) return;
-  if (const Descriptor folder(roots_.documents, O_RDONLY); folder) ::fsync(folder.number());
+void Files::flush() {
+  if (!sync_) return;
+  if (const std::error_code error = sync_->wait()) {
+    log_.write(fmt::format("cannot keep the saves safe on the disk: {}", error.message()));
+  }
 }
 
 bool Files::change(const FileOperation& operation,
@@ -117,6 +126,7 @@ bool Files::change(const FileOperation& operation,
     error = action(file);
   }
   if (error) log_.write(fmt::format("cannot change {:?}: {}", operation.name, error.message()));
+  if (!error && sync_ && operation.directory == Directory::documents) sync_->add(file);
   return !error;
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 
 namespace vantoro {
 
+class DiskSync;
 class Log;
 
 /// Where the three directories are. All must exist.
@@ -36,13 +38,18 @@ struct FileOperation {
 /// ("images/logo.png"); one that would leave the directory names no file. Check a name that came
 /// from outside with isPlainFileName() all the same, or it may replace another of our files.
 ///
-/// A file is replaced whole or not at all: it is written under another name, synced and renamed.
-/// The sync is most of the cost, about 0.4 ms on a fast disk. Failures are logged.
+/// A file is replaced whole or not at all: it is written under another name and renamed before the
+/// call returns, so a game that is stopped dead finds the old file or the new one. Waiting for the
+/// disk would cost about a millisecond a file, so what changed in the documents directory is synced
+/// on a thread of its own once the saves pause, and flush() waits for that. Until then a power cut
+/// may take the latest changes back and, on a file system that does not write a renamed file's data
+/// before the rename, leave a file replaced since the last sync empty. Failures are logged.
 class Files {
 public:
   enum class Durability { synced, unsynced };
 
   Files(FileRoots roots, Log& log, Durability durability = Durability::synced);
+  ~Files();
 
   /// For a library that opens the file itself. Empty for a name that would leave the directory.
   std::filesystem::path path(std::string_view name,
@@ -68,8 +75,9 @@ public:
   /// True when the file is gone, also if it never was there.
   bool remove(std::string_view name, Directory directory = Directory::documents);
 
-  /// Makes the latest renames proof against a power cut. The platform does so at suspend and exit.
-  void flush() const;
+  /// Returns when every change so far is proof against a power cut. The platform flushes at suspend
+  /// and exit.
+  void flush();
 
   /// Asked before every change; false makes it fail as on a full disk. For tests.
   std::function<bool(const FileOperation&)> permit;
@@ -81,7 +89,7 @@ private:
 
   FileRoots roots_;
   Log& log_;
-  Durability durability_;
+  std::unique_ptr<DiskSync> sync_;  ///< None when unsynced.
 };
 
 }  // namespace vantoro
