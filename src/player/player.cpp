@@ -52,6 +52,10 @@ void Player::consumeAskFriend() {
 
 void Player::saveGameData() {
   if (isSavingHeld) return;
+  if (savesDue_) {
+    savesDue_->gameData = true;
+    return;
+  }
   JsonHandler& store = context_.jsonHandler;
   const Globals& globals = context_.globals;
   constexpr auto evenIfEmpty = JsonHandler::IfEmpty::write;
@@ -63,7 +67,7 @@ void Player::saveGameData() {
   saveBlocksFilled();
   store.saveData(writeFilledRows(filledRows), filledRowsFile);
   store.saveData(writeFriendsHistory(friendsHistory), friendsHistoryFile);
-  store.saveData(writePlayerHistory(playerHistory), playerHistoryFile);
+  savePlayerHistory();
   store.saveData(writeAskedSeats(askedSeats), askedSeatsFile, evenIfEmpty);
   store.saveData(writeSavedChalData(savedChalData), savedChalDataFile);
 
@@ -74,7 +78,28 @@ void Player::saveGameData() {
 
 void Player::saveUnlockData() {
   if (isSavingHeld) return;
+  if (savesDue_) {
+    savesDue_->unlockData = true;
+    return;
+  }
   context_.jsonHandler.saveData(writeUnlockData(context_.globals), unlockDataFile);
+}
+
+void Player::saveOnceAfter(const std::function<void()>& change) {
+  if (savesDue_) {
+    change();
+    return;
+  }
+  savesDue_.emplace();
+  change();
+  const SavesDue due = *std::exchange(savesDue_, std::nullopt);
+  if (due.history) savePlayerHistory();
+  if (due.gameData) saveGameData();
+  if (due.unlockData) saveUnlockData();
+}
+
+void Player::savePlayerHistory() {
+  context_.jsonHandler.saveData(writePlayerHistory(playerHistory), playerHistoryFile);
 }
 
 void Player::saveBlocksFilled() {
@@ -99,7 +124,11 @@ void Player::saveHistoryEvent(HistoryEvent event, std::optional<int> achievement
 
   event.time = context_.clock.realNow();
   playerHistory.push_back(event);
-  context_.jsonHandler.saveData(writePlayerHistory(playerHistory), playerHistoryFile);
+  if (savesDue_) {
+    savesDue_->history = true;
+  } else {
+    savePlayerHistory();
+  }
   historyEventAdded.emit(event);
 }
 

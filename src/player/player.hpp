@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -75,6 +76,11 @@ public:
   /// Set while the splash shows: saveGameData() and saveUnlockData() then write nothing.
   bool isSavingHeld = true;
 
+  /// Runs `change`, which may save the same files several times, as two achievements earned at
+  /// once do, and then saves each of them once, in the order that each save keeps: the history,
+  /// then the tables and the profile, then the unlock record. All is written when it returns.
+  void saveOnceAfter(const std::function<void()>& change);
+
   // Loading, in this order. A file that is missing or damaged gives its defaults.
 
   /// The layout and the energy account.
@@ -90,10 +96,19 @@ public:
   Signal<> askFriendConsumed;
 
 private:
+  /// What was asked for while saveOnceAfter() runs.
+  struct SavesDue {
+    bool history = false;
+    bool gameData = false;
+    bool unlockData = false;
+  };
+
+  void savePlayerHistory();
   void loadScores();
   void loadHistories();
 
   Context& context_;
+  std::optional<SavesDue> savesDue_;
 };
 
 }  // namespace vantoro

@@ -157,6 +157,29 @@ TEST_P(StoppedDead, AtEachFileOperationAroundARightAnswer) {
 INSTANTIATE_TEST_SUITE_P(NothingLost, StoppedDead, testing::ValuesIn(milestones),
                          testing::PrintToStringParamName());
 
+// The two achievements of a fast first answer are saved together, so that no file is replaced twice
+// in a frame, and the stops above still find each save in order.
+TEST(NothingLost, AnAnswerThatEarnsTwoAchievementsReplacesEachFileOnceAFrame) {
+  ReadyGame game({.seatsFilled = 20});
+  ASSERT_TRUE(openSeat(game, 21));
+  ASSERT_TRUE(chooseAnswer(game, rightAnswer(game)));
+  std::multiset<std::string> frame;
+  game->files.permit = [&](const FileOperation& operation) {
+    frame.emplace(operation.name);
+    return true;
+  };
+  for (int step = 0; step < 600 && openQuestion(game) != nullptr; ++step) {
+    frame.clear();
+    game.step();
+    for (const std::string& file : frame) EXPECT_EQ(frame.count(file), 1) << file;
+  }
+  game->files.permit = nullptr;
+  EXPECT_TRUE(isFilled(game, game.player().seating.seat(21)));
+  EXPECT_THAT(
+      game.player().blocksFilled.specials,
+      testing::IsSupersetOf({SpecialAchievement::speedAnswer1, SpecialAchievement::speedAnswer2}));
+}
+
 /// What the player holds of what rewards give, and the wheel's prizes that the history tells of.
 struct Holdings {
   int credits = 0;

@@ -126,8 +126,12 @@ void Achievements::checkCorrectWrongInRow() {
 }
 
 void Achievements::checkFastAnswers(double seconds) {
-  const bool isFastNew = seconds < fastSeconds && earnAndReport(speedAnswer1);
-  const bool isFasterNew = seconds < fasterSeconds && earnAndReport(speedAnswer2);
+  bool isFastNew = false;
+  bool isFasterNew = false;
+  player_.saveOnceAfter([&] {
+    isFastNew = seconds < fastSeconds && earnAndReport(speedAnswer1);
+    isFasterNew = seconds < fasterSeconds && earnAndReport(speedAnswer2);
+  });
 
   // Gives a developer bubbles to look at.
   if (context_.globals.isDebug && context_.globals.isSimulator && !isFastNew && !isFasterNew) {
@@ -137,8 +141,10 @@ void Achievements::checkFastAnswers(double seconds) {
 }
 
 void Achievements::checkHintUsage() {
-  if (context_.globals.numOfAskFriendUsed >= hintUses) earnAndReport(ask6Friends);
-  if (context_.globals.numOfIWinsUsed >= hintUses) earnAndReport(use6Wins);
+  player_.saveOnceAfter([this] {
+    if (context_.globals.numOfAskFriendUsed >= hintUses) earnAndReport(ask6Friends);
+    if (context_.globals.numOfIWinsUsed >= hintUses) earnAndReport(use6Wins);
+  });
 }
 
 void Achievements::checkChallenges(ChallengeKind kind) {
