@@ -11,6 +11,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <ranges>
 #include <string>
 #include <utility>
 #include <vector>
@@ -86,9 +87,10 @@ struct Census {
 /// What the heap gave back as each bubble went, in kilobytes.
 class BubbleCosts {
 public:
-  /// Takes every bubble away, one by one.
+  /// Takes every bubble away, one by one from the foot of the column, so that none comes into sight
+  /// meanwhile and takes up its picture.
   explicit BubbleCosts(NotificationBubbles& bubbles) {
-    for (const BubbleId& id : std::vector(bubbles.ids())) {
+    for (const BubbleId& id : std::vector(bubbles.ids()) | std::views::reverse) {
       costs_.emplace_back(id, kilobytesFreedBy([&] { bubbles.removeOne(id); }));
     }
   }

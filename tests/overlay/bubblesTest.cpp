@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "overlay/bubbles/bubble.hpp"
 #include "shared/catalogue/phrases.hpp"
+#include "shared/device/visibleArea.hpp"
+#include "shared/edition/edition.hpp"
 #include "support/loopbackServer.hpp"
 #include "support/overlayRig.hpp"
 
@@ -79,6 +82,40 @@ TEST_F(BubblesTest, ADownloadIsCancelledOnlyWhenThePlayerSaysSo) {
     screen.run(1s);
     EXPECT_EQ(bubbles.ids().size(), left);
   }
+}
+
+TEST_F(BubblesTest, OnlyTheBubblesOnTheScreenHoldTheirPictures) {
+  const double screenFoot = rig.context.screen.maxVisY;
+  std::vector<BubbleId> column;  // Long enough that three stay below the screen after two go.
+  int below = 0;
+  for (const int achievement : rig.context.unique.achievementDetails.numbers()) {
+    column.push_back(BubbleId::ofAchievement(achievement));
+    bubbles.createBubble(column.back());
+    const double top = bubbles.getBubbles().back()->contentBounds().yMin;
+    if (top > screenFoot + Bubble::size && ++below == 5) break;
+  }
+  screen.run(30s);
+  const auto expectPicturesOnTheScreenOnly = [&] {
+    int held = 0;
+    for (const auto& face : bubbles.getBubbles()) {
+      const double top = face->contentBounds().yMin;
+      const bool isLoaded = dynamic_cast<const Image&>(*face).isLoaded();
+      held += isLoaded ? 1 : 0;
+      if (top < screenFoot) {
+        EXPECT_TRUE(isLoaded) << "at " << top;
+      } else if (top > screenFoot + Bubble::size) {
+        EXPECT_FALSE(isLoaded) << "at " << top;
+      }
+    }
+    return held;
+  };
+  const int heldAtFirst = expectPicturesOnTheScreenOnly();
+  ASSERT_LT(heldAtFirst, static_cast<int>(column.size()));
+
+  bubbles.removeOne(column[0]);
+  bubbles.removeOne(column[1]);
+  screen.run(1s);
+  EXPECT_EQ(expectPicturesOnTheScreenOnly(), heldAtFirst);
 }
 
 TEST(ScoresBubble, ComesWithANetworkAndGoesWhenItHasLedToTheScores) {

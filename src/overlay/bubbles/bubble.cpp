@@ -1,5 +1,6 @@
 #include "overlay/bubbles/bubble.hpp"
 
+#include <algorithm>
 #include <array>
 
 #include "shared/view.hpp"
@@ -32,6 +33,7 @@ Bubble::Bubble(const Context& context, Group& parent, BubbleId id, Vec2 position
   face_->name = "bubble";
   group_->alpha = 0;
   group_->setScale(0.01);
+  holdPictureWhereSeen(position.y);
 }
 
 void Bubble::addFace() {
@@ -52,8 +54,8 @@ void Bubble::addFace() {
       break;
     case Kind::imageDownload: addDownloadFace(); break;
     case Kind::achievement:
-      face_ = group_->add<Image>(
-          {.file = context_.unique.achievementPicture(id_.achievement), .size = disc});
+      face_ = group_->add<Image>({.size = disc});
+      picture_ = context_.unique.achievementPicture(id_.achievement);
       break;
   }
 }
@@ -121,12 +123,29 @@ void Bubble::settleAt(double x) {
 void Bubble::jumpTo(Vec2 position) {
   settleAt(position.x);
   group_->y = position.y;
+  holdPictureWhereSeen(position.y);
 }
 
 void Bubble::slideTo(Vec2 position, Milliseconds delay) {
   settleAt(position.x);
-  slide_ = scope_.transition(
-      group_, {.y = position.y, .time = 140ms, .delay = delay, .easing = easing::inOutQuad});
+  // Taken before the slide, so that it is decoded by the time it comes into sight.
+  holdPictureWhereSeen(std::min(group_->y, position.y));
+  slide_ = scope_.transition(group_, {.y = position.y,
+                                      .time = 140ms,
+                                      .delay = delay,
+                                      .easing = easing::inOutQuad,
+                                      .onComplete = [this] { holdPictureWhereSeen(group_->y); }});
+}
+
+void Bubble::holdPictureWhereSeen(double y) {
+  // Up to half a bubble below the screen, for the overshoot of the grow-in.
+  const bool isSeen = y - size < context_.screen.maxVisY;
+  if (picture_.empty() || isSeen == !face_->pictureName().empty()) return;
+  if (isSeen) {
+    face_->setFile(picture_);
+  } else {
+    face_->setFrame({});
+  }
 }
 
 void Bubble::fadeOut(std::function<void()> onGone) {

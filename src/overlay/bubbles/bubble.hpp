@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "overlay/bubbles/bubbleId.hpp"
@@ -39,10 +40,14 @@ private:
   void addDownloadFace();
   void startNudging();
   void settleAt(double x);
+  /// An achievement's picture is held only while the bubble is at `y` on the screen, since the
+  /// column may reach far below it.
+  void holdPictureWhereSeen(double y);
 
   const Context& context_;
   BubbleId id_;
   double homeX_;
+  std::string picture_;  ///< An achievement's own.
   bool isLeaving_ = false;
   Owned<Group> group_;
   Ref<Image> face_;
