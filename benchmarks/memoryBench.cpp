@@ -1,22 +1,22 @@
 // The memory that a whole game holds, played by touch with a frame drawn after each question: at
 // the 20th question, halfway and at the last. What grows between them should be the crowd itself.
 //
-// Beside the resident figure it splits the heap's growth: the crowd, the notification bubbles that
-// the player has left unopened (one for each achievement), the pictures on the graphics device, and
-// the rest. The rest is given for the later half too, where it should be lower still once the
-// caches have filled. What the crowd and each bubble hold is measured at the end, by taking them
-// away one by one and seeing what the heap gives back.
+// Beside the resident figure it splits the heap's growth: the crowd; the notification bubbles that
+// the player has left unopened (one for each achievement), and apart from them the pictures of
+// those on the screen, on the graphics device; the other pictures there, and of those the ones that
+// nothing shows any more; and the rest. The rest is given for the later half too, where it should
+// be lower still once the caches have filled. What the crowd and the bubbles hold is measured at
+// the end, by taking them away and seeing what the heap and the device give back.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
 #include <algorithm>
-#include <ranges>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "overlay/overlay.hpp"
+#include "platform/display/image.hpp"
 #include "platform/render/renderer.hpp"
 #include "player/player.hpp"
 #include "residentMemory.hpp"
@@ -72,69 +72,66 @@ struct Census {
   double resident = 0;
   double heap = 0;
   double textures = 0;
+  double sparedTextures = 0;
   int people = 0;
-  std::vector<BubbleId> bubbles;
+  int bubbles = 0;
+  int picturedBubbles = 0;  ///< Those that hold their pictures, being on the screen.
 
   static Census of(ReadyGame& game, const Renderer& renderer, int seats) {
+    const auto faces = notificationBubbles(game).getBubbles();
     return {.resident = residentMegabytes(),
             .heap = heapMegabytes(),
             .textures = static_cast<double>(renderer.textureBytes()) / megabyte,
+            .sparedTextures = static_cast<double>(renderer.sparedTextureBytes()) / megabyte,
             .people = seatedPeople(game, seats),
-            .bubbles = notificationBubbles(game).ids()};
+            .bubbles = static_cast<int>(notificationBubbles(game).ids().size()),
+            .picturedBubbles = static_cast<int>(std::ranges::count_if(faces, [](const auto& face) {
+              const auto* picture = dynamic_cast<const Image*>(face.get());
+              return picture != nullptr && picture->isLoaded();
+            }))};
   }
 };
 
-/// What the heap gave back as each bubble went, in kilobytes.
-class BubbleCosts {
-public:
-  /// Takes every bubble away, one by one from the foot of the column, so that none comes into sight
-  /// meanwhile and takes up its picture.
-  explicit BubbleCosts(NotificationBubbles& bubbles) {
-    for (const BubbleId& id : std::vector(bubbles.ids()) | std::views::reverse) {
-      costs_.emplace_back(id, kilobytesFreedBy([&] { bubbles.removeOne(id); }));
-    }
-  }
+/// What a bubble holds, in kilobytes: in the heap, and on the graphics device for its picture.
+struct BubbleCosts {
+  double ofABubble = 0;
+  double ofAPicture = 0;
 
-  /// A bubble that had gone before the end costs what those of its kind cost at the end.
-  double of(const BubbleId& id) const {
-    const auto same = std::ranges::find(costs_, id, &Cost::first);
-    if (same != costs_.end()) return same->second;
-    double sum = 0;
-    int count = 0;
-    for (const auto& [other, cost] : costs_) {
-      if (other.kind == id.kind) {
-        sum += cost;
-        ++count;
-      }
-    }
-    return count > 0 ? sum / count : 0;
+  /// Takes every bubble away at once: one by one, those left would slide into new places each time
+  /// and start transitions meanwhile. Their pictures are then spared on the device, as nothing else
+  /// shows them.
+  static BubbleCosts of(ReadyGame& game, Renderer& renderer, const Census& census) {
+    const std::size_t spared = renderer.sparedTextureBytes();
+    const double heapKb = kilobytesFreedBy([&] { notificationBubbles(game).removeAll(); });
+    renderer.draw(game.scope().now());
+    const double picturesKb = static_cast<double>(renderer.sparedTextureBytes() - spared) / 1024;
+    const auto share = [](double kb, int count) { return count > 0 ? kb / count : 0; };
+    return {.ofABubble = share(heapKb, census.bubbles),
+            .ofAPicture = share(picturesKb, census.picturedBubbles)};
   }
-
-  double of(const std::vector<BubbleId>& ids) const {
-    double sum = 0;
-    for (const BubbleId& id : ids) sum += of(id);
-    return sum;
-  }
-
-private:
-  using Cost = std::pair<BubbleId, double>;
-  std::vector<Cost> costs_;
 };
 
 /// Where the heap's growth between two counts went, in kilobytes a question.
 struct Growth {
   double crowd = 0;
   double bubbles = 0;
-  double textures = 0;
+  double bubblePictures = 0;
+  double textures = 0;        ///< The other pictures on the graphics device,
+  double sparedTextures = 0;  ///< of which those that nothing shows any more.
   double rest = 0;
 
   static Growth between(const Census& from, const Census& to, int questions, double kbAPerson,
                         const BubbleCosts& bubbleCosts) {
-    Growth growth{.crowd = kbAPerson * (to.people - from.people),
-                  .bubbles = bubbleCosts.of(to.bubbles) - bubbleCosts.of(from.bubbles),
-                  .textures = (to.textures - from.textures) * 1024};
-    growth.rest = (to.heap - from.heap) * 1024 - growth.crowd - growth.bubbles - growth.textures;
-    for (double* share : {&growth.crowd, &growth.bubbles, &growth.textures, &growth.rest}) {
+    const double device = (to.textures - from.textures) * 1024;
+    Growth growth{
+        .crowd = kbAPerson * (to.people - from.people),
+        .bubbles = bubbleCosts.ofABubble * (to.bubbles - from.bubbles),
+        .bubblePictures = bubbleCosts.ofAPicture * (to.picturedBubbles - from.picturedBubbles),
+        .sparedTextures = (to.sparedTextures - from.sparedTextures) * 1024};
+    growth.textures = device - growth.bubblePictures;
+    growth.rest = (to.heap - from.heap) * 1024 - growth.crowd - growth.bubbles - device;
+    for (double* share : {&growth.crowd, &growth.bubbles, &growth.bubblePictures, &growth.textures,
+                          &growth.sparedTextures, &growth.rest}) {
       *share /= questions;
     }
     return growth;
@@ -170,13 +167,14 @@ void memoryOverAWholeGame(benchmark::State& state) {
     }
     const Census atLast = Census::of(venue, renderer, total);
 
-    // What each person and each bubble holds, as they are taken away.
+    // What the bubbles and each person hold, as they are taken away: the bubbles first, while the
+    // crowd still shows the pictures that it shares with nobody.
+    const BubbleCosts bubbleCosts = BubbleCosts::of(venue, renderer, atLast);
     Crowd& crowd = venueScene(venue).theatre.crowd;
     const double crowdKb = kilobytesFreedBy([&] {
       for (int seat = 1; seat <= total; ++seat) crowd.removePerson(seat);
     });
     const double aPerson = atLast.people > 0 ? crowdKb / atLast.people : 0;
-    const BubbleCosts bubbleCosts(notificationBubbles(venue));
     const Growth whole = Growth::between(atFirst, atLast, answered - first, aPerson, bubbleCosts);
     const Growth lateHalf =
         Growth::between(atMiddle, atLast, answered - middle, aPerson, bubbleCosts);
@@ -190,9 +188,12 @@ void memoryOverAWholeGame(benchmark::State& state) {
     counters["heap_at_last_mb"] = atLast.heap;
     counters["crowd_kb_a_person"] = aPerson;
     counters["crowd_kb_a_question"] = whole.crowd;
-    counters["bubbles"] = static_cast<double>(atLast.bubbles.size());
+    counters["bubbles"] = atLast.bubbles;
+    counters["pictured_bubbles"] = atLast.picturedBubbles;
     counters["bubbles_kb_a_question"] = whole.bubbles;
+    counters["bubble_pictures_kb_a_question"] = whole.bubblePictures;
     counters["textures_kb_a_question"] = whole.textures;
+    counters["spared_textures_kb_a_question"] = whole.sparedTextures;
     counters["rest_kb_a_question"] = whole.rest;
     counters["rest_late_half_kb_a_question"] = lateHalf.rest;
   }

@@ -91,6 +91,7 @@ public:
 
   Vec2 frameSize() const { return frame_.picture.pixelSize(); }
   std::size_t textureBytes() const { return textures_.bytes(); }
+  std::size_t sparedTextureBytes() const { return textures_.sparedBytes(); }
 
 private:
   void build(DrawList& list, const std::shared_ptr<Texture>& target, Vec2 pixels, Color background,
@@ -144,6 +145,10 @@ void Renderer::finish() {
 
 std::size_t Renderer::textureBytes() const {
   return device_->textureBytes();
+}
+
+std::size_t Renderer::sparedTextureBytes() const {
+  return device_->sparedTextureBytes();
 }
 
 Pixels Renderer::readBack() {

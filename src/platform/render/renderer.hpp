@@ -46,6 +46,8 @@ public:
 
   /// The memory that pictures take on the graphics device.
   std::size_t textureBytes() const;
+  /// Of that, the pictures that nothing shows any more, kept for a while in case they come back.
+  std::size_t sparedTextureBytes() const;
 
 private:
   class Device;

@@ -3,7 +3,7 @@
 namespace vantoro {
 namespace {
 
-constexpr std::size_t sparedBytes = 24 << 20;
+constexpr std::size_t mostSparedBytes = 24 << 20;
 constexpr std::size_t pixelBytes = sizeof(std::uint32_t);
 
 void setWrap(GLint mode) {
@@ -35,6 +35,14 @@ TextureStore::~TextureStore() {
 std::size_t TextureStore::bytes() const {
   std::size_t total = 0;
   for (const auto& [key, entry] : entries_) total += entry.bytes;
+  return total;
+}
+
+std::size_t TextureStore::sparedBytes() const {
+  std::size_t total = 0;
+  for (const auto& [key, entry] : entries_) {
+    if (entry.texture.use_count() == 1 && entry.texture->isResource()) total += entry.bytes;
+  }
   return total;
 }
 
@@ -103,7 +111,7 @@ void TextureStore::dropUnused() {
   std::ranges::sort(unused, std::greater(), &Entry::lastFrame);
   std::size_t spared = 0;
   for (const Entry* entry : unused) {
-    if (entry->texture->isResource() && spared + entry->bytes <= sparedBytes) {
+    if (entry->texture->isResource() && spared + entry->bytes <= mostSparedBytes) {
       spared += entry->bytes;
     } else {
       entries_.erase(entry->texture.get());

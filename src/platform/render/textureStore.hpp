@@ -18,6 +18,8 @@ public:
 
   int maxSide() const { return maxSide_; }
   std::size_t bytes() const;
+  /// Of those, what the resources take that nothing shows any more.
+  std::size_t sparedBytes() const;
 
   /// Without a texture it binds plain white.
   void bind(const Sampling& sampling, int unit);
