@@ -103,7 +103,10 @@ private:
 }  // namespace
 
 std::shared_ptr<Animation> makeTransition(const Ref<DisplayObject>& object, Tween tween) {
-  auto transition = std::make_shared<Transition>(object, std::move(tween));
+  // Made apart from its count, since the object keeps a handle to its last transition: an ended
+  // one then holds no more than the count.
+  // NOLINTNEXTLINE(modernize-make-shared)
+  std::shared_ptr<Transition> transition(new Transition(object, std::move(tween)));
   object->attachTransition(Task(transition));
   return transition;
 }
