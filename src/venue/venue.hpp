@@ -7,8 +7,8 @@
 
 #include "shared/effects/pointer.hpp"
 #include "shared/kinds/infoPopupKind.hpp"
+#include "venue/base/venueModules.hpp"
 #include "venue/crowd/people.hpp"
-#include "venue/venueModules.hpp"
 
 namespace vantoro {
 

@@ -3,19 +3,19 @@
 #include <optional>
 
 #include "platform/scenes/scenes.hpp"
+#include "venue/base/screenCovers.hpp"
 #include "venue/debug/debugActions.hpp"
 #include "venue/debug/debugPanel.hpp"
 #include "venue/debug/simulatorKeys.hpp"
 #include "venue/entry/entryRules.hpp"
 #include "venue/entry/entryTimetable.hpp"
 #include "venue/entry/welcome.hpp"
+#include "venue/host/blockVisits.hpp"
 #include "venue/host/hostPopups.hpp"
-#include "venue/play/blockVisits.hpp"
 #include "venue/play/seatChoice.hpp"
 #include "venue/play/venueRemote.hpp"
 #include "venue/play/venueTouch.hpp"
-#include "venue/screenCovers.hpp"
-#include "venue/theatre.hpp"
+#include "venue/theatre/theatre.hpp"
 
 namespace vantoro {
 

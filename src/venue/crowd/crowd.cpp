@@ -7,7 +7,7 @@
 #include "shared/device/gameClock.hpp"
 #include "shared/storage/jsonHandler.hpp"
 #include "shared/view.hpp"
-#include "venue/venueSheet.hpp"
+#include "venue/base/venueSheet.hpp"
 
 namespace vantoro {
 namespace {

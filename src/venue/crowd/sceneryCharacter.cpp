@@ -4,7 +4,7 @@
 #include "platform/json/json.hpp"
 #include "shared/context.hpp"
 #include "shared/edition/theme.hpp"
-#include "venue/venueSheet.hpp"
+#include "venue/base/venueSheet.hpp"
 
 namespace vantoro {
 namespace {

@@ -12,8 +12,8 @@
 #include "questions/questions.hpp"
 #include "seating/unlockLimits.hpp"
 #include "shared/view.hpp"
-#include "venue/play/blockVisits.hpp"
-#include "venue/theatre.hpp"
+#include "venue/host/blockVisits.hpp"
+#include "venue/theatre/theatre.hpp"
 
 namespace vantoro {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "venue/venueModules.hpp"
+#include "venue/base/venueModules.hpp"
 
 namespace vantoro {
 

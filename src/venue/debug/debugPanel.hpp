@@ -6,7 +6,7 @@
 
 #include "platform/core/scope.hpp"
 #include "platform/display/group.hpp"
-#include "venue/venueModules.hpp"
+#include "venue/base/venueModules.hpp"
 
 namespace vantoro {
 

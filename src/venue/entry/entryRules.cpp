@@ -14,7 +14,7 @@
 #include "shared/view.hpp"
 #include "venue/host/hostPopups.hpp"
 #include "venue/play/venueRemote.hpp"
-#include "venue/theatre.hpp"
+#include "venue/theatre/theatre.hpp"
 
 namespace vantoro {
 namespace {

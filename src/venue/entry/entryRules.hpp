@@ -1,7 +1,7 @@
 #pragma once
 
+#include "venue/base/venueModules.hpp"
 #include "venue/rules/openPatterns.hpp"
-#include "venue/venueModules.hpp"
 
 namespace vantoro {
 

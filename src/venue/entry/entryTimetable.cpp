@@ -9,11 +9,11 @@
 #include "shared/view.hpp"
 #include "shared/widgets/spinner.hpp"
 #include "venue/entry/welcome.hpp"
+#include "venue/host/blockVisits.hpp"
 #include "venue/host/hostPopups.hpp"
-#include "venue/play/blockVisits.hpp"
 #include "venue/play/venueRemote.hpp"
 #include "venue/rules/scoreOrder.hpp"
-#include "venue/theatre.hpp"
+#include "venue/theatre/theatre.hpp"
 
 namespace vantoro {
 namespace {

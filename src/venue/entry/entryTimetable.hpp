@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/scope.hpp"
-#include "venue/venueModules.hpp"
+#include "venue/base/venueModules.hpp"
 
 namespace vantoro {
 

@@ -9,9 +9,9 @@
 #include "server/server.hpp"
 #include "shared/util/debugLog.hpp"
 #include "shared/view.hpp"
+#include "venue/base/screenCovers.hpp"
+#include "venue/host/blockVisits.hpp"
 #include "venue/host/pemble.hpp"
-#include "venue/play/blockVisits.hpp"
-#include "venue/screenCovers.hpp"
 
 namespace vantoro {
 namespace {

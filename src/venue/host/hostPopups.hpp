@@ -6,8 +6,8 @@
 
 #include "platform/core/scope.hpp"
 #include "shared/effects/pointer.hpp"
+#include "venue/base/venueModules.hpp"
 #include "venue/rules/storedPopups.hpp"
-#include "venue/venueModules.hpp"
 
 namespace vantoro {
 

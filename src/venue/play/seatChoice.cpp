@@ -9,11 +9,11 @@
 #include "questions/questions.hpp"
 #include "shared/storage/favourites.hpp"
 #include "shared/view.hpp"
+#include "venue/base/screenCovers.hpp"
 #include "venue/debug/developerMarks.hpp"
+#include "venue/host/blockVisits.hpp"
 #include "venue/host/hostPopups.hpp"
-#include "venue/play/blockVisits.hpp"
-#include "venue/screenCovers.hpp"
-#include "venue/theatre.hpp"
+#include "venue/theatre/theatre.hpp"
 
 namespace vantoro {
 namespace {

@@ -5,7 +5,7 @@
 #include "platform/core/geometry.hpp"
 #include "platform/core/scope.hpp"
 #include "seating/seatDecision.hpp"
-#include "venue/venueModules.hpp"
+#include "venue/base/venueModules.hpp"
 
 namespace vantoro {
 

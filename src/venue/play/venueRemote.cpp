@@ -8,9 +8,9 @@
 #include "seating/unlockLimits.hpp"
 #include "shared/util/debugLog.hpp"
 #include "shared/view.hpp"
-#include "venue/play/blockVisits.hpp"
+#include "venue/host/blockVisits.hpp"
 #include "venue/play/seatChoice.hpp"
-#include "venue/theatre.hpp"
+#include "venue/theatre/theatre.hpp"
 
 namespace vantoro {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "platform/core/geometry.hpp"
 #include "platform/core/scope.hpp"
-#include "venue/venueModules.hpp"
+#include "venue/base/venueModules.hpp"
 
 namespace vantoro {
 

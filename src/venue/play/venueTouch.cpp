@@ -3,9 +3,9 @@
 #include "ads/ads.hpp"
 #include "progression/progression.hpp"
 #include "shared/view.hpp"
-#include "venue/play/blockVisits.hpp"
+#include "venue/host/blockVisits.hpp"
 #include "venue/play/seatChoice.hpp"
-#include "venue/theatre.hpp"
+#include "venue/theatre/theatre.hpp"
 
 namespace vantoro {
 

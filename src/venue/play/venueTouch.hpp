@@ -2,7 +2,7 @@
 
 #include "platform/core/scope.hpp"
 #include "platform/input/touch.hpp"
-#include "venue/venueModules.hpp"
+#include "venue/base/venueModules.hpp"
 
 namespace vantoro {
 

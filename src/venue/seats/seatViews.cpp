@@ -4,10 +4,10 @@
 
 #include "platform/core/random.hpp"
 #include "shared/view.hpp"
+#include "venue/base/venueSheet.hpp"
 #include "venue/rules/blockUnlocks.hpp"
 #include "venue/seats/blockLabels.hpp"
 #include "venue/seats/seatStatus.hpp"
-#include "venue/venueSheet.hpp"
 
 namespace vantoro {
 namespace {

@@ -1,4 +1,4 @@
-#include "venue/screenCovers.hpp"
+#include "venue/base/screenCovers.hpp"
 
 #include "shared/view.hpp"
 

@@ -1,11 +1,11 @@
-#include "venue/play/blockVisits.hpp"
+#include "venue/host/blockVisits.hpp"
 
 #include "platform/core/random.hpp"
 #include "platform/platform.hpp"
 #include "player/player.hpp"
 #include "progression/progression.hpp"
 #include "shared/view.hpp"
-#include "venue/theatre.hpp"
+#include "venue/theatre/theatre.hpp"
 
 namespace vantoro {
 namespace {

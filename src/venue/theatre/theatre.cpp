@@ -1,4 +1,4 @@
-#include "venue/theatre.hpp"
+#include "venue/theatre/theatre.hpp"
 
 #include "overlay/overlay.hpp"
 #include "player/player.hpp"

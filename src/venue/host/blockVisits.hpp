@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "platform/core/scope.hpp"
-#include "venue/venueModules.hpp"
+#include "venue/base/venueModules.hpp"
 
 namespace vantoro {
 

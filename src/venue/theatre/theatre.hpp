@@ -5,6 +5,7 @@
 
 #include "platform/display/tileMap.hpp"
 #include "venue/adverts/advertPanels.hpp"
+#include "venue/base/venueModules.hpp"
 #include "venue/camera/cameraRig.hpp"
 #include "venue/crowd/crowd.hpp"
 #include "venue/effects/bubbles.hpp"
@@ -15,7 +16,6 @@
 #include "venue/seats/gallery.hpp"
 #include "venue/seats/seatStatus.hpp"
 #include "venue/seats/seatViews.hpp"
-#include "venue/venueModules.hpp"
 
 namespace vantoro {
 
