@@ -6,8 +6,8 @@
 
 #include "platform/core/geometry.hpp"
 #include "platform/core/numbered.hpp"
-#include "platform/core/scope.hpp"
 #include "platform/display/ref.hpp"
+#include "platform/display/scope.hpp"
 #include "questions/play/drainSound.hpp"
 #include "questions/play/questionRules.hpp"
 #include "questions/view/borrowedCovers.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/scope.hpp"
+#include "platform/display/scope.hpp"
 #include "shared/catalogue/phrases.hpp"
 #include "shared/context.hpp"
 #include "shared/widgets/phraseAlert.hpp"

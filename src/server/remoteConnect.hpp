@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/scope.hpp"
 #include "platform/core/signal.hpp"
+#include "platform/display/scope.hpp"
 #include "server/serverTypes.hpp"
 
 namespace vantoro {

@@ -100,8 +100,11 @@ TEST_F(Controls, TheKeyThatRaisedAnAlertDoesNotAnswerItAndTheProgramCanDismissIt
 }
 
 TEST_F(Controls, ATextFieldTakesTheKeysOnlyWhileItHasTheFocus) {
-  const auto field = screen->stage.root().add<TextField>(
-      {.platform = &*screen, .size = {900, 150}, .position = {800, 800}, .maxLength = 3});
+  const auto field = screen->stage.root().add<TextField>({.input = &screen->input,
+                                                          .scheduler = &screen->scheduler,
+                                                          .size = {900, 150},
+                                                          .position = {800, 800},
+                                                          .maxLength = 3});
   std::string submitted;
   field->onEdit = [&](TextField::Phase phase) {
     if (phase != TextField::Phase::submitted) return;

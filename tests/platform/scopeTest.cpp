@@ -1,4 +1,4 @@
-#include "platform/core/scope.hpp"
+#include "platform/display/scope.hpp"
 
 #include <gmock/gmock.h>
 

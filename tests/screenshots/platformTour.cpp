@@ -11,7 +11,8 @@ TEST_P(Tour, SystemDialogs) {
   const Bounds area = screen.visibleBounds();
   Group& root = screen->stage.root();
   root.add<Rect>({.size = area.size(), .position = area.center(), .color = {0.5, 0.2, 0.5}});
-  root.add<TextField>({.platform = &*screen,
+  root.add<TextField>({.input = &screen->input,
+                       .scheduler = &screen->scheduler,
                        .size = {900, 150},
                        .position = {area.center().x, area.yMin + 200},
                        .placeholder = "Enter your code"});

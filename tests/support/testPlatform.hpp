@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/core/clock.hpp"
-#include "platform/core/scope.hpp"
+#include "platform/display/scope.hpp"
 #include "platform/files/diskFile.hpp"
 #include "platform/json/json.hpp"
 #include "platform/platform.hpp"

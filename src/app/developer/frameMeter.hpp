@@ -2,8 +2,8 @@
 
 #include <chrono>
 
-#include "platform/core/scope.hpp"
 #include "platform/display/group.hpp"
+#include "platform/display/scope.hpp"
 
 namespace vantoro {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/startup/loader.hpp"
-#include "platform/core/scope.hpp"
+#include "platform/display/scope.hpp"
 
 namespace vantoro {
 

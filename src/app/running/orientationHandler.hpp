@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "platform/core/geometry.hpp"
-#include "platform/core/scope.hpp"
+#include "platform/display/scope.hpp"
 
 namespace vantoro {
 

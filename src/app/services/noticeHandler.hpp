@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "platform/core/clock.hpp"
-#include "platform/core/scope.hpp"
+#include "platform/display/scope.hpp"
 
 namespace vantoro {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/scope.hpp"
+#include "platform/display/scope.hpp"
 #include "platform/services/gameNetwork.hpp"
 
 namespace vantoro {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/core/geometry.hpp"
-#include "platform/core/scope.hpp"
+#include "platform/display/scope.hpp"
 #include "shared/widgets/shadowText.hpp"
 
 namespace vantoro {

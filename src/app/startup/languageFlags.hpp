@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/core/geometry.hpp"
-#include "platform/core/scope.hpp"
 #include "platform/display/group.hpp"
+#include "platform/display/scope.hpp"
 #include "shared/kinds/language.hpp"
 
 namespace vantoro {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/modules.hpp"
-#include "platform/core/scope.hpp"
+#include "platform/display/scope.hpp"
 #include "shared/context.hpp"
 
 namespace vantoro {

@@ -6,8 +6,8 @@
 
 #include "overlay/blind/menuTabs.hpp"
 #include "overlay/blind/tabScreen.hpp"
-#include "platform/core/scope.hpp"
-#include "platform/input/touch.hpp"
+#include "platform/display/scope.hpp"
+#include "platform/display/touch.hpp"
 #include "shared/state/backKey.hpp"
 
 namespace vantoro {

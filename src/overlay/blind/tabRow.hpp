@@ -5,7 +5,7 @@
 
 #include "overlay/blind/menuTabs.hpp"
 #include "platform/display/ref.hpp"
-#include "platform/input/touch.hpp"
+#include "platform/display/touch.hpp"
 
 namespace vantoro {
 

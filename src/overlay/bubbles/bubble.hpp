@@ -6,7 +6,7 @@
 
 #include "overlay/bubbles/bubbleId.hpp"
 #include "platform/core/geometry.hpp"
-#include "platform/core/scope.hpp"
+#include "platform/display/scope.hpp"
 
 namespace vantoro {
 

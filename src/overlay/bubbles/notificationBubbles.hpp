@@ -7,7 +7,7 @@
 
 #include "overlay/bubbles/bubbleOrder.hpp"
 #include "platform/core/geometry.hpp"
-#include "platform/core/scope.hpp"
+#include "platform/display/scope.hpp"
 
 namespace vantoro {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/core/geometry.hpp"
-#include "platform/core/scope.hpp"
 #include "platform/display/image.hpp"
+#include "platform/display/scope.hpp"
 
 namespace vantoro {
 

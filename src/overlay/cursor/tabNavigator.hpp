@@ -3,7 +3,7 @@
 #include "overlay/blind/menuTabs.hpp"
 #include "overlay/blind/tabScreen.hpp"
 #include "overlay/cursor/buttonFocus.hpp"
-#include "platform/core/scope.hpp"
+#include "platform/display/scope.hpp"
 
 namespace vantoro {
 

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "platform/audio/audio.hpp"
-#include "platform/core/scope.hpp"
+#include "platform/display/scope.hpp"
 
 namespace vantoro {
 

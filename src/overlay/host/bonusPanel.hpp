@@ -3,7 +3,7 @@
 #include <string>
 
 #include "overlay/host/hostPresentation.hpp"
-#include "platform/core/scope.hpp"
+#include "platform/display/scope.hpp"
 
 namespace vantoro {
 

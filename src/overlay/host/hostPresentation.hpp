@@ -2,7 +2,7 @@
 
 #include "platform/core/signal.hpp"
 #include "platform/core/time.hpp"
-#include "platform/input/touch.hpp"
+#include "platform/display/touch.hpp"
 
 namespace vantoro {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "overlay/host/hostModules.hpp"
-#include "platform/core/scope.hpp"
 #include "platform/display/ref.hpp"
+#include "platform/display/scope.hpp"
 
 namespace vantoro {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "overlay/ticker/tickerQueue.hpp"
-#include "platform/core/scope.hpp"
 #include "platform/display/image.hpp"
+#include "platform/display/scope.hpp"
 
 namespace vantoro {
 

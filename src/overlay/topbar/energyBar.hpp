@@ -4,7 +4,7 @@
 
 #include "platform/core/geometry.hpp"
 #include "platform/core/numbered.hpp"
-#include "platform/core/scope.hpp"
+#include "platform/display/scope.hpp"
 
 namespace vantoro {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/scope.hpp"
+#include "platform/display/scope.hpp"
 
 namespace vantoro {
 

@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "platform/core/numbered.hpp"
-#include "platform/core/scope.hpp"
-#include "platform/input/touch.hpp"
+#include "platform/display/scope.hpp"
+#include "platform/display/touch.hpp"
 
 namespace vantoro {
 

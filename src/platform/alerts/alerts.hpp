@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/scope.hpp"
+#include "platform/display/scope.hpp"
 
 namespace vantoro {
 

@@ -10,7 +10,7 @@
 #include "platform/core/cHandle.hpp"
 #include "platform/desktop/wheelPinch.hpp"
 #include "platform/desktop/wheelScroll.hpp"
-#include "platform/input/touch.hpp"
+#include "platform/display/touch.hpp"
 
 namespace vantoro {
 

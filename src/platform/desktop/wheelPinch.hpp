@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/geometry.hpp"
-#include "platform/core/scope.hpp"
+#include "platform/display/scope.hpp"
 
 namespace vantoro {
 

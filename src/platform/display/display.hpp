@@ -2,9 +2,9 @@
 
 // Everything that a view needs to draw and animate.
 
-#include "platform/core/scope.hpp"
 #include "platform/display/group.hpp"
 #include "platform/display/image.hpp"
+#include "platform/display/scope.hpp"
 #include "platform/display/shape.hpp"
 #include "platform/display/stage.hpp"
 #include "platform/display/text.hpp"

@@ -9,7 +9,7 @@
 #include "platform/core/task.hpp"
 #include "platform/display/affine.hpp"
 #include "platform/display/ref.hpp"
-#include "platform/input/touch.hpp"
+#include "platform/display/touch.hpp"
 
 namespace vantoro {
 

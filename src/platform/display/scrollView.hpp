@@ -3,8 +3,8 @@
 #include <functional>
 #include <optional>
 
-#include "platform/core/scope.hpp"
 #include "platform/display/group.hpp"
+#include "platform/display/scope.hpp"
 #include "platform/display/shape.hpp"
 
 namespace vantoro {

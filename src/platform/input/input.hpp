@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "platform/core/signal.hpp"
+#include "platform/display/touch.hpp"
 #include "platform/input/keys.hpp"
-#include "platform/input/touch.hpp"
 
 namespace vantoro {
 

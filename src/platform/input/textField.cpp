@@ -6,7 +6,6 @@
 
 #include "platform/display/display.hpp"
 #include "platform/input/input.hpp"
-#include "platform/platform.hpp"
 
 namespace vantoro {
 namespace {
@@ -38,7 +37,7 @@ TextField::TextField(Stage& stage, const Options& options)
     : Group(stage, {.position = options.position}),
       options_(options),
       text_(options.text),
-      scope_(options.platform->scheduler) {
+      scope_(*options.scheduler) {
   build();
   showText();
 }
@@ -51,8 +50,7 @@ void TextField::build() {
   blockTouches();
   onTouch([this](const TouchEvent& event) {
     if (event.phase != TouchPhase::began && !event.firePress) return true;
-    options_.platform->input.setKeyboardFocus(
-        std::static_pointer_cast<TextField>(shared_from_this()));
+    options_.input->setKeyboardFocus(std::static_pointer_cast<TextField>(shared_from_this()));
     return true;
   });
 
@@ -101,7 +99,7 @@ void TextField::type(std::string_view typed) {
 }
 
 bool TextField::press(std::string_view keyName) {
-  Input& input = options_.platform->input;
+  Input& input = *options_.input;
   if (keyName == "deleteBack") {
     const std::u32string characters = decode(text_);
     if (!characters.empty()) edit(characters.substr(0, characters.size() - 1));

@@ -5,24 +5,26 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/scope.hpp"
 #include "platform/display/group.hpp"
+#include "platform/display/scope.hpp"
 
 namespace vantoro {
 
 class Input;
-class Platform;
+class Scheduler;
 
 /// One line of text that the player types. A tap gives it the keyboard focus.
 ///
-///     auto code = panel->add<TextField>({.platform = &platform, .size = {900, 150}});
-///     code->onEdit = [this](TextField::Phase phase) { ... };
+///     auto code = panel->add<TextField>({.input = &platform.input, .scheduler =
+///     &platform.scheduler, .size = {900, 150}}); code->onEdit = [this](TextField::Phase phase) {
+///     ... };
 class TextField : public Group {
 public:
   enum class Phase { began, editing, submitted, ended };
 
   struct Options {
-    Platform* platform = nullptr;  ///< Required.
+    Input* input = nullptr;          ///< Required.
+    Scheduler* scheduler = nullptr;  ///< Required.
     Vec2 size;
     Vec2 position;
     std::string text;

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/core/scope.hpp"
+#include "platform/display/scope.hpp"
 #include "platform/files/files.hpp"
 #include "platform/net/transferThread.hpp"
 

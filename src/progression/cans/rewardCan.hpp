@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/core/geometry.hpp"
-#include "platform/core/scope.hpp"
+#include "platform/display/scope.hpp"
 
 namespace vantoro {
 

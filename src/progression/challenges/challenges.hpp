@@ -3,7 +3,7 @@
 #include <optional>
 #include <set>
 
-#include "platform/core/scope.hpp"
+#include "platform/display/scope.hpp"
 #include "shared/kinds/challengeKind.hpp"
 
 namespace vantoro {

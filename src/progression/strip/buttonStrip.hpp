@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "overlay/blind/menuOverlay.hpp"
-#include "platform/core/scope.hpp"
+#include "platform/display/scope.hpp"
 #include "progression/strip/stripButtonType.hpp"
 
 namespace vantoro {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/scope.hpp"
+#include "platform/display/scope.hpp"
 #include "progression/strip/stripButtonType.hpp"
 
 namespace vantoro {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "platform/core/geometry.hpp"
-#include "platform/core/scope.hpp"
+#include "platform/display/scope.hpp"
 #include "progression/strip/stripButtonType.hpp"
 
 namespace vantoro {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/core/scope.hpp"
+#include "platform/display/scope.hpp"
 
 namespace vantoro {
 

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/core/scope.hpp"
 #include "platform/display/group.hpp"
+#include "platform/display/scope.hpp"
 
 namespace vantoro {
 

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "platform/core/scope.hpp"
+#include "platform/display/scope.hpp"
 #include "platform/files/fileNames.hpp"
 #include "platform/json/json.hpp"
 #include "shared/catalogue/phrases.hpp"

@@ -4,8 +4,8 @@
 #include <set>
 #include <string>
 
-#include "platform/core/scope.hpp"
 #include "platform/core/signal.hpp"
+#include "platform/display/scope.hpp"
 #include "questions/bank/questionRecord.hpp"
 #include "shared/kinds/language.hpp"
 

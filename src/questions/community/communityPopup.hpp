@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/core/geometry.hpp"
-#include "platform/core/scope.hpp"
 #include "platform/display/ref.hpp"
+#include "platform/display/scope.hpp"
 
 namespace vantoro {
 

@@ -44,7 +44,8 @@ void UgcFormPopup::open(int ordinal, std::function<void(bool)> onDone) {
 
 void UgcFormPopup::addField(const std::string& placeholder, int maxLength) {
   const double y = firstFieldY + fieldStep * static_cast<double>(fields_.size());
-  fields_.push_back(panel().add<TextField>({.platform = &game_.context.platform,
+  fields_.push_back(panel().add<TextField>({.input = &game_.context.platform.input,
+                                            .scheduler = &game_.context.platform.scheduler,
                                             .size = fieldSize * side(),
                                             .position = {0, y * side()},
                                             .placeholder = placeholder,

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/scope.hpp"
+#include "platform/display/scope.hpp"
 #include "questions/community/ugcFormPopup.hpp"
 #include "questions/community/ugcPopups.hpp"
 #include "server/serverTypes.hpp"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <optional>
 
-#include "platform/core/scope.hpp"
+#include "platform/display/scope.hpp"
 #include "questions/bank/questionRecord.hpp"
 #include "questions/play/countdown.hpp"
 #include "questions/text/questionPanel.hpp"

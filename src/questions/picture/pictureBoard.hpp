@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/core/numbered.hpp"
-#include "platform/core/scope.hpp"
+#include "platform/display/scope.hpp"
 #include "questions/picture/pictureLayout.hpp"
 #include "questions/picture/pictureTimerBar.hpp"
 #include "questions/picture/tokenStrip.hpp"

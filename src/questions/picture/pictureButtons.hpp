@@ -4,8 +4,8 @@
 #include <map>
 #include <memory>
 
-#include "platform/core/scope.hpp"
 #include "platform/display/group.hpp"
+#include "platform/display/scope.hpp"
 #include "questions/picture/pictureLayout.hpp"
 #include "questions/play/questionRules.hpp"
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/core/scope.hpp"
+#include "platform/display/scope.hpp"
 #include "questions/picture/gifCapture.hpp"
 #include "questions/picture/pictureBoard.hpp"
 #include "questions/picture/pictureButtons.hpp"

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "platform/core/scope.hpp"
+#include "platform/display/scope.hpp"
 
 namespace vantoro {
 

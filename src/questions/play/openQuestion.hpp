@@ -4,8 +4,8 @@
 #include <set>
 #include <vector>
 
-#include "platform/core/scope.hpp"
 #include "platform/core/signal.hpp"
+#include "platform/display/scope.hpp"
 #include "questions/bank/questionRecord.hpp"
 #include "questions/play/countdown.hpp"
 #include "questions/play/questionRules.hpp"

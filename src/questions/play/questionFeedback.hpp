@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/core/scope.hpp"
+#include "platform/display/scope.hpp"
 #include "questions/play/questionRules.hpp"
 #include "shared/effects/pointer.hpp"
 #include "shared/kinds/infoPopupKind.hpp"

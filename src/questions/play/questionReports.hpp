@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/core/scope.hpp"
+#include "platform/display/scope.hpp"
 #include "questions/play/questionRules.hpp"
 
 namespace vantoro {

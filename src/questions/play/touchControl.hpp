@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/input/touch.hpp"
+#include "platform/display/touch.hpp"
 #include "questions/play/questionRules.hpp"
 
 namespace vantoro {

@@ -3,8 +3,8 @@
 #include <functional>
 #include <map>
 
-#include "platform/core/scope.hpp"
 #include "platform/display/group.hpp"
+#include "platform/display/scope.hpp"
 #include "questions/play/questionRules.hpp"
 #include "questions/text/plate.hpp"
 

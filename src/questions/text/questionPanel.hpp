@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/core/numbered.hpp"
-#include "platform/core/scope.hpp"
 #include "platform/display/group.hpp"
+#include "platform/display/scope.hpp"
 #include "questions/play/questionRules.hpp"
 #include "questions/text/plate.hpp"
 #include "questions/view/questionLook.hpp"

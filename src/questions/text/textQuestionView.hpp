@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/scope.hpp"
+#include "platform/display/scope.hpp"
 #include "questions/play/touchControl.hpp"
 #include "questions/text/hintRow.hpp"
 #include "questions/text/questionPanel.hpp"

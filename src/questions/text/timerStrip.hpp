@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/core/scope.hpp"
+#include "platform/display/scope.hpp"
 #include "questions/view/friendMarkers.hpp"
 #include "questions/view/questionLook.hpp"
 #include "shared/effects/fizzParticles.hpp"

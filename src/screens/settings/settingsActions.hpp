@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/core/geometry.hpp"
-#include "platform/core/scope.hpp"
+#include "platform/display/scope.hpp"
 #include "shared/kinds/language.hpp"
 #include "shared/kinds/userType.hpp"
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/scope.hpp"
+#include "platform/display/scope.hpp"
 #include "platform/files/directory.hpp"
 #include "shared/catalogue/catalogue.hpp"
 

@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "platform/core/scope.hpp"
 #include "platform/display/image.hpp"
+#include "platform/display/scope.hpp"
 
 namespace vantoro {
 

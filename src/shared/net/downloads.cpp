@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "platform/core/random.hpp"
-#include "platform/core/scope.hpp"
 #include "platform/device/settings.hpp"
 #include "platform/display/pixels.hpp"
+#include "platform/display/scope.hpp"
 #include "platform/files/files.hpp"
 #include "platform/json/json.hpp"
 #include "platform/net/http.hpp"

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/core/scope.hpp"
 #include "platform/display/group.hpp"
+#include "platform/display/scope.hpp"
 
 namespace vantoro {
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/input/touch.hpp"
+#include "platform/display/touch.hpp"
 
 namespace vantoro {
 

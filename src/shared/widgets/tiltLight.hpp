@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/core/scope.hpp"
+#include "platform/display/scope.hpp"
 #include "platform/display/shape.hpp"
 
 namespace vantoro {

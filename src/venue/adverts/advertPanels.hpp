@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/core/scope.hpp"
 #include "platform/display/group.hpp"
+#include "platform/display/scope.hpp"
 #include "server/serverTypes.hpp"
 #include "shared/edition/edition.hpp"
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <ranges>
 
-#include "platform/core/scope.hpp"
-#include "platform/input/touch.hpp"
+#include "platform/display/scope.hpp"
+#include "platform/display/touch.hpp"
 
 namespace vantoro {
 

@@ -3,7 +3,7 @@
 #include <deque>
 #include <functional>
 
-#include "platform/core/scope.hpp"
+#include "platform/display/scope.hpp"
 #include "venue/camera/camera.hpp"
 #include "venue/camera/cameraGestures.hpp"
 

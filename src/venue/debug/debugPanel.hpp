@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/core/scope.hpp"
 #include "platform/display/group.hpp"
+#include "platform/display/scope.hpp"
 #include "venue/base/venueModules.hpp"
 
 namespace vantoro {

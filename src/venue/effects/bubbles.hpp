@@ -5,8 +5,8 @@
 #include <span>
 #include <string>
 
-#include "platform/core/scope.hpp"
 #include "platform/display/group.hpp"
+#include "platform/display/scope.hpp"
 
 namespace vantoro {
 

@@ -2,7 +2,7 @@
 
 #include <list>
 
-#include "platform/core/scope.hpp"
+#include "platform/display/scope.hpp"
 #include "shared/effects/fizzParticles.hpp"
 
 namespace vantoro {

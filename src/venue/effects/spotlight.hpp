@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/core/scope.hpp"
+#include "platform/display/scope.hpp"
 #include "platform/display/snapshot.hpp"
 
 namespace vantoro {

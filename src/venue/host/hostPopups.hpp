@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/core/scope.hpp"
+#include "platform/display/scope.hpp"
 #include "shared/effects/pointer.hpp"
 #include "venue/base/venueModules.hpp"
 #include "venue/rules/storedPopups.hpp"

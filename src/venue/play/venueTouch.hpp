@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/scope.hpp"
-#include "platform/input/touch.hpp"
+#include "platform/display/scope.hpp"
+#include "platform/display/touch.hpp"
 #include "venue/base/venueModules.hpp"
 
 namespace vantoro {

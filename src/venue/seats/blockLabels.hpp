@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "platform/core/numbered.hpp"
-#include "platform/core/scope.hpp"
+#include "platform/display/scope.hpp"
 #include "seating/blockLayout.hpp"
 
 namespace vantoro {

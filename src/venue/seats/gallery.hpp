@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/core/scope.hpp"
+#include "platform/display/scope.hpp"
 #include "seating/seatingPlan.hpp"
 
 namespace vantoro {

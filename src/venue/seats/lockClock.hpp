@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/scope.hpp"
 #include "platform/display/image.hpp"
+#include "platform/display/scope.hpp"
 
 namespace vantoro {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "platform/core/scope.hpp"
+#include "platform/display/scope.hpp"
 #include "seating/seatingPlan.hpp"
 #include "shared/kinds/challengeKind.hpp"
 #include "venue/seats/lockClock.hpp"

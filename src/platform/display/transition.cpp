@@ -1,4 +1,4 @@
-#include "platform/core/transition.hpp"
+#include "platform/display/transition.hpp"
 
 #include <cmath>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "platform/core/scope.hpp"
+#include "platform/display/scope.hpp"
 
-#include "platform/core/transition.hpp"
+#include "platform/display/transition.hpp"
 
 namespace vantoro {
 
