@@ -4,9 +4,9 @@
 #include "overlay/bubbles/notificationBubbles.hpp"
 #include "overlay/cursor/mouseCursor.hpp"
 #include "overlay/host/infoPopUp.hpp"
-#include "overlay/ticker/offlineLine.hpp"
-#include "overlay/ticker/tips.hpp"
 #include "overlay/topbar/headerItems.hpp"
+#include "overlay/topbar/offlineLine.hpp"
+#include "overlay/topbar/tips.hpp"
 #include "shared/widgets/reloadTabButton.hpp"
 
 namespace vantoro {

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "overlay/base/menuTabs.hpp"
 #include "overlay/blind/blindMotion.hpp"
-#include "overlay/blind/menuTabs.hpp"
 #include "overlay/blind/sequin.hpp"
 #include "platform/core/random.hpp"
 #include "shared/globals.hpp"

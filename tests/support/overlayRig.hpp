@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "ads/ads.hpp"
+#include "overlay/base/overlayHost.hpp"
 #include "overlay/overlay.hpp"
-#include "overlay/overlayHost.hpp"
 #include "player/player.hpp"
 #include "server/server.hpp"
 #include "shared/globals.hpp"

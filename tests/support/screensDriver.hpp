@@ -1,6 +1,6 @@
 #pragma once
 
-#include "overlay/blind/menuTabs.hpp"
+#include "overlay/base/menuTabs.hpp"
 #include "support/gameDriver.hpp"
 
 // The ways to the blind's pages and to asking a friend.

@@ -1,7 +1,7 @@
 #include "app/shellEvents.hpp"
 #include "app/wiring/wiring.hpp"
+#include "overlay/base/overlayHost.hpp"
 #include "overlay/overlay.hpp"
-#include "overlay/overlayHost.hpp"
 #include "player/player.hpp"
 #include "player/shell.hpp"
 #include "progression/progression.hpp"

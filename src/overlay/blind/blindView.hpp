@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "overlay/blind/blindLayout.hpp"
+#include "overlay/base/blindLayout.hpp"
 #include "overlay/blind/headerArt.hpp"
 #include "overlay/blind/tabRow.hpp"
 #include "overlay/blind/tabScreen.hpp"

@@ -1,6 +1,6 @@
 #include "overlay/blind/headerArt.hpp"
 
-#include "overlay/blind/blindLayout.hpp"
+#include "overlay/base/blindLayout.hpp"
 #include "shared/view.hpp"
 
 namespace vantoro {

@@ -1,11 +1,11 @@
 #include "overlay/blind/menuOverlay.hpp"
 
+#include "overlay/base/overlayHost.hpp"
 #include "overlay/blind/blindMotion.hpp"
 #include "overlay/blind/blindView.hpp"
 #include "overlay/blind/tabPages.hpp"
-#include "overlay/overlayHost.hpp"
-#include "overlay/ticker/tips.hpp"
 #include "overlay/topbar/headerItems.hpp"
+#include "overlay/topbar/tips.hpp"
 #include "player/frameState.hpp"
 #include "shared/catalogue/catList.hpp"
 #include "shared/view.hpp"

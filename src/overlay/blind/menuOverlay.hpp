@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "overlay/blind/menuTabs.hpp"
+#include "overlay/base/menuTabs.hpp"
 #include "overlay/blind/tabScreen.hpp"
 #include "platform/display/scope.hpp"
 #include "platform/display/touch.hpp"

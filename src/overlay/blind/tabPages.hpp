@@ -4,7 +4,7 @@
 #include <optional>
 #include <utility>
 
-#include "overlay/blind/menuTabs.hpp"
+#include "overlay/base/menuTabs.hpp"
 #include "overlay/blind/tabScreen.hpp"
 
 namespace vantoro {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "overlay/blind/blindLayout.hpp"
+#include "overlay/base/blindLayout.hpp"
 #include "shared/view.hpp"
 
 namespace vantoro {

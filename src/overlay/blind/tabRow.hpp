@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "overlay/blind/menuTabs.hpp"
+#include "overlay/base/menuTabs.hpp"
 #include "platform/display/ref.hpp"
 #include "platform/display/touch.hpp"
 

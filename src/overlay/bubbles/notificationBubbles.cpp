@@ -1,8 +1,8 @@
 #include "overlay/bubbles/notificationBubbles.hpp"
 
+#include "overlay/base/overlayHost.hpp"
 #include "overlay/blind/menuOverlay.hpp"
 #include "overlay/bubbles/bubble.hpp"
-#include "overlay/overlayHost.hpp"
 #include "platform/alerts/alerts.hpp"
 #include "platform/platform.hpp"
 #include "shared/net/analytics.hpp"

@@ -1,10 +1,10 @@
 #include "overlay/cursor/cursorModes.hpp"
 
+#include "overlay/base/overlayHost.hpp"
 #include "overlay/blind/menuOverlay.hpp"
 #include "overlay/bubbles/notificationBubbles.hpp"
 #include "overlay/cursor/cursorModules.hpp"
 #include "overlay/cursor/remoteKeys.hpp"
-#include "overlay/overlayHost.hpp"
 #include "shared/context.hpp"
 
 namespace vantoro {

@@ -1,5 +1,6 @@
 #include "overlay/cursor/mouseCursor.hpp"
 
+#include "overlay/base/overlayHost.hpp"
 #include "overlay/blind/menuOverlay.hpp"
 #include "overlay/cursor/cursorHand.hpp"
 #include "overlay/cursor/cursorModes.hpp"
@@ -7,7 +8,6 @@
 #include "overlay/cursor/popupRow.hpp"
 #include "overlay/cursor/remoteCheats.hpp"
 #include "overlay/cursor/venueNavigator.hpp"
-#include "overlay/overlayHost.hpp"
 #include "platform/input/input.hpp"
 #include "platform/platform.hpp"
 #include "player/player.hpp"

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "overlay/blind/menuTabs.hpp"
+#include "overlay/base/menuTabs.hpp"
 #include "overlay/cursor/cursorMode.hpp"
 #include "overlay/cursor/cursorModules.hpp"
 #include "overlay/cursor/questionNavigator.hpp"

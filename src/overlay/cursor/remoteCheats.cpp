@@ -1,7 +1,7 @@
 #include "overlay/cursor/remoteCheats.hpp"
 
+#include "overlay/base/overlayHost.hpp"
 #include "overlay/cursor/cursorModules.hpp"
-#include "overlay/overlayHost.hpp"
 #include "overlay/topbar/headerItems.hpp"
 #include "platform/device/lifecycle.hpp"
 #include "platform/platform.hpp"

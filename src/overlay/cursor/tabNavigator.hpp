@@ -1,6 +1,6 @@
 #pragma once
 
-#include "overlay/blind/menuTabs.hpp"
+#include "overlay/base/menuTabs.hpp"
 #include "overlay/blind/tabScreen.hpp"
 #include "overlay/cursor/buttonFocus.hpp"
 #include "platform/display/scope.hpp"

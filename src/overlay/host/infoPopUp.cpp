@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "overlay/base/overlayHost.hpp"
 #include "overlay/blind/menuOverlay.hpp"
 #include "overlay/cursor/mouseCursor.hpp"
 #include "overlay/host/babble.hpp"
@@ -12,7 +13,6 @@
 #include "overlay/host/hostSpeech.hpp"
 #include "overlay/host/plainPanel.hpp"
 #include "overlay/host/popupGate.hpp"
-#include "overlay/overlayHost.hpp"
 #include "player/player.hpp"
 #include "server/server.hpp"
 #include "shared/effects/bgFilter.hpp"

@@ -1,6 +1,6 @@
 #include "overlay/ticker/ticker.hpp"
 
-#include "overlay/blind/blindLayout.hpp"
+#include "overlay/base/blindLayout.hpp"
 #include "overlay/ticker/friendsLines.hpp"
 #include "platform/core/random.hpp"
 #include "player/player.hpp"

@@ -1,7 +1,7 @@
 #include "overlay/ticker/tickerBadges.hpp"
 
 #include "ads/ads.hpp"
-#include "overlay/blind/blindLayout.hpp"
+#include "overlay/base/blindLayout.hpp"
 #include "platform/files/fileNames.hpp"
 #include "shared/view.hpp"
 

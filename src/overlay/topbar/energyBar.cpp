@@ -1,6 +1,6 @@
 #include "overlay/topbar/energyBar.hpp"
 
-#include "overlay/blind/blindLayout.hpp"
+#include "overlay/base/blindLayout.hpp"
 #include "overlay/topbar/energyFlash.hpp"
 #include "overlay/topbar/tokenShards.hpp"
 #include "player/tables/creditData.hpp"

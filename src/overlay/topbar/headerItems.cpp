@@ -1,6 +1,6 @@
 #include "overlay/topbar/headerItems.hpp"
 
-#include "overlay/blind/blindLayout.hpp"
+#include "overlay/base/blindLayout.hpp"
 #include "overlay/ticker/ticker.hpp"
 #include "overlay/topbar/adTokenRow.hpp"
 #include "overlay/topbar/chargeDial.hpp"

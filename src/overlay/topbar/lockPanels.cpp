@@ -1,6 +1,6 @@
 #include "overlay/topbar/lockPanels.hpp"
 
-#include "overlay/blind/blindLayout.hpp"
+#include "overlay/base/blindLayout.hpp"
 #include "player/tables/creditData.hpp"
 #include "server/server.hpp"
 #include "shared/net/connectivity.hpp"

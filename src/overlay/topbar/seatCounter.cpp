@@ -1,7 +1,7 @@
 #include "overlay/topbar/seatCounter.hpp"
 
 #include "ads/ads.hpp"
-#include "overlay/blind/blindLayout.hpp"
+#include "overlay/base/blindLayout.hpp"
 #include "player/player.hpp"
 #include "seating/unlockLimits.hpp"
 #include "shared/view.hpp"

@@ -1,4 +1,4 @@
-#include "overlay/blind/menuTabs.hpp"
+#include "overlay/base/menuTabs.hpp"
 
 #include <algorithm>
 #include <ranges>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "overlay/blind/menuTabs.hpp"
+#include "overlay/base/menuTabs.hpp"
 #include "platform/core/geometry.hpp"
 #include "platform/display/displayMetrics.hpp"
 

@@ -1,4 +1,4 @@
-#include "overlay/ticker/tips.hpp"
+#include "overlay/topbar/tips.hpp"
 
 #include "overlay/topbar/headerItems.hpp"
 #include "shared/catalogue/phrases.hpp"

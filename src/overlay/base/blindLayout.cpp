@@ -1,4 +1,4 @@
-#include "overlay/blind/blindLayout.hpp"
+#include "overlay/base/blindLayout.hpp"
 
 #include <algorithm>
 

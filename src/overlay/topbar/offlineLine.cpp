@@ -1,4 +1,4 @@
-#include "overlay/ticker/offlineLine.hpp"
+#include "overlay/topbar/offlineLine.hpp"
 
 #include "overlay/topbar/headerItems.hpp"
 #include "shared/catalogue/phrases.hpp"
