@@ -1,8 +1,6 @@
 #include "platform/files/diskSync.hpp"
 
-#include <vector>
-
-#include "platform/files/descriptor.hpp"
+#include <chrono>
 
 namespace vantoro {
 namespace {
