@@ -1,6 +1,6 @@
 // What a frame costs while the prize wheel spins.
 
-#include "app/modules.hpp"
+#include "app/modules/modules.hpp"
 #include "frameTimes.hpp"
 #include "progression/progression.hpp"
 #include "support/savedGame.hpp"

@@ -22,7 +22,7 @@
 
 #include "app/app.hpp"
 #include "app/desktopGame.hpp"
-#include "app/modules.hpp"
+#include "app/modules/modules.hpp"
 #include "platform/device/lifecycle.hpp"
 #include "platform/display/scope.hpp"
 #include "platform/platform.hpp"

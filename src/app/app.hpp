@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/modules.hpp"
+#include "app/modules/modules.hpp"
 
 namespace vantoro {
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "app/developer/frameMeter.hpp"
-#include "app/modules.hpp"
+#include "app/modules/modules.hpp"
+#include "app/modules/shellEvents.hpp"
 #include "app/running/frameLoop.hpp"
 #include "app/running/keyRouter.hpp"
 #include "app/running/orientationHandler.hpp"
@@ -11,7 +12,6 @@
 #include "app/services/checkIn.hpp"
 #include "app/services/gameNetworks.hpp"
 #include "app/services/noticeHandler.hpp"
-#include "app/shellEvents.hpp"
 #include "app/splash/splash.hpp"
 #include "app/startup/startScreens.hpp"
 #include "player/shell.hpp"

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "app/modules/shellEvents.hpp"
 #include "app/services/noticeHandler.hpp"
-#include "app/shellEvents.hpp"
 #include "platform/alerts/alerts.hpp"
 #include "platform/device/lifecycle.hpp"
 #include "player/shell.hpp"

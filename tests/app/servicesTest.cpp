@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "ads/ads.hpp"
-#include "app/shellEvents.hpp"
+#include "app/modules/shellEvents.hpp"
 #include "player/shell.hpp"
 #include "server/server.hpp"
 #include "shared/catalogue/phrases.hpp"

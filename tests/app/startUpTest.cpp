@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/developer/layoutWriter.hpp"
-#include "app/shellEvents.hpp"
+#include "app/modules/shellEvents.hpp"
 #include "app/startup/deepLink.hpp"
 #include "platform/device/device.hpp"
 #include "platform/files/files.hpp"

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "app/modules.hpp"
+#include "app/modules/modules.hpp"
 #include "overlay/overlay.hpp"
 #include "progression/progression.hpp"
 #include "server/server.hpp"

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "ads/ads.hpp"
-#include "app/modules.hpp"
+#include "app/modules/modules.hpp"
 #include "overlay/overlay.hpp"
 #include "platform/core/random.hpp"
 #include "progression/progression.hpp"

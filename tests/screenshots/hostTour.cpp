@@ -1,4 +1,4 @@
-#include "app/modules.hpp"
+#include "app/modules/modules.hpp"
 #include "overlay/host/speechBubble.hpp"
 #include "overlay/host/yesNoRow.hpp"
 #include "overlay/overlay.hpp"

@@ -1,5 +1,5 @@
 #include "ads/ads.hpp"
-#include "app/modules.hpp"
+#include "app/modules/modules.hpp"
 #include "overlay/overlay.hpp"
 #include "progression/progression.hpp"
 #include "screenshots/tour.hpp"

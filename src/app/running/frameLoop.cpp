@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/modules.hpp"
-#include "app/shellEvents.hpp"
+#include "app/modules/modules.hpp"
+#include "app/modules/shellEvents.hpp"
 #include "player/player.hpp"
 #include "shared/context.hpp"
 #include "shared/globals.hpp"

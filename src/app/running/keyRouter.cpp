@@ -1,8 +1,8 @@
 #include "app/running/keyRouter.hpp"
 
-#include "app/modules.hpp"
-#include "app/sceneNames.hpp"
-#include "app/shellEvents.hpp"
+#include "app/modules/modules.hpp"
+#include "app/modules/sceneNames.hpp"
+#include "app/modules/shellEvents.hpp"
 #include "platform/alerts/alerts.hpp"
 #include "platform/device/device.hpp"
 #include "platform/device/lifecycle.hpp"

@@ -1,7 +1,7 @@
 #include "app/running/orientationHandler.hpp"
 
-#include "app/modules.hpp"
-#include "app/shellEvents.hpp"
+#include "app/modules/modules.hpp"
+#include "app/modules/shellEvents.hpp"
 #include "app/startup/startScreens.hpp"
 #include "platform/device/lifecycle.hpp"
 #include "platform/device/screen.hpp"

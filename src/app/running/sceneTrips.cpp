@@ -1,9 +1,9 @@
 #include "app/running/sceneTrips.hpp"
 
-#include "app/modules.hpp"
+#include "app/modules/modules.hpp"
+#include "app/modules/sceneNames.hpp"
+#include "app/modules/shellEvents.hpp"
 #include "app/running/orientationHandler.hpp"
-#include "app/sceneNames.hpp"
-#include "app/shellEvents.hpp"
 #include "app/splash/splash.hpp"
 #include "platform/platform.hpp"
 #include "platform/scenes/scenes.hpp"

@@ -3,12 +3,12 @@
 #include <fmt/format.h>
 
 #include "ads/ads.hpp"
-#include "app/modules.hpp"
+#include "app/modules/modules.hpp"
+#include "app/modules/shellEvents.hpp"
 #include "app/running/frameLoop.hpp"
 #include "app/services/checkIn.hpp"
 #include "app/services/latestVersions.hpp"
 #include "app/services/noticeHandler.hpp"
-#include "app/shellEvents.hpp"
 #include "app/splash/splash.hpp"
 #include "app/startup/deepLink.hpp"
 #include "platform/alerts/activityIndicator.hpp"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "app/modules.hpp"
+#include "app/modules/modules.hpp"
 #include "platform/platform.hpp"
 #include "platform/services/gameNetwork.hpp"
 #include "platform/services/services.hpp"

@@ -1,8 +1,8 @@
 #include "app/services/adDispatch.hpp"
 
 #include "ads/ads.hpp"
-#include "app/modules.hpp"
-#include "app/shellEvents.hpp"
+#include "app/modules/modules.hpp"
+#include "app/modules/shellEvents.hpp"
 #include "player/player.hpp"
 #include "shared/net/connectivity.hpp"
 #include "shared/view.hpp"

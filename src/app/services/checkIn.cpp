@@ -1,9 +1,9 @@
 #include "app/services/checkIn.hpp"
 
 #include "ads/ads.hpp"
-#include "app/modules.hpp"
+#include "app/modules/modules.hpp"
+#include "app/modules/shellEvents.hpp"
 #include "app/services/gameNetworks.hpp"
-#include "app/shellEvents.hpp"
 #include "platform/json/json.hpp"
 #include "player/player.hpp"
 #include "player/profile.hpp"

@@ -1,6 +1,6 @@
 #include "app/services/gameCenterSignIn.hpp"
 
-#include "app/modules.hpp"
+#include "app/modules/modules.hpp"
 #include "app/services/networkLogin.hpp"
 #include "platform/platform.hpp"
 #include "platform/services/services.hpp"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/modules.hpp"
+#include "app/modules/modules.hpp"
 #include "player/player.hpp"
 #include "shared/context.hpp"
 #include "shared/globals.hpp"

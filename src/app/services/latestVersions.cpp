@@ -1,7 +1,7 @@
 #include "app/services/latestVersions.hpp"
 
 #include "ads/ads.hpp"
-#include "app/modules.hpp"
+#include "app/modules/modules.hpp"
 #include "platform/platform.hpp"
 #include "platform/services/links.hpp"
 #include "platform/services/services.hpp"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/modules.hpp"
+#include "app/modules/modules.hpp"
 #include "platform/services/gameNetwork.hpp"
 #include "player/shell.hpp"
 #include "server/server.hpp"

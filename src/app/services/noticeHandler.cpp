@@ -1,8 +1,8 @@
 #include "app/services/noticeHandler.hpp"
 
 #include "ads/ads.hpp"
-#include "app/modules.hpp"
-#include "app/shellEvents.hpp"
+#include "app/modules/modules.hpp"
+#include "app/modules/shellEvents.hpp"
 #include "platform/alerts/alerts.hpp"
 #include "platform/device/lifecycle.hpp"
 #include "platform/platform.hpp"

@@ -1,8 +1,8 @@
 #include "app/services/playGamesSignIn.hpp"
 
-#include "app/modules.hpp"
+#include "app/modules/modules.hpp"
+#include "app/modules/shellEvents.hpp"
 #include "app/services/networkLogin.hpp"
-#include "app/shellEvents.hpp"
 #include "platform/platform.hpp"
 #include "platform/services/services.hpp"
 #include "player/player.hpp"

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <numeric>
 
-#include "app/modules.hpp"
-#include "app/shellEvents.hpp"
+#include "app/modules/modules.hpp"
+#include "app/modules/shellEvents.hpp"
 #include "app/splash/splashBG.hpp"
 #include "platform/core/random.hpp"
 #include "player/player.hpp"

@@ -1,7 +1,7 @@
 #include "app/startup/startScreens.hpp"
 
-#include "app/modules.hpp"
-#include "app/shellEvents.hpp"
+#include "app/modules/modules.hpp"
+#include "app/modules/shellEvents.hpp"
 #include "app/splash/splash.hpp"
 #include "platform/alerts/alerts.hpp"
 #include "platform/json/json.hpp"

@@ -1,4 +1,4 @@
-#include "app/shellEvents.hpp"
+#include "app/modules/shellEvents.hpp"
 #include "app/wiring/wiring.hpp"
 #include "overlay/base/overlayHost.hpp"
 #include "overlay/overlay.hpp"

@@ -1,4 +1,4 @@
-#include "app/shellEvents.hpp"
+#include "app/modules/shellEvents.hpp"
 #include "app/wiring/wiring.hpp"
 #include "player/player.hpp"
 #include "questions/questions.hpp"

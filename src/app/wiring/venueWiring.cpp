@@ -1,5 +1,5 @@
-#include "app/sceneNames.hpp"
-#include "app/shellEvents.hpp"
+#include "app/modules/sceneNames.hpp"
+#include "app/modules/shellEvents.hpp"
 #include "app/wiring/wiring.hpp"
 #include "overlay/overlay.hpp"
 #include "screens/screens.hpp"
