@@ -8,7 +8,7 @@
 #include "platform/platform.hpp"
 #include "player/player.hpp"
 #include "player/shell.hpp"
-#include "progression/progressionHost.hpp"
+#include "progression/base/progressionHost.hpp"
 #include "server/server.hpp"
 #include "shared/context.hpp"
 #include "shared/globals.hpp"

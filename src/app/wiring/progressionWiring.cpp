@@ -1,7 +1,7 @@
 #include "app/modules/shellEvents.hpp"
 #include "app/wiring/wiring.hpp"
+#include "progression/base/progressionHost.hpp"
 #include "progression/progression.hpp"
-#include "progression/progressionHost.hpp"
 #include "venue/venue.hpp"
 
 namespace vantoro {

@@ -7,7 +7,7 @@
 #include <numeric>
 
 #include "player/player.hpp"
-#include "progression/blockTitle.hpp"
+#include "progression/base/blockTitle.hpp"
 #include "shared/catalogue/phrases.hpp"
 #include "shared/context.hpp"
 #include "shared/edition/edition.hpp"

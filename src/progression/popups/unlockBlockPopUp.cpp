@@ -2,7 +2,7 @@
 
 #include "player/player.hpp"
 #include "player/shell.hpp"
-#include "progression/blockTitle.hpp"
+#include "progression/base/blockTitle.hpp"
 #include "progression/popups/popupParts.hpp"
 #include "server/server.hpp"
 #include "shared/view.hpp"

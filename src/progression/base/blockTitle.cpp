@@ -1,4 +1,4 @@
-#include "progression/blockTitle.hpp"
+#include "progression/base/blockTitle.hpp"
 
 #include "shared/catalogue/catList.hpp"
 #include "shared/catalogue/phrases.hpp"
