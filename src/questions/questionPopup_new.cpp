@@ -1,8 +1,8 @@
 #include "questions/questionPopup_new.hpp"
 
 #include "questions/bank/contentStore.hpp"
+#include "questions/modules/questionModules.hpp"
 #include "questions/picture/pictureQuestionView.hpp"
-#include "questions/questionModules.hpp"
 #include "questions/text/textQuestionView.hpp"
 #include "shared/view.hpp"
 

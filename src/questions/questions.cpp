@@ -2,7 +2,7 @@
 
 #include "player/shell.hpp"
 #include "questions/community/ugcManager.hpp"
-#include "questions/questionModules.hpp"
+#include "questions/modules/questionModules.hpp"
 #include "questions/questionPopup_new.hpp"
 #include "shared/context.hpp"
 

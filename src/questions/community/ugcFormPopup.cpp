@@ -8,7 +8,7 @@
 #include "platform/platform.hpp"
 #include "questions/bank/questionRecord.hpp"
 #include "questions/community/ugcManager.hpp"
-#include "questions/questionModules.hpp"
+#include "questions/modules/questionModules.hpp"
 #include "server/server.hpp"
 #include "shared/context.hpp"
 

@@ -4,7 +4,7 @@
 #include "platform/platform.hpp"
 #include "player/shell.hpp"
 #include "questions/community/ugcQuestionPopup.hpp"
-#include "questions/questionModules.hpp"
+#include "questions/modules/questionModules.hpp"
 #include "server/server.hpp"
 #include "shared/context.hpp"
 #include "shared/globals.hpp"

@@ -1,6 +1,6 @@
 #include "questions/community/ugcQuestionPopup.hpp"
 
-#include "questions/questionModules.hpp"
+#include "questions/modules/questionModules.hpp"
 #include "questions/text/panelLayout.hpp"
 #include "questions/view/questionView.hpp"
 #include "server/serverTypes.hpp"

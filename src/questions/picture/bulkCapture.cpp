@@ -4,8 +4,8 @@
 
 #include "overlay/overlay.hpp"
 #include "questions/bank/questionManager.hpp"
-#include "questions/questionModules.hpp"
-#include "questions/questionSharing.hpp"
+#include "questions/modules/questionModules.hpp"
+#include "questions/modules/questionSharing.hpp"
 #include "shared/view.hpp"
 
 namespace vantoro {

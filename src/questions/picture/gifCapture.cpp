@@ -1,9 +1,9 @@
 #include "questions/picture/gifCapture.hpp"
 
 #include "player/player.hpp"
+#include "questions/modules/questionModules.hpp"
+#include "questions/modules/questionSharing.hpp"
 #include "questions/play/openQuestion.hpp"
-#include "questions/questionModules.hpp"
-#include "questions/questionSharing.hpp"
 #include "shared/context.hpp"
 #include "shared/globals.hpp"
 

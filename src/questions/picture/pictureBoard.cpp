@@ -1,8 +1,8 @@
 #include "questions/picture/pictureBoard.hpp"
 
 #include "questions/bank/questionManager.hpp"
+#include "questions/modules/questionModules.hpp"
 #include "questions/picture/questionImageDataManager.hpp"
-#include "questions/questionModules.hpp"
 #include "shared/view.hpp"
 #include "shared/widgets/button.hpp"
 

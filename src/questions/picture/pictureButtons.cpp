@@ -1,9 +1,9 @@
 #include "questions/picture/pictureButtons.hpp"
 
 #include "player/player.hpp"
+#include "questions/modules/questionModules.hpp"
 #include "questions/picture/pictureBoard.hpp"
 #include "questions/play/openQuestion.hpp"
-#include "questions/questionModules.hpp"
 #include "shared/view.hpp"
 #include "shared/widgets/button.hpp"
 

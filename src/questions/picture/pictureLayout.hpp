@@ -4,8 +4,8 @@
 
 #include "platform/core/geometry.hpp"
 #include "platform/core/numbered.hpp"
-#include "questions/share/shareFrame.hpp"
 #include "questions/view/screenShape.hpp"
+#include "questions/view/shareFrame.hpp"
 
 namespace vantoro {
 

@@ -2,8 +2,8 @@
 
 #include "overlay/overlay.hpp"
 #include "player/player.hpp"
+#include "questions/modules/questionModules.hpp"
 #include "questions/picture/pictureLayout.hpp"
-#include "questions/questionModules.hpp"
 #include "questions/view/questionLook.hpp"
 #include "shared/view.hpp"
 

@@ -1,9 +1,9 @@
 #include "questions/play/touchControl.hpp"
 
 #include "overlay/overlay.hpp"
+#include "questions/modules/questionHost.hpp"
+#include "questions/modules/questionModules.hpp"
 #include "questions/play/openQuestion.hpp"
-#include "questions/questionHost.hpp"
-#include "questions/questionModules.hpp"
 #include "shared/view.hpp"
 
 namespace vantoro {

@@ -4,7 +4,7 @@
 
 #include "platform/display/scope.hpp"
 #include "platform/display/stage.hpp"
-#include "questions/share/shareFrame.hpp"
+#include "questions/view/shareFrame.hpp"
 
 namespace vantoro {
 

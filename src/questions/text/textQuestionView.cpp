@@ -2,8 +2,8 @@
 
 #include "overlay/overlay.hpp"
 #include "player/player.hpp"
+#include "questions/modules/questionModules.hpp"
 #include "questions/play/openQuestion.hpp"
-#include "questions/questionModules.hpp"
 #include "questions/text/panelLayout.hpp"
 #include "shared/view.hpp"
 

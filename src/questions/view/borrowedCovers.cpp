@@ -1,7 +1,7 @@
 #include "questions/view/borrowedCovers.hpp"
 
 #include "overlay/overlay.hpp"
-#include "questions/questionModules.hpp"
+#include "questions/modules/questionModules.hpp"
 #include "shared/view.hpp"
 
 namespace vantoro {

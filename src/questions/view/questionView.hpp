@@ -7,8 +7,8 @@
 #include "platform/core/signal.hpp"
 #include "platform/core/time.hpp"
 #include "platform/display/ref.hpp"
-#include "questions/questionCursor.hpp"
-#include "questions/share/shareFrame.hpp"
+#include "questions/modules/questionCursor.hpp"
+#include "questions/view/shareFrame.hpp"
 
 namespace vantoro {
 

@@ -1,12 +1,12 @@
-#include "questions/play/questionFeedback.hpp"
+#include "questions/questionFeedback.hpp"
 
 #include "overlay/overlay.hpp"
 #include "player/player.hpp"
 #include "progression/progression.hpp"
+#include "questions/modules/questionHost.hpp"
+#include "questions/modules/questionModules.hpp"
 #include "questions/play/drainSound.hpp"
 #include "questions/play/openQuestion.hpp"
-#include "questions/questionHost.hpp"
-#include "questions/questionModules.hpp"
 #include "questions/view/questionView.hpp"
 #include "shared/view.hpp"
 

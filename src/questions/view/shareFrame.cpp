@@ -1,4 +1,4 @@
-#include "questions/share/shareFrame.hpp"
+#include "questions/view/shareFrame.hpp"
 
 #include "questions/view/screenShape.hpp"
 #include "shared/view.hpp"
