@@ -6,7 +6,7 @@
 #include "frameTimes.hpp"
 #include "overlay/overlay.hpp"
 #include "platform/render/renderer.hpp"
-#include "shared/edition/edition.hpp"
+#include "shared/catalogue/edition.hpp"
 #include "support/savedGame.hpp"
 
 namespace vantoro {

@@ -28,8 +28,8 @@
 #include "platform/platform.hpp"
 #include "player/shell.hpp"
 #include "residentMemory.hpp"
-#include "shared/context.hpp"
-#include "shared/globals.hpp"
+#include "shared/state/context.hpp"
+#include "shared/state/globals.hpp"
 
 namespace {
 

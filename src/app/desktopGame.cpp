@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/app.hpp"
-#include "shared/globals.hpp"
+#include "shared/state/globals.hpp"
 
 namespace vantoro {
 

@@ -8,10 +8,10 @@
 #include "player/player.hpp"
 #include "player/progressReset.hpp"
 #include "server/server.hpp"
-#include "shared/context.hpp"
-#include "shared/device/visibleArea.hpp"
-#include "shared/globals.hpp"
 #include "shared/net/connectivity.hpp"
+#include "shared/state/context.hpp"
+#include "shared/state/globals.hpp"
+#include "shared/state/visibleArea.hpp"
 
 namespace vantoro {
 

@@ -6,9 +6,9 @@
 #include "platform/core/random.hpp"
 #include "platform/json/json.hpp"
 #include "player/profile.hpp"
-#include "shared/context.hpp"
 #include "shared/device/gameClock.hpp"
-#include "shared/globals.hpp"
+#include "shared/state/context.hpp"
+#include "shared/state/globals.hpp"
 
 namespace vantoro {
 

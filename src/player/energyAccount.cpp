@@ -8,8 +8,8 @@
 #include "platform/services/services.hpp"
 #include "player/energyRules.hpp"
 #include "player/tables/profileFields.hpp"
-#include "shared/context.hpp"
 #include "shared/device/gameClock.hpp"
+#include "shared/state/context.hpp"
 #include "shared/storage/jsonHandler.hpp"
 
 namespace vantoro {

@@ -8,7 +8,7 @@
 #include "platform/core/signal.hpp"
 #include "player/frameState.hpp"
 #include "player/tables/creditData.hpp"
-#include "shared/globals.hpp"
+#include "shared/state/globals.hpp"
 
 namespace vantoro {
 

@@ -10,11 +10,11 @@
 #include "player/player.hpp"
 #include "player/profile.hpp"
 #include "seating/challengePatterns.hpp"
+#include "shared/catalogue/edition.hpp"
 #include "shared/catalogue/phrases.hpp"
-#include "shared/context.hpp"
-#include "shared/device/visibleArea.hpp"
-#include "shared/edition/edition.hpp"
-#include "shared/globals.hpp"
+#include "shared/state/context.hpp"
+#include "shared/state/globals.hpp"
+#include "shared/state/visibleArea.hpp"
 #include "shared/storage/jsonHandler.hpp"
 
 namespace vantoro {

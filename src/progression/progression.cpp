@@ -10,8 +10,8 @@
 #include "player/shell.hpp"
 #include "progression/base/progressionHost.hpp"
 #include "server/server.hpp"
-#include "shared/context.hpp"
-#include "shared/globals.hpp"
+#include "shared/state/context.hpp"
+#include "shared/state/globals.hpp"
 
 namespace vantoro {
 

@@ -8,7 +8,7 @@
 #include "questions/play/drainSound.hpp"
 #include "questions/play/openQuestion.hpp"
 #include "questions/view/questionView.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

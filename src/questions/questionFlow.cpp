@@ -23,7 +23,7 @@
 #include "shared/net/connectivity.hpp"
 #include "shared/state/backKey.hpp"
 #include "shared/state/gameGroups.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

@@ -4,7 +4,7 @@
 #include "questions/modules/questionModules.hpp"
 #include "questions/picture/pictureQuestionView.hpp"
 #include "questions/text/textQuestionView.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 

@@ -4,7 +4,7 @@
 #include "questions/community/ugcManager.hpp"
 #include "questions/modules/questionModules.hpp"
 #include "questions/questionPopup_new.hpp"
-#include "shared/context.hpp"
+#include "shared/state/context.hpp"
 
 namespace vantoro {
 

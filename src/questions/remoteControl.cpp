@@ -6,8 +6,8 @@
 #include "questions/picture/pictureLayout.hpp"
 #include "questions/play/openQuestion.hpp"
 #include "questions/view/questionView.hpp"
-#include "shared/context.hpp"
 #include "shared/device/sound.hpp"
+#include "shared/state/context.hpp"
 
 namespace vantoro {
 namespace {

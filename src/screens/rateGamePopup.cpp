@@ -1,11 +1,11 @@
 #include "screens/rateGamePopup.hpp"
 
 #include "ads/ads.hpp"
+#include "shared/catalogue/downloads.hpp"
 #include "shared/effects/bgFilter.hpp"
-#include "shared/net/downloads.hpp"
 #include "shared/net/storePage.hpp"
-#include "shared/view.hpp"
 #include "shared/widgets/popupBGClass.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "platform/display/scope.hpp"
 #include "shared/catalogue/phrases.hpp"
-#include "shared/context.hpp"
+#include "shared/state/context.hpp"
 #include "shared/widgets/phraseAlert.hpp"
 
 namespace vantoro {

@@ -2,7 +2,7 @@
 
 #include "overlay/overlay.hpp"
 #include "progression/progression.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 

@@ -4,13 +4,13 @@
 #include "platform/platform.hpp"
 #include "platform/services/links.hpp"
 #include "platform/services/services.hpp"
+#include "shared/catalogue/downloads.hpp"
+#include "shared/catalogue/edition.hpp"
 #include "shared/catalogue/phrases.hpp"
-#include "shared/context.hpp"
-#include "shared/device/visibleArea.hpp"
-#include "shared/edition/edition.hpp"
-#include "shared/globals.hpp"
-#include "shared/net/downloads.hpp"
 #include "shared/net/storePage.hpp"
+#include "shared/state/context.hpp"
+#include "shared/state/globals.hpp"
+#include "shared/state/visibleArea.hpp"
 
 namespace vantoro {
 namespace {

@@ -2,12 +2,12 @@
 
 #include "platform/platform.hpp"
 #include "shared/catalogue/catList.hpp"
+#include "shared/catalogue/downloads.hpp"
 #include "shared/device/gameClock.hpp"
 #include "shared/effects/bgFilter.hpp"
 #include "shared/effects/fizzParticles.hpp"
 #include "shared/net/analytics.hpp"
 #include "shared/net/connectivity.hpp"
-#include "shared/net/downloads.hpp"
 #include "shared/state/backKey.hpp"
 #include "shared/state/cursorLink.hpp"
 #include "shared/state/gameGroups.hpp"
@@ -15,10 +15,10 @@
 #include "shared/storage/jsonHandler.hpp"
 #include "shared/storage/resourceData.hpp"
 #include "shared/util/debugLog.hpp"
-#include "shared/view.hpp"
 #include "shared/widgets/button.hpp"
 #include "shared/widgets/spinner.hpp"
 #include "shared/widgets/tiltLight.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

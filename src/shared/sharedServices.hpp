@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "shared/context.hpp"
+#include "shared/state/context.hpp"
 
 namespace vantoro {
 

@@ -2,8 +2,8 @@
 
 #include "platform/platform.hpp"
 #include "player/player.hpp"
-#include "shared/context.hpp"
-#include "shared/globals.hpp"
+#include "shared/state/context.hpp"
+#include "shared/state/globals.hpp"
 #include "venue/host/pemble.hpp"
 #include "venue/venueScene.hpp"
 

@@ -13,7 +13,7 @@
 #include "shared/catalogue/catList.hpp"
 #include "shared/storage/favourites.hpp"
 #include "shared/util/debugLog.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

@@ -6,7 +6,7 @@
 #include "platform/device/device.hpp"
 #include "player/shell.hpp"
 #include "shared/catalogue/phrases.hpp"
-#include "shared/device/visibleArea.hpp"
+#include "shared/state/visibleArea.hpp"
 #include "support/questionDriver.hpp"
 #include "support/savedGame.hpp"
 #include "support/venueDriver.hpp"

@@ -15,7 +15,7 @@
 #include "platform/device/lifecycle.hpp"
 #include "platform/platform.hpp"
 #include "player/player.hpp"
-#include "shared/globals.hpp"
+#include "shared/state/globals.hpp"
 #include "support/questionDriver.hpp"
 #include "support/savedGame.hpp"
 #include "support/touchPlayer.hpp"

@@ -8,7 +8,7 @@
 #include "player/profile.hpp"
 #include "player/shell.hpp"
 #include "shared/catalogue/phrases.hpp"
-#include "shared/device/visibleArea.hpp"
+#include "shared/state/visibleArea.hpp"
 #include "shared/storage/jsonHandler.hpp"
 #include "shared/widgets/spinner.hpp"
 #include "support/contextDriver.hpp"

@@ -13,7 +13,7 @@
 #include "player/player.hpp"
 #include "shared/catalogue/phrases.hpp"
 #include "shared/state/gameGroups.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 #include "support/questionDriver.hpp"
 #include "support/remoteDriver.hpp"
 #include "support/venueDriver.hpp"

@@ -5,7 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "player/player.hpp"
-#include "shared/globals.hpp"
+#include "shared/state/globals.hpp"
 #include "support/touchPlayer.hpp"
 #include "support/venueDriver.hpp"
 

@@ -4,7 +4,7 @@
 #include "overlay/blind/blindMotion.hpp"
 #include "overlay/blind/sequin.hpp"
 #include "platform/core/random.hpp"
-#include "shared/globals.hpp"
+#include "shared/state/globals.hpp"
 
 namespace vantoro {
 namespace {

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "overlay/bubbles/bubble.hpp"
+#include "shared/catalogue/edition.hpp"
 #include "shared/catalogue/phrases.hpp"
-#include "shared/device/visibleArea.hpp"
-#include "shared/edition/edition.hpp"
+#include "shared/state/visibleArea.hpp"
 #include "support/loopbackServer.hpp"
 #include "support/overlayRig.hpp"
 

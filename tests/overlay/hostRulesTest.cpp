@@ -5,7 +5,7 @@
 #include "overlay/host/popupGate.hpp"
 #include "overlay/host/speechBubble.hpp"
 #include "overlay/host/typewriter.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 #include "support/contextDriver.hpp"
 
 namespace vantoro {

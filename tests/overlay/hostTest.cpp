@@ -4,7 +4,7 @@
 #include "overlay/overlay.hpp"
 #include "progression/progression.hpp"
 #include "server/server.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 #include "support/questionDriver.hpp"
 #include "support/savedGame.hpp"
 #include "support/venueDriver.hpp"

@@ -10,7 +10,7 @@
 #include "screens/screens.hpp"
 #include "shared/device/gameClock.hpp"
 #include "shared/state/gameGroups.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 #include "support/contextDriver.hpp"
 #include "support/questionDriver.hpp"
 #include "support/remoteDriver.hpp"

@@ -5,7 +5,7 @@
 #include "platform/files/files.hpp"
 #include "player/player.hpp"
 #include "player/profile.hpp"
-#include "shared/globals.hpp"
+#include "shared/state/globals.hpp"
 #include "shared/storage/jsonHandler.hpp"
 #include "support/contextDriver.hpp"
 

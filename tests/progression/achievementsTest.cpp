@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "shared/edition/edition.hpp"
+#include "shared/catalogue/edition.hpp"
 #include "support/savedGame.hpp"
 
 namespace vantoro {

@@ -2,7 +2,7 @@
 #include "progression/rewardsGame.hpp"
 #include "seating/seatLock.hpp"
 #include "server/server.hpp"
-#include "shared/edition/edition.hpp"
+#include "shared/catalogue/edition.hpp"
 #include "support/loopbackServer.hpp"
 
 namespace vantoro {

@@ -8,7 +8,7 @@
 #include "progression/progression.hpp"
 #include "shared/catalogue/phrases.hpp"
 #include "shared/device/gameClock.hpp"
-#include "shared/device/visibleArea.hpp"
+#include "shared/state/visibleArea.hpp"
 #include "support/savedGame.hpp"
 
 namespace vantoro {

@@ -2,7 +2,7 @@
 
 #include "questions/bank/questionRecord.hpp"
 #include "questions/questions.hpp"
-#include "shared/globals.hpp"
+#include "shared/state/globals.hpp"
 #include "support/communityServer.hpp"
 #include "support/loopbackServer.hpp"
 #include "support/savedGame.hpp"

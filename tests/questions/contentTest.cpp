@@ -10,7 +10,7 @@
 #include "questions/questions.hpp"
 #include "questions/text/panelLayout.hpp"
 #include "questions/text/questionPanel.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 #include "support/savedGame.hpp"
 
 namespace vantoro {

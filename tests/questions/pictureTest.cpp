@@ -7,7 +7,7 @@
 #include "questions/questions.hpp"
 #include "screens/screens.hpp"
 #include "screens/sharing/animatedSharing.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 #include "support/questionDriver.hpp"
 #include "support/savedGame.hpp"
 #include "support/venueDriver.hpp"

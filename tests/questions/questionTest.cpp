@@ -8,7 +8,7 @@
 #include "questions/view/questionLook.hpp"
 #include "screens/screens.hpp"
 #include "server/server.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 #include "support/questionDriver.hpp"
 #include "support/savedGame.hpp"
 #include "support/venueDriver.hpp"

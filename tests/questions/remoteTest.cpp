@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shared/globals.hpp"
+#include "shared/state/globals.hpp"
 #include "support/questionDriver.hpp"
 #include "support/savedGame.hpp"
 #include "support/venueDriver.hpp"

@@ -6,7 +6,7 @@
 #include "questions/play/ratingCheck.hpp"
 #include "questions/text/panelLayout.hpp"
 #include "questions/text/questionPanel.hpp"
-#include "shared/globals.hpp"
+#include "shared/state/globals.hpp"
 
 namespace vantoro {
 namespace {

@@ -6,7 +6,7 @@
 #include "screens/screens.hpp"
 #include "screens/settings/infoPage.hpp"
 #include "server/server.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 #include "support/contextDriver.hpp"
 #include "support/loopbackServer.hpp"
 #include "support/questionDriver.hpp"

@@ -1,7 +1,7 @@
 #include "platform/files/files.hpp"
 #include "questions/questions.hpp"
 #include "screenshots/tour.hpp"
-#include "shared/globals.hpp"
+#include "shared/state/globals.hpp"
 #include "support/communityServer.hpp"
 #include "support/loopbackServer.hpp"
 #include "support/questionDriver.hpp"

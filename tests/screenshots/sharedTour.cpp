@@ -3,7 +3,6 @@
 #include "screenshots/tour.hpp"
 #include "shared/effects/fizzParticles.hpp"
 #include "shared/sharedServices.hpp"
-#include "shared/view.hpp"
 #include "shared/widgets/button.hpp"
 #include "shared/widgets/popupBGClass.hpp"
 #include "shared/widgets/popupButton.hpp"
@@ -11,6 +10,7 @@
 #include "shared/widgets/scrollBar.hpp"
 #include "shared/widgets/spinner.hpp"
 #include "shared/widgets/switch.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

@@ -3,9 +3,9 @@
 #include "platform/core/log.hpp"
 #include "platform/files/files.hpp"
 #include "shared/catalogue/catList.hpp"
+#include "shared/catalogue/downloads.hpp"
 #include "shared/net/connectivity.hpp"
-#include "shared/net/downloads.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 #include "support/contextDriver.hpp"
 #include "support/loopbackServer.hpp"
 

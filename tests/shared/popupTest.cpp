@@ -3,9 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "shared/state/backKey.hpp"
-#include "shared/view.hpp"
 #include "shared/widgets/popupBGClass.hpp"
 #include "shared/widgets/popupButton.hpp"
+#include "shared/widgets/view.hpp"
 #include "support/contextDriver.hpp"
 
 namespace vantoro {

@@ -6,7 +6,7 @@
 #include "shared/net/analytics.hpp"
 #include "shared/storage/jsonHandler.hpp"
 #include "shared/util/debugLog.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 #include "support/contextDriver.hpp"
 
 namespace vantoro {

@@ -4,12 +4,12 @@
 #include "shared/effects/fizzParticles.hpp"
 #include "shared/effects/pointer.hpp"
 #include "shared/state/gameGroups.hpp"
-#include "shared/view.hpp"
 #include "shared/widgets/button.hpp"
 #include "shared/widgets/reloadTabButton.hpp"
 #include "shared/widgets/scrollBar.hpp"
 #include "shared/widgets/spinner.hpp"
 #include "shared/widgets/switch.hpp"
+#include "shared/widgets/view.hpp"
 #include "support/contextDriver.hpp"
 
 namespace vantoro {

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "shared/device/visibleArea.hpp"
+#include "shared/state/visibleArea.hpp"
 
 namespace vantoro {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/app.hpp"
-#include "shared/context.hpp"
+#include "shared/state/context.hpp"
 #include "support/screenDriver.hpp"
 
 namespace vantoro {

@@ -1,6 +1,6 @@
 #include "support/overlayRig.hpp"
 
-#include "shared/device/visibleArea.hpp"
+#include "shared/state/visibleArea.hpp"
 
 namespace vantoro {
 

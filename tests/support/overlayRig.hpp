@@ -8,8 +8,8 @@
 #include "overlay/overlay.hpp"
 #include "player/player.hpp"
 #include "server/server.hpp"
-#include "shared/globals.hpp"
 #include "shared/sharedServices.hpp"
+#include "shared/state/globals.hpp"
 #include "support/screenDriver.hpp"
 
 namespace vantoro {

@@ -3,7 +3,7 @@
 #include "platform/crypto/crypto.hpp"
 #include "questions/questions.hpp"
 #include "questions/view/questionLook.hpp"
-#include "shared/globals.hpp"
+#include "shared/state/globals.hpp"
 #include "support/contextDriver.hpp"
 
 namespace vantoro {

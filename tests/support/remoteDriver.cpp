@@ -1,6 +1,6 @@
 #include "support/remoteDriver.hpp"
 
-#include "shared/edition/edition.hpp"
+#include "shared/catalogue/edition.hpp"
 
 namespace vantoro {
 

@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "player/player.hpp"
-#include "shared/context.hpp"
-#include "shared/globals.hpp"
+#include "shared/state/context.hpp"
+#include "shared/state/globals.hpp"
 #include "support/gameDriver.hpp"
 
 namespace vantoro {

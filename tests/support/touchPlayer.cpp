@@ -8,7 +8,7 @@
 #include "seating/seatLock.hpp"
 #include "shared/catalogue/phrases.hpp"
 #include "shared/device/gameClock.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 #include "support/questionDriver.hpp"
 #include "support/venueDriver.hpp"
 

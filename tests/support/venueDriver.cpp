@@ -3,7 +3,7 @@
 #include "overlay/overlay.hpp"
 #include "player/player.hpp"
 #include "shared/state/backKey.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 #include "support/questionDriver.hpp"
 #include "venue/venue.hpp"
 #include "venue/venueScene.hpp"

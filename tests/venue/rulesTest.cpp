@@ -2,7 +2,7 @@
 
 #include "platform/core/random.hpp"
 #include "seating/seatingPlan.hpp"
-#include "shared/globals.hpp"
+#include "shared/state/globals.hpp"
 #include "venue/crowd/breathing.hpp"
 #include "venue/rules/blockUnlocks.hpp"
 #include "venue/rules/storedPopups.hpp"

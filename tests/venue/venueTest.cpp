@@ -8,7 +8,7 @@
 #include "seating/challengePatterns.hpp"
 #include "shared/device/gameClock.hpp"
 #include "shared/storage/jsonHandler.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 #include "support/questionDriver.hpp"
 #include "support/savedGame.hpp"
 #include "support/venueDriver.hpp"

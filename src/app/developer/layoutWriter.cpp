@@ -5,7 +5,7 @@
 #include "platform/json/json.hpp"
 #include "seating/challengePatterns.hpp"
 #include "shared/storage/jsonHandler.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/scenes/scenes.hpp"
 #include "shared/state/backKey.hpp"
 #include "shared/util/text.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

@@ -6,7 +6,7 @@
 #include "platform/device/lifecycle.hpp"
 #include "platform/device/screen.hpp"
 #include "platform/platform.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 

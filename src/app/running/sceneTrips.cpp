@@ -9,8 +9,8 @@
 #include "platform/scenes/scenes.hpp"
 #include "player/player.hpp"
 #include "player/shell.hpp"
-#include "shared/context.hpp"
-#include "shared/globals.hpp"
+#include "shared/state/context.hpp"
+#include "shared/state/globals.hpp"
 
 namespace vantoro {
 namespace {

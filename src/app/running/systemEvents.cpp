@@ -23,7 +23,7 @@
 #include "server/server.hpp"
 #include "shared/device/gameClock.hpp"
 #include "shared/storage/jsonHandler.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

@@ -8,10 +8,10 @@
 #include "platform/services/gameNetwork.hpp"
 #include "platform/services/services.hpp"
 #include "player/player.hpp"
-#include "shared/context.hpp"
-#include "shared/edition/edition.hpp"
-#include "shared/globals.hpp"
+#include "shared/catalogue/edition.hpp"
 #include "shared/net/connectivity.hpp"
+#include "shared/state/context.hpp"
+#include "shared/state/globals.hpp"
 
 namespace vantoro {
 namespace {

@@ -5,8 +5,8 @@
 #include "app/modules/shellEvents.hpp"
 #include "player/player.hpp"
 #include "shared/net/connectivity.hpp"
-#include "shared/view.hpp"
 #include "shared/widgets/phraseAlert.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

@@ -12,8 +12,8 @@
 #include "shared/state/backKey.hpp"
 #include "shared/storage/jsonHandler.hpp"
 #include "shared/util/debugLog.hpp"
-#include "shared/view.hpp"
 #include "shared/widgets/spinner.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

@@ -5,8 +5,8 @@
 #include "platform/platform.hpp"
 #include "platform/services/services.hpp"
 #include "shared/util/text.hpp"
-#include "shared/view.hpp"
 #include "shared/widgets/phraseAlert.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 

@@ -5,7 +5,7 @@
 #include "platform/platform.hpp"
 #include "platform/services/services.hpp"
 #include "player/shell.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 

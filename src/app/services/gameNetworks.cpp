@@ -4,8 +4,8 @@
 
 #include "app/modules/modules.hpp"
 #include "player/player.hpp"
-#include "shared/context.hpp"
-#include "shared/globals.hpp"
+#include "shared/state/context.hpp"
+#include "shared/state/globals.hpp"
 
 namespace vantoro {
 

@@ -7,8 +7,8 @@
 #include "platform/services/services.hpp"
 #include "server/server.hpp"
 #include "shared/catalogue/catList.hpp"
-#include "shared/view.hpp"
 #include "shared/widgets/phraseAlert.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

@@ -12,8 +12,8 @@
 #include "player/player.hpp"
 #include "server/server.hpp"
 #include "shared/device/gameClock.hpp"
-#include "shared/view.hpp"
 #include "shared/widgets/phraseAlert.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 

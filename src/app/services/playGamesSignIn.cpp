@@ -8,8 +8,8 @@
 #include "player/player.hpp"
 #include "player/shell.hpp"
 #include "shared/net/connectivity.hpp"
-#include "shared/view.hpp"
 #include "shared/widgets/phraseAlert.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 

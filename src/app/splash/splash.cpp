@@ -12,7 +12,7 @@
 #include "platform/core/random.hpp"
 #include "player/player.hpp"
 #include "shared/util/text.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shared/globals.hpp"
+#include "shared/state/globals.hpp"
 
 namespace vantoro {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/core/random.hpp"
-#include "shared/view.hpp"
 #include "shared/widgets/flagPicture.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

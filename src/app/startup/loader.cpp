@@ -18,10 +18,10 @@
 #include "player/profile.hpp"
 #include "player/shell.hpp"
 #include "server/server.hpp"
-#include "shared/context.hpp"
-#include "shared/edition/edition.hpp"
-#include "shared/globals.hpp"
+#include "shared/catalogue/edition.hpp"
 #include "shared/net/analytics.hpp"
+#include "shared/state/context.hpp"
+#include "shared/state/globals.hpp"
 
 namespace vantoro {
 namespace {

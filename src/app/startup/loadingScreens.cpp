@@ -1,6 +1,6 @@
 #include "app/startup/loadingScreens.hpp"
 
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 

@@ -8,7 +8,7 @@
 #include "platform/platform.hpp"
 #include "player/profile.hpp"
 #include "player/progressReset.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 

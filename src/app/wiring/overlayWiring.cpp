@@ -6,8 +6,8 @@
 #include "player/shell.hpp"
 #include "progression/progression.hpp"
 #include "screens/screens.hpp"
-#include "shared/context.hpp"
-#include "shared/device/visibleArea.hpp"
+#include "shared/state/context.hpp"
+#include "shared/state/visibleArea.hpp"
 #include "venue/venue.hpp"
 
 namespace vantoro {

@@ -9,8 +9,8 @@
 #include "questions/modules/questionSharing.hpp"
 #include "questions/questions.hpp"
 #include "screens/screens.hpp"
-#include "shared/context.hpp"
-#include "shared/globals.hpp"
+#include "shared/state/context.hpp"
+#include "shared/state/globals.hpp"
 #include "venue/venue.hpp"
 
 namespace vantoro {

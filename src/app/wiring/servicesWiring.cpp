@@ -4,10 +4,10 @@
 #include "player/shell.hpp"
 #include "server/server.hpp"
 #include "shared/catalogue/catList.hpp"
+#include "shared/catalogue/edition.hpp"
 #include "shared/device/gameClock.hpp"
-#include "shared/edition/edition.hpp"
-#include "shared/globals.hpp"
 #include "shared/net/analytics.hpp"
+#include "shared/state/globals.hpp"
 
 namespace vantoro {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "app/modules/modules.hpp"
 #include "platform/display/scope.hpp"
-#include "shared/context.hpp"
+#include "shared/state/context.hpp"
 
 namespace vantoro {
 

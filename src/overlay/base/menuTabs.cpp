@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
-#include "shared/globals.hpp"
+#include "shared/state/globals.hpp"
 
 namespace vantoro {
 

@@ -1,7 +1,7 @@
 #include "overlay/blind/blindView.hpp"
 
-#include "shared/view.hpp"
 #include "shared/widgets/tiltLight.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

@@ -8,7 +8,7 @@
 #include "overlay/topbar/tips.hpp"
 #include "player/frameState.hpp"
 #include "shared/catalogue/catList.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

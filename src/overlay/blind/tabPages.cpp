@@ -1,6 +1,6 @@
 #include "overlay/blind/tabPages.hpp"
 
-#include "shared/globals.hpp"
+#include "shared/state/globals.hpp"
 
 namespace vantoro {
 

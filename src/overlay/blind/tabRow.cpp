@@ -3,7 +3,7 @@
 #include <array>
 
 #include "overlay/base/blindLayout.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

@@ -8,7 +8,7 @@
 #include "shared/net/analytics.hpp"
 #include "shared/net/connectivity.hpp"
 #include "shared/state/cursorLink.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

@@ -1,6 +1,6 @@
 #include "overlay/cursor/cursorHand.hpp"
 
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

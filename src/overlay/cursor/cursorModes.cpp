@@ -5,7 +5,7 @@
 #include "overlay/bubbles/notificationBubbles.hpp"
 #include "overlay/cursor/cursorModules.hpp"
 #include "overlay/cursor/remoteKeys.hpp"
-#include "shared/context.hpp"
+#include "shared/state/context.hpp"
 
 namespace vantoro {
 namespace {

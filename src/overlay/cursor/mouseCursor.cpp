@@ -12,8 +12,8 @@
 #include "platform/platform.hpp"
 #include "player/player.hpp"
 #include "seating/unlockLimits.hpp"
-#include "shared/view.hpp"
 #include "shared/widgets/spinner.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 

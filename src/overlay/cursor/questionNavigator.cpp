@@ -3,7 +3,7 @@
 #include "overlay/cursor/cursorHand.hpp"
 #include "overlay/cursor/questionGrid.hpp"
 #include "overlay/cursor/remoteKeys.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

@@ -6,8 +6,8 @@
 #include "platform/device/lifecycle.hpp"
 #include "platform/platform.hpp"
 #include "player/player.hpp"
-#include "shared/context.hpp"
-#include "shared/globals.hpp"
+#include "shared/state/context.hpp"
+#include "shared/state/globals.hpp"
 
 namespace vantoro {
 namespace {

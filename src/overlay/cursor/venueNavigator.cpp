@@ -3,7 +3,7 @@
 #include "overlay/cursor/cursorHand.hpp"
 #include "seating/unlockLimits.hpp"
 #include "shared/state/gameGroups.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

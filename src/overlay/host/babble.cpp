@@ -4,8 +4,8 @@
 
 #include "platform/core/random.hpp"
 #include "platform/platform.hpp"
-#include "shared/context.hpp"
 #include "shared/device/sound.hpp"
+#include "shared/state/context.hpp"
 
 namespace vantoro {
 namespace {

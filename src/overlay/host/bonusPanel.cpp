@@ -2,9 +2,9 @@
 
 #include "overlay/host/hostModules.hpp"
 #include "shared/state/cursorLink.hpp"
-#include "shared/view.hpp"
 #include "shared/widgets/popupBGClass.hpp"
 #include "shared/widgets/popupButton.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

@@ -3,7 +3,7 @@
 #include <array>
 #include <limits>
 
-#include "shared/globals.hpp"
+#include "shared/state/globals.hpp"
 
 namespace vantoro {
 namespace {

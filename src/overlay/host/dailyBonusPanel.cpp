@@ -6,7 +6,7 @@
 #include "overlay/host/hostModules.hpp"
 #include "player/player.hpp"
 #include "shared/net/analytics.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

@@ -4,7 +4,7 @@
 #include "overlay/host/hostModules.hpp"
 #include "server/server.hpp"
 #include "shared/net/analytics.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

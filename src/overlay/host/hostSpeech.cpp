@@ -4,7 +4,7 @@
 #include "overlay/host/babble.hpp"
 #include "overlay/host/hostModules.hpp"
 #include "shared/state/cursorLink.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

@@ -16,7 +16,7 @@
 #include "player/player.hpp"
 #include "server/server.hpp"
 #include "shared/effects/bgFilter.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

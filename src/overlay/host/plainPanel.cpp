@@ -2,7 +2,7 @@
 
 #include "overlay/cursor/mouseCursor.hpp"
 #include "overlay/host/hostModules.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

@@ -1,7 +1,7 @@
 #include "overlay/host/speechBubble.hpp"
 
 #include "overlay/host/hostPages.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

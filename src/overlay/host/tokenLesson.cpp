@@ -1,7 +1,7 @@
 #include "overlay/host/tokenLesson.hpp"
 
 #include "overlay/topbar/headerItems.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

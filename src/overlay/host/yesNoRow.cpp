@@ -5,8 +5,8 @@
 #include "overlay/host/speechBubble.hpp"
 #include "player/player.hpp"
 #include "shared/state/cursorLink.hpp"
-#include "shared/view.hpp"
 #include "shared/widgets/popupButton.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

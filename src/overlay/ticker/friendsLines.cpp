@@ -4,7 +4,7 @@
 
 #include "shared/catalogue/catalogue.hpp"
 #include "shared/catalogue/phrases.hpp"
-#include "shared/globals.hpp"
+#include "shared/state/globals.hpp"
 #include "shared/util/text.hpp"
 
 namespace vantoro {

@@ -7,7 +7,7 @@
 #include "shared/catalogue/catList.hpp"
 #include "shared/device/gameClock.hpp"
 #include "shared/net/connectivity.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

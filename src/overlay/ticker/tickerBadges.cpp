@@ -3,7 +3,7 @@
 #include "ads/ads.hpp"
 #include "overlay/base/blindLayout.hpp"
 #include "platform/files/fileNames.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

@@ -3,7 +3,7 @@
 #include "ads/ads.hpp"
 #include "overlay/topbar/tokenShards.hpp"
 #include "shared/device/gameClock.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

@@ -1,7 +1,7 @@
 #include "overlay/topbar/chargeDial.hpp"
 
 #include "overlay/base/blindLayout.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

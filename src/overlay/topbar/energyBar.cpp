@@ -5,7 +5,7 @@
 #include "overlay/topbar/tokenShards.hpp"
 #include "player/tables/creditData.hpp"
 #include "shared/effects/fizzParticles.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

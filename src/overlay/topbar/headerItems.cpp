@@ -10,8 +10,8 @@
 #include "overlay/topbar/seatCounter.hpp"
 #include "overlay/topbar/tokenShards.hpp"
 #include "player/player.hpp"
-#include "shared/context.hpp"
-#include "shared/globals.hpp"
+#include "shared/state/context.hpp"
+#include "shared/state/globals.hpp"
 
 namespace vantoro {
 

@@ -2,9 +2,9 @@
 
 #include "overlay/topbar/headerItems.hpp"
 #include "shared/catalogue/phrases.hpp"
-#include "shared/context.hpp"
-#include "shared/globals.hpp"
 #include "shared/net/connectivity.hpp"
+#include "shared/state/context.hpp"
+#include "shared/state/globals.hpp"
 
 namespace vantoro {
 

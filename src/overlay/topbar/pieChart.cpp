@@ -1,7 +1,7 @@
 #include "overlay/topbar/pieChart.hpp"
 
 #include "player/player.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

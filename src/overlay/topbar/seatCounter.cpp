@@ -4,7 +4,7 @@
 #include "overlay/base/blindLayout.hpp"
 #include "player/player.hpp"
 #include "seating/unlockLimits.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

@@ -1,11 +1,11 @@
 #include "overlay/topbar/tips.hpp"
 
 #include "overlay/topbar/headerItems.hpp"
+#include "shared/catalogue/edition.hpp"
 #include "shared/catalogue/phrases.hpp"
-#include "shared/context.hpp"
-#include "shared/device/visibleArea.hpp"
-#include "shared/edition/edition.hpp"
-#include "shared/globals.hpp"
+#include "shared/state/context.hpp"
+#include "shared/state/globals.hpp"
+#include "shared/state/visibleArea.hpp"
 
 namespace vantoro {
 namespace {

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/core/random.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

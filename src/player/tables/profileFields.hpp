@@ -1,7 +1,7 @@
 #pragma once
 
 #include "player/tables/fields.hpp"
-#include "shared/globals.hpp"
+#include "shared/state/globals.hpp"
 
 // How the records among the globals are saved.
 

@@ -8,7 +8,7 @@
 #include "platform/services/sharing.hpp"
 #include "progression/achievements/certificate.hpp"
 #include "shared/net/connectivity.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

@@ -8,10 +8,10 @@
 
 #include "player/player.hpp"
 #include "progression/base/blockTitle.hpp"
+#include "shared/catalogue/edition.hpp"
 #include "shared/catalogue/phrases.hpp"
-#include "shared/context.hpp"
-#include "shared/edition/edition.hpp"
-#include "shared/globals.hpp"
+#include "shared/state/context.hpp"
+#include "shared/state/globals.hpp"
 
 namespace vantoro {
 namespace {

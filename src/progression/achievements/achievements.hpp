@@ -7,8 +7,8 @@
 #include "platform/core/numbered.hpp"
 #include "platform/core/signal.hpp"
 #include "player/tables/blocksFilled.hpp"
-#include "shared/globals.hpp"
 #include "shared/kinds/challengeKind.hpp"
+#include "shared/state/globals.hpp"
 
 namespace vantoro {
 

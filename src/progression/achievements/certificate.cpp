@@ -5,7 +5,7 @@
 #include "shared/catalogue/catList.hpp"
 #include "shared/device/gameClock.hpp"
 #include "shared/util/hsl.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

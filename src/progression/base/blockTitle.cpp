@@ -1,9 +1,9 @@
 #include "progression/base/blockTitle.hpp"
 
 #include "shared/catalogue/catList.hpp"
+#include "shared/catalogue/edition.hpp"
 #include "shared/catalogue/phrases.hpp"
-#include "shared/context.hpp"
-#include "shared/edition/edition.hpp"
+#include "shared/state/context.hpp"
 
 namespace vantoro {
 

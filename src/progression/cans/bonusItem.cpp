@@ -9,7 +9,7 @@
 #include "progression/cans/canRules.hpp"
 #include "progression/cans/rewardCan.hpp"
 #include "shared/state/gameGroups.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

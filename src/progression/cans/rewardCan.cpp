@@ -6,7 +6,7 @@
 #include "progression/cans/canRules.hpp"
 #include "shared/effects/fizzParticles.hpp"
 #include "shared/state/gameGroups.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

@@ -3,10 +3,10 @@
 #include "platform/json/json.hpp"
 #include "player/player.hpp"
 #include "progression/challenges/challengeChoice.hpp"
-#include "shared/context.hpp"
 #include "shared/device/gameClock.hpp"
-#include "shared/globals.hpp"
 #include "shared/net/analytics.hpp"
+#include "shared/state/context.hpp"
+#include "shared/state/globals.hpp"
 #include "shared/storage/jsonHandler.hpp"
 
 namespace vantoro {

@@ -2,7 +2,7 @@
 
 #include "ads/ads.hpp"
 #include "progression/popups/popupParts.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "platform/files/files.hpp"
 #include "platform/platform.hpp"
-#include "shared/view.hpp"
 #include "shared/widgets/popupButton.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 

@@ -5,7 +5,7 @@
 #include "platform/core/random.hpp"
 #include "player/player.hpp"
 #include "progression/popups/popupFigures.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

@@ -8,8 +8,8 @@
 #include "progression/popups/popupParts.hpp"
 #include "seating/seatLock.hpp"
 #include "shared/device/gameClock.hpp"
-#include "shared/view.hpp"
 #include "shared/widgets/popupBGClass.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

@@ -5,8 +5,8 @@
 #include "progression/base/blockTitle.hpp"
 #include "progression/popups/popupParts.hpp"
 #include "server/server.hpp"
-#include "shared/view.hpp"
 #include "shared/widgets/popupBGClass.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

@@ -15,8 +15,8 @@
 #include "shared/device/gameClock.hpp"
 #include "shared/net/analytics.hpp"
 #include "shared/net/connectivity.hpp"
-#include "shared/view.hpp"
 #include "shared/widgets/popupBGClass.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

@@ -12,9 +12,9 @@
 #include "progression/strip/buttonStrip.hpp"
 #include "server/server.hpp"
 #include "shared/catalogue/phrases.hpp"
-#include "shared/context.hpp"
-#include "shared/globals.hpp"
 #include "shared/net/connectivity.hpp"
+#include "shared/state/context.hpp"
+#include "shared/state/globals.hpp"
 
 namespace vantoro {
 

@@ -1,6 +1,6 @@
 #include "progression/strip/stripButton.hpp"
 
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

@@ -17,7 +17,7 @@
 #include "shared/net/analytics.hpp"
 #include "shared/state/backKey.hpp"
 #include "shared/state/cursorLink.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

@@ -8,7 +8,7 @@
 #include "progression/wheel/wheelMotion.hpp"
 #include "progression/wheel/wheelPrizes.hpp"
 #include "shared/state/gameGroups.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

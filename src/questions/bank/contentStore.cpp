@@ -5,10 +5,10 @@
 #include "platform/display/scope.hpp"
 #include "platform/files/fileNames.hpp"
 #include "platform/json/json.hpp"
+#include "shared/catalogue/downloads.hpp"
+#include "shared/catalogue/edition.hpp"
 #include "shared/catalogue/phrases.hpp"
-#include "shared/context.hpp"
-#include "shared/edition/edition.hpp"
-#include "shared/net/downloads.hpp"
+#include "shared/state/context.hpp"
 #include "shared/storage/jsonHandler.hpp"
 
 namespace vantoro {

@@ -2,8 +2,8 @@
 
 #include "questions/view/questionLook.hpp"
 #include "shared/state/backKey.hpp"
-#include "shared/view.hpp"
 #include "shared/widgets/popupButton.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

@@ -10,7 +10,7 @@
 #include "questions/community/ugcManager.hpp"
 #include "questions/modules/questionModules.hpp"
 #include "server/server.hpp"
-#include "shared/context.hpp"
+#include "shared/state/context.hpp"
 
 namespace vantoro {
 namespace {

@@ -6,8 +6,8 @@
 #include "questions/community/ugcQuestionPopup.hpp"
 #include "questions/modules/questionModules.hpp"
 #include "server/server.hpp"
-#include "shared/context.hpp"
-#include "shared/globals.hpp"
+#include "shared/state/context.hpp"
+#include "shared/state/globals.hpp"
 
 namespace vantoro {
 namespace {

@@ -14,7 +14,7 @@
 #include "server/serverTypes.hpp"
 #include "shared/device/gameClock.hpp"
 #include "shared/net/connectivity.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

@@ -5,7 +5,7 @@
 #include "questions/view/questionView.hpp"
 #include "server/serverTypes.hpp"
 #include "shared/state/backKey.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

@@ -6,7 +6,7 @@
 #include "questions/bank/questionManager.hpp"
 #include "questions/modules/questionModules.hpp"
 #include "questions/modules/questionSharing.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

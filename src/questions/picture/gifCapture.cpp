@@ -4,8 +4,8 @@
 #include "questions/modules/questionModules.hpp"
 #include "questions/modules/questionSharing.hpp"
 #include "questions/play/openQuestion.hpp"
-#include "shared/context.hpp"
-#include "shared/globals.hpp"
+#include "shared/state/context.hpp"
+#include "shared/state/globals.hpp"
 
 namespace vantoro {
 namespace {

@@ -3,8 +3,8 @@
 #include "questions/bank/questionManager.hpp"
 #include "questions/modules/questionModules.hpp"
 #include "questions/picture/questionImageDataManager.hpp"
-#include "shared/view.hpp"
 #include "shared/widgets/button.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

@@ -4,8 +4,8 @@
 #include "questions/modules/questionModules.hpp"
 #include "questions/picture/pictureBoard.hpp"
 #include "questions/play/openQuestion.hpp"
-#include "shared/view.hpp"
 #include "shared/widgets/button.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

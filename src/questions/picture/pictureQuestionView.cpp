@@ -8,8 +8,8 @@
 #include "questions/modules/questionSharing.hpp"
 #include "questions/play/openQuestion.hpp"
 #include "shared/storage/favourites.hpp"
-#include "shared/view.hpp"
 #include "shared/widgets/button.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

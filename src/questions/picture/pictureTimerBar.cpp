@@ -5,7 +5,7 @@
 #include "questions/picture/filterWater.hpp"
 #include "questions/picture/pictureLayout.hpp"
 #include "questions/view/questionLook.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

@@ -5,7 +5,7 @@
 #include "questions/modules/questionModules.hpp"
 #include "questions/picture/pictureLayout.hpp"
 #include "questions/view/questionLook.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

@@ -3,11 +3,11 @@
 #include "platform/audio/audio.hpp"
 #include "platform/core/random.hpp"
 #include "platform/platform.hpp"
-#include "shared/context.hpp"
+#include "shared/catalogue/edition.hpp"
 #include "shared/device/sound.hpp"
 #include "shared/device/vibrate.hpp"
-#include "shared/edition/edition.hpp"
-#include "shared/globals.hpp"
+#include "shared/state/context.hpp"
+#include "shared/state/globals.hpp"
 
 namespace vantoro {
 

@@ -2,9 +2,9 @@
 
 #include "platform/core/random.hpp"
 #include "player/player.hpp"
-#include "shared/context.hpp"
 #include "shared/device/gameClock.hpp"
-#include "shared/globals.hpp"
+#include "shared/state/context.hpp"
+#include "shared/state/globals.hpp"
 
 namespace vantoro {
 namespace {

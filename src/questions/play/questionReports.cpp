@@ -9,11 +9,11 @@
 #include "questions/modules/questionModules.hpp"
 #include "questions/play/openQuestion.hpp"
 #include "server/server.hpp"
-#include "shared/context.hpp"
-#include "shared/edition/edition.hpp"
-#include "shared/globals.hpp"
+#include "shared/catalogue/edition.hpp"
 #include "shared/net/analytics.hpp"
 #include "shared/net/connectivity.hpp"
+#include "shared/state/context.hpp"
+#include "shared/state/globals.hpp"
 #include "shared/util/text.hpp"
 
 namespace vantoro {

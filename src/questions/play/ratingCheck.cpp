@@ -1,6 +1,6 @@
 #include "questions/play/ratingCheck.hpp"
 
-#include "shared/globals.hpp"
+#include "shared/state/globals.hpp"
 
 namespace vantoro {
 namespace {

@@ -4,7 +4,7 @@
 #include "questions/modules/questionHost.hpp"
 #include "questions/modules/questionModules.hpp"
 #include "questions/play/openQuestion.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 

@@ -2,7 +2,7 @@
 
 #include "platform/core/log.hpp"
 #include "questions/view/questionView.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

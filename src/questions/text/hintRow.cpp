@@ -3,7 +3,7 @@
 #include "questions/play/openQuestion.hpp"
 #include "questions/text/panelLayout.hpp"
 #include "questions/view/questionLook.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

@@ -1,9 +1,9 @@
 #include "questions/text/panelLayout.hpp"
 
 #include "seating/answerMarks.hpp"
-#include "shared/context.hpp"
-#include "shared/device/visibleArea.hpp"
-#include "shared/globals.hpp"
+#include "shared/state/context.hpp"
+#include "shared/state/globals.hpp"
+#include "shared/state/visibleArea.hpp"
 
 namespace vantoro {
 namespace {

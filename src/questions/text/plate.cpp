@@ -1,6 +1,6 @@
 #include "questions/text/plate.hpp"
 
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

@@ -6,7 +6,7 @@
 #include "questions/bank/questionRecord.hpp"
 #include "questions/text/marquee.hpp"
 #include "questions/text/panelLayout.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

@@ -3,7 +3,7 @@
 #include "questions/view/borrowedCovers.hpp"
 #include "questions/view/questionLook.hpp"
 #include "questions/view/questionView.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

@@ -5,7 +5,7 @@
 #include "questions/modules/questionModules.hpp"
 #include "questions/play/openQuestion.hpp"
 #include "questions/text/panelLayout.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 

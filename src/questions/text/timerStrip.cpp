@@ -3,7 +3,7 @@
 #include "overlay/overlay.hpp"
 #include "questions/play/countdown.hpp"
 #include "questions/view/borrowedCovers.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

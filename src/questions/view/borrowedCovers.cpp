@@ -2,7 +2,7 @@
 
 #include "overlay/overlay.hpp"
 #include "questions/modules/questionModules.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

@@ -3,7 +3,7 @@
 #include "platform/files/fileNames.hpp"
 #include "player/tables/history.hpp"
 #include "questions/play/countdown.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

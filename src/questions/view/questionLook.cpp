@@ -4,7 +4,7 @@
 
 #include "player/tables/creditData.hpp"
 #include "questions/play/openQuestion.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

@@ -1,7 +1,7 @@
 #include "questions/view/shareFrame.hpp"
 
 #include "questions/view/screenShape.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

@@ -1,7 +1,7 @@
 #include "screens/pages/emptyPages.hpp"
 
 #include "overlay/blind/menuOverlay.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

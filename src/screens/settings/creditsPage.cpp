@@ -2,8 +2,8 @@
 
 #include "platform/device/settings.hpp"
 #include "platform/platform.hpp"
-#include "shared/net/downloads.hpp"
-#include "shared/view.hpp"
+#include "shared/catalogue/downloads.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

@@ -6,8 +6,8 @@
 #include "platform/platform.hpp"
 #include "screens/settings/settingsActions.hpp"
 #include "shared/catalogue/catList.hpp"
-#include "shared/net/downloads.hpp"
-#include "shared/view.hpp"
+#include "shared/catalogue/downloads.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "shared/view.hpp"
 #include "shared/widgets/flagPicture.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

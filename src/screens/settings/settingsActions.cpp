@@ -8,11 +8,11 @@
 #include "player/player.hpp"
 #include "player/shell.hpp"
 #include "server/server.hpp"
+#include "shared/catalogue/downloads.hpp"
 #include "shared/net/connectivity.hpp"
-#include "shared/net/downloads.hpp"
 #include "shared/state/backKey.hpp"
-#include "shared/view.hpp"
 #include "shared/widgets/phraseAlert.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

@@ -5,7 +5,7 @@
 #include "screens/settings/creditsPage.hpp"
 #include "screens/settings/infoPage.hpp"
 #include "screens/settings/optionsPage.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

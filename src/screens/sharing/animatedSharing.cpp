@@ -1,8 +1,8 @@
 #include "screens/sharing/animatedSharing.hpp"
 
 #include "screens/sharing/shareSheet.hpp"
-#include "shared/context.hpp"
-#include "shared/globals.hpp"
+#include "shared/state/context.hpp"
+#include "shared/state/globals.hpp"
 
 namespace vantoro {
 

@@ -5,8 +5,8 @@
 #include "platform/core/log.hpp"
 #include "platform/display/display.hpp"
 #include "player/shell.hpp"
-#include "shared/context.hpp"
 #include "shared/device/gameClock.hpp"
+#include "shared/state/context.hpp"
 
 namespace vantoro {
 namespace {

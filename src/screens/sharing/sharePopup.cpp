@@ -9,7 +9,7 @@
 #include "screens/sharing/shareSheet.hpp"
 #include "shared/state/backKey.hpp"
 #include "shared/state/cursorLink.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

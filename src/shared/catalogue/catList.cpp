@@ -5,9 +5,9 @@
 #include "platform/platform.hpp"
 #include "shared/catalogue/catalogueReader.hpp"
 #include "shared/catalogue/catalogueRules.hpp"
-#include "shared/edition/edition.hpp"
-#include "shared/globals.hpp"
-#include "shared/net/downloads.hpp"
+#include "shared/catalogue/downloads.hpp"
+#include "shared/catalogue/edition.hpp"
+#include "shared/state/globals.hpp"
 #include "shared/storage/jsonHandler.hpp"
 
 namespace vantoro {

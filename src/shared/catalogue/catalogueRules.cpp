@@ -1,7 +1,7 @@
 #include "shared/catalogue/catalogueRules.hpp"
 
-#include "shared/device/visibleArea.hpp"
-#include "shared/globals.hpp"
+#include "shared/state/globals.hpp"
+#include "shared/state/visibleArea.hpp"
 #include "shared/util/text.hpp"
 
 namespace vantoro {

@@ -3,9 +3,9 @@
 #include "platform/core/random.hpp"
 #include "platform/files/files.hpp"
 #include "platform/platform.hpp"
+#include "shared/catalogue/edition.hpp"
 #include "shared/device/soundFiles.hpp"
-#include "shared/edition/edition.hpp"
-#include "shared/globals.hpp"
+#include "shared/state/globals.hpp"
 #include "shared/util/text.hpp"
 
 namespace vantoro {

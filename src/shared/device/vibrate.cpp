@@ -3,7 +3,7 @@
 #include "platform/platform.hpp"
 #include "platform/services/sensors.hpp"
 #include "platform/services/services.hpp"
-#include "shared/globals.hpp"
+#include "shared/state/globals.hpp"
 
 namespace vantoro {
 

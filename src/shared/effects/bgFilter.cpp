@@ -1,9 +1,9 @@
 #include "shared/effects/bgFilter.hpp"
 
 #include "platform/display/stage.hpp"
-#include "shared/device/visibleArea.hpp"
-#include "shared/globals.hpp"
 #include "shared/state/gameGroups.hpp"
+#include "shared/state/globals.hpp"
+#include "shared/state/visibleArea.hpp"
 
 namespace vantoro {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "platform/core/random.hpp"
 #include "platform/display/display.hpp"
-#include "shared/context.hpp"
-#include "shared/globals.hpp"
+#include "shared/state/context.hpp"
+#include "shared/state/globals.hpp"
 
 namespace vantoro {
 namespace {

@@ -1,7 +1,7 @@
 #include "shared/effects/pointer.hpp"
 
 #include "platform/display/group.hpp"
-#include "shared/context.hpp"
+#include "shared/state/context.hpp"
 
 namespace vantoro {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "platform/platform.hpp"
 #include "platform/services/services.hpp"
-#include "shared/edition/edition.hpp"
-#include "shared/globals.hpp"
+#include "shared/catalogue/edition.hpp"
+#include "shared/state/globals.hpp"
 
 namespace vantoro {
 

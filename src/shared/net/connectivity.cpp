@@ -5,7 +5,7 @@
 #include "platform/net/url.hpp"
 #include "platform/platform.hpp"
 #include "shared/catalogue/catList.hpp"
-#include "shared/globals.hpp"
+#include "shared/state/globals.hpp"
 
 namespace vantoro {
 namespace {

@@ -4,9 +4,9 @@
 #include "platform/platform.hpp"
 #include "platform/services/gameNetwork.hpp"
 #include "platform/services/services.hpp"
-#include "shared/context.hpp"
-#include "shared/edition/edition.hpp"
-#include "shared/globals.hpp"
+#include "shared/catalogue/edition.hpp"
+#include "shared/state/context.hpp"
+#include "shared/state/globals.hpp"
 
 namespace vantoro {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shared/globals.hpp"
+#include "shared/state/globals.hpp"
 
 namespace vantoro {
 

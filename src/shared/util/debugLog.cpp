@@ -1,7 +1,7 @@
 #include "shared/util/debugLog.hpp"
 
 #include "platform/core/log.hpp"
-#include "shared/globals.hpp"
+#include "shared/state/globals.hpp"
 
 namespace vantoro {
 

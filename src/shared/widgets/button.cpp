@@ -1,8 +1,8 @@
 #include "shared/widgets/button.hpp"
 
 #include "platform/display/snapshot.hpp"
-#include "shared/view.hpp"
 #include "shared/widgets/tiltLight.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

@@ -3,7 +3,7 @@
 #include "platform/alerts/alerts.hpp"
 #include "platform/platform.hpp"
 #include "shared/catalogue/phrases.hpp"
-#include "shared/context.hpp"
+#include "shared/state/context.hpp"
 
 namespace vantoro {
 

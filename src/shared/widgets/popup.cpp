@@ -1,7 +1,7 @@
 #include "shared/widgets/popup.hpp"
 
 #include "shared/state/backKey.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

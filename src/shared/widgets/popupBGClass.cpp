@@ -1,7 +1,7 @@
 #include "shared/widgets/popupBGClass.hpp"
 
-#include "shared/view.hpp"
 #include "shared/widgets/tiltLight.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

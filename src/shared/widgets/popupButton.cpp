@@ -1,6 +1,6 @@
 #include "shared/widgets/popupButton.hpp"
 
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

@@ -1,9 +1,9 @@
 #include "shared/widgets/press.hpp"
 
 #include "platform/display/displayObject.hpp"
-#include "shared/context.hpp"
 #include "shared/device/sound.hpp"
 #include "shared/device/vibrate.hpp"
+#include "shared/state/context.hpp"
 
 namespace vantoro {
 namespace {

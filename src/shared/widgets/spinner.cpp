@@ -1,7 +1,7 @@
 #include "shared/widgets/spinner.hpp"
 
 #include "platform/display/display.hpp"
-#include "shared/device/visibleArea.hpp"
+#include "shared/state/visibleArea.hpp"
 
 namespace vantoro {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "platform/input/input.hpp"
 #include "platform/platform.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

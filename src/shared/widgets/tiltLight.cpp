@@ -3,8 +3,8 @@
 #include "platform/platform.hpp"
 #include "platform/services/sensors.hpp"
 #include "platform/services/services.hpp"
-#include "shared/device/visibleArea.hpp"
-#include "shared/globals.hpp"
+#include "shared/state/globals.hpp"
+#include "shared/state/visibleArea.hpp"
 
 namespace vantoro {
 namespace {

@@ -6,7 +6,7 @@
 #include "platform/files/fileNames.hpp"
 #include "platform/net/url.hpp"
 #include "server/server.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

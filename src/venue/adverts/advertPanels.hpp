@@ -7,7 +7,7 @@
 #include "platform/display/group.hpp"
 #include "platform/display/scope.hpp"
 #include "server/serverTypes.hpp"
-#include "shared/edition/edition.hpp"
+#include "shared/catalogue/edition.hpp"
 
 namespace vantoro {
 

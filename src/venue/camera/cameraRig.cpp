@@ -1,6 +1,6 @@
 #include "venue/camera/cameraRig.hpp"
 
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

@@ -6,7 +6,7 @@
 #include "seating/seatingPlan.hpp"
 #include "shared/device/gameClock.hpp"
 #include "shared/storage/jsonHandler.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 #include "venue/base/venueSheet.hpp"
 
 namespace vantoro {

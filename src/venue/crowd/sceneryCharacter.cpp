@@ -2,8 +2,8 @@
 
 #include "platform/display/display.hpp"
 #include "platform/json/json.hpp"
-#include "shared/context.hpp"
-#include "shared/edition/theme.hpp"
+#include "shared/catalogue/theme.hpp"
+#include "shared/state/context.hpp"
 #include "venue/base/venueSheet.hpp"
 
 namespace vantoro {

@@ -11,7 +11,7 @@
 #include "progression/progression.hpp"
 #include "questions/questions.hpp"
 #include "seating/unlockLimits.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 #include "venue/host/blockVisits.hpp"
 #include "venue/theatre/theatre.hpp"
 

@@ -7,7 +7,7 @@
 #include "questions/questions.hpp"
 #include "server/server.hpp"
 #include "shared/device/gameClock.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 #include "venue/debug/debugActions.hpp"
 
 namespace vantoro {

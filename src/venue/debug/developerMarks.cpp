@@ -4,7 +4,7 @@
 #include "player/shell.hpp"
 #include "progression/progression.hpp"
 #include "shared/device/gameClock.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

@@ -3,7 +3,7 @@
 #include "platform/input/input.hpp"
 #include "platform/platform.hpp"
 #include "progression/progression.hpp"
-#include "shared/context.hpp"
+#include "shared/state/context.hpp"
 #include "venue/debug/debugPanel.hpp"
 
 namespace vantoro {

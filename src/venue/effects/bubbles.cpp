@@ -6,7 +6,7 @@
 #include "platform/files/fileNames.hpp"
 #include "seating/seatingPlan.hpp"
 #include "server/serverTypes.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "overlay/topbar/headerItems.hpp"
 #include "platform/core/random.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

@@ -11,7 +11,7 @@
 #include "seating/unlockLimits.hpp"
 #include "shared/device/gameClock.hpp"
 #include "shared/net/analytics.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 #include "venue/host/hostPopups.hpp"
 #include "venue/play/venueRemote.hpp"
 #include "venue/theatre/theatre.hpp"

@@ -1,7 +1,7 @@
 #include "venue/entry/welcome.hpp"
 
 #include "player/player.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 #include "venue/host/hostPopups.hpp"
 #include "venue/play/venueRemote.hpp"
 #include "venue/theatre/theatre.hpp"

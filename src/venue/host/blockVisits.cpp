@@ -4,7 +4,7 @@
 #include "platform/platform.hpp"
 #include "player/player.hpp"
 #include "progression/progression.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 #include "venue/theatre/theatre.hpp"
 
 namespace vantoro {

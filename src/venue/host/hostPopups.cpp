@@ -8,7 +8,7 @@
 #include "seating/unlockLimits.hpp"
 #include "server/server.hpp"
 #include "shared/util/debugLog.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 #include "venue/base/screenCovers.hpp"
 #include "venue/host/blockVisits.hpp"
 #include "venue/host/pemble.hpp"

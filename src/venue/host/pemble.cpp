@@ -1,7 +1,7 @@
 #include "venue/host/pemble.hpp"
 
 #include "platform/display/skeleton.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

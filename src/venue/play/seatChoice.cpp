@@ -8,7 +8,7 @@
 #include "progression/progression.hpp"
 #include "questions/questions.hpp"
 #include "shared/storage/favourites.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 #include "venue/base/screenCovers.hpp"
 #include "venue/debug/developerMarks.hpp"
 #include "venue/host/blockVisits.hpp"

@@ -7,7 +7,7 @@
 #include "questions/questions.hpp"
 #include "seating/unlockLimits.hpp"
 #include "shared/util/debugLog.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 #include "venue/host/blockVisits.hpp"
 #include "venue/play/seatChoice.hpp"
 #include "venue/theatre/theatre.hpp"

@@ -2,7 +2,7 @@
 
 #include "ads/ads.hpp"
 #include "progression/progression.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 #include "venue/host/blockVisits.hpp"
 #include "venue/play/seatChoice.hpp"
 #include "venue/theatre/theatre.hpp"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "seating/unlockLimits.hpp"
-#include "shared/globals.hpp"
+#include "shared/state/globals.hpp"
 
 namespace vantoro {
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 #include "venue/rules/blockUnlocks.hpp"
 
 namespace vantoro {

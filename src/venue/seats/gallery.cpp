@@ -8,7 +8,7 @@
 #include "platform/display/tiledMap.hpp"
 #include "player/player.hpp"
 #include "questions/bank/questionRecord.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 #include "venue/crowd/crowd.hpp"
 #include "venue/seats/blockLabels.hpp"
 #include "venue/seats/seatViews.hpp"

@@ -4,7 +4,7 @@
 
 #include "platform/core/random.hpp"
 #include "seating/seatLock.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

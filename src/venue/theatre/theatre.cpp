@@ -6,7 +6,7 @@
 #include "questions/questions.hpp"
 #include "server/server.hpp"
 #include "shared/state/gameGroups.hpp"
-#include "shared/view.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {

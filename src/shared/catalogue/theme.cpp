@@ -1,4 +1,4 @@
-#include "shared/edition/theme.hpp"
+#include "shared/catalogue/theme.hpp"
 
 #include "shared/storage/resourceData.hpp"
 

@@ -1,4 +1,4 @@
-#include "shared/net/downloads.hpp"
+#include "shared/catalogue/downloads.hpp"
 
 #include <fmt/format.h>
 

@@ -1,9 +1,9 @@
-#include "shared/edition/edition.hpp"
+#include "shared/catalogue/edition.hpp"
 
 #include "platform/device/settings.hpp"
 #include "platform/platform.hpp"
 #include "shared/catalogue/phrases.hpp"
-#include "shared/globals.hpp"
+#include "shared/state/globals.hpp"
 #include "shared/storage/resourceData.hpp"
 
 namespace vantoro {

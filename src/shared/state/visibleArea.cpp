@@ -1,8 +1,8 @@
-#include "shared/device/visibleArea.hpp"
+#include "shared/state/visibleArea.hpp"
 
 #include "platform/device/screen.hpp"
 #include "platform/platform.hpp"
-#include "shared/globals.hpp"
+#include "shared/state/globals.hpp"
 
 namespace vantoro {
 namespace {

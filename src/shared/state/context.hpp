@@ -32,7 +32,8 @@ struct ParticleBudget;
 struct Theme;
 
 /// What nearly every module needs. SharedServices owns all of it, and outlives every module.
-/// Include the headers of the members that you use; "shared/view.hpp" has those that views need.
+/// Include the headers of the members that you use; "shared/widgets/view.hpp" has those that views
+/// need.
 struct Context {
   Platform& platform;
   Scheduler& scheduler;
