@@ -90,7 +90,7 @@ void Player::saveOnceAfter(const std::function<void()>& change) {
     change();
     return;
   }
-  savesDue_.emplace();
+  savesDue_ = SavesDue{};
   change();
   const SavesDue due = *std::exchange(savesDue_, std::nullopt);
   if (due.history) savePlayerHistory();
