@@ -164,8 +164,7 @@ void Player::loadProgress() {
   std::erase_if(prevT, [this](const auto& lock) { return !prevA.has(lock.first); });
 
   blocksFilled = readBlocksFilled(store.loadFile(blocksFilledFile));
-  filledRows = readFilledRows(store.loadFile(filledRowsFile));
-  recountRows(filledRows, seating.editPolyTable(), prevA);
+  filledRows = readFilledRows(store.loadFile(filledRowsFile), seating.editPolyTable(), prevA);
   loadScores();
 
   askedSeats = readAskedSeats(store.loadFile(askedSeatsFile));

@@ -493,7 +493,8 @@ void expectWellUnderWay(const GameDriver& game, std::string_view lost) {
                                   player.blocksFilled.blocks.contains(1)},
       // With the record of a reward lost, the reward is given again.
       {blocksFilledFile, !globals.wheelIsShowing},
-      {filledRowsFile, game.modules().progression->bonusItem.outstandingCredits() == 0},
+      // The rows' rewards are told again by the answers.
+      {"no row paid again", game.modules().progression->bonusItem.outstandingCredits() == 0},
   };
   for (const auto& [file, kept] : isKept) EXPECT_TRUE(kept || file == lost) << file;
 }

@@ -107,11 +107,12 @@ Json writeAskedSeats(const AskedSeats& seats) {
   return document;
 }
 
-FilledRows readFilledRows(const Json& document) {
+FilledRows readFilledRows(const Json& document, const Layout& layout, const SeatAnswers& answers) {
   FilledRows rows;
-  for (const auto& [number, entry] : document.numberedItems(mostSavedSeats)) {
-    rows.padTo(number);
-    rowFields(rows[number], FieldReader{entry});
+  recountRows(rows, layout, answers);
+  for (const int number : rows.numbers()) {
+    FilledRow& row = rows[number];
+    row.filled = document.item(number)["filled"].toBool().value_or(row.seatsRemaining == 0);
   }
   return rows;
 }

@@ -55,8 +55,10 @@ Json writeLockTimes(const SeatLockTimes& times);
 AskedSeats readAskedSeats(const Json& document);
 Json writeAskedSeats(const AskedSeats& seats);
 
-/// As stored; recountRows() fits the list to a layout.
-FilledRows readFilledRows(const Json& document);
+/// A record for every row of the layout, with the seats left counted from the answers. A row keeps
+/// the stored mark of its reward; one whose mark is lost counts as paid once it is full, so that a
+/// damaged file pays no row a second time.
+FilledRows readFilledRows(const Json& document, const Layout& layout, const SeatAnswers& answers);
 Json writeFilledRows(const FilledRows& rows);
 
 }  // namespace vantoro
