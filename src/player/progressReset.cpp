@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/files/files.hpp"
 #include "platform/json/json.hpp"
@@ -27,6 +28,15 @@ constexpr std::string_view rescaledCameraVersion = "1.00.12";
 
 constexpr Vec2 startCameraOffset{-150, 50};
 constexpr double startCameraScale = 1.6;
+
+/// A version that can be read is digits and the dots between them, as "0.1.58"; the rest tells
+/// nothing of the saves' age.
+std::optional<std::string> readVersion(const Json& value) {
+  std::string text = value.stringOr();
+  const bool isVersion = !text.empty() && text.front() != '.' &&
+                         text.find_first_not_of("0123456789.") == std::string::npos;
+  return isVersion ? std::optional(std::move(text)) : std::nullopt;
+}
 
 void removeProgressFiles(Files& files) {
   for (const char* file :
@@ -64,15 +74,16 @@ void topUpHoldings(ConsumableData& holdings) {
 bool checkPreviousVersion(Context& context) {
   JsonHandler& store = context.jsonHandler;
   const Json profile = loadProfile(store);
-  const std::string previous = profile[profileVersionKey].stringOr(
-      store.loadFile(previousVersionFile)["version"].stringOr());
+  std::optional<std::string> previous = readVersion(profile[profileVersionKey]);
+  if (!previous) previous = readVersion(store.loadFile(previousVersionFile)["version"]);
 
   context.globals.shouldFixContentScaling =
       (context.unique.is(EditionKey::zimra) || context.unique.is(EditionKey::kestova)) &&
-      !previous.empty() && previous < rescaledCameraVersion;
+      previous && *previous < rescaledCameraVersion;
   store.saveData(Json::object({{"version", context.globals.versionNumber}}), previousVersionFile);
-  return profile.has("isFirstStartup") && !profile.has(profileVersionKey) &&
-         previous < oldestUsableVersion;
+  // Progress is wiped only for a version known to be too old, never for a record that was lost.
+  return profile.has("isFirstStartup") && !profile.has(profileVersionKey) && previous &&
+         *previous < oldestUsableVersion;
 }
 
 void resetProgress(Context& context, Player& player, bool isMigration) {

@@ -6,7 +6,8 @@ class Player;
 struct Context;
 
 /// Records the installed version, and tells whether the saves come from one too old to carry on
-/// from. A fresh install never does, nor a profile that a newer version has written.
+/// from. A fresh install never does, nor a profile that a newer version has written, nor saves
+/// whose version cannot be read.
 bool checkPreviousVersion(Context& context);
 
 /// Takes the player back to before the tutorial, in memory and on disk. Upgrades, settings and the

@@ -252,10 +252,22 @@ TEST(Reset, OnlyAProfileOfAVeryOldVersionIsMigrated) {
   PlayerRig rig;
   EXPECT_FALSE(checkPreviousVersion(rig.context()));
   rig.store(profileFile, R"({"isFirstStartup": false})");
-  for (const auto& [version, isDue] : std::map<std::string, bool>{
-           {"", true}, {"0.1.57", true}, {"0.1.58", false}, {"0.1.6", false}}) {
-    rig.store("prevVersion.json", Json::object({{"version", version}}).dump());
-    EXPECT_EQ(checkPreviousVersion(rig.context()), isDue) << version;
+  // What the record of the last version holds; none when it is missing.
+  const std::pair<std::optional<std::string>, bool> records[] = {
+      {R"({"version": "0.1.57"})", true},
+      {R"({"version": "0.1.58"})", false},
+      {R"({"version": "0.1.6"})", false},
+      {R"({"version": ""})", false},
+      {R"({"version": "0.1.5)", false},
+      {"", false},
+      {std::nullopt, false}};
+  for (const auto& [record, isDue] : records) {
+    if (record) {
+      ASSERT_TRUE(rig->files.write("prevVersion.json", *record));
+    } else {
+      rig->files.remove("prevVersion.json");
+    }
+    EXPECT_EQ(checkPreviousVersion(rig.context()), isDue) << record.value_or("missing");
   }
   EXPECT_EQ(rig.stored("prevVersion.json")["version"], Json("2.00.09"));
 
