@@ -1,3 +1,5 @@
+#include "platform/desktop/desktopServices.hpp"
+#include "platform/files/diskFile.hpp"
 #include "platform/files/files.hpp"
 #include "progression/rewardsGame.hpp"
 #include "seating/seatLock.hpp"
@@ -217,7 +219,21 @@ TEST(Certificate, SharesOnlyThePictureJustWritten) {
   game.limitFileOperations(0);
   tapTwice(game, "share");
   EXPECT_EQ(game.fakes.shareSheet.shared.size(), 1);
-  EXPECT_THAT(game.alertText(), testing::HasSubstr(game.phrase("errorRequest")));
+  EXPECT_THAT(game.alertText(), testing::HasSubstr(game.phrase("pictureNotSaved")));
+}
+
+// A desktop keeps the picture in its Pictures folder, which it makes, and needs no connection.
+TEST(Certificate, IsSharedOnADesktopWithoutAConnection) {
+  const TemporaryFolder home;
+  const std::filesystem::path pictures = home.path() / "Pictures";
+  RewardsGame game;
+  addDesktopServices(*game, {.picturesFolder = pictures,
+                             .copyToClipboard = [](const std::string&) { return true; }});
+  game.enableDrawing();
+  game.progression().achievementPopUp.open(1);
+  tapTwice(game, "share");
+  EXPECT_THAT(game.alertText(), testing::HasSubstr("in your Pictures folder"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pictures), {}), 1);
 }
 
 TEST(Certificate, IsSharedAsAStillThatStandsInForItUntilTheSheetReports) {

@@ -4,6 +4,7 @@
 #include "progression/progression.hpp"
 #include "screens/screens.hpp"
 #include "screens/sharing/shareRules.hpp"
+#include "shared/catalogue/phrases.hpp"
 #include "support/questionDriver.hpp"
 #include "support/savedGame.hpp"
 #include "support/screensDriver.hpp"
@@ -82,6 +83,19 @@ TEST(AskAFriend, TryingAgainAfterAnErrorCostsNothingAndCancelFreesTheCode) {
   ASSERT_TRUE(waitForSeats(game));
   EXPECT_TRUE(game.player().askedSeats.empty());
   EXPECT_FALSE(game.shows("askBadge13"));
+}
+
+// On a full disk the still of this question is not written, and an earlier one must not go out.
+TEST(AskAFriend, AStillThatCouldNotBeSavedIsNotShared) {
+  ReadyGame game({.seatsFilled = 12});
+  ASSERT_TRUE(game->files.write("hintcapture.jpg", "an earlier question"));
+  game->files.permit = [](const FileOperation& operation) {
+    return operation.name != "hintcapture.jpg" || operation.kind == FileOperation::Kind::remove;
+  };
+  ASSERT_TRUE(openAskAFriend(game, seat));
+  game.tap("share");
+  EXPECT_THAT(game.alertText(), testing::HasSubstr(game.context().phrases("pictureNotSaved")));
+  EXPECT_TRUE(game.fakes.shareSheet.shared.empty());
 }
 
 TEST(AskAFriend, TheBackKeyReturnsToTheQuestionAlsoAfterATurn) {

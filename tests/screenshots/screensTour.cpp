@@ -1,3 +1,4 @@
+#include "platform/files/files.hpp"
 #include "screens/screens.hpp"
 #include "screenshots/tour.hpp"
 #include "shared/catalogue/phrases.hpp"
@@ -85,6 +86,17 @@ TEST_P(Tour, AskAFriend) {
   game.turn();
   game.run(1s);
   shoot("ask-a-friend-turned");
+
+  // The disk would not take the still.
+  game.press("back");
+  game->files.permit = [](const FileOperation& operation) {
+    return operation.name != "hintcapture.jpg" || operation.kind == FileOperation::Kind::remove;
+  };
+  ASSERT_TRUE(tapHint(game, Hint::askFriend));
+  game.run(1200ms);
+  game.tap("share");
+  ASSERT_TRUE(game.waitFor("OK"));
+  shoot("ask-a-friend-not-saved");
 }
 
 }  // namespace

@@ -53,6 +53,7 @@ public:
         copyToClipboard_(facilities.copyToClipboard) {}
 
   bool isAvailable() const override { return true; }
+  bool needsNetwork() const override { return false; }
 
   void share(const ShareItems& items, std::function<void(ShareResult)> onResult) override {
     std::vector<std::string> report;

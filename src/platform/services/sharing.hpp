@@ -29,6 +29,9 @@ public:
   virtual ~ShareSheet() = default;
 
   virtual bool isAvailable() const { return false; }
+  /// A phone's sheet hands the items to apps that send them on; one that only keeps them on the
+  /// machine works without a connection.
+  virtual bool needsNetwork() const { return true; }
   virtual void share(const ShareItems& /*items*/, std::function<void(ShareResult)> onResult) {
     if (onResult) onResult(ShareResult::failed);
   }

@@ -88,12 +88,14 @@ void AchievementPopUp::startSharing() {
   shareScope_.after(saveDelay, [this, shown = certificate_] {
     const bool isSaved = context_.stage.save(stillCapture_, pictureFile);
     shown->isVisible = false;
-    context_.connectivity.hasInternet(
-        shareScope_, Connectivity::Host::social, [this, isSaved](bool isOnline) {
-          isSharing_ = false;
-          if (isOnline) return share(isSaved);
-          alert("noInternet", context_.phrases("checkInternetTry"), context_.phrases("ok"));
-        });
+    const auto shareIfOnline = [this, isSaved](bool isOnline) {
+      isSharing_ = false;
+      if (isOnline) return share(isSaved);
+      alert("noInternet", context_.phrases("checkInternetTry"), context_.phrases("ok"));
+    };
+    // A desktop keeps the picture in its Pictures folder, which needs no connection.
+    if (!context_.platform.services.shareSheet->needsNetwork()) return shareIfOnline(true);
+    context_.connectivity.hasInternet(shareScope_, Connectivity::Host::social, shareIfOnline);
   });
 }
 
@@ -111,7 +113,11 @@ void AchievementPopUp::share(bool isSaved) {
   buttonPress(context_);
   ShareSheet& sheet = *context_.platform.services.shareSheet;
   // After a failed write the file, if there is one, is an earlier certificate.
-  if (!isSaved || !sheet.isAvailable()) {
+  if (!isSaved) {
+    alert("err", context_.phrases("pictureNotSaved"), "OK");
+    return;
+  }
+  if (!sheet.isAvailable()) {
     alert("err",
           context_.globals.isSimulator ? "Sharing needs a build for a device."
                                        : context_.phrases("errorRequest"),

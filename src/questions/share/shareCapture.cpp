@@ -1,6 +1,8 @@
 #include "questions/share/shareCapture.hpp"
 
 #include "platform/core/log.hpp"
+#include "platform/files/files.hpp"
+#include "platform/platform.hpp"
 #include "questions/view/questionView.hpp"
 #include "shared/widgets/view.hpp"
 
@@ -49,6 +51,8 @@ void ShareCapture::handOver(const Receiver& receiver) {
   flash_.reset();
   if (!context_.stage.save(std::exchange(capture_, {}), captureFile)) {
     context_.log.write("The picture of the question could not be saved.");
+    // An earlier question's picture must not go out in its place.
+    context_.platform.files.remove(captureFile);
   }
   receiver(std::exchange(still_, {}));
 }

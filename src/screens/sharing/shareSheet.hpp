@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/services/sharing.hpp"
 
@@ -14,6 +15,7 @@ struct Context;
 void shareQuestionStill(const Context& context, const std::string& text, const std::string& link,
                         const Bounds& button, std::function<void(ShareResult)> onResult);
 
-void showShareError(const Context& context);
+/// The message is "errorRequest" unless a phrase that says more is given.
+void showShareError(const Context& context, std::string_view messagePhrase = "errorRequest");
 
 }  // namespace vantoro
