@@ -20,15 +20,48 @@ TEST(RemoteKeys, SomeNamesDependOnTheBuild) {
   EXPECT_EQ(remoteKeyOf("z", {.isDebug = true, .isSimulator = true}), Key::leftShoulderButton1);
 }
 
-TEST(RemoteKeys, APressBetweenTwoFramesCountsForOne) {
+/// The moves of the frames that follow, each a vertical and a horizontal step, taken as a cursor
+/// that may move takes them.
+std::vector<std::pair<int, int>> movesOf(RemoteKeys& keys, int frames) {
+  std::vector<std::pair<int, int>> moves;
+  for (int frame = 0; frame < frames; ++frame) {
+    keys.beginFrame(100ms);
+    const std::pair move{keys.vertical(), keys.horizontal()};
+    if (!keys.mayMove() || move == std::pair(0, 0)) continue;
+    moves.push_back(move);
+    keys.moved();
+  }
+  return moves;
+}
+
+TEST(RemoteKeys, EveryPressMovesOnceInTurnHoweverQuickly) {
+  using testing::Pair;
   RemoteKeys keys;
+  for (const Key key : {Key::down, Key::down, Key::right}) {
+    keys.press(key);
+    keys.release(key);
+  }
+  keys.beginFrame(16ms);
+  EXPECT_EQ(keys.pressedVertical(), 1);
+  EXPECT_THAT(movesOf(keys, 5), testing::ElementsAre(Pair(1, 0), Pair(1, 0), Pair(0, 1)));
+
+  // One that comes while a held arrow waits to repeat goes at once, and the hold goes on after it.
+  keys.press(Key::up);
+  EXPECT_THAT(movesOf(keys, 1), testing::ElementsAre(Pair(-1, 0)));
+  keys.press(Key::left);
+  keys.release(Key::left);
+  EXPECT_EQ(keys.pressedVertical(), 0);
+  EXPECT_THAT(movesOf(keys, 5), testing::ElementsAre(Pair(0, -1), Pair(-1, 0)));
+
+  // A press that nothing takes does not stand in the way of the next.
+  keys.release(Key::up);
+  keys.press(Key::right);
+  keys.release(Key::right);
   keys.press(Key::down);
   keys.release(Key::down);
-  keys.beginFrame(16ms);
-  EXPECT_EQ(keys.takeVertical(), 1);
-  EXPECT_EQ(keys.takeVertical(), 0);
-  keys.beginFrame(16ms);
-  EXPECT_EQ(keys.vertical(), 0);
+  for (int frame = 0; frame < 3; ++frame) keys.beginFrame(16ms);
+  EXPECT_EQ(keys.vertical(), 1);
+  EXPECT_EQ(keys.horizontal(), 0);
 }
 
 TEST(RemoteInput, TheBackKeyHeldIsTheMenuKey) {

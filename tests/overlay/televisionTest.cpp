@@ -84,6 +84,17 @@ TEST(Television, ANewPlayerFillsASeatWithAKeyboardOrAGamePad) {
   }
 }
 
+TEST(Television, QuickPressesAreNeverLost) {
+  Television game({.seatsFilled = 5});
+  game.cursor().forceFirstSeat();
+  game.run(1s);
+  for (const char* key : {"down", "down", "down", "right", "right"}) game.press(key);
+  game.run(1s);
+  // The seat marked 1, in the corner: the last row has stopped the third down.
+  const SeatRecord& seat = game.player().seating.seat(*game.cursor().getCurrentSeat());
+  EXPECT_EQ(seat.sectionNumber, 1);
+}
+
 TEST(Television, TheFlagsAreARow) {
   GameDriver game({.device = "tv", .resources = testEdition("translated")});
   ASSERT_TRUE(game.runUntil([&] { return game.globals().showingFlags; }));

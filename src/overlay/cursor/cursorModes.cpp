@@ -74,9 +74,10 @@ void CursorModes::followBlind(Milliseconds dt) {
 void CursorModes::stepOnBubbles(RemoteKeys& keys) {
   const CursorButtons bubbles = game_.notificationBubbles.getBubbles();
   if (bubbles.empty()) return enter(CursorMode::game);
-  if (!keys.mayMove() || keys.vertical() == 0) return;
+  const int by = keys.vertical();
+  if (!keys.mayMove() || by == 0) return;
   keys.moved();
-  bubble_.step(keys.vertical(), bubbles);
+  bubble_.step(by, bubbles);
 }
 
 void CursorModes::stepOnStrip(RemoteKeys& keys) {

@@ -175,10 +175,7 @@ void MouseCursor::hear(const KeyEvent& event) {
                                   .isSimulator = context.globals.isSimulator,
                                   .isFireTvStick = context.platform.device.isFireTvStick});
   if (!key) return;
-  if (event.phase == KeyPhase::up) {
-    question.endMovePause();
-    return input_.release(*key);
-  }
+  if (event.phase == KeyPhase::up) return input_.release(*key);
   input_.press(*key);
   if (context.globals.isDebug && input_.keys.isDown(RemoteKey::mediaRewind) &&
       input_.keys.isDown(RemoteKey::mediaFastForward)) {

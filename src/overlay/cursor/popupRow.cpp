@@ -24,7 +24,9 @@ CursorButtons PopupRow::buttons() const {
 
 void PopupRow::step(RemoteKeys& keys) {
   const int by = dir_ == MiscOptions::Direction::horizontal ? keys.horizontal() : keys.vertical();
-  if (keys.mayMove() && focus_.step(by, buttons())) keys.moved();
+  if (by == 0 || !keys.mayMove()) return;
+  keys.moved();
+  focus_.step(by, buttons());
 }
 
 void PopupRow::press() const {

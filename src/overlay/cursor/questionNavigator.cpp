@@ -8,7 +8,8 @@
 namespace vantoro {
 namespace {
 
-constexpr Milliseconds movePauseTime = 500ms;
+/// Answers are few and far apart, so a held arrow goes slower than in the venue.
+constexpr Milliseconds heldMoveInterval = 500ms;
 constexpr Milliseconds selectLockTime = 1100ms;
 
 /// Where the hand points, from a target's middle in shares of its size: clear of the label.
@@ -56,13 +57,13 @@ QuestionGrid QuestionNavigator::grid() const {
           .hasPostQuestionRow = isActive(targets_.postQuestion.find(1))};
 }
 
-void QuestionNavigator::step(const RemoteKeys& keys, CursorHand& hand) {
+void QuestionNavigator::step(RemoteKeys& keys, CursorHand& hand) {
   if (focus == QuestionFocus()) focus.currentAnswer = 1;
-  if (!movePause_.isActive()) {
-    const QuestionFocus next = grid().moved(focus, keys.horizontal(), keys.vertical());
-    if (std::exchange(focus, next) != next && keys.isArrowDown()) {
-      movePause_ = scope_.after(movePauseTime, [] {});
-    }
+  const int right = keys.horizontal();
+  const int down = keys.vertical();
+  if (keys.mayMove() && (right != 0 || down != 0)) {
+    focus = grid().moved(focus, right, down);
+    keys.moved(heldMoveInterval);
   }
   moveHighlight();
   aim(hand);

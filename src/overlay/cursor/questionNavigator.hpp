@@ -25,9 +25,7 @@ public:
   bool getCanSelectAnswer() const { return !selectLock_.isActive(); }
   void preventSelectAnswer();
 
-  void step(const RemoteKeys& keys, CursorHand& hand);
-  /// A key has been released: the next press moves at once.
-  void endMovePause() { movePause_.cancel(); }
+  void step(RemoteKeys& keys, CursorHand& hand);
 
 private:
   const QuestionTarget* targetOf(QuestionFocus place) const;
@@ -38,7 +36,6 @@ private:
   const Context& context_;
   QuestionTargets targets_;
   QuestionFocus highlighted_;
-  Task movePause_;
   Task selectLock_;
   Scope scope_;
 };

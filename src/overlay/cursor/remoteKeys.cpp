@@ -40,6 +40,8 @@ constexpr std::array<DebugKeyNames, 4> debugKeyMap{{
     {Key::rightShoulderButton1, "rightShoulderButton1", "x"},
 }};
 
+constexpr int framesToTakeAPress = 2;
+
 }  // namespace
 
 std::optional<RemoteKey> remoteKeyOf(std::string_view keyName, RemoteBuild build) {
@@ -59,7 +61,7 @@ std::optional<RemoteKey> remoteKeyOf(std::string_view keyName, RemoteBuild build
 bool RemoteKeys::press(RemoteKey key) {
   if (!down_.insert(key).second) return false;
   pressedSinceFrame_.insert(key);
-  canMove_.insert(key);
+  if (isArrow(key)) presses_.push_back({key});
   return true;
 }
 
@@ -75,11 +77,36 @@ void RemoteKeys::beginFrame(Milliseconds dt) {
   held_ = std::exchange(pressedSinceFrame_, {});
   held_.insert(down_.begin(), down_.end());
   countdown_ = std::max<Milliseconds>(countdown_ - dt, 0ms);
+  // The second frame lets a mode that hands over to another pass the press on to it.
+  if (!presses_.empty() && presses_.front().framesOffered == framesToTakeAPress) {
+    presses_.pop_front();
+  }
+  if (!presses_.empty()) ++presses_.front().framesOffered;
 }
 
-int RemoteKeys::takeVertical() {
-  const int step = vertical();
-  return step != 0 && canMove_.erase(step < 0 ? Key::up : Key::down) > 0 ? step : 0;
+int RemoteKeys::axis(RemoteKey less, RemoteKey more) const {
+  if (!presses_.empty()) {
+    const RemoteKey pressed = presses_.front().key;
+    return pressed == less ? -1 : pressed == more ? 1 : 0;
+  }
+  return isDown(less) ? -1 : isDown(more) ? 1 : 0;
+}
+
+int RemoteKeys::vertical() const {
+  return axis(Key::up, Key::down);
+}
+
+int RemoteKeys::horizontal() const {
+  return axis(Key::left, Key::right);
+}
+
+int RemoteKeys::pressedVertical() const {
+  return presses_.empty() ? 0 : vertical();
+}
+
+void RemoteKeys::moved(Milliseconds interval) {
+  if (!presses_.empty()) presses_.pop_front();
+  countdown_ = interval;
 }
 
 }  // namespace vantoro

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <set>
 #include <string_view>
@@ -41,7 +42,9 @@ struct RemoteBuild {
 
 std::optional<RemoteKey> remoteKeyOf(std::string_view keyName, RemoteBuild build = {});
 
-/// The keys that are held, and the pace at which a held arrow moves the cursor.
+/// The keys that are held, the arrows pressed and not yet acted on, and the pace at which a held
+/// arrow moves the cursor. Every press moves once, however quickly the next one follows: it waits
+/// in line and is taken in the next frame that has a use for it.
 class RemoteKeys {
 public:
   static constexpr Milliseconds repeatInterval = 400ms;
@@ -54,27 +57,37 @@ public:
   bool isDown(RemoteKey key) const { return down_.contains(key); }
   bool isArrowDown() const;
 
+  /// First in each frame. A press that nothing took in two frames, as one against the end of a
+  /// row, is let go.
   void beginFrame(Milliseconds dt);
   /// In this frame. A key that went down and up between two frames is held for one.
   bool isHeld(RemoteKey key) const { return held_.contains(key); }
-  /// -1 for up or left, which win over their opposites, 1 for down or right, else 0.
-  int vertical() const { return axis(RemoteKey::up, RemoteKey::down); }
-  int horizontal() const { return axis(RemoteKey::left, RemoteKey::right); }
-  /// As vertical(), but only once for each press.
-  int takeVertical();
 
-  bool mayMove() const { return countdown_ <= 0ms; }
-  void moved(Milliseconds interval = repeatInterval) { countdown_ = interval; }
+  /// The way to move, -1 for up or left, 1 for down or right, else 0: that of the oldest press not
+  /// yet acted on or, with none, of the arrows held, where up and left win over their opposites.
+  int vertical() const;
+  int horizontal() const;
+  /// As vertical(), but only for a press, so that an arrow held down moves once.
+  int pressedVertical() const;
+
+  /// A press is waiting, or a held arrow may move again.
+  bool mayMove() const { return !presses_.empty() || countdown_ <= 0ms; }
+  /// What vertical() and horizontal() gave has been acted on. An arrow that stays down moves again
+  /// after the interval; a press that follows moves at once.
+  void moved(Milliseconds interval = repeatInterval);
 
 private:
-  int axis(RemoteKey less, RemoteKey more) const {
-    return isHeld(less) ? -1 : isHeld(more) ? 1 : 0;
-  }
+  struct Press {
+    RemoteKey key;
+    int framesOffered = 0;
+  };
+
+  int axis(RemoteKey less, RemoteKey more) const;
 
   std::set<RemoteKey> down_;
   std::set<RemoteKey> pressedSinceFrame_;
   std::set<RemoteKey> held_;
-  std::set<RemoteKey> canMove_;
+  std::deque<Press> presses_;
   Milliseconds countdown_{};
 };
 

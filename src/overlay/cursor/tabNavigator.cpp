@@ -71,7 +71,7 @@ void TabNavigator::step(RemoteKeys& keys, bool isCursorShown) {
 }
 
 void TabNavigator::stepOnTabs(RemoteKeys& keys) {
-  if (const int by = keys.takeVertical()) {
+  if (const int by = keys.pressedVertical()) {
     const MenuTabs tabs = blind_.menuTabs();
     const int from = blind_.getCurrentTab().number;
     keys.moved();

@@ -47,19 +47,14 @@ double VenueNavigator::scale() const {
 }
 
 void VenueNavigator::step(RemoteKeys& keys, Milliseconds dt) {
-  if (keys.mayMove()) {
-    const bool mayLeaveBlock = !isStarterPhase(context_.globals.seatsFilled);
-    const int rows = keys.vertical();
-    const int cols = keys.horizontal();
-    if (rows != 0) focus.move({.rows = rows}, scale(), mayLeaveBlock);
-    if (cols != 0) focus.move({.cols = cols}, scale(), mayLeaveBlock);
-    isArrowHeld_ = rows != 0 || cols != 0;
-    if (isArrowHeld_) {
-      keys.moved(heldTime_ >= timeToQuicken ? RemoteKeys::quickInterval
-                                            : RemoteKeys::repeatInterval);
-    }
-  }
-  heldTime_ = isArrowHeld_ ? heldTime_ + dt : 0ms;
+  heldTime_ = keys.isArrowDown() ? heldTime_ + dt : 0ms;
+  const int rows = keys.vertical();
+  const int cols = keys.horizontal();
+  if (!keys.mayMove() || (rows == 0 && cols == 0)) return;
+  const bool mayLeaveBlock = !isStarterPhase(context_.globals.seatsFilled);
+  if (rows != 0) focus.move({.rows = rows}, scale(), mayLeaveBlock);
+  if (cols != 0) focus.move({.cols = cols}, scale(), mayLeaveBlock);
+  keys.moved(heldTime_ >= timeToQuicken ? RemoteKeys::quickInterval : RemoteKeys::repeatInterval);
 }
 
 void VenueNavigator::follow(CursorHand& hand) const {

@@ -38,8 +38,7 @@ private:
   const Context& context_;
   std::vector<std::weak_ptr<Image>> panels_;
   std::vector<std::weak_ptr<Image>> signs_;
-  bool isArrowHeld_ = false;
-  Milliseconds heldTime_{};
+  Milliseconds heldTime_{};  // Of the arrows, without a break.
 };
 
 }  // namespace vantoro
