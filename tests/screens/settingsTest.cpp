@@ -3,6 +3,7 @@
 #include <map>
 
 #include "overlay/overlay.hpp"
+#include "platform/display/scrollView.hpp"
 #include "screens/screens.hpp"
 #include "screens/settings/infoPage.hpp"
 #include "server/server.hpp"
@@ -181,7 +182,33 @@ TEST(SettingsPage, TheCursorLeavesALogOutButtonThatHasGone) {
   EXPECT_TRUE(pointsAt(game, "logOutGameNetwork"));
 }
 
-TEST(SettingsPage, ATelevisionHasFewerItemsAndScrollsThemUnderTheCursor) {
+/// Wholly within the scrolling sheet that holds it.
+testing::AssertionResult isInSight(const Ref<DisplayObject>& item) {
+  const Group* view = item->parent();
+  while (dynamic_cast<const ScrollView*>(view) == nullptr) view = view->parent();
+  const Bounds sheet = view->contentBounds();
+  const Bounds box = item->contentBounds();
+  if (sheet.unitedWith(box) == sheet) return testing::AssertionSuccess();
+  return testing::AssertionFailure()
+         << item->name << " lies out of sight, from " << box.yMin << " to " << box.yMax
+         << " on a sheet from " << sheet.yMin << " to " << sheet.yMax;
+}
+
+/// Moves to each item in turn and back, as the cursor does.
+void walkItems(GameDriver& game, const std::function<void(int)>& atItem) {
+  const int count = static_cast<int>(pageOf(game).getButtons().size());
+  for (int step = 1; step < 2 * count; ++step) {
+    const int index = step <= count ? step : 2 * count - step;
+    bool isDone = false;
+    pageOf(game).scrollInDirection(step <= count ? ScrollDirection::up : ScrollDirection::down,
+                                   index, [&](bool) { isDone = true; });
+    ASSERT_TRUE(game.runUntil([&] { return isDone; }, 300ms));
+    EXPECT_EQ(pageOf(game).getCurrentIndex(), index);
+    atItem(index);
+  }
+}
+
+TEST(SettingsPage, ATelevisionHasFewerItemsAndScrollsOnlyWhatIsOutOfSight) {
   ReadyGame game({.seatsFilled = 12}, {.device = "tv", .prepare = [](FakeServices& fakes) {
                                          fakes.vibrator.available = false;
                                        }});
@@ -189,12 +216,14 @@ TEST(SettingsPage, ATelevisionHasFewerItemsAndScrollsThemUnderTheCursor) {
   ASSERT_THAT(itemNames(game),
               ElementsAre("switch Tutorials:", "switch Sound effects:", "resetGame"));
   const auto items = pageOf(game).getButtons();
-  const double cursorY = items.front()->localToContent().y;
-  bool isDone = false;
-  pageOf(game).scrollInDirection(ScrollDirection::up, 3, [&](bool) { isDone = true; });
-  ASSERT_TRUE(game.runUntil([&] { return isDone; }, 300ms));
-  EXPECT_NEAR(items.back()->localToContent().y, cursorY, 20);
-  EXPECT_EQ(pageOf(game).getCurrentIndex(), 3);
+  walkItems(game, [&](int index) {
+    for (const auto& item : items) EXPECT_TRUE(isInSight(item)) << "on item " << index;
+  });
+
+  pageOf(game).getSubTabButtons().at(1)->firePress();
+  const auto credits = pageOf(game).getButtons();
+  ASSERT_FALSE(std::ranges::all_of(credits, [](const auto& item) { return isInSight(item); }));
+  walkItems(game, [&](int index) { EXPECT_TRUE(isInSight(credits.at(index - 1))); });
 
   pageOf(game).getSubTabButtons().at(2)->firePress();
   EXPECT_EQ(pageOf(game).getCurrentPage(), 3);

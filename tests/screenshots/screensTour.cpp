@@ -39,7 +39,10 @@ TEST_P(Tour, SettingsLoggedInInGerman) {
   ASSERT_TRUE(openTab(game, TabKind::settings));
   shoot("settings-logged-in");
   SettingsScreen& page = game.modules().screens->settingsScreen;
-  page.scrollInDirection(ScrollDirection::up, 9, {});
+  const auto items = page.getButtons();
+  const auto logOut = std::ranges::find(items, "logOutGameNetwork", &DisplayObject::name);
+  ASSERT_NE(logOut, items.end());
+  page.scrollInDirection(ScrollDirection::up, static_cast<int>(logOut - items.begin()) + 1, {});
   ASSERT_TRUE(game.waitFor("logOutGameNetwork"));
   shoot("settings-log-out");
 }

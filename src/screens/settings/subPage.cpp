@@ -8,8 +8,6 @@ namespace vantoro {
 namespace {
 
 constexpr double bottomMargin = 60;
-/// On a television the last item must be able to scroll up to the cursor.
-constexpr double televisionOverrun = 1200;
 constexpr double faceLift = -10;
 constexpr double cornerRadius = 30;
 constexpr double outlineWidth = 8;
@@ -19,20 +17,35 @@ constexpr Milliseconds scrollTime = 200ms;
 
 SubPage::SubPage(const Context& gameContext, Group& parent, const Bounds& box, bool showsScrollBar)
     : context(gameContext),
-      view_(parent.add<ScrollView>(
-          {.scheduler = context.scheduler,
-           .size = box.size(),
-           .position = box.center(),
-           .bottomPadding = bottomMargin + (context.screen.isTV ? televisionOverrun : 0),
-           .showsScrollBar = showsScrollBar})) {}
+      view_(parent.add<ScrollView>({.scheduler = context.scheduler,
+                                    .size = box.size(),
+                                    .position = box.center(),
+                                    .bottomPadding = bottomMargin,
+                                    .showsScrollBar = showsScrollBar})) {}
 
 void SubPage::scrollToItem(int index, std::function<void()> onDone) {
   currentIndex_ = std::clamp(index, 1, static_cast<int>(items_.size()));
-  const DisplayObject& item = *items_[static_cast<std::size_t>(currentIndex_ - 1)];
-  // A tall item stops sooner, so that its top is not cut off.
-  const double top = item.y - item.size().y / 2 - outlineWidth;
-  const double way = std::max(std::min(item.y - items_.front()->y, top), 0.0);
-  view_->scrollTo(-way, scrollTime, std::move(onDone));
+  const auto at = static_cast<std::size_t>(currentIndex_ - 1);
+  // What belongs to the item reaches down to the next one, as the names under a heading do.
+  const double top = boxOf(*items_[at]).yMin - outlineWidth;
+  double end = boxOf(*items_[at]).yMax + outlineWidth;
+  end = std::max(end, at + 1 < items_.size() ? boxOf(*items_[at + 1]).yMin
+                                             : content().localBounds().yMax + outlineWidth);
+
+  // In the frame of the view, whose top is 0. What does not fit shows from its top.
+  const double scale = content().yScale;
+  const double offset = view_->offset();
+  double wanted = offset;
+  if (scale * top + offset < 0 || scale * (end - top) > view_->height) {
+    wanted = -scale * top;
+  } else if (scale * end + offset > view_->height) {
+    wanted = view_->height - scale * end;
+  }
+  view_->scrollTo(std::clamp(wanted, view_->minOffset(), 0.0), scrollTime, std::move(onDone));
+}
+
+Bounds SubPage::boxOf(const DisplayObject& item) {
+  return item.transform()(item.localBounds());
 }
 
 void SubPage::rewind() {

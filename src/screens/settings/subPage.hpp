@@ -25,7 +25,8 @@ public:
   const std::vector<Ref<DisplayObject>>& items() const { return items_; }
   /// The item that the cursor is on, from 1.
   int currentIndex() const { return currentIndex_; }
-  /// Scrolls an item to where the first one lies at the start. `onDone` may be empty.
+  /// Makes it the current item and scrolls it into view, as little as it takes, together with what
+  /// lies between it and the next item. `onDone` may be empty.
   void scrollToItem(int index, std::function<void()> onDone = nullptr);
   void rewind();
 
@@ -57,6 +58,9 @@ protected:
   const Context& context;
 
 private:
+  /// In the frame of content().
+  static Bounds boxOf(const DisplayObject& item);
+
   Owned<ScrollView> view_;
   std::vector<Ref<DisplayObject>> items_;
   int currentIndex_ = 1;
