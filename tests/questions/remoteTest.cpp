@@ -43,6 +43,25 @@ TEST(RemoteQuestion, TheCentreKeyAnswersAndTheCursorReturnsToTheVenue) {
   EXPECT_TRUE(game.runUntil([&] { return openQuestion(game) != nullptr; }, 2s));
 }
 
+TEST(RemoteQuestion, TheChosenAnswerSwellsWithinTheScreen) {
+  ReadyGame game({}, {.device = "tv"});
+  ASSERT_TRUE(openSeat(game, 2));
+  ASSERT_TRUE(waitForCountdown(game));
+  const auto plate = game.find("answer2");
+  ASSERT_TRUE(plate);
+  const double width = plate->contentBounds().width();
+  moveToAnswer(game, 2);
+  pressKeys(game, {"center"});
+  Bounds swollen = plate->contentBounds();
+  for (int frame = 0; frame < 60; ++frame) {
+    game.step();
+    swollen = swollen.unitedWith(plate->contentBounds());
+  }
+  EXPECT_GT(swollen.width(), 1.02 * width);
+  const Bounds screen = game.visibleBounds();
+  EXPECT_EQ(screen.unitedWith(swollen), screen) << swollen.xMax << " beyond " << screen.xMax;
+}
+
 TEST(RemoteQuestion, AHintNeedsARunningCountdown) {
   ReadyGame game({.seatsFilled = 20}, {.device = "tv"});
   const int& fiftyFifties = game.player().consumableData.fiftyfifties;

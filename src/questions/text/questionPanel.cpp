@@ -26,6 +26,8 @@ constexpr double textShadowDrop = 8;
 constexpr int pulseCount = 3;
 constexpr Vec2 touchPulse{1.01, 1.05};
 constexpr double remotePulse = 1.15;
+/// Between a swollen answer and the edge of the screen, which it must not pass.
+constexpr double pulseEdgeMargin = 12;
 
 Ref<ShadowText> addText(const Context& context, Group& parent, const std::string& text,
                         double fontSize) {
@@ -124,10 +126,22 @@ void QuestionPanel::fadeAnswer(int number, double opacity) {
   answer.fade = scope_.transition(answer.plate.group, {.alpha = opacity, .time = answerFadeTime});
 }
 
+double QuestionPanel::roomToSwell(const Plate& plate, double most) const {
+  const Bounds face = plate.face->contentBounds();
+  const Bounds screen = context_.screen.bounds();
+  const Vec2 middle = face.center();
+  const Vec2 half = face.size() / 2;
+  const double across = std::min(middle.x - screen.xMin, screen.xMax - middle.x) - pulseEdgeMargin;
+  const double down = std::min(middle.y - screen.yMin, screen.yMax - middle.y) - pulseEdgeMargin;
+  return std::clamp(std::min(across / half.x, down / half.y), 1.0, most);
+}
+
 void QuestionPanel::pulse(int number, QuestionControl control) {
   const Answer& answer = answers_[number];
+  // The answers of a television reach almost to the edges of the screen.
+  const double remoteScale = roomToSwell(answer.plate, remotePulse);
   const Vec2 swollen =
-      control == QuestionControl::remote ? Vec2(remotePulse, remotePulse) : touchPulse;
+      control == QuestionControl::remote ? Vec2(remoteScale, remoteScale) : touchPulse;
   const Milliseconds step = QuestionRules::judgeDelay / (2 * pulseCount);
   answer.plate.group->toFront();
   for (int index = 0; index < 2 * pulseCount; ++index) {

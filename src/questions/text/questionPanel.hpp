@@ -46,6 +46,8 @@ private:
   };
 
   static void placeMark(Answer& answer);
+  /// How far the plate may swell about its middle and stay on the screen, at most `most`.
+  double roomToSwell(const Plate& plate, double most) const;
 
   const Context& context_;
   Plate card_;
