@@ -4,6 +4,7 @@
 
 #include "ads/ads.hpp"
 #include "app/modules/modules.hpp"
+#include "overlay/cursor/venueFocus.hpp"
 #include "overlay/overlay.hpp"
 #include "platform/core/random.hpp"
 #include "progression/progression.hpp"
@@ -93,6 +94,20 @@ TEST(Television, QuickPressesAreNeverLost) {
   // The seat marked 1, in the corner: the last row has stopped the third down.
   const SeatRecord& seat = game.player().seating.seat(*game.cursor().getCurrentSeat());
   EXPECT_EQ(seat.sectionNumber, 1);
+}
+
+TEST(Television, TheZoomOutHintLeavesTheBlockUnderTheCursorInSight) {
+  Television game;
+  // Its name and unlock count lie below the top row.
+  game.cursor().forceSeatPosition(5, 1, 4);
+  game.run(2s);
+  ASSERT_GT(game.zoom(), VenueFocus::closeUpScale);
+  const auto hint = game.find("Zoom Out");
+  ASSERT_TRUE(hint && hint->isShown());
+  const auto labels = game.findAll("unlockLabel");
+  ASSERT_FALSE(labels.empty());
+  for (const auto& label : labels)
+    EXPECT_FALSE(hint->parent()->contentBounds().overlaps(label->contentBounds()));
 }
 
 TEST(Television, TheFlagsAreARow) {

@@ -103,6 +103,10 @@ TEST_P(Tour, Cursor) {
   pressKeys(game, {"down", "down", "down"});
   game.run(1s);
   shoot("cursor-seats");
+  // The top row of a locked block, whose name and unlock count lie below it.
+  game.modules().overlay->mouseCursor.forceSeatPosition(5, 1, 4);
+  game.run(2s);
+  shoot("cursor-locked-block");
   pressKeys(game, {"back"});
   game.run(2s);
   shoot("cursor-blocks");
@@ -124,6 +128,10 @@ TEST_P(Tour, CursorInAQuestion) {
   game.run(11s);
   pressKeys(game, {"down", "down"});
   shoot("cursor-hint");
+  pressKeys(game, {"up", "right"});
+  game.press("center");
+  game.run(150ms);
+  shoot("cursor-chosen-answer");
 }
 
 }  // namespace

@@ -72,12 +72,14 @@ void KeyHints::layOut() {
   const Vec2 inset = screen.isAndroidTVBuild ? screen.size() * overscan : Vec2();
   const double foot = screen.maxVisY - inset.y - 0.6 * iconSide;
   const double menuWidth = menu_->size().x;
-  zoomOut_->setPosition({screen.centerX - inset.x - zoomOut_->size().x / 2, foot});
   // By its right end, so that its icon is clear of the lowered blind's last button.
   menu_->setPosition(
       {screen.maxVisX - 0.1 * inset.x - edgeMargin - menu_->localBounds().xMax, foot});
   back_->setPosition({menu_->x + 0.39 * menuWidth, foot - inset.y - iconSide - gap});
   select_->setPosition({back_->x, back_->y - inset.y - 1.2 * iconSide - gap});
+  // What the back key does has one place, in the corner: the middle of the foot is where the
+  // camera brings what lies below the seat in focus, such as a block's name and unlock count.
+  zoomOut_->setPosition(back_->position());
 }
 
 void KeyHints::hide() {

@@ -6,7 +6,9 @@ namespace vantoro {
 
 struct Context;
 
-/// The legends at the foot of a television's screen that say which key does what.
+/// The legends at the foot of a television's screen that say which key does what. They stand in
+/// the bottom right corner, clear of the seat in focus; the back key's says "Zoom Out" in a
+/// close-up of the venue and "Back / Cancel" in the menu.
 class KeyHints {
 public:
   struct Situation {
