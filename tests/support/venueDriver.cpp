@@ -119,7 +119,8 @@ Vec2 seatOnScreen(GameDriver& game, int seat) {
 }
 
 testing::AssertionResult bringIntoView(GameDriver& game, int seat) {
-  constexpr double margin = 250;  // Clear of the notification bubbles too.
+  // Clear of the notification bubbles too, when an achievement's nudges itself in.
+  constexpr double margin = 300;
   for (int move = 0; move < 60; ++move) {
     if (auto ready = waitForSeats(game); !ready) return ready;
 
