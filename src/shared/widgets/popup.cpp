@@ -150,7 +150,7 @@ void Popup::slideIn() {
   if (state_ != State::slidingIn) return;
 
   // The slide is a value animation, so that it still ends when the pop-up's parent is removed.
-  content_->x = -context_.screen.W;
+  content_->x = options_.entersFromRight ? context_.screen.W : -context_.screen.W;
   slide_.cancel();
   slide_ = scope_.animate(content_->x, 0, [this](double x) { content_->x = x; },
                           {.time = context_.globals.popupTransOnTime,

@@ -33,8 +33,9 @@ public:
     Ref<Group> parent;  ///< By default the stage's root.
     double dim = 0;     ///< The opacity of the black backdrop; at 0 it only blocks touches.
     Milliseconds dimTime{};
-    bool dimLeavesFirst = false;  ///< It clears as the slide-out starts, not when that ends.
-    bool dimFadesOut = false;     ///< It clears little by little during the slide-out.
+    bool dimLeavesFirst = false;   ///< It clears as the slide-out starts, not when that ends.
+    bool dimFadesOut = false;      ///< It clears little by little during the slide-out.
+    bool entersFromRight = false;  ///< For one that joins something come in from the left.
     BackSlot backSlot = BackSlot::pressPopupBackKey;
     OnTurn onTurn = OnTurn::rebuild;
     bool soundOnOpen = true;
