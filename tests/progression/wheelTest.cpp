@@ -2,6 +2,7 @@
 
 #include "progression/rewardsGame.hpp"
 #include "shared/state/backKey.hpp"
+#include "support/remoteDriver.hpp"
 
 namespace vantoro {
 namespace {
@@ -61,8 +62,13 @@ TEST(Wheel, PaysTheWedgeUnderThePointerOnceHoweverItIsLeft) {
       game.restart();
       ASSERT_TRUE(waitForVenue(game));
     } else {
-      game.tap(game.besidePanel());
-      game.tap(game.besidePanel());
+      // Its close button or the screen beside it; what follows in the slide-out does nothing.
+      game.run(1s);
+      const Ref<DisplayObject> cross = game.find("cross");
+      ASSERT_TRUE(cross) << "the result has a close button";
+      std::array taps{cross->localToContent(), game.besidePanel()};
+      if (round % 4 == 3) std::swap(taps[0], taps[1]);
+      for (const Vec2 tap : taps) game.tap(tap);
       game.context().backKey.press();
       game.run(1s);
     }
@@ -104,6 +110,8 @@ TEST(Wheel, IsSpunAndClosedByRemoteControl) {
   game.press("center");
   ASSERT_TRUE(game.waitFor("wheelResult"));
   const Holdings expected = promised(game, before);
+  game.run(1s);
+  EXPECT_TRUE(pointsAt(game, game.find("cross")));
   game.press("center");
   game.run(10s);
   EXPECT_EQ(holdings(game), expected);

@@ -90,6 +90,7 @@ TEST_P(Tour, Rewards) {
   const Vec2 hub = game.find("wheelDisc")->localToContent();
   game.drag(hub + Vec2{600, -400}, hub + Vec2{600, 400}, 150ms);
   ASSERT_TRUE(game.waitFor("wheelResult"));
+  game.run(1s);
   shoot("wheel-result");
   game.press("back");
   game.run(2500ms);

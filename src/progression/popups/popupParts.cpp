@@ -37,12 +37,16 @@ void addDivider(const Context& context, Group& parent, double panelWidth, double
                     .color = context.images.secondaryColor});
 }
 
+Vec2 panelButtonSize(double panelWidth) {
+  return Vec2{0.32, 0.13} * panelWidth;
+}
+
 Ref<Group> addPanelButton(const Context& context, Group& parent, PanelButton kind,
                           double panelWidth, Vec2 position) {
   const char* name = kind == PanelButton::tick ? "tick" : "cross";
   return newPopupButton(
       context, parent,
-      {.position = position, .size = Vec2{0.32, 0.13} * panelWidth, .icon = name, .name = name});
+      {.position = position, .size = panelButtonSize(panelWidth), .icon = name, .name = name});
 }
 
 std::optional<std::string> findPhoto(const Context& context, const std::string& socialID) {

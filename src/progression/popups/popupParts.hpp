@@ -37,6 +37,7 @@ void addLockedTitle(const Context& context, Group& parent, double fontSize, doub
 void addDivider(const Context& context, Group& parent, double panelWidth, double y);
 
 enum class PanelButton { tick, cross };
+Vec2 panelButtonSize(double panelWidth);
 /// Named "tick" or "cross".
 Ref<Group> addPanelButton(const Context& context, Group& parent, PanelButton kind,
                           double panelWidth, Vec2 position);

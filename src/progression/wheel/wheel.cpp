@@ -15,7 +15,6 @@
 #include "shared/device/gameClock.hpp"
 #include "shared/effects/bgFilter.hpp"
 #include "shared/net/analytics.hpp"
-#include "shared/state/backKey.hpp"
 #include "shared/state/cursorLink.hpp"
 #include "shared/widgets/view.hpp"
 
@@ -38,7 +37,6 @@ struct Wheel::Showing {
   int wedge = 0;  ///< Under the pointer at the last click.
   std::optional<Playback> click;
   Task stepping;
-  bool isClosing = false;
 };
 
 Wheel::Wheel(const Context& context, Player& player, MenuOverlay& menuOverlay, BonusItem& bonusItem,
@@ -76,7 +74,6 @@ void Wheel::dismiss() {
   creditOutstanding();
   showing_.reset();
   context_.globals.wheelExists = false;
-  context_.backKey.backButtonFunction.release(this);
   context_.bgFilter.finish(BgFilter::Requester::wheel);
   context_.cursor.setMiscOptions(std::nullopt);
   bonusItem_.resumeTimers();
@@ -176,19 +173,15 @@ void Wheel::award(int wedge) {
   creditsToPay_ = prize.credits;
   if (prize.credits == 0) handOver(0);
 
-  const auto dismissResult = scope_.guard([this] { close(); });
-  showing_->view.showResult(resultMessage(prize, context_.phrases), dismissResult);
-  context_.backKey.backButtonFunction.set(dismissResult, this);
-  context_.cursor.setMiscOptions(MiscOptions{.centerPress = dismissResult, .overRideAlpha = true});
+  showing_->view.showResult(resultMessage(prize, context_.phrases),
+                            scope_.guard([this] { close(); }), scope_.guard([this] { finish(); }));
 }
 
+// The press that closed the result has given its feedback.
 void Wheel::close() {
-  if (std::exchange(showing_->isClosing, true)) return;
   markDone();
-  context_.backKey.backButtonFunction.release(this);
-  context_.sound.play(Sfx::UIPress);
   context_.bgFilter.finish(BgFilter::Requester::wheel);
-  showing_->view.slideOut([this] { finish(); });
+  showing_->view.slideOut();
 }
 
 void Wheel::finish() {

@@ -8,6 +8,7 @@
 #include "progression/wheel/wheelMotion.hpp"
 #include "progression/wheel/wheelPrizes.hpp"
 #include "shared/state/gameGroups.hpp"
+#include "shared/widgets/popupBGClass.hpp"
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {
@@ -18,6 +19,9 @@ constexpr Vec2 logoSize{480, 457.5};
 constexpr double hubRadius = 320;
 constexpr double resultFontSize = 110;
 constexpr double resultMargin = 40;
+constexpr double resultPadding = 10 * layoutUnit;
+constexpr double resultGap = 8 * layoutUnit;  ///< Between the message and the close button.
+constexpr double resultDim = 0.4;
 /// Tints the still, so that the wheel stands out from it.
 constexpr Color houseLightsDown = Color::grey(0.6);
 
@@ -36,10 +40,19 @@ std::string wedgePicture(const Context& context, const WheelPrize& prize) {
   return file(hasOwn ? prize.pictureEditionPicture : prize.picture);
 }
 
+/// As wide as the screen held upright allows beside its edges, and a little under a third as high.
+Vec2 resultSize(const Context& context) {
+  const Globals& globals = context.globals;
+  return {0.8 * globals.CWp - 0.03 * context.screen.W, 0.8 * globals.CHp / 2.7};
+}
+
 }  // namespace
 
 WheelView::WheelView(const Context& context, double scale)
-    : context_(context), diameter_(2 * frameSize.x * scale), scope_(context.scheduler) {
+    : context_(context),
+      diameter_(2 * frameSize.x * scale),
+      result_(context),
+      scope_(context.scheduler) {
   root_ = context.stage.root().add<Group>({.name = "wheel"});
   takeStill();
   scope_.transition(still_, {.color = houseLightsDown, .time = context.globals.popupTransOnTime});
@@ -73,33 +86,39 @@ void WheelView::turnTo(double rotation) const {
   disc_->rotation = hub_->rotation = rotation;
 }
 
-void WheelView::showResult(std::string message, std::function<void()> onDismissed) {
+void WheelView::showResult(std::string message, std::function<void()> onClosing,
+                           std::function<void()> onGone) {
   message_ = std::move(message);
-  dimmer_ = root_->add<Rect>({.color = Color::black(0.4)});
-  dimmer_->alpha = 0;
-  dimmer_->isHitTestable = true;
-  onPress(*dimmer_, std::move(onDismissed));
-  scope_.transition(dimmer_, {.alpha = 1, .time = 500ms});
-
-  result_ = root_->add<Group>({.position = {context_.screen.W, 0}, .name = "wheelResult"});
-  layOutResult();
-  scope_.transition(result_, {.x = 0,
-                              .time = context_.globals.popupTransOnTime,
-                              .easing = context_.globals.popupTransOnEasing});
+  const auto pressBeside = [this] {
+    buttonPress(context_);
+    result_.close();
+  };
+  result_.open({.name = "wheelResult",
+                .parent = root_.ref(),
+                .dim = resultDim,
+                .dimTime = 500ms,
+                .dimFadesOut = true,
+                .entersFromRight = true,
+                .backSlot = Popup::BackSlot::backButtonFunction,
+                // The wheel moves a frame after a turn, and the result with it (refit).
+                .onTurn = Popup::OnTurn::nothing,
+                .soundOnOpen = false,
+                .soundOnClose = false,
+                .layOut = [this](Group& content) { layOutResult(content); },
+                .onBack = pressBeside,
+                .onBackdrop = pressBeside,
+                .onClosing = std::move(onClosing),
+                .onClosed = std::move(onGone)});
 }
 
-void WheelView::slideOut(std::function<void()> onGone) {
+void WheelView::slideOut() {
   isLeaving_ = true;
-  Tween slide{.x = context_.screen.W,
-              .time = context_.globals.popupTransOffTime,
-              .easing = context_.globals.popupTransOffEasing};
-  scope_.transition(still_, {.color = Color::white(), .time = slide.time});
-  scope_.transition(dimmer_, {.alpha = 0, .time = slide.time});
-  if (result_) result_->cancelTransitions();
-  scope_.transition(result_, slide);
-  slide.x = wheel_->x - context_.screen.W;
-  slide.onComplete = std::move(onGone);
-  scope_.transition(wheel_, std::move(slide));
+  result_.close();
+  const Milliseconds time = context_.globals.popupTransOffTime;
+  scope_.transition(still_, {.color = Color::white(), .time = time});
+  scope_.transition(wheel_, {.x = wheel_->x - context_.screen.W,
+                             .time = time,
+                             .easing = context_.globals.popupTransOffEasing});
 }
 
 void WheelView::addWheel(double scale) {
@@ -150,7 +169,7 @@ void WheelView::refit() {
   if (isLeaving_) return;
   wheel_->cancelTransitions();
   wheel_->setPosition(restingPlace());
-  if (result_) layOutResult();
+  result_.rebuild();
 }
 
 // The centre stands on the left edge or, where the screen is wide enough, a little way in.
@@ -159,12 +178,21 @@ Vec2 WheelView::restingPlace() const {
   return {screen.minVisX + std::max(0.0, (screen.W - diameter_) / 2), screen.centerY};
 }
 
-void WheelView::layOutResult() {
+void WheelView::layOutResult(Group& content) {
   const VisibleArea& screen = context_.screen;
-  cover(*dimmer_, screen);
-  result_->removeChildren();
+  // As big as the buttons of the other pop-ups, whose panels are `popupSize` wide.
+  const double buttonsPanel = context_.globals.popupSize;
+  const Vec2 button = panelButtonSize(buttonsPanel);
+  const Vec2 least = resultSize(context_);
+  // Measured first, as the box is sized to hold it; it is brought to the front of the box below.
+  auto label = addLabel(content, {.text = message_,
+                                  .font = context_.images.fontsRaw.OSReg,
+                                  .size = resultFontSize,
+                                  .wrapWidth = 0.9 * least.x});
+  // A longer message in another language makes the box taller rather than run over its button.
+  const double contentHeight = label->size().y + resultGap + button.y;
+  const Vec2 size{least.x, std::max(least.y, contentHeight + 2 * resultPadding)};
 
-  const Vec2 size{0.8 * context_.globals.CWp - 0.03 * screen.W, 0.8 * context_.globals.CHp / 2.7};
   const double besideWheel = std::min((restingPlace().x + diameter_ / 2 + screen.maxVisX) / 2,
                                       screen.maxVisX - resultMargin - size.x / 2);
   // Beside or below the winning wedge, which stays in sight.
@@ -172,20 +200,17 @@ void WheelView::layOutResult() {
       std::min(screen.centerY + frameSize.y / 2, screen.maxVisY - resultMargin - size.y);
   const Vec2 centre = screen.isLandscape() ? Vec2{besideWheel, screen.centerY}
                                            : Vec2{screen.centerX, belowWedge + size.y / 2};
-  const Vec2 face = centre - Vec2{0, 15};
-  const double corner = 0.01 * screen.W;
-  const Color color = context_.images.logoColor;
-  result_->add<Rect>(
-      {.size = size, .position = centre, .color = Color::black(0.3), .cornerRadius = corner});
-  result_->add<Rect>({.size = size,
-                      .position = face,
-                      .cornerRadius = corner,
-                      .fill = Gradient{color, color.shaded(0.5)}});
-  addLabel(*result_, {.text = message_,
-                      .font = context_.images.fontsRaw.OSReg,
-                      .size = resultFontSize,
-                      .position = centre,
-                      .wrapWidth = 0.9 * size.x});
+  const PopupBGClass background(context_, content, {.size = size, .position = centre});
+  // Like the dimmed screen around it, the box closes at a press.
+  result_.closeOnPress(*background.panel);
+  label->toFront();
+
+  const double top = centre.y - contentHeight / 2;
+  label->setPosition({centre.x, top + label->size().y / 2});
+  const auto close = addPanelButton(context_, content, PanelButton::cross, buttonsPanel,
+                                    {centre.x, top + contentHeight - button.y / 2});
+  result_.closeOnPress(*close);
+  result_.setMiscOptions({.buttons = {close}});
 }
 
 }  // namespace vantoro

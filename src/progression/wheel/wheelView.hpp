@@ -5,6 +5,7 @@
 
 #include "platform/display/group.hpp"
 #include "platform/display/scope.hpp"
+#include "shared/widgets/popup.hpp"
 
 namespace vantoro {
 
@@ -23,9 +24,13 @@ public:
   Vec2 fromCentre(Vec2 screenPoint) const { return wheel_->contentToLocal(screenPoint); }
 
   void turnTo(double rotation) const;
-  /// `onDismissed` hears a press anywhere on the screen.
-  void showResult(std::string message, std::function<void()> onDismissed);
-  void slideOut(std::function<void()> onGone);
+  /// As a pop-up, which a press anywhere, the back key or the remote's press on its close button
+  /// closes. `onClosing` hears that it has begun to slide out, and `onGone` that it has gone with
+  /// the wheel.
+  void showResult(std::string message, std::function<void()> onClosing,
+                  std::function<void()> onGone);
+  /// The wheel and its result, which ends as the result's slide does.
+  void slideOut();
 
 private:
   void addWheel(double scale);
@@ -33,7 +38,7 @@ private:
   void hideVenue(bool isHidden);
   void refit();
   Vec2 restingPlace() const;
-  void layOutResult();
+  void layOutResult(Group& content);
 
   const Context& context_;
   double diameter_;
@@ -47,8 +52,7 @@ private:
   Ref<Group> disc_;
   Ref<Group> hub_;
   Ref<DisplayObject> dragCircle_;
-  Ref<Rect> dimmer_;
-  Ref<Group> result_;
+  Popup result_;
   Task refitting_;
   Scope scope_;
 };
