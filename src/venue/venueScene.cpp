@@ -131,7 +131,7 @@ void VenueScene::runCreateStage(int stage) {
     case 2:
       if (game_.context.screen.isTV) {
         const Camera& camera = theatre.camera.model();
-        theatre.camera.jumpTo(camera.blockOneFraming(camera.zoomLimits().closeUp));
+        theatre.camera.jumpTo(camera.blockOneFraming());
       }
       break;
     case 3: theatre.buildSeats(); break;
@@ -230,13 +230,14 @@ void VenueScene::placeCamera() {
   if (game_.context.globals.isFirstStartup) {
     welcome.setLevelPosition();
   } else if (camera.isStarter()) {
-    theatre.camera.jumpTo({camera.pose.position, camera.zoomLimits().closeUp});
+    theatre.camera.jumpTo({camera.pose.position, camera.blockOneFraming().scale});
   }
 }
 
 void VenueScene::gameUpdate(const FrameEvent& frame) {
   if (game_.context.globals.isFirstStartup) return;
 
+  remote.frameFocusedBlock();
   theatre.update(frame.delta);
   game_.questions.questionPopup().update(frame.delta);
   offerGetZB();

@@ -18,7 +18,7 @@ void lookAt(GameDriver& game, int seatNumber) {
   ASSERT_TRUE(waitForSeats(game));
   const SeatRecord& seat = game.player().seating.seat(seatNumber);
   CameraRig& camera = venueScene(game).theatre.camera;
-  camera.jumpTo(camera.model().closeUpOn(seat.point));
+  camera.jumpTo(camera.model().closeUpOf(seat.blockNumber));
   game.modules().overlay->mouseCursor.forceSeatPosition(seat.blockNumber, seat.row, seat.col);
   game.run(700ms);
 }

@@ -1,5 +1,6 @@
 #include "support/venueDriver.hpp"
 
+#include "overlay/base/blindLayout.hpp"
 #include "overlay/overlay.hpp"
 #include "player/player.hpp"
 #include "shared/state/backKey.hpp"
@@ -116,6 +117,28 @@ testing::AssertionResult waitForSeats(GameDriver& game) {
 
 Vec2 seatOnScreen(GameDriver& game, int seat) {
   return venueScene(game).theatre.groupGame->localToContent(game.player().seating.seat(seat).point);
+}
+
+testing::AssertionResult showsWholeBlock(GameDriver& game, int block) {
+  const Bounds screen = game.visibleBounds();
+  const double barFoot =
+      BlindLayout(game->stage.metrics(), game.globals().isSmallDevice).raisedFoot();
+  for (const SeatRecord& seat : game.player().seating.seatsOfBlock(block)) {
+    const Image& chair = *venueScene(game).theatre.seats.chair(seat.number);
+    const Bounds box = chair.contentBounds();
+    const Bounds part = chair.region() ? chair.region()->target : Bounds{0, 0, 1, 1};
+    const Bounds drawn{box.xMin + part.xMin * box.width(), box.yMin + part.yMin * box.height(),
+                       box.xMin + part.xMax * box.width(), box.yMin + part.yMax * box.height()};
+    if (drawn.xMin < screen.xMin || drawn.xMax > screen.xMax || drawn.yMin < barFoot ||
+        drawn.yMax > screen.yMax) {
+      return testing::AssertionFailure()
+             << "Seat " << seat.number << " of block " << block << " is drawn at (" << drawn.xMin
+             << ", " << drawn.yMin << ") to (" << drawn.xMax << ", " << drawn.yMax
+             << "), and the screen below the bar runs from (" << screen.xMin << ", " << barFoot
+             << ") to (" << screen.xMax << ", " << screen.yMax << ")";
+    }
+  }
+  return testing::AssertionSuccess();
 }
 
 testing::AssertionResult bringIntoView(GameDriver& game, int seat) {

@@ -36,6 +36,9 @@ testing::AssertionResult waitForSeats(GameDriver& game);
 /// Where the seat is drawn now, on the screen or off it.
 Vec2 seatOnScreen(GameDriver& game, int seat);
 
+/// Every chair of the block, as far as its picture draws, lies on the screen and below the top bar.
+testing::AssertionResult showsWholeBlock(GameDriver& game, int block);
+
 /// Waits for the seats, then drags and zooms until this one is in close-up and clear of the edges.
 testing::AssertionResult bringIntoView(GameDriver& game, int seat);
 

@@ -6,10 +6,11 @@
 namespace vantoro {
 namespace {
 
-constexpr Camera::Level level{
-    .size = {8192, 6400}, .block1Center = {4096, 5137}, .block1Span = {450, 675}};
+const Camera::Level level{.size = {8192, 6400},
+                          .block1Span = {450, 675},
+                          .blocks = {Bounds::around({4096, 5137}, {600, 900})}};
 constexpr CameraScreen upright{.visible = {0, 0, 1600, 2560}, .menuHeight = 340};
-constexpr CameraScreen wide{.visible = {-450, 0, 3010, 1600}, .menuHeight = 340};
+constexpr CameraScreen wide{.visible = {-450, 0, 3010, 1600}, .menuHeight = 340, .barFoot = 400};
 
 class CameraTest : public testing::Test {
 protected:
@@ -139,11 +140,19 @@ TEST_F(CameraTest, ADoubleTapTogglesBetweenTheCloseUpOfItsPointAndTheOverview) {
   EXPECT_DOUBLE_EQ(camera.pose.scale, 2.08);
   EXPECT_NEAR((camera.pose.toContent(point) - camera.focus()).length(), 0, 1e-6);
   EXPECT_EQ(camera.doubleTapTarget({}).scale, 0.7);
+
+  // A block that the screen holds only from further out comes back out from its close-up too.
+  camera.setScreen(wide);
+  camera.pose = camera.doubleTapTarget({});
+  camera.pose = camera.doubleTapTarget({300, 700}, 1);
+  EXPECT_EQ(camera.pose.scale, camera.closeUpOf(1).scale);
+  EXPECT_LT(camera.pose.scale, 2.08 - 0.5);
+  EXPECT_EQ(camera.doubleTapTarget({300, 700}, 1).scale, 0.7);
 }
 
 TEST_F(CameraTest, ANewPlayerIsTetheredToBlockOne) {
   camera.setStarterPhase(true);
-  const CameraPose home = camera.blockOneFraming(2.08);
+  const CameraPose home = camera.blockOneFraming();
   camera.pose = home;
 
   const Vec2 finger = drag({30, 0}, 200);

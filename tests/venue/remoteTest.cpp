@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "overlay/cursor/venueFocus.hpp"
 #include "overlay/overlay.hpp"
 #include "player/shell.hpp"
 #include "progression/progression.hpp"
@@ -55,10 +56,17 @@ TEST(VenueRemote, TheTenthSeatZoomsOutAndTheKeysGoFromBlockToSeatAndBack) {
   game.run(5s);
   EXPECT_DOUBLE_EQ(scaleOf(game), Camera::doubleTapZoomOutScale);
 
-  const int seat = focusedSeat(game).number;
+  // Zoomed in, the block stays whole and still while the cursor goes from seat to seat.
+  const int block = focusedSeat(game).blockNumber;
   pressAndWait(game, "center");
-  EXPECT_DOUBLE_EQ(scaleOf(game), 2.08);
-  EXPECT_TRUE(game.visibleBounds().contains(seatOnScreen(game, seat)));
+  EXPECT_GT(scaleOf(game), VenueFocus::closeUpScale);
+  EXPECT_TRUE(showsWholeBlock(game, block));
+  const Vec2 view = venueScene(game).theatre.groupGame->position();
+  for (const char* key : {"right", "down", "left"}) {
+    pressAndWait(game, key);
+    EXPECT_EQ(focusedSeat(game).blockNumber, block);
+    EXPECT_LT((venueScene(game).theatre.groupGame->position() - view).length(), 1) << key;
+  }
   pressAndWait(game, "back");
   EXPECT_DOUBLE_EQ(scaleOf(game), Camera::doubleTapZoomOutScale);
   EXPECT_EQ(game.alertText(), "");

@@ -127,7 +127,7 @@ TEST(Venue, TheTenthSeatOpensTheHouse) {
   // From afar a tap picks a block, and a locked one says what it takes.
   game.tap(seatOnScreen(game, 70));
   game.run(2s);
-  EXPECT_DOUBLE_EQ(scaleOf(game), 2.08);
+  EXPECT_TRUE(showsWholeBlock(game, game.player().seating.seat(70).blockNumber));
   EXPECT_TRUE(game.globals().unlockPopupExists);
   game.press("back");
   game.run(1s);
@@ -204,6 +204,44 @@ TEST(Venue, WithoutQuestionsThereIsNoWinAndNoSeatOpens) {
   EXPECT_FALSE(game.globals().hasShownWinScreen);
   ASSERT_TRUE(tapSeat(game, 1));
   EXPECT_THAT(game.alertText(), testing::StartsWith("No question assigned!"));
+}
+
+TEST(Venue, EveryBlockShowsWholeInItsCloseUpOnEveryScreen) {
+  struct Screen {
+    const char* device;
+    Vec2 window;
+  };
+  for (const auto& [device, window] : {Screen{"tablet", {720, 1152}}, Screen{"tablet", {1280, 720}},
+                                       Screen{"phone", {450, 800}}, Screen{"tv", {1280, 720}}}) {
+    SCOPED_TRACE(testing::Message() << device << " " << window.x << "x" << window.y);
+    ReadyGame game({.seatsFilled = 40}, {.device = device, .window = window});
+    VenueScene& venue = venueScene(game);
+    const SeatingPlan& plan = game.player().seating;
+    for (const int block : plan.editPolyTable().numbers()) {
+      // The cursor of a television goes with the camera.
+      const SeatRecord& seat = plan.seatsOfBlock(block).front();
+      game.modules().overlay->mouseCursor.forceSeatPosition(block, seat.row, seat.col);
+      venue.visits.zoomToBlock(block, false, {});
+      game.run(1s);
+      EXPECT_TRUE(showsWholeBlock(game, block));
+      EXPECT_FALSE(venue.theatre.camera.model().isZoomedOut());
+    }
+  }
+}
+
+TEST(Venue, ACloseUpIsMadeAgainWhenTheScreenTurns) {
+  for (const int seatsFilled : {0, 40}) {
+    ReadyGame game({.seatsFilled = seatsFilled}, {.device = "phone", .window = Vec2{450, 800}});
+    const int block = seatsFilled == 0 ? 1 : 2;
+    if (seatsFilled > 0) venueScene(game).visits.zoomToBlock(block, false, {});
+    game.run(1s);
+    ASSERT_TRUE(showsWholeBlock(game, block));
+    for (const Vec2 window : {Vec2{800, 450}, Vec2{450, 800}}) {
+      game.resize(window);
+      game.run(1s);
+      EXPECT_TRUE(showsWholeBlock(game, block)) << window.x << "x" << window.y;
+    }
+  }
 }
 
 TEST(Venue, ItSurvivesTurnsDuringARebuildAndLeavesNothingBehind) {

@@ -82,6 +82,11 @@ bool BlindLayout::isOnBar(Vec2 point) const {
   return bar.contains(point) && point.y <= foot;
 }
 
+double BlindLayout::raisedFoot() const {
+  const BarBands& bands = isSmall ? chunkyBands : slimBands;
+  return raisedY + bar.yMin + bands.pullFoot * bar.height();
+}
+
 Vec2 BlindLayout::badgeCenter() const {
   return {right() - barOverhang - badgeSize() / 2 + (isSmall ? unit : 0), badgeY};
 }

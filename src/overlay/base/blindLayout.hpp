@@ -42,6 +42,8 @@ struct BlindLayout {
   /// Whether a point lies on what the bar's picture draws, and not on the clear foot below the
   /// swags, through which the seats show.
   bool isOnBar(Vec2 point) const;
+  /// How far down the screen the raised bar draws: to the foot of its pull.
+  double raisedFoot() const;
   double right() const { return origin.x + size.x; }
   double badgeSize() const { return 0.8 * badgeScale; }
   Vec2 badgeCenter() const;

@@ -106,6 +106,10 @@ bool MouseCursor::isSteeringVenue() const {
          !isKeptOut();
 }
 
+bool MouseCursor::isFollowingVenue() const {
+  return isSteeringVenue() && !cursor_->modes.isSettling();
+}
+
 // ---- Pop-ups ----
 
 void MouseCursor::setMiscOptions(std::optional<MiscOptions> options) {
@@ -145,6 +149,10 @@ void MouseCursor::backToGame() {
 
 std::optional<int> MouseCursor::getCurrentSeat() const {
   return isInVenue() ? std::optional(cursor_->venue->focus.seat()) : std::nullopt;
+}
+
+std::optional<int> MouseCursor::getFramedSeat() const {
+  return isFollowingVenue() ? cursor_->venue->framedSeat() : std::nullopt;
 }
 
 void MouseCursor::forceSeatPosition(int block, int row, int col) {
@@ -275,7 +283,7 @@ void MouseCursor::navigate(Milliseconds dt) {
 void MouseCursor::moveHand() {
   const Context& context = game_.context;
   if (context.spinner.isActive() && !context.globals.showingFlags) return;
-  if (isSteeringVenue() && !cursor_->modes.isSettling()) {
+  if (isFollowingVenue()) {
     cursor_->venue->follow(cursor_->hand);
   } else {
     cursor_->hand.glide();

@@ -61,6 +61,9 @@ public:
   /// The number of the seat that it is on, and of the one that it was on when last removed.
   std::optional<int> getCurrentSeat() const;
   std::optional<int> getLastSeat() const { return lastSeat_; }
+  /// The seat whose block the venue is to keep in its close-up: the focused one, while the cursor
+  /// steers the venue and it is zoomed in. The cursor then moves only its hand.
+  std::optional<int> getFramedSeat() const;
   void forceSeatPosition(int block, int row, int col);
   /// Where a new player starts.
   void forceFirstSeat() { forceSeatPosition(1, 3, 2); }
@@ -97,6 +100,8 @@ private:
   bool isKeptOut() const;
   bool isInVenue() const;
   bool isSteeringVenue() const;
+  /// The hand and the venue follow the focus.
+  bool isFollowingVenue() const;
 
   void step(Milliseconds dt);
   void navigate(Milliseconds dt);

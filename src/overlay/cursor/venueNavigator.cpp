@@ -46,6 +46,12 @@ double VenueNavigator::scale() const {
   return venue ? venue->xScale : 1;
 }
 
+std::optional<int> VenueNavigator::framedSeat() const {
+  const bool isOnSeat = !focus.sign() && !focus.billboard();
+  return isOnSeat && scale() > VenueFocus::closeUpScale ? std::optional(focus.seat())
+                                                        : std::nullopt;
+}
+
 void VenueNavigator::step(RemoteKeys& keys, Milliseconds dt) {
   heldTime_ = keys.isArrowDown() ? heldTime_ + dt : 0ms;
   const int rows = keys.vertical();
@@ -61,6 +67,7 @@ void VenueNavigator::follow(CursorHand& hand) const {
   const Globals& globals = context_.globals;
   hand.target = point();
   globals.forcedMousePosition ? hand.jumpTo(hand.target) : hand.glide();
+  if (framedSeat()) return;
 
   const auto venue = context_.gameGroups.getGameGroup();
   Image& image = *hand.image();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "overlay/cursor/remoteKeys.hpp"
@@ -12,7 +13,9 @@ namespace vantoro {
 class CursorHand;
 struct Context;
 
-/// The cursor in the venue: steers the focus, and scrolls the venue to keep it in the middle.
+/// The cursor in the venue: steers the focus and, while the venue is zoomed out or a picture has
+/// the focus, scrolls the venue to keep the focus in the middle. Zoomed in on a seat, the venue
+/// keeps the seat's block in its close-up itself.
 class VenueNavigator {
 public:
   VenueNavigator(const Context& context, const SeatingPlan& plan, int seat);
@@ -25,6 +28,8 @@ public:
   /// On the screen.
   Vec2 point() const;
   double scale() const;
+  /// The focused seat, while the venue is zoomed in and frames its block.
+  std::optional<int> framedSeat() const;
 
   void step(RemoteKeys& keys, Milliseconds dt);
   /// One frame of the hand's way to the focus, and of the way of both to the middle of the screen.

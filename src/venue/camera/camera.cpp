@@ -28,8 +28,9 @@ constexpr double boundOffsetSize = 320;
 constexpr Vec2 tetherReach{160, 480};
 constexpr double slowestDrag = 0.01;
 constexpr double returnSpeed = 0.25;
-/// In landscape block 1 is taller than the screen, so the view may rest this far up or down.
-constexpr double landscapeSlack = 500;
+
+/// Between the seats of a close-up and the edges of its room, in content units.
+constexpr double roomMargin = 10;
 
 /// The last stretch of the zoom resists, and springs back on release.
 constexpr double overZoomRange = 1;
@@ -99,17 +100,23 @@ double Camera::coveringScale() const {
 }
 
 double Camera::minScale() const {
-  return isStarter_ ? zoomLimits_.closeUp - closeUpRange : coveringScale();
+  return isStarter_ ? blockOneFraming().scale - closeUpRange : coveringScale();
 }
 
 double Camera::maxScale() const {
-  return isStarter_ ? zoomLimits_.closeUp + closeUpRange : hardMaxScale;
+  return isStarter_ ? blockOneFraming().scale + closeUpRange : hardMaxScale;
 }
 
 Vec2 Camera::focus() const {
   const Bounds& visible = screen_.visible;
   if (!screen_.isLandscape()) return {visible.center().x, uprightFocusY};
   return {visible.center().x, (screen_.menuHeight + visible.yMax) / 2};
+}
+
+Bounds Camera::room() const {
+  const Bounds& visible = screen_.visible;
+  return {visible.xMin + roomMargin, std::max(screen_.barFoot, visible.yMin) + roomMargin,
+          visible.xMax - roomMargin, visible.yMax - roomMargin};
 }
 
 CameraPose Camera::wholeVenueView() const {
@@ -122,21 +129,42 @@ CameraPose Camera::wholeVenueView() const {
   return view;
 }
 
-CameraPose Camera::blockOneFraming(double scale) const {
-  // On its side the screen cannot hold the block, and shows its front rows whole.
-  return CameraPose::showing(level_.block1Center,
-                             screen_.isLandscape() ? screen_.visible.center() : focus(), scale);
+CameraPose Camera::closeUpOf(int block) const {
+  const Bounds* seats = level_.blocks.find(block);
+  if (seats == nullptr || seats->width() <= 0 || seats->height() <= 0) {
+    return closeUpOn(level_.size / 2);
+  }
+  // A block that the room cannot hold at the close-up scale is seen from further out, but whole.
+  const Bounds space = room();
+  const double fit = std::min(space.width() / seats->width(), space.height() / seats->height());
+  const double scale = std::max(std::min(fit, zoomLimits_.closeUp), leastCloseUp);
+  return CameraPose::showing(seats->center(), space.center(), scale);
 }
 
 CameraPose Camera::closeUpOn(Vec2 levelPoint) const {
   return keptInside(CameraPose::showing(levelPoint, focus(), zoomLimits_.closeUp));
 }
 
-CameraPose Camera::doubleTapTarget(Vec2 contentPoint) const {
-  if (pose.scale <= zoomLimits_.closeUp - closeUpRange)
-    return closeUpOn(pose.toLevel(contentPoint));
+CameraPose Camera::doubleTapTarget(Vec2 contentPoint, std::optional<int> block) const {
+  const std::optional<CameraPose> blockView =
+      block ? std::optional(closeUpOf(*block)) : std::nullopt;
+  const double closeUp = blockView ? blockView->scale : zoomLimits_.closeUp;
+  if (pose.scale <= closeUp - closeUpRange) {
+    return blockView.value_or(closeUpOn(pose.toLevel(contentPoint)));
+  }
   const double scale = std::max(doubleTapZoomOutScale, coveringScale());
   return keptInside(CameraPose::showing(pose.toLevel(focus()), focus(), scale));
+}
+
+std::optional<int> Camera::blockNear(Vec2 levelPoint) const {
+  if (level_.blocks.empty()) return std::nullopt;
+  const auto distance = [&](int block) {
+    const Bounds& seats = level_.blocks[block];
+    const Vec2 nearest{std::clamp(levelPoint.x, seats.xMin, seats.xMax),
+                       std::clamp(levelPoint.y, seats.yMin, seats.yMax)};
+    return (levelPoint - nearest).length();
+  };
+  return std::ranges::min(level_.blocks.numbers(), {}, distance);
 }
 
 Milliseconds Camera::timeToReach(const CameraPose& target) const {
@@ -186,7 +214,10 @@ void Camera::hold() {
 }
 
 void Camera::holdOnTether() {
-  const Vec2 rest = blockOneFraming(pose.scale).position;
+  // Where block 1's framing would be at the scale of the moment.
+  const Vec2 anchor = level_.blocks.empty() ? level_.size / 2 : level_.blocks[1].center();
+  const Vec2 rest =
+      CameraPose::showing(anchor, blockOneFraming().toContent(anchor), pose.scale).position;
   const Vec2 reach = tetherReach * pose.scale;
   const Bounds limits = edges(pose.scale);
   const auto inX = [&](double x) { return std::clamp(x, limits.xMin, limits.xMax); };
@@ -198,11 +229,10 @@ void Camera::holdOnTether() {
 }
 
 void Camera::springToBlockOne() {
-  Vec2 target = blockOneFraming(zoomLimits_.closeUp).position;
-  if (screen_.isLandscape()) {
-    target.y = std::clamp(pose.position.y, target.y - landscapeSlack, target.y + landscapeSlack);
-  }
-  pose.position += (target - pose.position) * returnSpeed;
+  // The scale too, for the framing changes as the screen turns.
+  const CameraPose target = blockOneFraming();
+  pose.position += (target.position - pose.position) * returnSpeed;
+  pose.scale += (target.scale - pose.scale) * returnSpeed;
 }
 
 Vec2 Camera::coast() {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/core/geometry.hpp"
+#include "platform/core/numbered.hpp"
 #include "platform/core/time.hpp"
 #include "seating/blockLayout.hpp"
 
@@ -25,10 +26,12 @@ struct CameraPose {
 /// What the camera knows of the screen.
 struct CameraScreen {
   Bounds visible;
-  double menuHeight = 0;  ///< The bottom of the top bar.
+  double menuHeight = 0;  ///< Where the overview counts the top bar to end.
+  double barFoot = 0;     ///< The lowest point that the top bar draws. A close-up keeps below it.
   bool isTV = false;
 
   bool isLandscape() const { return visible.width() > visible.height(); }
+  friend bool operator==(const CameraScreen&, const CameraScreen&) = default;
 };
 
 struct ZoomLimits {
@@ -45,11 +48,14 @@ public:
   static constexpr double zoomedOutCutoff = 1.2;
   static constexpr double doubleTapZoomOutScale = 0.7;
   static constexpr double hardMaxScale = 3.77;
+  /// A close-up never goes further out, so that a tap or the remote still picks seats in it.
+  static constexpr double leastCloseUp = 1.22;
 
   struct Level {
     Vec2 size;
-    Vec2 block1Center;
-    Vec2 block1Span;
+    Vec2 block1Span;  ///< Sets the greatest close-up scale.
+    /// Where each block's chairs are drawn, from edge to edge.
+    Numbered<Bounds> blocks;
     std::optional<double> minZoomScale;  ///< The edition's own whole-venue scale.
   };
 
@@ -77,15 +83,23 @@ public:
 
   // Places to move to.
 
-  /// The point of the screen that a close-up is centred on.
+  /// The point of the screen that a zoom without a point of its own is centred on.
   Vec2 focus() const;
+  /// The part of the screen that a close-up fills: all of it below the top bar.
+  Bounds room() const;
   CameraPose wholeVenueView() const;
-  CameraPose blockOneFraming(double scale) const;
+  /// A block whole in the room, as close as the close-up scale and the room allow.
+  CameraPose closeUpOf(int block) const;
+  /// Where a new player is kept.
+  CameraPose blockOneFraming() const { return closeUpOf(1); }
   /// The close-up of a level point, kept clear of the map's edges.
   CameraPose closeUpOn(Vec2 levelPoint) const;
-  /// Out from near the close-up; otherwise in, on the given point of the screen.
-  CameraPose doubleTapTarget(Vec2 contentPoint) const;
+  /// Out from near the close-up; otherwise in: onto the block that was tapped, or else onto the
+  /// given point of the screen.
+  CameraPose doubleTapTarget(Vec2 contentPoint, std::optional<int> block = {}) const;
   Milliseconds timeToReach(const CameraPose& target) const;
+  /// The block that a level point lies in, or the nearest.
+  std::optional<int> blockNear(Vec2 levelPoint) const;
 
   void zoomAboutFocus(double scale);
 

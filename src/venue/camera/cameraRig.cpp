@@ -1,5 +1,6 @@
 #include "venue/camera/cameraRig.hpp"
 
+#include "overlay/base/blindLayout.hpp"
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {
@@ -7,13 +8,19 @@ namespace {
 
 constexpr double topBarHeight = 340;
 constexpr double smallDeviceBarScale = 1.14;
+/// Of the way to a close-up, in each frame that it is kept.
+constexpr double closeUpFollowShare = 0.1;
+/// Nearer than this, a close-up that is kept has arrived.
+constexpr double closeUpArrival = 0.5;
 
 /// From the stage's own metrics, which are true also while a turn of the screen is held back.
 CameraScreen screenOf(const Context& context) {
-  const Bounds visible = context.stage.metrics().visibleBounds();
-  const double barScale = context.globals.isSmallDevice ? smallDeviceBarScale : 1;
+  const DisplayMetrics& metrics = context.stage.metrics();
+  const Bounds visible = metrics.visibleBounds();
+  const bool isSmall = context.globals.isSmallDevice;
   return {.visible = visible,
-          .menuHeight = (visible.yMin + topBarHeight) * barScale,
+          .menuHeight = (visible.yMin + topBarHeight) * (isSmall ? smallDeviceBarScale : 1),
+          .barFoot = BlindLayout(metrics, isSmall).raisedFoot(),
           .isTV = context.screen.isTV};
 }
 
@@ -23,6 +30,7 @@ CameraRig::CameraRig(const Context& context, Ref<Group> groupGame, const Camera:
     : context_(context),
       groupGame_(std::move(groupGame)),
       camera_(level, screenOf(context)),
+      fittedScreen_(camera_.screen()),
       gestures_(context.scheduler, camera_),
       scope_(context.scheduler) {
   const Globals& globals = context.globals;
@@ -70,6 +78,7 @@ void CameraRig::forceRemoveTouch() {
 
 void CameraRig::step() {
   Camera& camera = model();
+  if (camera.screen() != fittedScreen_ && !isMoving() && !gestures_.isTouchingGame()) refit();
   Vec2 overshoot;
   if (std::exchange(isHeld_, false) || gestures_.isTouchingGame()) {
     camera.hold();
@@ -79,6 +88,19 @@ void CameraRig::step() {
   context_.globals.xOverMove = overshoot.x;
   context_.globals.yOverMove = overshoot.y;
   apply();
+}
+
+void CameraRig::refit() {
+  const CameraScreen now = camera_.screen();
+  camera_.setScreen(fittedScreen_);
+  const Vec2 middle = camera_.pose.toLevel(camera_.room().center());
+  camera_.setScreen(fittedScreen_ = now);
+
+  if (camera_.isStarter()) {
+    jumpTo(camera_.blockOneFraming());
+  } else if (const auto block = camera_.blockNear(middle); block && !camera_.isZoomedOut()) {
+    jumpTo(camera_.closeUpOf(*block));
+  }
 }
 
 void CameraRig::jumpTo(const CameraPose& pose) {
@@ -112,8 +134,23 @@ void CameraRig::glideTo(const CameraPose& pose, Milliseconds time) {
   glide_ = moveTo(pose, time, easing::inOutQuad, [this] { endGlide(); });
 }
 
-void CameraRig::doubleTapZoom(Vec2 contentPoint, Milliseconds time) {
-  glideTo(model().doubleTapTarget(contentPoint), time);
+void CameraRig::doubleTapZoom(Vec2 contentPoint, std::optional<int> block, Milliseconds time) {
+  glideTo(model().doubleTapTarget(contentPoint, block), time);
+}
+
+void CameraRig::easeToCloseUpOf(int block) {
+  if (isMoving() || gestures_.isTouchingGame()) return;
+  Camera& camera = model();
+  const CameraPose target = camera.closeUpOf(block);
+  CameraPose& pose = camera.pose;
+  if ((target.position - pose.position).length() < closeUpArrival &&
+      std::abs(target.scale - pose.scale) * camera.levelSize().length() < closeUpArrival) {
+    pose = target;
+  } else {
+    pose.position += (target.position - pose.position) * closeUpFollowShare;
+    pose.scale += (target.scale - pose.scale) * closeUpFollowShare;
+  }
+  apply();
 }
 
 void CameraRig::endGlide() {

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 
 #include "platform/display/scope.hpp"
 #include "venue/camera/camera.hpp"
@@ -26,7 +27,8 @@ public:
   /// A touch that may move the view. It stops a glide.
   void touch(const TouchEvent& event);
   void forceRemoveTouch();
-  /// One frame of springs, bounds and the fling.
+  /// One frame of springs, bounds and the fling. After a turn or a change of size, a close-up is
+  /// made again for the screen as it now is.
   void step();
 
   void jumpTo(const CameraPose& pose);
@@ -34,7 +36,12 @@ public:
   void zoomBy(double step);
   /// A move that the player may interrupt. It is not made during a flight.
   void glideTo(const CameraPose& pose, Milliseconds time);
-  void doubleTapZoom(Vec2 contentPoint, Milliseconds time = doubleTapTime);
+  /// The block is the one that the point lies on, if any.
+  void doubleTapZoom(Vec2 contentPoint, std::optional<int> block = {},
+                     Milliseconds time = doubleTapTime);
+  /// Brings a block into its close-up, a share of the way in each frame that this is asked for.
+  /// Nothing happens while the view moves by itself or by a finger.
+  void easeToCloseUpOf(int block);
 
   /// A move that always arrives, and then calls `onArrival`. One that is asked for during another
   /// follows it. `tutorialZoom` of the globals is set until the last has ended.
@@ -54,6 +61,8 @@ private:
   void startNextFlight();
   void endGlide();
   void apply();
+  /// Frames again what was framed for the screen as it was.
+  void refit();
 
   struct Flight {
     CameraPose pose;
@@ -65,6 +74,7 @@ private:
   const Context& context_;
   Ref<Group> groupGame_;
   Camera camera_;
+  CameraScreen fittedScreen_;  // What the view was last framed for.
   CameraGestures gestures_;
   std::deque<Flight> flights_;  // The first is under way.
   bool isHeld_ = false;

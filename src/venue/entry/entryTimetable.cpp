@@ -145,8 +145,7 @@ void EntryTimetable::postLoad() {
 void EntryTimetable::fixContentScaling() {
   if (!std::exchange(game_.context.globals.shouldFixContentScaling, false)) return;
   const Camera& camera = theatre_.camera.model();
-  theatre_.camera.jumpTo(camera.isStarter() ? camera.blockOneFraming(camera.zoomLimits().closeUp)
-                                            : camera.wholeVenueView());
+  theatre_.camera.jumpTo(camera.isStarter() ? camera.blockOneFraming() : camera.wholeVenueView());
 }
 
 void EntryTimetable::explainEnergy() {

@@ -39,7 +39,7 @@ void Welcome::startTransition() {
   waiting_.cancel();
   game_.context.sound.play(Sfx::zoom);
   const Camera& camera = theatre_.camera.model();
-  theatre_.camera.flyTo(camera.blockOneFraming(camera.zoomLimits().closeUp),
+  theatre_.camera.flyTo(camera.blockOneFraming(),
                         game_.context.globals.isVideoBuild ? 1800ms : 2500ms, easing::outQuad,
                         [this] { arrive(); });
 }
@@ -47,7 +47,7 @@ void Welcome::startTransition() {
 void Welcome::arrive() {
   Globals& globals = game_.context.globals;
   const Camera& camera = theatre_.camera.model();
-  theatre_.camera.jumpTo(camera.blockOneFraming(camera.zoomLimits().closeUp));  // After any turn.
+  theatre_.camera.jumpTo(camera.blockOneFraming());  // After any turn.
   theatre_.showLabelsForZoom();
   theatre_.seats.fadeByUnlockState();
 

@@ -36,7 +36,7 @@ void BlockVisits::zoomToBlock(int block, bool playSound, std::function<void()> t
   if (!then) then = [this] { vars_.canClickSeat = true; };
 
   const Camera& camera = theatre_.camera.model();
-  const CameraPose target = camera.closeUpOn(game_.player.seating.block(block).center());
+  const CameraPose target = camera.closeUpOf(block);
   theatre_.camera.flyTo(target, camera.timeToReach(target), easing::inOutQuad, std::move(then));
   if (playSound) game_.context.sound.playCategorySound(block, {.volume = quietVolume});
 }

@@ -142,7 +142,11 @@ void VenueRemote::doubleTapZoom(Vec2 point) {
     return;
   }
   vars_.canClickSeat = true;
-  theatre_.camera.doubleTapZoom(point);
+  zoomAt(point);
+}
+
+void VenueRemote::zoomAt(Vec2 point, Milliseconds time) {
+  theatre_.camera.doubleTapZoom(point, choice_.blockAt(point), time);
 }
 
 bool VenueRemote::pressBack() {
@@ -155,8 +159,14 @@ bool VenueRemote::pressBack() {
   return true;
 }
 
+void VenueRemote::frameFocusedBlock() {
+  if (const auto seat = game_.overlay.mouseCursor.getFramedSeat()) {
+    theatre_.camera.easeToCloseUpOf(game_.player.seating.seat(*seat).blockNumber);
+  }
+}
+
 void VenueRemote::zoomOutSoon(Milliseconds time) {
-  scope_.after(1s, [this, time] { theatre_.camera.doubleTapZoom(cursorPosition(), time); });
+  scope_.after(1s, [this, time] { zoomAt(cursorPosition(), time); });
 }
 
 }  // namespace vantoro

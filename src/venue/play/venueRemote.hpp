@@ -3,6 +3,7 @@
 #include "platform/core/geometry.hpp"
 #include "platform/display/scope.hpp"
 #include "venue/base/venueModules.hpp"
+#include "venue/camera/cameraRig.hpp"
 
 namespace vantoro {
 
@@ -30,6 +31,8 @@ public:
   bool pressBack();
   /// Shows the player the venue that has just opened.
   void zoomOutSoon(Milliseconds time);
+  /// Zoomed in, keeps the block of the seat under the cursor in its close-up. Once a frame.
+  void frameFocusedBlock();
 
 private:
   const SeatRecord* startSeat() const;
@@ -38,6 +41,8 @@ private:
   Vec2 cursorPosition() const;
   void tapCenterButton(Vec2 point, bool isDebugPress = false);
   void doubleTapZoom(Vec2 point);
+  /// In onto the block under the point, or out.
+  void zoomAt(Vec2 point, Milliseconds time = CameraRig::doubleTapTime);
   void fillSeatUnderCursor();
 
   const VenueModules& game_;

@@ -20,7 +20,7 @@ VenueTouch::VenueTouch(const VenueModules& game, VenueVars& vars, Theatre& theat
   scope_.listen(gestures.tapped, [this](const VenueTap& tap) { singleTap(tap); });
   scope_.listen(gestures.doubleTapped, [this, &vars](Vec2 point) {
     vars.canClickSeat = true;
-    theatre_.camera.doubleTapZoom(point);
+    theatre_.camera.doubleTapZoom(point, choice_.blockAt(point));
   });
 }
 

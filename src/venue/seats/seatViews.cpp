@@ -59,6 +59,22 @@ void SeatViews::buildBlockSeats(int block) {
   }
 }
 
+Bounds SeatViews::drawnBlock(int block) const {
+  const Bounds box = Bounds::around({}, chairSize_);
+  const TextureRegion* region = chairFrame({}).region();
+  const Bounds drawn = region ? region->target : Bounds{0, 0, 1, 1};
+  const Bounds chair{box.xMin + drawn.xMin * box.width(), box.yMin + drawn.yMin * box.height(),
+                     box.xMin + drawn.xMax * box.width(), box.yMin + drawn.yMax * box.height()};
+
+  std::optional<Bounds> seats;
+  for (const SeatRecord& seat : plan_.seatsOfBlock(block)) {
+    const Bounds around{seat.point.x + chair.xMin, seat.point.y + chair.yMin,
+                        seat.point.x + chair.xMax, seat.point.y + chair.yMax};
+    seats = seats ? seats->unitedWith(around) : around;
+  }
+  return seats.value_or(Bounds::around(plan_.block(block).center(), {}));
+}
+
 SheetFrame SeatViews::chairFrame(std::optional<ChallengeKind> kind) const {
   const Theme& theme = context_.images;
   return context_.stage.loadSheet(venueSheetFile)

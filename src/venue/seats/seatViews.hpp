@@ -49,6 +49,9 @@ public:
   Group& rowGroup(const SeatRecord& seat) const { return *rowGroups_[seat.overallRowNumber]; }
   /// In level units.
   Vec2 chairSize() const { return chairSize_; }
+  /// Where a block's chairs are drawn, from edge to edge and without the clear margins of their
+  /// picture, in level units.
+  Bounds drawnBlock(int block) const;
 
 private:
   struct Seat {

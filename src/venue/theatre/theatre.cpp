@@ -13,13 +13,15 @@ namespace {
 
 constexpr Vec2 heartOffset{0, -10};
 
-Camera::Level levelOf(const TiledMap& map, const SeatingPlan& plan, const Edition& edition) {
-  const BlockLayout first = plan.numBlocks() > 0 ? plan.block(1) : BlockLayout();
+Camera::Level levelOf(const TiledMap& map, const SeatingPlan& plan, const SeatViews& seats,
+                      const Edition& edition) {
+  Camera::Level level{.block1Span = plan.numBlocks() > 0 ? plan.block(1).span() : Vec2(),
+                      .minZoomScale = edition.minZoomScale};
   const Vec2 size = map.levelSize();
-  return {.size = {std::max(size.x, 1.0), std::max(size.y, 1.0)},
-          .block1Center = first.center(),
-          .block1Span = first.span(),
-          .minZoomScale = edition.minZoomScale};
+  level.size = {std::max(size.x, 1.0), std::max(size.y, 1.0)};
+  for (const int block : plan.editPolyTable().numbers())
+    level.blocks.append(seats.drawnBlock(block));
+  return level;
 }
 
 }  // namespace
@@ -34,10 +36,10 @@ Theatre::Theatre(const VenueModules& game, FoundPeople& found, Group& parent)
       sceneryLayer(groupGame->add<Group>({.name = "scenery"})),
       unlocks(game.context.globals),
       status(game.player, game.context.clock, unlocks),
-      camera(game.context, groupGame,
-             levelOf(map->map(), game.player.seating, game.context.unique)),
       labels(game.context, unlocks, *groupGame),
       seats(game.context, game.player.seating, status, unlocks, labels, seatLayer),
+      camera(game.context, groupGame,
+             levelOf(map->map(), game.player.seating, seats, game.context.unique)),
       crowd(game.context),
       gallery(game.context, game.player, game.questions.questionManager.list(), seats, labels,
               crowd),

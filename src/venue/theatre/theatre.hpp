@@ -50,9 +50,9 @@ public:
 
   BlockUnlocks unlocks;
   SeatStatus status;
-  CameraRig camera;
   BlockLabels labels;
   SeatViews seats;
+  CameraRig camera;
   Crowd crowd;
   Gallery gallery;
   AdvertPanels adverts;
