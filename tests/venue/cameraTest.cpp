@@ -119,6 +119,20 @@ TEST_F(CameraTest, APinchResistsNearTheLimitSpringsBackAndIsNoTap) {
   EXPECT_EQ(doubleTaps, 0);
 }
 
+TEST_F(CameraTest, TheWayBackFromBeyondTheGreatestScaleKeepsThePointThatWasPinched) {
+  const Vec2 middle{300, 700};
+  const Vec2 pinched = camera.pose.toLevel(middle);
+  send(TouchPhase::began, middle - Vec2(100, 0));
+  send(TouchPhase::began, middle + Vec2(100, 0), 2);
+  for (double reach = 100; reach < 1000; reach += 20) {
+    send(TouchPhase::moved, middle - Vec2(reach, 0));
+    send(TouchPhase::moved, middle + Vec2(reach, 0), 2);
+  }
+  liftBoth();
+  EXPECT_NEAR(camera.pose.scale, 2.76, 0.011);
+  EXPECT_NEAR((camera.pose.toContent(pinched) - middle).length(), 0, 1);
+}
+
 TEST_F(CameraTest, TheSmallestScaleFillsTheScreenAndRests) {
   for (const CameraScreen& screen : {upright, wide}) {
     camera.setScreen(screen);

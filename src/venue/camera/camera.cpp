@@ -197,7 +197,11 @@ CameraPose Camera::keptInside(CameraPose target) const {
 }
 
 void Camera::zoomAboutFocus(double scale) {
-  pose = CameraPose::showing(pose.toLevel(focus()), focus(), scale);
+  zoomAbout(focus(), scale);
+}
+
+void Camera::zoomAbout(Vec2 contentPoint, double scale) {
+  pose = CameraPose::showing(pose.toLevel(contentPoint), contentPoint, scale);
 }
 
 void Camera::hold() {
@@ -244,7 +248,8 @@ Vec2 Camera::coast() {
 
   if (pose.scale > maxScale() - overZoomRange) {
     momentum = {};
-    zoomAboutFocus(pose.scale + overZoomReturnSpeed * (maxScale() - overZoomRest - pose.scale));
+    zoomAbout(zoomPoint.value_or(focus()),
+              pose.scale + overZoomReturnSpeed * (maxScale() - overZoomRest - pose.scale));
   } else if (pose.scale < minScale()) {
     zoomAboutFocus(minScale());  // The screen has turned, or the scale was saved on another.
   }

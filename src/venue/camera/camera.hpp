@@ -64,6 +64,9 @@ public:
   CameraPose pose;
   /// The last step of a drag, which the fling carries on.
   Vec2 momentum;
+  /// The point of the screen that the last pinch zoomed about. Springing back from beyond the
+  /// greatest scale keeps it still, as the pinch did.
+  std::optional<Vec2> zoomPoint;
 
   void setScreen(const CameraScreen& screen) { screen_ = screen; }
   const CameraScreen& screen() const { return screen_; }
@@ -120,6 +123,7 @@ private:
   Bounds edges(double scale, double margin = 0) const;
   CameraPose keptInside(CameraPose target) const;
   double coveringScale() const;
+  void zoomAbout(Vec2 contentPoint, double scale);
   void holdOnTether();
   void springToBlockOne();
 

@@ -79,6 +79,7 @@ void CameraGestures::begin(const TouchEvent& event) {
     startPoint_ = event.position;
     startScale_ = camera_.pose.scale;
     camera_.momentum = {};
+    camera_.zoomPoint.reset();
     return;
   }
 
@@ -132,7 +133,9 @@ void CameraGestures::pinch(const TouchEvent& event) {
 
   CameraPose& pose = camera_.pose;
   if (!camera_.isStarter()) pose.scale = scale;
-  const Vec2 way = pinchMidpoint(event.position, other) - grip_ * ratio - pose.position;
+  const Vec2 middle = pinchMidpoint(event.position, other);
+  camera_.zoomPoint = middle;
+  const Vec2 way = middle - grip_ * ratio - pose.position;
   const Vec2 speed = std::exchange(camera_.moveSpeed, {1, 1});
   pose.position += {way.x * speed.x, way.y * speed.y};
 }

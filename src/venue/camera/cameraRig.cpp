@@ -111,6 +111,7 @@ void CameraRig::jumpTo(const CameraPose& pose) {
 void CameraRig::zoomBy(double step) {
   Camera& camera = model();
   isHeld_ = true;
+  camera.zoomPoint.reset();
   const double scale = camera.pose.scale + (step > 0 ? step * camera.zoomSpeed : step);
   camera.zoomAboutFocus(std::min(std::max(scale, camera.minScale()), camera.maxScale()));
   apply();
