@@ -162,6 +162,10 @@ TEST_F(CameraTest, ADoubleTapTogglesBetweenTheCloseUpOfItsPointAndTheOverview) {
   EXPECT_EQ(camera.pose.scale, camera.closeUpOf(1).scale);
   EXPECT_LT(camera.pose.scale, 2.08 - 0.5);
   EXPECT_EQ(camera.doubleTapTarget({300, 700}, 1).scale, 0.7);
+
+  // From anywhere that counts as zoomed out, however near that close-up's scale, it goes in.
+  camera.pose.scale = Camera::zoomedOutCutoff - 0.01;
+  EXPECT_EQ(camera.doubleTapTarget({300, 700}, 1).scale, camera.closeUpOf(1).scale);
 }
 
 TEST_F(CameraTest, ANewPlayerIsTetheredToBlockOne) {

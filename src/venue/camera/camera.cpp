@@ -149,7 +149,9 @@ CameraPose Camera::doubleTapTarget(Vec2 contentPoint, std::optional<int> block) 
   const std::optional<CameraPose> blockView =
       block ? std::optional(closeUpOf(*block)) : std::nullopt;
   const double closeUp = blockView ? blockView->scale : zoomLimits_.closeUp;
-  if (pose.scale <= closeUp - closeUpRange) {
+  // A view that counts as zoomed out always zooms in, even onto a block whose close-up is smaller
+  // than the usual one by less than the range.
+  if (isZoomedOut() || pose.scale <= closeUp - closeUpRange) {
     return blockView.value_or(closeUpOn(pose.toLevel(contentPoint)));
   }
   const double scale = std::max(doubleTapZoomOutScale, coveringScale());
