@@ -162,7 +162,9 @@ TEST_F(TickerTest, AFailedCheckInIsToldOnce) {
   EXPECT_THAT(rig.overlay.tips.getTips(), Contains(nextLine()));
 }
 
-TEST_F(TickerTest, TipsSuitThePlayerAndLoginTipsRunOnlyOnceAfterALogIn) {
+// Each tip runs twice in a round, and when every line has run out the next round begins with the
+// tips as they then suit the player.
+TEST_F(TickerTest, TipsSuitThePlayerAndComeRoundAgainButLoginTipsEndWithALogIn) {
   Tips& tips = rig.overlay.tips;
   const std::string loginTip = phrases("tip15");
   EXPECT_THAT(tips.getTips(), testing::AllOf(Contains(loginTip), Not(Contains(phrases("tip16")))));
@@ -172,9 +174,11 @@ TEST_F(TickerTest, TipsSuitThePlayerAndLoginTipsRunOnlyOnceAfterALogIn) {
   rig.globals.hasLoggedIn = true;
   tips.removeLoginTips();
   std::vector<std::string> lines{*rig.bar.tickerText()};
-  while (lines.back() != "none" && lines.size() < 100) lines.push_back(nextLine());
+  while (lines.size() < 3 * 2 * tips.getTips().size()) lines.push_back(nextLine());
+  EXPECT_THAT(lines, Not(Contains("none")));
   EXPECT_THAT(lines, Contains(loginTip).Times(1));
-  EXPECT_THAT(lines, Contains(phrases("tip2")).Times(2));
+  EXPECT_THAT(lines, Contains(phrases("tip2")).Times(testing::Gt(2)));
+  EXPECT_TRUE(screen.shows("hostBadge"));
 
   tips.setCharityTip("old");
   tips.setCharityTip("new");

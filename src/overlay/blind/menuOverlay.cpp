@@ -74,7 +74,8 @@ Ref<Group> MenuOverlay::build() {
     return true;
   });
   selectTab(getCurrentTab().number);
-  headerItems_.build(layout, *view.barLayer(), *view.badgeLayer(), tips_.getTips());
+  headerItems_.build(layout, *view.barLayer(), *view.badgeLayer(),
+                     [this] { return tips_.getTips(); });
 
   scope_.everyFrame(
       [this](const FrameEvent& frame) { step(std::min(frame.delta, FrameState::longestFrame)); });

@@ -38,23 +38,17 @@ std::optional<Image::Options> titleOf(const TickerItem& item, const CatList& cat
 }  // namespace
 
 Ticker::Ticker(const Context& context, Player& player, Ads& ads, const BlindLayout& layout,
-               Group& bar, Group& badges, std::vector<std::string> tips)
+               Group& bar, Group& badges, TipSource tips)
     : context_(context),
       player_(player),
+      tips_(std::move(tips)),
       queue_(player.friendsHistory),
       badges_(context, ads, layout, badges),
       stripSize_(layout.ticker.size()) {
   addStrip(layout, bar);
-
-  context.random.shuffle(tips);
-  std::vector<TickerItem> items;
-  items.reserve(tips.size() + 1);
-  for (std::string& tip : tips) items.push_back({.text = std::move(tip), .lives = 1});
-  if (context.clock.isTuesday()) items.push_back({.text = context.phrases("vantoroTuesday")});
-  queue_.start(std::move(items));
+  startRound();
   showActiveLine();
   line_->x = -stripSize_.x / 2 + titleGap;
-  queueFriendsEvents();
 }
 
 void Ticker::addStrip(const BlindLayout& layout, Group& bar) {
@@ -75,6 +69,17 @@ void Ticker::addStrip(const BlindLayout& layout, Group& bar) {
                                   .yOffset = -3});
 }
 
+void Ticker::startRound() {
+  std::vector<std::string> tips = tips_();
+  context_.random.shuffle(tips);
+  std::vector<TickerItem> items;
+  items.reserve(tips.size() + 1);
+  for (std::string& tip : tips) items.push_back({.text = std::move(tip), .lives = 1});
+  if (context_.clock.isTuesday()) items.push_back({.text = context_.phrases("vantoroTuesday")});
+  queue_.start(std::move(items));
+  queueFriendsEvents();
+}
+
 void Ticker::scroll(Milliseconds dt) {
   if (!queue_.active()) return;
   line_->x -= unitsPerMillisecond * dt.count();
@@ -85,6 +90,7 @@ void Ticker::finishPass() {
   if (queue_.active()->kind == TickerItem::Kind::offline && !context_.connectivity.hasInternet()) {
     line_->x += offlinePause * (stripSize_.x + lineWidth_);
   } else if (queue_.finishPass()) {
+    if (!queue_.active()) startRound();
     showActiveLine();
   } else {
     line_->x = stripSize_.x / 2;

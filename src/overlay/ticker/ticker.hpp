@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,12 +13,19 @@ namespace vantoro {
 class Player;
 class ShadowText;
 
+/// The tips that suit the player now.
+using TipSource = std::function<std::vector<std::string>()>;
+
 /// The line of news that scrolls along the foot of the top bar.
+///
+/// A round is the tips, shuffled, with the friends' events that have not been shown next; each tip
+/// comes back once after the other lines. When every line has run out a new round begins, so the
+/// ticker never stands empty for the rest of a long game.
 class Ticker {
 public:
-  /// Starts with the tips, shuffled, and puts the friends' events that have not been shown next.
+  /// Shows the first tip of the first round at once.
   Ticker(const Context& context, Player& player, Ads& ads, const BlindLayout& layout, Group& bar,
-         Group& badges, std::vector<std::string> tips);
+         Group& badges, TipSource tips);
 
   void scroll(Milliseconds dt);
 
@@ -31,6 +39,7 @@ public:
 
 private:
   void addStrip(const BlindLayout& layout, Group& bar);
+  void startRound();
   void finishPass();
   void showActiveLine();
   /// Shows the picture that heads the line, if it has one, and gives the room that it takes.
@@ -38,6 +47,7 @@ private:
 
   const Context& context_;
   Player& player_;
+  TipSource tips_;
   TickerQueue queue_;
   TickerBadges badges_;
   Vec2 stripSize_;

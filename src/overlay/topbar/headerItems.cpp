@@ -16,8 +16,7 @@
 namespace vantoro {
 
 struct HeaderItems::Parts {
-  Parts(HeaderItems& owner, const BlindLayout& layout, Group& bar, Group& badges,
-        std::vector<std::string> tips)
+  Parts(HeaderItems& owner, const BlindLayout& layout, Group& bar, Group& badges, TipSource tips)
       : ticker(owner.context_, owner.player_, owner.ads_, layout, bar, badges, std::move(tips)),
         energy(owner.context_, layout, bar, *owner.shards_, owner.balance()),
         adTokens(owner.context_, owner.ads_, bar, energy.tokens(), *owner.shards_),
@@ -45,7 +44,7 @@ HeaderItems::HeaderItems(Context& context, Player& player, Server& server, Ads& 
 HeaderItems::~HeaderItems() = default;
 
 void HeaderItems::build(const BlindLayout& layout, Group& bar, Group& badges,
-                        std::vector<std::string> tips) {
+                        std::function<std::vector<std::string>()> tips) {
   remove();
   context_.globals.tokenWidth = layout.slotWidth();
   meter_.jumpTo(balance());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -97,7 +98,9 @@ public:
   // For the blind.
 
   /// `bar` takes the energy bar and the ticker, `badges` the dial, the counter and the badges.
-  void build(const BlindLayout& layout, Group& bar, Group& badges, std::vector<std::string> tips);
+  /// `tips` gives the ticker's tips, at the build and whenever the ticker begins its round again.
+  void build(const BlindLayout& layout, Group& bar, Group& badges,
+             std::function<std::vector<std::string>()> tips);
   void remove();
 
 private:
