@@ -117,6 +117,20 @@ TEST(Venue, ALockShowsItsPopupAndEndsOnTimeEvenWhenStampedInTheFuture) {
   EXPECT_TRUE(openSeat(game, 4));
 }
 
+TEST(Venue, TheCounterRisesWhenTheTicketLands) {
+  ReadyGame game({.seatsFilled = 12});
+  const auto counter = [&] {
+    return std::dynamic_pointer_cast<ShadowText>(game.find("seatsFilled"))->getText();
+  };
+  for (const int seat : {13, 14}) {
+    fillSeat(game, seat);
+    ASSERT_TRUE(game.runUntil([&] { return game.find("flyingTicket") != nullptr; }));
+    EXPECT_EQ(counter(), std::to_string(seat - 1));
+    ASSERT_TRUE(game.waitUntilGone("flyingTicket"));
+    EXPECT_EQ(counter(), std::to_string(seat));
+  }
+}
+
 TEST(Venue, TheTenthSeatOpensTheHouse) {
   ReadyGame game({.seatsFilled = 9});
   fillSeat(game, 10);

@@ -41,7 +41,8 @@ public:
   /// One frame of everything that moves on the bar.
   void update(const FrameState& frame);
 
-  // The seat counter. It follows `seatsFilled` of the globals once `increaseKez` is set.
+  // The seat counter. It catches up with `seatsFilled` of the globals when `increaseKez` is set,
+  // and clears the flag.
 
   /// Where a flying ticket lands.
   Ref<DisplayObject> ticket() const;

@@ -1,5 +1,7 @@
 #include "overlay/topbar/seatCounter.hpp"
 
+#include <utility>
+
 #include "ads/ads.hpp"
 #include "overlay/base/blindLayout.hpp"
 #include "player/player.hpp"
@@ -67,8 +69,10 @@ Ref<ShadowText> SeatCounter::addText(const std::string& text, const char* name, 
 }
 
 void SeatCounter::update() {
-  const Globals& globals = context_.globals;
-  if (shownSeats_ >= globals.seatsFilled || !globals.increaseKez) return;
+  Globals& globals = context_.globals;
+  // A landing lets the counter catch up once. It is spent even when there is nothing to catch up,
+  // or the next right answer would show before its ticket lands.
+  if (!std::exchange(globals.increaseKez, false) || shownSeats_ >= globals.seatsFilled) return;
   ads_.supportDesk->breadcrumb("Kez = " + std::to_string(globals.seatsFilled));
   show(globals.seatsFilled);
   pulse();
@@ -97,7 +101,6 @@ void SeatCounter::pulse() {
     ticket_->setScale(1 + 0.1 * share);
   };
   scope_.animate(0, 1, swell, {.time = 2 * halfPulse, .easing = easing::continuousLoop});
-  scope_.after(halfPulse, [this] { context_.globals.increaseKez = false; });
 }
 
 }  // namespace vantoro

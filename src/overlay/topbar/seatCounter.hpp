@@ -17,7 +17,7 @@ public:
   SeatCounter(const Context& context, const Player& player, Ads& ads, const BlindLayout& layout,
               Group& parent);
 
-  /// Catches up with the filled seats, with a pulse, once a ticket has landed.
+  /// Catches up with the filled seats, with a pulse, once a ticket has landed (`increaseKez`).
   void update();
   const Ref<Image>& ticket() const { return ticket_; }
 
