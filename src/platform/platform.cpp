@@ -7,6 +7,7 @@
 #include "platform/alerts/activityIndicator.hpp"
 #include "platform/alerts/alerts.hpp"
 #include "platform/audio/audio.hpp"
+#include "platform/core/deliveries.hpp"
 #include "platform/core/random.hpp"
 #include "platform/device/lifecycle.hpp"
 #include "platform/device/screen.hpp"
@@ -41,13 +42,14 @@ void keepLargeBlocksApart() {
 /// Each may use those above it.
 struct Platform::Parts {
   PlatformSetup setup;
+  Deliveries deliveries;
   Random random{setup.seed};
   Scheduler scheduler;
   Files files{setup.roots, setup.log, setup.durability};
   Stage stage{files, setup.log};
-  Screen screen{stage, setup.device, setup.pixelSize};
-  Input input{stage, scheduler};
-  Lifecycle lifecycle{setup.launchUrl};
+  Screen screen{stage, setup.device, setup.pixelSize, deliveries};
+  Input input{stage, scheduler, deliveries};
+  Lifecycle lifecycle{setup.launchUrl, deliveries};
   Audio audio{files, setup.log, std::move(setup.speaker)};
   Http http{files, setup.reach};
   ActivityIndicator activityIndicator{stage, scheduler};
@@ -58,6 +60,7 @@ struct Platform::Parts {
 
 Platform::Platform(PlatformSetup setup)
     : parts_(new Parts{std::move(setup)}),
+      deliveries(parts_->deliveries),
       log(parts_->setup.log),
       settings(parts_->setup.settings),
       device(parts_->setup.device),
@@ -90,6 +93,7 @@ Platform::~Platform() = default;
 
 void Platform::step() {
   if (lifecycle.isSuspended()) return;
+  const auto delivery = deliveries.open();
   input.deliverMoves();
   http.deliver();
   audio.advance(frameDuration);

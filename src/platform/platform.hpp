@@ -8,6 +8,7 @@ class ActivityIndicator;  // platform/alerts/activityIndicator.hpp
 class Alerts;             // platform/alerts/alerts.hpp
 class Audio;              // platform/audio/audio.hpp
 class Clock;              // platform/core/clock.hpp
+class Deliveries;         // platform/core/deliveries.hpp
 class Files;              // platform/files/files.hpp
 class Http;               // platform/net/http.hpp
 class Input;              // platform/input/input.hpp
@@ -38,6 +39,9 @@ public:
   /// One frame at 60 Hz: input, network replies and ended sounds are delivered, the scheduler
   /// steps, and scene changes are made. Does nothing while the game is suspended.
   void step();
+
+  /// Each frame, and each entry of `input`, `screen` and `lifecycle`, is one delivery.
+  Deliveries& deliveries;
 
   Log& log;
   const Settings& settings;

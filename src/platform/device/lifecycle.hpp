@@ -8,11 +8,14 @@
 
 namespace vantoro {
 
+class Deliveries;
+
 /// The application's comings and goings. Suspend and resume alternate, and exit comes once, last,
 /// in either state. No frame runs between a suspend and its resume.
 class Lifecycle {
 public:
-  explicit Lifecycle(std::optional<std::string> launchUrl) : launchUrl_(std::move(launchUrl)) {}
+  Lifecycle(std::optional<std::string> launchUrl, Deliveries& deliveries)
+      : launchUrl_(std::move(launchUrl)), deliveries_(deliveries) {}
 
   /// The link that the game was started with.
   const std::optional<std::string>& launchUrl() const { return launchUrl_; }
@@ -31,7 +34,7 @@ public:
   /// While set, the screen does not dim or lock for want of input.
   bool keepsScreenAwake = false;
 
-  // For the shell. Each does nothing when it would repeat itself.
+  // For the shell; each is a delivery, and does nothing when it would repeat itself.
 
   void suspend();
   void resume();
@@ -42,6 +45,7 @@ public:
 
 private:
   std::optional<std::string> launchUrl_;
+  Deliveries& deliveries_;
   bool isSuspended_ = false;
   bool isExitRequested_ = false;
   bool hasExited_ = false;

@@ -1,5 +1,6 @@
 #include "platform/device/screen.hpp"
 
+#include "platform/core/deliveries.hpp"
 #include "platform/device/device.hpp"
 #include "platform/display/stage.hpp"
 
@@ -21,9 +22,10 @@ DisplayConfig DisplayConfig::of(const Device& device) {
   return isStick ? DisplayConfig{.fullResolutionFrom = fullResolutionOnStickFrom} : DisplayConfig{};
 }
 
-Screen::Screen(Stage& stage, const Device& device, Vec2 pixelSize)
+Screen::Screen(Stage& stage, const Device& device, Vec2 pixelSize, Deliveries& deliveries)
     : stage_(stage),
       device_(device),
+      deliveries_(deliveries),
       config_(DisplayConfig::of(device)),
       orientation_(usualOrientation(pixelSize)) {
   stage_.setMetrics(DisplayMetrics::letterbox(config_.canvas, pixelSize));
@@ -39,12 +41,14 @@ double Screen::dotsPerInch() const {
 }
 
 void Screen::resize(Vec2 pixelSize) {
+  const auto delivery = deliveries_.open();
   if (pixelSize.x < 1 || pixelSize.y < 1) return;
   const DeviceOrientation shape = usualOrientation(pixelSize);
   change(pixelSize, shape == usualOrientation(metrics().pixelSize) ? orientation_ : shape);
 }
 
 void Screen::turn(DeviceOrientation orientation) {
+  const auto delivery = deliveries_.open();
   Vec2 size = metrics().pixelSize;
   const bool isFlat = orientation == faceUp || orientation == faceDown;
   const bool isLandscape = orientation == landscapeLeft || orientation == landscapeRight;

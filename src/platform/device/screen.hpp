@@ -8,6 +8,7 @@
 
 namespace vantoro {
 
+class Deliveries;
 class Stage;
 struct Device;
 
@@ -34,7 +35,7 @@ struct DisplayConfig {
 /// picks the set of pictures once, at the start.
 class Screen {
 public:
-  Screen(Stage& stage, const Device& device, Vec2 pixelSize);
+  Screen(Stage& stage, const Device& device, Vec2 pixelSize, Deliveries& deliveries);
 
   const DisplayMetrics& metrics() const;
   DeviceOrientation orientation() const { return orientation_; }
@@ -47,7 +48,7 @@ public:
   /// follows `orientationChanged`.
   Signal<> resized;
 
-  // For the shell.
+  // For the shell; each is a delivery.
 
   /// Turns the device too, when the longer side changes.
   void resize(Vec2 pixelSize);
@@ -59,6 +60,7 @@ private:
 
   Stage& stage_;
   const Device& device_;
+  Deliveries& deliveries_;
   DisplayConfig config_;
   DeviceOrientation orientation_;
 };

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/core/deliveries.hpp"
 #include "platform/core/scheduler.hpp"
 #include "platform/display/stage.hpp"
 #include "platform/input/textField.hpp"
@@ -20,7 +21,8 @@ auto keysOf(const Map& map) {
 
 }  // namespace
 
-Input::Input(Stage& stage, Scheduler& scheduler) : stage_(stage), scheduler_(scheduler) {}
+Input::Input(Stage& stage, Scheduler& scheduler, Deliveries& deliveries)
+    : stage_(stage), scheduler_(scheduler), deliveries_(deliveries) {}
 
 void Input::setKeyboardFocus(const std::shared_ptr<TextField>& field) {
   const auto previous = keyboardFocus();
@@ -36,6 +38,7 @@ std::shared_ptr<TextField> Input::keyboardFocus() const {
 }
 
 void Input::touchDown(TouchId id, Vec2 position, std::optional<double> pressure) {
+  const auto delivery = deliveries_.open();
   cancelTouch(id);
   const TouchEvent event{TouchPhase::began, id, position, position, scheduler_.now(), pressure};
   fingers_[id] = {event};
@@ -43,6 +46,7 @@ void Input::touchDown(TouchId id, Vec2 position, std::optional<double> pressure)
 }
 
 void Input::touchMove(TouchId id, Vec2 position, std::optional<double> pressure) {
+  const auto delivery = deliveries_.open();
   const auto found = fingers_.find(id);
   if (found == fingers_.end()) return;
   Finger& finger = found->second;
@@ -52,6 +56,7 @@ void Input::touchMove(TouchId id, Vec2 position, std::optional<double> pressure)
 }
 
 void Input::touchUp(TouchId id, Vec2 position) {
+  const auto delivery = deliveries_.open();
   const auto found = fingers_.find(id);
   if (found == fingers_.end()) return;
   touchMove(id, position, found->second.last.pressure);
@@ -60,14 +65,17 @@ void Input::touchUp(TouchId id, Vec2 position) {
 }
 
 void Input::cancelTouch(TouchId id) {
+  const auto delivery = deliveries_.open();
   end(id, TouchPhase::cancelled);
 }
 
 void Input::cancelTouches() {
+  const auto delivery = deliveries_.open();
   for (const TouchId id : keysOf(fingers_)) cancelTouch(id);
 }
 
 void Input::deliverMoves() {
+  const auto delivery = deliveries_.open();
   for (const TouchId id : keysOf(fingers_)) deliverMove(id);
 }
 
@@ -90,6 +98,7 @@ void Input::end(TouchId id, TouchPhase phase) {
 }
 
 void Input::key(const KeyEvent& event) {
+  const auto delivery = deliveries_.open();
   if (event.phase == KeyPhase::down) {
     if (!heldKeys_.contains(event.keyName)) press(event);
     return;
@@ -117,10 +126,12 @@ void Input::sendToGame(const KeyEvent& event) {
 }
 
 void Input::type(std::string_view text) {
+  const auto delivery = deliveries_.open();
   if (const auto field = keyboardFocus()) field->type(text);
 }
 
 void Input::releaseAll() {
+  const auto delivery = deliveries_.open();
   cancelTouches();
   for (const std::string& name : keysOf(heldKeys_)) key({name, KeyPhase::up});
 }

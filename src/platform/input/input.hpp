@@ -11,6 +11,7 @@
 
 namespace vantoro {
 
+class Deliveries;
 class Scheduler;
 class Stage;
 class TextField;
@@ -20,7 +21,7 @@ class TextField;
 /// `keys`.
 class Input {
 public:
-  Input(Stage& stage, Scheduler& scheduler);
+  Input(Stage& stage, Scheduler& scheduler, Deliveries& deliveries);
 
   /// Every listener hears every key, in the order they joined. The release of a key goes where its
   /// press went, so closing an alert with a key never acts on the game as well.
@@ -32,7 +33,7 @@ public:
   void setKeyboardFocus(const std::shared_ptr<TextField>& field);
   std::shared_ptr<TextField> keyboardFocus() const;
 
-  // For the shell. Positions are in content units.
+  // For the shell; each is a delivery. Positions are in content units.
 
   void touchDown(TouchId id, Vec2 position, std::optional<double> pressure = {});
   /// Held back until the next frame, or the finger's end; only the last move is delivered.
@@ -65,6 +66,7 @@ private:
 
   Stage& stage_;
   Scheduler& scheduler_;
+  Deliveries& deliveries_;
   std::map<TouchId, Finger> fingers_;
   std::map<std::string, KeyOwner> heldKeys_;
   std::weak_ptr<TextField> focus_;
