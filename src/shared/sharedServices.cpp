@@ -10,8 +10,12 @@
 #include "shared/net/connectivity.hpp"
 #include "shared/state/backKey.hpp"
 #include "shared/state/cursorLink.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/state/gameGroups.hpp"
+#include "shared/state/loginState.hpp"
 #include "shared/state/makeGlobals.hpp"
+#include "shared/state/questionState.hpp"
+#include "shared/state/showingGate.hpp"
 #include "shared/storage/jsonHandler.hpp"
 #include "shared/storage/resourceData.hpp"
 #include "shared/util/debugLog.hpp"
@@ -31,7 +35,12 @@ constexpr double iOSTickerOffset = 16;
 /// Built from top to bottom; each member uses only those above it.
 struct SharedServices::Members {
   Platform& platform;
-  Globals globals = makeGlobals(platform);
+  const GameConfig config = makeGameConfig(platform);
+  DebugSwitches debug = makeDebugSwitches(platform);
+  Globals globals = makeGlobals(platform, config, debug);
+  ShowingGate showing;
+  QuestionLink question{platform.scheduler};
+  LoginState login;
   VisibleArea screen{platform, globals};
   DebugLog dprnt{platform.log, globals};
   JsonHandler jsonHandler{platform};
@@ -63,6 +72,11 @@ struct SharedServices::Members {
       .random = platform.random,
       .log = platform.log,
       .globals = globals,
+      .config = config,
+      .debug = debug,
+      .showing = showing,
+      .question = question,
+      .login = login,
       .screen = screen,
       .dprnt = dprnt,
       .jsonHandler = jsonHandler,
@@ -106,6 +120,18 @@ SharedServices::~SharedServices() = default;
 
 Context& SharedServices::context() {
   return members_->context;
+}
+
+DebugSwitches& SharedServices::debugSwitches() {
+  return members_->debug;
+}
+
+LoginState& SharedServices::loginState() {
+  return members_->login;
+}
+
+void SharedServices::followQuestions(const QuestionState* flow) {
+  members_->question.attach(flow);
 }
 
 }  // namespace vantoro

@@ -15,6 +15,14 @@ public:
 
   Context& context();
 
+  // For App, which hands each record to its one owner; the Context holds const views of them.
+
+  DebugSwitches& debugSwitches();
+  LoginState& loginState();
+  /// Points `context().question` at the question flow, or at no question with nullptr. Attach
+  /// nullptr before the flow is destroyed.
+  void followQuestions(const QuestionState* flow);
+
 private:
   struct Members;
   std::unique_ptr<Members> members_;

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "shared/state/backKey.hpp"
+#include "shared/state/showingGate.hpp"
 #include "shared/widgets/popupBGClass.hpp"
 #include "shared/widgets/popupButton.hpp"
 #include "shared/widgets/view.hpp"
@@ -27,6 +28,7 @@ protected:
 
   bool open(Popup::Options options = {}) {
     options.layOut = [this](Group& content) {
+      ++layouts;
       const PopupBGClass background(context, content, {.size = Vec2{900, 900}});
       const auto yes = newPopupButton(
           context, content,
@@ -43,6 +45,7 @@ protected:
   std::unique_ptr<Popup> popup = std::make_unique<Popup>(context);
   int acts = 0;
   int pressesBehind = 0;
+  int layouts = 0;
 };
 
 TEST_F(PopupTest, BlocksTheScreenActsOnceAndLeavesNothingBehind) {
@@ -111,6 +114,59 @@ TEST_F(PopupTest, TheFingerThatOpenedItDoesNotPressTheBackdrop) {
   test.run(500ms);
   test.tap(Vec2{20, 20});
   EXPECT_TRUE(popup->isClosing());
+}
+
+TEST_F(PopupTest, ClaimsItsCoverUntilItHasGoneHoweverItGoes) {
+  const ShowingGate& showing = context.showing;
+  open({.claim = Cover::unlockPopup});
+  EXPECT_TRUE(showing.unlockPopupExists());
+  popup->close();
+  test.run(200ms);
+  EXPECT_TRUE(showing.unlockPopupExists());
+  test.run(200ms);
+  EXPECT_FALSE(showing.unlockPopupExists());
+
+  open({.claim = Cover::share});
+  popup.reset();
+  EXPECT_FALSE(showing.isLookingAtShare());
+}
+
+TEST_F(PopupTest, SlidesAndFadesAsAsked) {
+  const double width = context.screen.W;
+  open({.slideIn = {.by = -0.5, .time = 200ms, .easing = easing::linear, .fades = true},
+        .slideOut = {.by = -1, .time = 200ms, .easing = easing::linear, .fades = true}});
+  const Ref<Group> content = popup->content();
+  EXPECT_DOUBLE_EQ(content->x, -width / 2);
+  EXPECT_DOUBLE_EQ(content->alpha, 0);
+  EXPECT_EQ(cursor.row->delay, 200ms);
+  test.run(100ms);
+  EXPECT_NEAR(content->x, -width / 4, width / 20);
+  EXPECT_NEAR(content->alpha, 0.5, 0.1);
+  test.run(150ms);
+  EXPECT_DOUBLE_EQ(content->x, 0);
+  EXPECT_DOUBLE_EQ(content->alpha, 1);
+
+  popup->close();
+  test.run(100ms);
+  EXPECT_NEAR(content->x, -width / 2, width / 20);
+  EXPECT_NEAR(content->alpha, 0.5, 0.1);
+}
+
+TEST_F(PopupTest, KeepsItsContentThroughATurnWhenAsked) {
+  int fits = 0;
+  open({.onTurn = Popup::OnTurn::layOutInPlace, .onTurned = [&] { ++fits; }});
+  test.turn();
+  EXPECT_EQ(fits, 1);
+  EXPECT_EQ(layouts, 1);
+  popup->dismiss();
+
+  open({.onTurn = Popup::OnTurn::recentre});
+  test.run(1s);
+  const auto yes = test.find("yes");
+  test.turn();
+  EXPECT_EQ(layouts, 2);
+  EXPECT_FALSE(yes->isRemoved());
+  EXPECT_EQ(yes->localToContent(), context.screen.center());
 }
 
 }  // namespace

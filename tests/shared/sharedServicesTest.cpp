@@ -4,6 +4,9 @@
 
 #include "shared/device/gameClock.hpp"
 #include "shared/net/analytics.hpp"
+#include "shared/state/gameConfig.hpp"
+#include "shared/state/globals.hpp"
+#include "shared/state/questionState.hpp"
 #include "shared/storage/jsonHandler.hpp"
 #include "shared/util/debugLog.hpp"
 #include "shared/widgets/view.hpp"
@@ -182,6 +185,73 @@ TEST(SharedServices, ReportsEventsFromDevicesAndLogsInDebugBuilds) {
     EXPECT_EQ(test.fakes.analytics.count("Opened"), isSimulator ? 0 : 1);
     EXPECT_EQ(test.logLines, std::vector<std::string>(isSimulator ? 1 : 0, ", seat, 12"));
   }
+}
+
+TEST(GameConfig, TiesTheSwitchesTogetherAndTheGlobalsAgree) {
+  struct Case {
+    const char* device;
+    Json settings;
+    bool isDebug;
+    bool offersVideos;
+    bool isNorvelt;
+    bool hasFriendPanels;
+  };
+  const Case cases[] = {
+      {"tablet", Json::object({{"isVideoBuild", true}}), true, true, false, false},
+      {"tablet", Json::object({{"isAmazon", true}, {"usingIncentivisedVungleAds", true}}), false,
+       false, false, false},
+      {"tablet", Json::object({{"isNorvelt", true}, {"isUsingFriendLockPanels", true}}), false,
+       true, true, true},
+      {"simulator", Json::object({{"isNorvelt", true}}), false, true, false, false},
+      {"tablet", Json::object({{"canUseFacebookSDK", false}, {"isUsingFriendLockPanels", true}}),
+       false, true, false, false},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.settings.dump());
+    ContextDriver test({.device = each.device, .settings = each.settings});
+    const Context& context = test.context();
+    EXPECT_EQ(context.config.isDebug, each.isDebug);
+    EXPECT_EQ(context.config.usingIncentivisedVungleAds, each.offersVideos);
+    EXPECT_EQ(context.config.isNorvelt, each.isNorvelt);
+    EXPECT_EQ(context.config.isUsingFriendLockPanels, each.hasFriendPanels);
+    EXPECT_EQ(context.globals.isDebug, each.isDebug);
+    EXPECT_EQ(context.globals.usingIncentivisedVungleAds, each.offersVideos);
+    EXPECT_EQ(context.globals.isNorvelt, each.isNorvelt);
+    EXPECT_EQ(context.globals.isUsingFriendLockPanels, each.hasFriendPanels);
+  }
+}
+
+class TwoQuestions : public QuestionState {
+public:
+  std::optional<int> currentQuestion() const override { return 2; }
+  std::optional<int> currentlyActiveQuestion() const override { return 2; }
+  bool startedQuestionTimer() const override { return true; }
+  bool isAdTokenQuestion() const override { return false; }
+  bool didJustAnswerQuestionCorrectly() const override { return false; }
+  const std::string& correctlyAnsweredSeatName() const override { return name_; }
+  std::optional<int> lastCorrectAnswer() const override { return 1; }
+
+private:
+  std::string name_ = "A-1";
+};
+
+TEST(SharedServices, TheQuestionStateFollowsTheFlowOnceAttached) {
+  ContextDriver test;
+  const QuestionState& question = test.context().question;
+  std::vector<int> opened;
+  test.scope().listen(question.opened, [&](int seat) { opened.push_back(seat); });
+  EXPECT_FALSE(question.currentQuestion());
+
+  TwoQuestions flow;
+  test.services().followQuestions(&flow);
+  EXPECT_EQ(question.currentQuestion(), 2);
+  EXPECT_EQ(question.correctlyAnsweredSeatName(), "A-1");
+  flow.opened.emit(2);
+
+  test.services().followQuestions(nullptr);
+  flow.opened.emit(3);
+  EXPECT_FALSE(question.startedQuestionTimer());
+  EXPECT_THAT(opened, ElementsAre(2));
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ public:
 
   /// Another one after each restart.
   Context& context() const { return services_->context(); }
+  SharedServices& services() const { return *services_; }
 
 private:
   void onStart() override;

@@ -98,10 +98,11 @@ void WheelView::showResult(std::string message, std::function<void()> onClosing,
                 .dim = resultDim,
                 .dimTime = 500ms,
                 .dimFadesOut = true,
-                .entersFromRight = true,
                 .backSlot = Popup::BackSlot::backButtonFunction,
                 // The wheel moves a frame after a turn, and the result with it (refit).
                 .onTurn = Popup::OnTurn::nothing,
+                // It joins the wheel, which came in from the left.
+                .slideIn = {.by = 1},
                 .soundOnOpen = false,
                 .soundOnClose = false,
                 .layOut = [this](Group& content) { layOutResult(content); },

@@ -10,6 +10,7 @@
 #include "questions/play/countdown.hpp"
 #include "questions/play/questionRules.hpp"
 #include "seating/seatingPlan.hpp"
+#include "shared/kinds/questionOutcome.hpp"
 
 namespace vantoro {
 
@@ -24,8 +25,6 @@ enum class QuestionPhase {
   ending,   ///< The outcome is on show.
   over,
 };
-
-enum class QuestionOutcome { none, right, wrong, instantWin, timedOut, left };
 
 /// The open question: its charge, countdown, hints, verdict, refund and lock. It holds no display
 /// object and runs on its own timers; touch and remote control call it, and views listen to it.

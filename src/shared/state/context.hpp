@@ -17,8 +17,10 @@ class JsonHandler;
 class Log;
 class Phrases;
 class Platform;
+class QuestionState;
 class Random;
 class Scheduler;
+class ShowingGate;
 class Sound;
 class Spinner;
 class Stage;
@@ -26,8 +28,11 @@ class TiltLight;
 class Vibrate;
 class VisibleArea;
 struct BackKey;
+struct DebugSwitches;
 struct Edition;
+struct GameConfig;
 struct Globals;
+struct LoginState;
 struct ParticleBudget;
 struct Theme;
 
@@ -42,7 +47,12 @@ struct Context {
   Log& log;
 
   Globals& globals;
-  VisibleArea& screen;  ///< With the kind of device and the orientation.
+  const GameConfig& config;  ///< The build switches and the machine's constants of the globals.
+  const DebugSwitches& debug;
+  ShowingGate& showing;  ///< The globals' flags of what is showing, and the host pop-up gate.
+  const QuestionState& question;
+  const LoginState& login;  ///< The server client's log-in state.
+  VisibleArea& screen;      ///< With the kind of device and the orientation.
   const DebugLog& dprnt;
   JsonHandler& jsonHandler;
   GameClock& clock;

@@ -1,12 +1,11 @@
 #include "shared/state/globals.hpp"
 
+#include "shared/state/gameConfig.hpp"
+
 namespace vantoro {
 
 std::optional<AppStore> Globals::store() const {
-  if (isIOS() || isSimulator) return AppStore::apple;
-  if (isAmazon) return AppStore::amazon;
-  if (isAndroid()) return AppStore::google;
-  return std::nullopt;
+  return storeOf(OS, isSimulator, isAmazon);
 }
 
 }  // namespace vantoro

@@ -1,41 +1,51 @@
 #include "shared/state/makeGlobals.hpp"
 
-#include "platform/device/settings.hpp"
 #include "platform/display/stage.hpp"
 #include "platform/platform.hpp"
+#include "shared/state/gameConfig.hpp"
 
 namespace vantoro {
 namespace {
-
-constexpr std::pair<std::string_view, bool Globals::*> buildSwitches[] = {
-    {"isDebug", &Globals::isDebug},
-    {"isVideoBuild", &Globals::isVideoBuild},
-    {"isAmazon", &Globals::isAmazon},
-    {"isNorvelt", &Globals::isNorvelt},
-    {"canUseFacebookSDK", &Globals::canUseFacebookSDK},
-    {"canUseHelpshift", &Globals::canUseHelpshift},
-    {"usingIncentivisedVungleAds", &Globals::usingIncentivisedVungleAds},
-    {"usingSingleBlockUnlock", &Globals::usingSingleBlockUnlock},
-    {"isUsingFriendLockPanels", &Globals::isUsingFriendLockPanels},
-    {"canFilterBG", &Globals::canFilterBG},
-    {"shouldSegmentZBCharging", &Globals::shouldSegmentZBCharging},
-    {"showSeatQuestionNumber", &Globals::showSeatQuestionNumber},
-    {"ugc", &Globals::ugc},
-};
 
 constexpr double cornersToPopupSide = 30;
 constexpr double bubbleMarginShare = 0.03;
 constexpr double cameraTopMargin = 50;
 
-void readSwitches(Globals& globals, const Settings& settings) {
-  for (const auto& [name, field] : buildSwitches) {
-    globals.*field = settings.flag(name, globals.*field);
-  }
-  if (globals.isVideoBuild) globals.isDebug = true;
-  if (globals.isAmazon) globals.usingIncentivisedVungleAds = false;
-  if (globals.isSimulator) globals.isNorvelt = false;
-  if (!globals.canUseFacebookSDK) globals.isUsingFriendLockPanels = false;
-  globals.canUseGameThrive = !globals.isSimulator && !globals.isWindowsPhone();
+void copySwitches(Globals& globals, const GameConfig& config, const DebugSwitches& debug) {
+  globals.isDebug = config.isDebug;
+  globals.isVideoBuild = config.isVideoBuild;
+  globals.isAmazon = config.isAmazon;
+  globals.isNorvelt = config.isNorvelt;
+  globals.canUseFacebookSDK = config.canUseFacebookSDK;
+  globals.canUseHelpshift = config.canUseHelpshift;
+  globals.canShowAds = config.canShowAds;
+  globals.usingIncentivisedVungleAds = config.usingIncentivisedVungleAds;
+  globals.usingSingleBlockUnlock = config.usingSingleBlockUnlock;
+  globals.isUsingFriendLockPanels = config.isUsingFriendLockPanels;
+  globals.canFilterBG = config.canFilterBG;
+  globals.shouldSegmentZBCharging = config.shouldSegmentZBCharging;
+  globals.ugc = config.ugc;
+  globals.ugcRoundLength = config.ugcRoundLength;
+  globals.gameNetworkSim = config.gameNetworkSim;
+  globals.versionNumber = config.versionNumber;
+  globals.appVersion = config.appVersion;
+  globals.shouldTurnOffNetwork = config.shouldTurnOffNetwork;
+  globals.OS = config.OS;
+  globals.isSimulator = config.isSimulator;
+  globals.imageSuffix = config.imageSuffix;
+  globals.popupTransOnTime = config.popupTransOnTime;
+  globals.popupTransOffTime = config.popupTransOffTime;
+  globals.popupTransOnEasing = config.popupTransOnEasing;
+  globals.popupTransOffEasing = config.popupTransOffEasing;
+  globals.seatScale = config.seatScale;
+  globals.seatHueShift = config.seatHueShift;
+  globals.totalAchievements = config.totalAchievements;
+  globals.pubAdMaxTime = config.pubAdMaxTime;
+  globals.showSeatQuestionNumber = debug.showSeatQuestionNumber;
+  globals.shouldWipeSandbox = debug.shouldWipeSandbox;
+  globals.isEditMode = debug.isEditMode;
+  // The push service may still turn out to be missing once the game runs.
+  globals.canUseGameThrive = !config.isSimulator && !config.isWindowsPhone();
 }
 
 void measure(Globals& globals, const DisplayMetrics& metrics) {
@@ -53,12 +63,10 @@ void measure(Globals& globals, const DisplayMetrics& metrics) {
 
 }  // namespace
 
-Globals makeGlobals(const Platform& platform) {
+Globals makeGlobals(const Platform& platform, const GameConfig& config,
+                    const DebugSwitches& debug) {
   Globals globals;
-  globals.OS = platform.device.system;
-  globals.isSimulator = platform.device.isSimulator;
-  globals.imageSuffix = platform.stage.imageSuffix();
-  readSwitches(globals, platform.settings);
+  copySwitches(globals, config, debug);
   measure(globals, platform.stage.metrics());
   return globals;
 }

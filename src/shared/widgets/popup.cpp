@@ -1,6 +1,8 @@
 #include "shared/widgets/popup.hpp"
 
 #include "shared/state/backKey.hpp"
+#include "shared/state/gameConfig.hpp"
+#include "shared/state/showingGate.hpp"
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {
@@ -13,6 +15,10 @@ constexpr double backdropReach = 2;
 /// Through a copy, since the callback may replace itself or destroy the pop-up.
 void call(std::function<void()> callback) {  // NOLINT(performance-unnecessary-value-param)
   if (callback) callback();
+}
+
+Timing timingOf(const PopupSlide& slide, Milliseconds usualTime, Easing usualEasing) {
+  return {.time = slide.time.value_or(usualTime), .easing = slide.easing.value_or(usualEasing)};
 }
 
 }  // namespace
@@ -32,6 +38,7 @@ bool Popup::open(Options options) {
   addBackdrop();
   content_ = root_->add<Group>();
   takeBackKey();
+  if (options_.claim) context_.showing.claim(scope_, *options_.claim);
   scope_.listen(context_.screen.orientationChanged, [this](Orientation) { turn(); });
   if (options_.soundOnOpen) playSlide();
   slideIn();
@@ -44,22 +51,26 @@ bool Popup::close() {
   releaseInput();
   if (options_.soundOnClose) playSlide();
   if (options_.dimLeavesFirst) backdrop_->isVisible = false;
+  const PopupSlide& out = options_.slideOut;
+  Timing timing =
+      timingOf(out, context_.config.popupTransOffTime, context_.config.popupTransOffEasing);
   if (options_.dimFadesOut) {
     backdrop_->cancelTransitions();
-    scope_.transition(backdrop_, {.alpha = 0, .time = context_.globals.popupTransOffTime});
+    scope_.transition(backdrop_, {.alpha = 0, .time = timing.time});
   }
   // Whatever handlers the content has, no touch reaches them any more.
   addCover()->isVisible = false;
 
   slide_.cancel();
-  slide_ = scope_.animate(content_->x, context_.screen.W, [this](double x) { content_->x = x; },
-                          {.time = context_.globals.popupTransOffTime,
-                           .easing = context_.globals.popupTransOffEasing,
-                           .onComplete = [this] {
-                             const auto onClosed = options_.onClosed;
-                             dismiss();
-                             call(onClosed);
-                           }});
+  fade(out, 0, timing);
+  timing.onComplete = [this] {
+    const auto onClosed = options_.onClosed;
+    dismiss();
+    call(onClosed);
+  };
+  slide_ = scope_.animate(
+      content_->x, out.by * context_.screen.W, [this](double x) { content_->x = x; },
+      std::move(timing));
   call(options_.onClosing);
   return true;
 }
@@ -77,6 +88,10 @@ void Popup::dismiss() {
 void Popup::rebuild() {
   if (!isOpen()) return;
   slide_.cancel();
+  if (fade_.isActive()) {
+    fade_.cancel();
+    content_->alpha = 1;
+  }
   content_->x = 0;
   state_ = State::shown;
   layOut();
@@ -103,7 +118,7 @@ void Popup::closeOnPress(DisplayObject& button, std::function<void()> action) {
 void Popup::setMiscOptions(MiscOptions options) {
   if (!isOpen()) return;
   if (state_ == State::slidingIn && !options.delay) {
-    options.delay = context_.globals.popupTransOnTime;
+    options.delay = options_.slideIn.time.value_or(context_.config.popupTransOnTime);
   }
   holdsCursor_ = true;
   context_.cursor.setMiscOptions(std::move(options));
@@ -138,6 +153,7 @@ void Popup::addBackdrop() {
 }
 
 void Popup::layOut() {
+  laidOutCentre_ = context_.screen.center();
   layoutScope_.clear();
   content_->removeChildren();
   if (const auto fill = options_.layOut) fill(*Ref<Group>(content_));
@@ -150,24 +166,45 @@ void Popup::slideIn() {
   if (state_ != State::slidingIn) return;
 
   // The slide is a value animation, so that it still ends when the pop-up's parent is removed.
-  content_->x = options_.entersFromRight ? context_.screen.W : -context_.screen.W;
+  const PopupSlide& in = options_.slideIn;
+  Timing timing =
+      timingOf(in, context_.config.popupTransOnTime, context_.config.popupTransOnEasing);
+  content_->x = in.by * context_.screen.W;
   slide_.cancel();
-  slide_ = scope_.animate(content_->x, 0, [this](double x) { content_->x = x; },
-                          {.time = context_.globals.popupTransOnTime,
-                           .easing = context_.globals.popupTransOnEasing,
-                           .onComplete = [this] {
-                             state_ = State::shown;
-                             call(options_.onShown);
-                           }});
+  if (in.fades) content_->alpha = 0;
+  fade(in, 1, timing);
+  timing.onComplete = [this] {
+    state_ = State::shown;
+    call(options_.onShown);
+  };
+  slide_ = scope_.animate(
+      content_->x, 0, [this](double x) { content_->x = x; }, std::move(timing));
+}
+
+void Popup::fade(const PopupSlide& slide, double alpha, const Timing& timing) {
+  fade_.cancel();
+  if (!slide.fades) return;
+  fade_ =
+      scope_.transition(content_, {.alpha = alpha, .time = timing.time, .easing = timing.easing});
 }
 
 void Popup::turn() {
   backdrop_->setPosition(context_.screen.center());
   if (!isOpen()) return;
-  if (options_.onTurn == OnTurn::rebuild) {
-    rebuild();
-  } else if (options_.onTurn == OnTurn::rebuildAndSlide) {
-    slideIn();
+  switch (options_.onTurn) {
+    case OnTurn::rebuild: rebuild(); break;
+    case OnTurn::rebuildAndSlide: slideIn(); break;
+    case OnTurn::layOutInPlace: call(options_.onTurned); break;
+    case OnTurn::recentre: recentre(); break;
+    case OnTurn::nothing: break;
+  }
+}
+
+void Popup::recentre() {
+  const Vec2 shift = context_.screen.center() - laidOutCentre_;
+  laidOutCentre_ = context_.screen.center();
+  for (const Ref<DisplayObject>& child : content_->children()) {
+    child->setPosition(child->position() + shift);
   }
 }
 

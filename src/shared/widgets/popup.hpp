@@ -1,19 +1,34 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "platform/core/easing.hpp"
 #include "platform/display/group.hpp"
 #include "platform/display/scope.hpp"
 #include "shared/state/cursorLink.hpp"
 
 namespace vantoro {
 
+enum class Cover;
 struct Context;
+
+/// How a pop-up's content comes in or goes out; by default on the slide times and easings of the
+/// config.
+struct PopupSlide {
+  /// Where it comes from or goes to, in screen widths from its place: -1 is off the left edge, 1
+  /// off the right, and 0 leaves it in place.
+  double by = 0;
+  std::optional<Milliseconds> time;
+  std::optional<Easing> easing;
+  bool fades = false;  ///< Its opacity comes up from 0, or goes down to it, on the same timing.
+};
 
 /// What every pop-up does alike: it blocks the screen behind it, slides in from the left and out to
 /// the right, answers the back key, lays itself out again when the device turns, and hands its
-/// buttons to the remote control's cursor. Once it is closing it takes no more input.
+/// buttons to the remote control's cursor. Once it is closing it takes no more input. Each of these
+/// can be changed through its Options, and a pop-up that claims a cover holds it while it shows.
 ///
 ///     popup_.open({.name = "seatLock", .layOut = [this](Group& content) {
 ///       const PopupBGClass background(context_, content);
@@ -26,25 +41,38 @@ struct Context;
 class Popup {
 public:
   enum class BackSlot { none, pressPopupBackKey, backButtonFunction, both };
-  enum class OnTurn { rebuild, rebuildAndSlide, nothing };
+  enum class OnTurn {
+    rebuild,
+    rebuildAndSlide,
+    /// Keeps the content, which `onTurned` fits to the new measures itself.
+    layOutInPlace,
+    /// Keeps the content and moves it with the centre of the screen, as a half-filled form needs.
+    recentre,
+    nothing,
+  };
 
   struct Options {
     std::string name;   ///< Of the outer group.
     Ref<Group> parent;  ///< By default the stage's root.
     double dim = 0;     ///< The opacity of the black backdrop; at 0 it only blocks touches.
     Milliseconds dimTime{};
-    bool dimLeavesFirst = false;   ///< It clears as the slide-out starts, not when that ends.
-    bool dimFadesOut = false;      ///< It clears little by little during the slide-out.
-    bool entersFromRight = false;  ///< For one that joins something come in from the left.
+    bool dimLeavesFirst = false;  ///< It clears as the slide-out starts, not when that ends.
+    bool dimFadesOut = false;     ///< It clears little by little during the slide-out.
     BackSlot backSlot = BackSlot::pressPopupBackKey;
     OnTurn onTurn = OnTurn::rebuild;
+    PopupSlide slideIn{.by = -1};
+    PopupSlide slideOut{.by = 1};
+    /// What the showing gate hears of it, from open() to the end of the slide-out.
+    std::optional<Cover> claim;
     bool soundOnOpen = true;
     bool soundOnClose = true;
     double slideVolume = 0.1;
 
-    /// Fills the empty group, in screen coordinates. Called on opening and after every turn.
+    /// Fills the empty group, in screen coordinates. Called on opening and after a turn that
+    /// rebuilds.
     std::function<void(Group& content)> layOut;
     std::function<void()> onShown;     ///< In place: after the slide, or at once after a rebuild.
+    std::function<void()> onTurned;    ///< With OnTurn::layOutInPlace, after every turn.
     std::function<void()> onBack;      ///< By default the press feedback and close().
     std::function<void()> onBackdrop;  ///< A press beside the panel; by default nothing.
     std::function<void()> onClosing;   ///< The slide-out starts.
@@ -93,7 +121,10 @@ private:
   void addBackdrop();
   void layOut();
   void slideIn();
+  /// Fades the content to `alpha` on the slide's timing, if the slide fades.
+  void fade(const PopupSlide& slide, double alpha, const Timing& timing);
   void turn();
+  void recentre();
   void takeBackKey();
   void releaseBackKey();
   void releaseInput();
@@ -106,7 +137,9 @@ private:
   Owned<Group> root_;
   Ref<Rect> backdrop_;
   Ref<Group> content_;
+  Vec2 laidOutCentre_;
   Task slide_;
+  Task fade_;
   Scope layoutScope_;
   Scope scope_;
 };
