@@ -7,6 +7,7 @@
 #include "platform/core/log.hpp"
 #include "player/dailyBonus.hpp"
 #include "player/profile.hpp"
+#include "player/profileSection.hpp"
 #include "player/tables/fields.hpp"
 #include "seating/unlockLimits.hpp"
 #include "shared/catalogue/catList.hpp"
@@ -50,30 +51,59 @@ void Player::consumeAskFriend() {
   askFriendConsumed.emit();
 }
 
-void Player::saveGameData() {
+void Player::requestSave(SavedFiles files) {
+  if (files.containsAny(energyFiles)) energy.save();
+  if (files.containsAny(gameDataFiles)) saveTables(files & gameDataFiles);
+  if (files.contains(SavedFile::unlockData)) saveUnlockData();
+}
+
+void Player::saveTables(SavedFiles files) {
   if (isSavingHeld) return;
   if (savesDue_) {
     savesDue_->gameData = true;
     return;
   }
+  for (const SavedFile file : files) {
+    // The other files must never tell of an answer that this one lacks.
+    if (!saveTable(file) && file == SavedFile::prevAnswers) return;
+  }
+}
+
+bool Player::saveTable(SavedFile file) {
   JsonHandler& store = context_.jsonHandler;
   const Globals& globals = context_.globals;
   constexpr auto evenIfEmpty = JsonHandler::IfEmpty::write;
+  switch (file) {
+    case SavedFile::prevAnswers: return store.saveData(writeAnswers(prevA), answersFile);
+    case SavedFile::prevTimes:
+      return store.saveData(writeLockTimes(prevT), lockTimesFile, evenIfEmpty);
+    case SavedFile::scores:
+      return store.saveData(Json::array({globals.moneyEarned, globals.seatsFilled}), scoresFile);
+    case SavedFile::filledBlocks:
+      return store.saveData(writeBlocksFilled(blocksFilled, seating.numBlocks()), blocksFilledFile);
+    case SavedFile::filledRows: return store.saveData(writeFilledRows(filledRows), filledRowsFile);
+    case SavedFile::friendsHistory:
+      return store.saveData(writeFriendsHistory(friendsHistory), friendsHistoryFile);
+    case SavedFile::playerHistory:
+      return store.saveData(writePlayerHistory(playerHistory), playerHistoryFile);
+    case SavedFile::askedSeats:
+      return store.saveData(writeAskedSeats(askedSeats), askedSeatsFile, evenIfEmpty);
+    case SavedFile::savedChalData:
+      return store.saveData(writeSavedChalData(savedChalData), savedChalDataFile);
+    case SavedFile::profile: return saveProfile();
+    case SavedFile::creditData:
+    case SavedFile::consumableData:
+    case SavedFile::unlockData: break;
+  }
+  return false;
+}
 
-  // The other files must never tell of an answer that this one lacks.
-  if (!store.saveData(writeAnswers(prevA), answersFile)) return;
-  store.saveData(writeLockTimes(prevT), lockTimesFile, evenIfEmpty);
-  store.saveData(Json::array({globals.moneyEarned, globals.seatsFilled}), scoresFile);
-  saveBlocksFilled();
-  store.saveData(writeFilledRows(filledRows), filledRowsFile);
-  store.saveData(writeFriendsHistory(friendsHistory), friendsHistoryFile);
-  savePlayerHistory();
-  store.saveData(writeAskedSeats(askedSeats), askedSeatsFile, evenIfEmpty);
-  store.saveData(writeSavedChalData(savedChalData), savedChalDataFile);
-
+bool Player::saveProfile() {
+  JsonHandler& store = context_.jsonHandler;
   Json profile = loadProfile(store);
-  writeProfile(profile, globals, context_.phrases.langInUse());
-  store.saveData(profile, profileFile);
+  writeProfile(profile, context_.globals, context_.phrases.langInUse());
+  for (const ProfileSection* section : sections_) section->writeProfile(profile);
+  return store.saveData(profile, profileFile);
 }
 
 void Player::saveUnlockData() {
@@ -82,7 +112,17 @@ void Player::saveUnlockData() {
     savesDue_->unlockData = true;
     return;
   }
-  context_.jsonHandler.saveData(writeUnlockData(context_.globals), unlockDataFile);
+  Json unlockData = writeUnlockData(context_.globals);
+  for (const ProfileSection* section : sections_) section->writeUnlockData(unlockData);
+  context_.jsonHandler.saveData(unlockData, unlockDataFile);
+}
+
+void Player::addProfileSection(ProfileSection& section) {
+  sections_.push_back(&section);
+}
+
+void Player::resetProfileSections() {
+  for (ProfileSection* section : sections_) section->reset();
 }
 
 void Player::saveOnceAfter(const std::function<void()>& change) {
@@ -99,12 +139,11 @@ void Player::saveOnceAfter(const std::function<void()>& change) {
 }
 
 void Player::savePlayerHistory() {
-  context_.jsonHandler.saveData(writePlayerHistory(playerHistory), playerHistoryFile);
+  saveTable(SavedFile::playerHistory);
 }
 
 void Player::saveBlocksFilled() {
-  context_.jsonHandler.saveData(writeBlocksFilled(blocksFilled, seating.numBlocks()),
-                                blocksFilledFile);
+  saveTable(SavedFile::filledBlocks);
 }
 
 void Player::saveHistoryEvent(HistoryEvent event, std::optional<int> achievementIndex) {
@@ -192,7 +231,9 @@ void Player::restoreProfile() {
 
   globals.lastWheelDay = today(context_);
   globals.startedPlaying = context_.clock.realNow();
-  readProfile(globals, profile, store.loadFile(unlockDataFile));
+  const Json unlockData = store.loadFile(unlockDataFile);
+  readProfile(globals, profile, unlockData);
+  for (ProfileSection* section : sections_) section->readProfile(profile, unlockData);
   dropImpossibleValues(globals, seating);
   ++globals.sessionCount;
   globals.forceQuitQuestion = globals.currentlyActiveQuestion.has_value();

@@ -8,6 +8,7 @@
 #include "platform/core/signal.hpp"
 #include "player/energyAccount.hpp"
 #include "player/frameState.hpp"
+#include "player/savedFile.hpp"
 #include "player/tables/blocksFilled.hpp"
 #include "player/tables/creditData.hpp"
 #include "player/tables/history.hpp"
@@ -17,7 +18,9 @@
 
 namespace vantoro {
 
+class ProfileSection;
 struct Context;
+struct QuestionEnding;
 
 /// What names the refund for a right answer in that seat while it is on its way (see CreditGrant).
 std::string refundReward(int seat);
@@ -62,9 +65,16 @@ public:
   /// Spends one ask-a-friend, whether or not one is left, and saves the count.
   void consumeAskFriend();
 
-  /// Writes the tables (but for the two of the energy account) and the profile. A file whose text
-  /// has not changed is left alone, so call it after every change.
-  void saveGameData();
+  /// Writes the files named, in the order of SavedFile. A file whose text has not changed is left
+  /// alone, so ask after every change. While saving is held only the energy account's files are
+  /// written, and if the answers cannot be, none of the later tables nor the profile are.
+  void requestSave(SavedFiles files);
+  /// Writes what has been asked for and not yet written. Every request is written as it is made,
+  /// so for now there is never anything left.
+  void saveNow() {}
+
+  /// Writes the tables (but for the two of the energy account) and the profile.
+  void saveGameData() { requestSave(gameDataFiles); }
   /// Writes the unlocked blocks, the mascot's seats and the tutorial flags.
   void saveUnlockData();
   /// Writes the achievements alone, also behind the splash.
@@ -73,8 +83,18 @@ public:
   /// `achievementIndex`. Achievements, unlocks and connections are kept once only.
   void saveHistoryEvent(HistoryEvent event, std::optional<int> achievementIndex = {});
 
-  /// Set while the splash shows: saveGameData() and saveUnlockData() then write nothing.
+  /// Set while the splash shows: requestSave() then writes nothing but the energy account.
   bool isSavingHeld = true;
+
+  /// Adds a section of the profile that a module above owns. It is read with the profile and
+  /// written with it from now on; its owner keeps it alive as long as the Player, or the game.
+  void addProfileSection(ProfileSection& section);
+  /// Takes every section back to before the tutorial, as a progress reset does with the profile.
+  void resetProfileSections();
+
+  /// Writes what an ended question leaves behind: the marks, the lock, the counters and the end of
+  /// the open seat, and asks for the files that they are in to be saved.
+  void recordEnding(const QuestionEnding& ending);
 
   /// Runs `change`, which may save the same files several times, as two achievements earned at
   /// once do, and then saves each of them once, in the order that each save keeps: the history,
@@ -103,12 +123,17 @@ private:
     bool unlockData = false;
   };
 
+  /// Writes the tables and the profile named, of those in `gameDataFiles`.
+  void saveTables(SavedFiles files);
+  bool saveTable(SavedFile file);
+  bool saveProfile();
   void savePlayerHistory();
   void loadScores();
   void loadHistories();
 
   Context& context_;
   std::optional<SavesDue> savesDue_;
+  std::vector<ProfileSection*> sections_;
 };
 
 }  // namespace vantoro

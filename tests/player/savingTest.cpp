@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "player/playerRig.hpp"
+#include "player/profileSection.hpp"
 #include "player/progressReset.hpp"
 #include "shared/device/gameClock.hpp"
 
@@ -149,6 +150,61 @@ TEST(Saving, EmptiedTablesStayEmptyAndOtherWritersKeysSurvive) {
   rig.player().saveGameData();
   rig.player().saveUnlockData();
   EXPECT_EQ(rig.fileOperationCount(), operations);
+}
+
+TEST(Saving, ARequestWritesOnlyTheFilesItNames) {
+  PlayerRig rig;
+  playAWhile(rig);
+  Player& player = rig.player();
+  player.prevT.clear();
+  player.askedSeats.clear();
+  player.consumableData.instantWins = 7;
+  player.requestSave({SavedFile::prevTimes, SavedFile::consumableData});
+  rig.reload();
+  EXPECT_THAT(rig.player().prevT, IsEmpty());
+  EXPECT_EQ(rig.player().askedSeats.size(), 1);
+  EXPECT_EQ(rig.player().consumableData.instantWins, 7);
+
+  rig.player().isSavingHeld = true;
+  rig.player().prevA[40].markRight(1);
+  rig.player().consumableData.instantWins = 8;
+  rig.player().requestSave({SavedFile::prevAnswers, SavedFile::consumableData});
+  rig.reload();
+  EXPECT_FALSE(rig.player().prevA[40].isRight());
+  EXPECT_EQ(rig.player().consumableData.instantWins, 8);
+}
+
+/// Keeps one number of its own in the profile and the unlock record.
+struct CountingSection : ProfileSection {
+  void readProfile(Json& profile, const Json& unlockData) override {
+    count = profile["sectionCount"].intOr(unlockData["sectionCount"].intOr(count));
+  }
+  void writeProfile(Json& profile) const override { profile.set("sectionCount", count); }
+  void writeUnlockData(Json& unlockData) const override { unlockData.set("sectionCount", count); }
+  void reset() override { count = 0; }
+
+  int count = 1;
+};
+
+TEST(Saving, AProfileSectionIsSavedAndRestoredWithTheProfile) {
+  PlayerRig rig;
+  CountingSection section;
+  rig.player().addProfileSection(section);
+  section.count = 5;
+  rig.player().saveGameData();
+  rig.player().saveUnlockData();
+  EXPECT_EQ(rig.stored(profileFile)["sectionCount"], Json(5));
+  EXPECT_EQ(rig.stored(unlockDataFile)["sectionCount"], Json(5));
+
+  CountingSection restored;
+  Player again(rig.context());
+  again.addProfileSection(restored);
+  again.loadHoldings();
+  again.loadProgress();
+  again.restoreProfile();
+  EXPECT_EQ(restored.count, 5);
+  resetProgress(rig.context(), again, false);
+  EXPECT_EQ(restored.count, 0);
 }
 
 TEST(Loading, RepairsOlderFiles) {
