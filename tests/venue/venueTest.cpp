@@ -81,6 +81,22 @@ TEST(Venue, AFirstQuestionThatHasToWaitStillOpens) {
   EXPECT_EQ(game.player().consumableData.playerCredits, 700);
 }
 
+TEST(Venue, AQuestionWaitsForTheHostWhoCameWhileItsLightWentOn) {
+  ReadyGame game({.seatsFilled = 6}, {.device = "phone"});
+  ASSERT_TRUE(bringIntoView(game, 7));
+  game.tap(seatOnScreen(game, 7));
+  ASSERT_TRUE(game.shows("spotlight"));
+  ASSERT_FALSE(game.globals().hasQuestionPopUpOpen) << "the light is still going on";
+  venueScene(game).hostPopups.callInfoPopUp(InfoPopupKind::dailyBonus);
+  game.run(2s);
+  EXPECT_FALSE(game.globals().hasQuestionPopUpOpen);
+
+  game.tap("confirm");
+  ASSERT_TRUE(game.waitUntilGone("bonusPanel"));
+  EXPECT_EQ(game.globals().hasQuestionPopUpOpen, 7);
+  EXPECT_TRUE(answerRight(game));
+}
+
 TEST(Venue, SeatsShowTheirStates) {
   ReadyGame game({.seatsFilled = 2});
   Player& player = game.player();

@@ -114,12 +114,26 @@ void SeatChoice::lightQuestion(const SeatRecord& seat, const SeatPress& press) {
   if (globals.isDebug && !press.isRemote) globals.shouldShowAdTokenAd = false;
   covers_.topStrip->isHitTestable = true;
 
-  theatre_.spotlight.fadeIn(*theatre_.groupGame, seat.point,
-                            [this, &seat, adToken = game_.overlay.headerItems.payingAdToken()] {
-                              startQuestion(seat, adToken);
-                            });
+  theatre_.spotlight.fadeIn(
+      *theatre_.groupGame, seat.point,
+      [this, &seat, adToken = game_.overlay.headerItems.payingAdToken()] {
+        whenHostHasGone([this, &seat, adToken] { startQuestion(seat, adToken); });
+      });
   playSelectSeat(game_.context);
   game_.context.vibrate.buttonPress();
+}
+
+void SeatChoice::whenHostHasGone(std::function<void()> then) {
+  InfoPopUp& host = game_.overlay.infoPopUp;
+  if (!host.getIsShowing()) {
+    then();
+    return;
+  }
+  waitForHost_ = scope_.listen(host.closed, [this, then = std::move(then)](InfoPopupKind) mutable {
+    const std::function<void()> run = std::move(then);
+    waitForHost_.cancel();
+    if (game_.context.globals.hasJustTappedSeat) run();
+  });
 }
 
 void SeatChoice::startQuestion(const SeatRecord& seat, std::optional<int> adToken) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "platform/core/geometry.hpp"
@@ -39,6 +40,9 @@ private:
   void act(SeatAction action, const SeatRecord& seat, const SeatPress& press);
   void toggleFavourite(const SeatRecord& seat);
   void lightQuestion(const SeatRecord& seat, const SeatPress& press);
+  /// Runs once no host pop-up shows, so that the question never covers one that came up while the
+  /// light went on. A new entry of the venue, which puts the light out, calls it off.
+  void whenHostHasGone(std::function<void()> then);
   void startQuestion(const SeatRecord& seat, std::optional<int> adToken);
   void onQuestionClosed();
   void showLock(const SeatRecord& seat);
@@ -49,6 +53,7 @@ private:
   const ScreenCovers& covers_;
   BlockVisits& visits_;
   HostPopups& hostPopups_;
+  Task waitForHost_;
   Scope scope_;
 };
 
