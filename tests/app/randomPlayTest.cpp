@@ -11,7 +11,6 @@
 #include <deque>
 #include <random>
 
-#include "overlay/overlay.hpp"
 #include "platform/device/lifecycle.hpp"
 #include "platform/platform.hpp"
 #include "player/player.hpp"
@@ -148,14 +147,6 @@ testing::AssertionResult canStillOpenAQuestion(GameDriver& game) {
   TouchPlayer player(game);
   for (int wait = 0; wait < 4; ++wait) {
     if (auto settled = player.settle(); !settled) return settled;
-    // On a television the menu key goes round from the bubbles, the strip and the tabs back to
-    // the venue.
-    const MouseCursor& cursor = game.modules().overlay->mouseCursor;
-    for (int press = 0;
-         press < 4 && cursor.getMode().value_or(CursorMode::game) != CursorMode::game; ++press) {
-      game.press("menu");
-      game.run(1s);
-    }
     const std::optional<int> seat = player.nextSeat();
     if (seat && player.credits() >= CreditData::creditsToAnswer) return player.openSeat(*seat);
     game.suspendFor(6h);  // For the energy, or for a lock to end.

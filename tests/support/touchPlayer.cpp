@@ -58,9 +58,12 @@ testing::AssertionResult TouchPlayer::settle() {
     const Bounds screen = game_.visibleBounds();
     const double middle = screen.center().x;
     if (const OpenQuestion* question = openQuestion(game_)) {
-      // A tap meant for the host may have landed on a seat.
+      // A tap meant for the host may have landed on a seat. The host may come up in front of the
+      // question, as the day's bonus does, and is seen to first.
       const QuestionPhase phase = question->phase();
-      if (question->wasAlreadyRight()) {
+      if (game_.globals().hasInfoPopupOpen) {
+        answerHost();
+      } else if (question->wasAlreadyRight()) {
         if (phase == QuestionPhase::viewing) game_.tap(screen.center());
       } else if (phase == QuestionPhase::opening || phase == QuestionPhase::running) {
         // It may run out of time while the host talks, which is as good.

@@ -32,7 +32,18 @@ void dragView(GameDriver& game, Vec2 way) {
 
 /// On a television the camera follows the cursor, so that is put on the seat.
 testing::AssertionResult pressSeat(GameDriver& game, int seat) {
-  if (auto ready = waitForSeats(game); !ready) return ready;
+  // The menu key goes round from the bubbles, the strip and the tabs back to the venue. A pop-up
+  // that comes up on the way holds the cursor where it is until it has gone.
+  constexpr int mostPresses = 8;  // Twice round.
+  const MouseCursor& cursor = game.modules().overlay->mouseCursor;
+  for (int press = 0;; ++press) {
+    if (auto ready = waitForSeats(game); !ready) return ready;
+    if (cursor.getMode().value_or(CursorMode::game) == CursorMode::game) break;
+    if (press == mostPresses)
+      return outcome(false, game, "The cursor did not come back to the seats");
+    game.press("menu");
+    game.run(1s);
+  }
   const SeatRecord& place = game.player().seating.seat(seat);
   game.modules().overlay->mouseCursor.forceSeatPosition(place.blockNumber, place.row, place.col);
   game.run(2s);

@@ -42,7 +42,8 @@ testing::AssertionResult showsWholeBlock(GameDriver& game, int block);
 /// Waits for the seats, then drags and zooms until this one is in close-up and clear of the edges.
 testing::AssertionResult bringIntoView(GameDriver& game, int seat);
 
-/// Brings the seat into view and taps it, and runs until its spotlight would be lit.
+/// Brings the seat into view and taps it, and runs until its spotlight would be lit. On a
+/// television the menu key first brings the cursor back to the seats, and the centre key presses.
 testing::AssertionResult tapSeat(GameDriver& game, int seat);
 
 /// The same, and runs until its question is open, through the host's first explanation.
