@@ -1,5 +1,7 @@
 #include "support/venueDriver.hpp"
 
+#include <fmt/format.h>
+
 #include "overlay/base/blindLayout.hpp"
 #include "overlay/overlay.hpp"
 #include "player/player.hpp"
@@ -134,19 +136,33 @@ testing::AssertionResult showsWholeBlock(GameDriver& game, int block) {
   const Bounds screen = game.visibleBounds();
   const double barFoot =
       BlindLayout(game->stage.metrics(), game.globals().isSmallDevice).raisedFoot();
+  std::vector<Bounds> hints;
+  if (const auto legends = std::dynamic_pointer_cast<Group>(game.find("keyHints"))) {
+    for (const auto& hint : legends->children())
+      if (hint->isShown()) hints.push_back(hint->contentBounds());
+  }
   for (const SeatRecord& seat : game.player().seating.seatsOfBlock(block)) {
     const Image& chair = *venueScene(game).theatre.seats.chair(seat.number);
     const Bounds box = chair.contentBounds();
     const Bounds part = chair.region() ? chair.region()->target : Bounds{0, 0, 1, 1};
     const Bounds drawn{box.xMin + part.xMin * box.width(), box.yMin + part.yMin * box.height(),
                        box.xMin + part.xMax * box.width(), box.yMin + part.yMax * box.height()};
+    const auto where = [&] {
+      return fmt::format("Seat {} of block {} is drawn at ({}, {}) to ({}, {})", seat.number, block,
+                         drawn.xMin, drawn.yMin, drawn.xMax, drawn.yMax);
+    };
     if (drawn.xMin < screen.xMin || drawn.xMax > screen.xMax || drawn.yMin < barFoot ||
         drawn.yMax > screen.yMax) {
       return testing::AssertionFailure()
-             << "Seat " << seat.number << " of block " << block << " is drawn at (" << drawn.xMin
-             << ", " << drawn.yMin << ") to (" << drawn.xMax << ", " << drawn.yMax
-             << "), and the screen below the bar runs from (" << screen.xMin << ", " << barFoot
-             << ") to (" << screen.xMax << ", " << screen.yMax << ")";
+             << where() << ", and the screen below the bar runs from (" << screen.xMin << ", "
+             << barFoot << ") to (" << screen.xMax << ", " << screen.yMax << ")";
+    }
+    for (const Bounds& hint : hints) {
+      if (drawn.overlaps(hint)) {
+        return testing::AssertionFailure()
+               << where() << ", under a key hint at (" << hint.xMin << ", " << hint.yMin << ") to ("
+               << hint.xMax << ", " << hint.yMax << ")";
+      }
     }
   }
   return testing::AssertionSuccess();

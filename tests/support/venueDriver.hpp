@@ -36,7 +36,8 @@ testing::AssertionResult waitForSeats(GameDriver& game);
 /// Where the seat is drawn now, on the screen or off it.
 Vec2 seatOnScreen(GameDriver& game, int seat);
 
-/// Every chair of the block, as far as its picture draws, lies on the screen and below the top bar.
+/// Every chair of the block, as far as its picture draws, lies on the screen, below the top bar and
+/// clear of the key hints that show.
 testing::AssertionResult showsWholeBlock(GameDriver& game, int block);
 
 /// Waits for the seats, then drags and zooms until this one is in close-up and clear of the edges.

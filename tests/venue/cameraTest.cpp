@@ -168,6 +168,30 @@ TEST_F(CameraTest, ADoubleTapTogglesBetweenTheCloseUpOfItsPointAndTheOverview) {
   EXPECT_EQ(camera.doubleTapTarget({300, 700}, 1).scale, camera.closeUpOf(1).scale);
 }
 
+TEST(CloseUp, KeepsItsSeatsOutOfTheKeyHintsCorner) {
+  // A tall block fits beside the hints as close as without them; a wide one only above them.
+  const Camera::Level blocks{.size = level.size,
+                             .block1Span = level.block1Span,
+                             .blocks = {Bounds::around({2000, 2000}, {600, 900}),
+                                        Bounds::around({5000, 2000}, {2000, 500})}};
+  CameraScreen screen = wide;
+  const Camera plain(blocks, screen);
+  screen.keyHints = Bounds{1500, 1100, 3010, 1600};
+  const Camera camera(blocks, screen);
+  for (const auto& [block, keepsItsScale] : {std::pair{1, true}, std::pair{2, false}}) {
+    SCOPED_TRACE(block);
+    const CameraPose pose = camera.closeUpOf(block);
+    const Bounds& seats = blocks.blocks[block];
+    const Vec2 topLeft = pose.toContent({seats.xMin, seats.yMin});
+    const Vec2 bottomRight = pose.toContent({seats.xMax, seats.yMax});
+    EXPECT_FALSE(
+        Bounds(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y).overlaps(*screen.keyHints));
+    EXPECT_TRUE(camera.room().contains(topLeft) && camera.room().contains(bottomRight));
+    EXPECT_GE(pose.scale, Camera::leastCloseUp);
+    EXPECT_EQ(pose.scale == plain.closeUpOf(block).scale, keepsItsScale);
+  }
+}
+
 TEST_F(CameraTest, ANewPlayerIsTetheredToBlockOne) {
   camera.setStarterPhase(true);
   const CameraPose home = camera.blockOneFraming();

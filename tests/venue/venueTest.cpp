@@ -241,8 +241,9 @@ TEST(Venue, EveryBlockShowsWholeInItsCloseUpOnEveryScreen) {
     const char* device;
     Vec2 window;
   };
-  for (const auto& [device, window] : {Screen{"tablet", {720, 1152}}, Screen{"tablet", {1280, 720}},
-                                       Screen{"phone", {450, 800}}, Screen{"tv", {1280, 720}}}) {
+  for (const auto& [device, window] :
+       {Screen{"tablet", {720, 1152}}, Screen{"tablet", {1280, 720}}, Screen{"phone", {450, 800}},
+        Screen{"tv", {1280, 720}}, Screen{"firetv", {1920, 1080}}}) {
     SCOPED_TRACE(testing::Message() << device << " " << window.x << "x" << window.y);
     ReadyGame game({.seatsFilled = 40}, {.device = device, .window = window});
     VenueScene& venue = venueScene(game);

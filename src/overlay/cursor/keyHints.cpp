@@ -65,6 +65,7 @@ KeyHints::KeyHints(const Context& context)
   select_ = addHint(
       context, *group_,
       {isAmazon ? "images/FireTV_fire.png" : "images/AndroidTV_OK.png", square * 1.5, "Select"});
+  layOut();
 }
 
 void KeyHints::layOut() {
@@ -84,6 +85,13 @@ void KeyHints::layOut() {
 
 void KeyHints::hide() {
   for (const Ref<Group>& hint : {zoomOut_, menu_, back_, select_}) hint->alpha = 0;
+}
+
+Bounds KeyHints::area() const {
+  Bounds united = menu_->contentBounds();
+  for (const Ref<Group>& hint : {zoomOut_, back_, select_})
+    united = united.unitedWith(hint->contentBounds());
+  return united;
 }
 
 void KeyHints::update(const Situation& situation) {

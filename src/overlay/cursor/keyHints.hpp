@@ -7,8 +7,8 @@ namespace vantoro {
 struct Context;
 
 /// The legends at the foot of a television's screen that say which key does what. They stand in
-/// the bottom right corner, clear of the seat in focus; the back key's says "Zoom Out" in a
-/// close-up of the venue and "Back / Cancel" in the menu.
+/// the bottom right corner, which the venue's close-ups leave free for them (`area`); the back
+/// key's says "Zoom Out" in a close-up of the venue and "Back / Cancel" in the menu.
 class KeyHints {
 public:
   struct Situation {
@@ -23,6 +23,8 @@ public:
   void update(const Situation& situation);
   /// At once. Those that are still wanted fade in again.
   void hide();
+  /// What all four take, shown or not, for the screen as they were last laid out for.
+  Bounds area() const;
 
 private:
   void layOut();

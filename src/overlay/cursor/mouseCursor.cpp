@@ -84,6 +84,10 @@ void MouseCursor::hideForStill() {
   if (hints_) hints_->hide();
 }
 
+std::optional<Bounds> MouseCursor::keyHintArea() const {
+  return hints_ ? std::optional(hints_->area()) : std::nullopt;
+}
+
 std::optional<CursorMode> MouseCursor::getMode() const {
   return cursor_ ? std::optional(cursor_->modes.mode()) : std::nullopt;
 }

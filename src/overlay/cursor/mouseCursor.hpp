@@ -45,6 +45,8 @@ public:
   void setAlpha(double alpha, Milliseconds time = fadeTime);
   /// Takes the hand and the key hints off the screen at once, as a still of it is to be taken.
   void hideForStill();
+  /// The corner of the screen that the key hints take, on a television.
+  std::optional<Bounds> keyHintArea() const;
 
   bool getButtonPressed(RemoteKey key) const { return input_.keys.isHeld(key); }
   std::optional<CursorMode> getMode() const;

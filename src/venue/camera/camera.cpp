@@ -1,7 +1,9 @@
 #include "venue/camera/camera.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <ranges>
 
 #include "platform/core/easing.hpp"
 
@@ -71,6 +73,27 @@ double restrain(double& position, double low, double high, std::optional<double>
   return std::max(easing::inSine(std::min(room / band, 1.0)), slowestDrag);
 }
 
+/// The parts of the room that lie wholly beside what must stay clear, one on each of its sides; or
+/// the room alone when nothing in it must.
+std::array<Bounds, 4> partsBeside(const Bounds& room, const std::optional<Bounds>& clear) {
+  if (!clear || !clear->overlaps(room)) return {room};
+  return {Bounds{room.xMin, room.yMin, std::min(room.xMax, clear->xMin - roomMargin), room.yMax},
+          Bounds{std::max(room.xMin, clear->xMax + roomMargin), room.yMin, room.xMax, room.yMax},
+          Bounds{room.xMin, room.yMin, room.xMax, std::min(room.yMax, clear->yMin - roomMargin)},
+          Bounds{room.xMin, std::max(room.yMin, clear->yMax + roomMargin), room.xMax, room.yMax}};
+}
+
+/// Where in `part` the middle of something of `size` comes nearest to `wanted`. What the part
+/// cannot hold is centred in it.
+Vec2 placedIn(const Bounds& part, Vec2 size, Vec2 wanted) {
+  const auto along = [](double low, double high, double extent, double at) {
+    if (extent >= high - low) return (low + high) / 2;
+    return std::clamp(at, low + extent / 2, high - extent / 2);
+  };
+  return {along(part.xMin, part.xMax, size.x, wanted.x),
+          along(part.yMin, part.yMax, size.y, wanted.y)};
+}
+
 }  // namespace
 
 Camera::Camera(const Level& level, const CameraScreen& screen) : level_(level), screen_(screen) {
@@ -134,11 +157,26 @@ CameraPose Camera::closeUpOf(int block) const {
   if (seats == nullptr || seats->width() <= 0 || seats->height() <= 0) {
     return closeUpOn(level_.size / 2);
   }
-  // A block that the room cannot hold at the close-up scale is seen from further out, but whole.
   const Bounds space = room();
-  const double fit = std::min(space.width() / seats->width(), space.height() / seats->height());
-  const double scale = std::max(std::min(fit, zoomLimits_.closeUp), leastCloseUp);
-  return CameraPose::showing(seats->center(), space.center(), scale);
+  const auto fit = [&](const Bounds& part) {
+    if (part.width() <= 0 || part.height() <= 0) return 0.0;
+    return std::min(part.width() / seats->width(), part.height() / seats->height());
+  };
+  const std::array<Bounds, 4> parts = partsBeside(space, screen_.keyHints);
+  const double closest = std::ranges::max(parts | std::views::transform(fit));
+  // A block that the room cannot hold at the close-up scale is seen from further out, but whole.
+  const double scale = std::max(std::min(closest, zoomLimits_.closeUp), leastCloseUp);
+
+  // Of the parts that hold it as close as any does, the one that moves it least from the middle.
+  std::optional<Vec2> middle;
+  for (const Bounds& part : parts) {
+    if (fit(part) <= 0 || fit(part) < std::min(scale, closest)) continue;
+    const Vec2 placed = placedIn(part, seats->size() * scale, space.center());
+    if (!middle || (placed - space.center()).length() < (*middle - space.center()).length()) {
+      middle = placed;
+    }
+  }
+  return CameraPose::showing(seats->center(), middle.value_or(space.center()), scale);
 }
 
 CameraPose Camera::closeUpOn(Vec2 levelPoint) const {

@@ -28,6 +28,8 @@ struct CameraScreen {
   Bounds visible;
   double menuHeight = 0;  ///< Where the overview counts the top bar to end.
   double barFoot = 0;     ///< The lowest point that the top bar draws. A close-up keeps below it.
+  /// The corner that a television's key hints take. A close-up keeps its seats out of it.
+  std::optional<Bounds> keyHints;
   bool isTV = false;
 
   bool isLandscape() const { return visible.width() > visible.height(); }
@@ -91,7 +93,8 @@ public:
   /// The part of the screen that a close-up fills: all of it below the top bar.
   Bounds room() const;
   CameraPose wholeVenueView() const;
-  /// A block whole in the room, as close as the close-up scale and the room allow.
+  /// A block whole in the room and clear of the key hints, as close as the close-up scale and the
+  /// room allow, and as near the room's middle as the hints allow.
   CameraPose closeUpOf(int block) const;
   /// Where a new player is kept.
   CameraPose blockOneFraming() const { return closeUpOf(1); }

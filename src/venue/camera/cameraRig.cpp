@@ -1,6 +1,7 @@
 #include "venue/camera/cameraRig.hpp"
 
 #include "overlay/base/blindLayout.hpp"
+#include "overlay/cursor/mouseCursor.hpp"
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {
@@ -14,22 +15,25 @@ constexpr double closeUpFollowShare = 0.1;
 constexpr double closeUpArrival = 0.5;
 
 /// From the stage's own metrics, which are true also while a turn of the screen is held back.
-CameraScreen screenOf(const Context& context) {
+CameraScreen screenOf(const Context& context, const MouseCursor& cursor) {
   const DisplayMetrics& metrics = context.stage.metrics();
   const Bounds visible = metrics.visibleBounds();
   const bool isSmall = context.globals.isSmallDevice;
   return {.visible = visible,
           .menuHeight = (visible.yMin + topBarHeight) * (isSmall ? smallDeviceBarScale : 1),
           .barFoot = BlindLayout(metrics, isSmall).raisedFoot(),
+          .keyHints = cursor.keyHintArea(),
           .isTV = context.screen.isTV};
 }
 
 }  // namespace
 
-CameraRig::CameraRig(const Context& context, Ref<Group> groupGame, const Camera::Level& level)
+CameraRig::CameraRig(const Context& context, const MouseCursor& cursor, Ref<Group> groupGame,
+                     const Camera::Level& level)
     : context_(context),
+      cursor_(cursor),
       groupGame_(std::move(groupGame)),
-      camera_(level, screenOf(context)),
+      camera_(level, screenOf(context, cursor)),
       fittedScreen_(camera_.screen()),
       gestures_(context.scheduler, camera_),
       scope_(context.scheduler) {
@@ -47,7 +51,7 @@ CameraRig::~CameraRig() {
 
 Camera& CameraRig::model() {
   camera_.pose = {groupGame_->position(), groupGame_->xScale};
-  camera_.setScreen(screenOf(context_));
+  camera_.setScreen(screenOf(context_, cursor_));
   return camera_;
 }
 

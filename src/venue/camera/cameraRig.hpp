@@ -10,14 +10,16 @@
 
 namespace vantoro {
 
+class MouseCursor;
 struct Context;
 
 /// Joins the camera to the venue's group, and flies it from place to place. The group holds the
 /// truth, since transitions and the remote control's cursor move it too.
 class CameraRig {
 public:
-  /// Starts where the camera was last saved.
-  CameraRig(const Context& context, Ref<Group> groupGame, const Camera::Level& level);
+  /// Starts where the camera was last saved. The cursor says where a television's key hints lie.
+  CameraRig(const Context& context, const MouseCursor& cursor, Ref<Group> groupGame,
+            const Camera::Level& level);
   ~CameraRig();
 
   /// Up to date with the group and the screen. Move it through the rig.
@@ -72,6 +74,7 @@ private:
   };
 
   const Context& context_;
+  const MouseCursor& cursor_;
   Ref<Group> groupGame_;
   Camera camera_;
   CameraScreen fittedScreen_;  // What the view was last framed for.

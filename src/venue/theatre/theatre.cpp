@@ -38,7 +38,7 @@ Theatre::Theatre(const VenueModules& game, FoundPeople& found, Group& parent)
       status(game.player, game.context.clock, unlocks),
       labels(game.context, unlocks, *groupGame),
       seats(game.context, game.player.seating, status, unlocks, labels, seatLayer),
-      camera(game.context, groupGame,
+      camera(game.context, game.overlay.mouseCursor, groupGame,
              levelOf(map->map(), game.player.seating, seats, game.context.unique)),
       crowd(game.context),
       gallery(game.context, game.player, game.questions.questionManager.list(), seats, labels,
