@@ -16,6 +16,7 @@
 #include "support/questionDriver.hpp"
 #include "support/remoteDriver.hpp"
 #include "support/savedGame.hpp"
+#include "support/venueDriver.hpp"
 #include "venue/venue.hpp"
 
 namespace vantoro {
@@ -308,6 +309,24 @@ TEST(Television, TheHandOnEitherEnergyOfferLeavesTheFiguresReadable) {
           << figure << " under the hand on " << offer;
     }
   }
+}
+
+TEST(Television, ANewPlayerReachesTheMenuOnceWelcomed) {
+  GameDriver game({.device = "tv"});
+  const MenuOverlay& blind = game.modules().overlay->menuOverlay;
+  // While the host greets the player, the blind stays up.
+  ASSERT_TRUE(game.runUntil([&] { return game.globals().hasInfoPopupOpen; }));
+  pressKeys(game, {"menu", "menu"});
+  EXPECT_FALSE(blind.getIsBlindLowered());
+
+  ASSERT_TRUE(passWelcome(game));
+  ASSERT_EQ(game.globals().seatsFilled, 0);
+  // The strip under the bar comes first, then the tabs.
+  pressKeys(game, {"menu"});
+  EXPECT_EQ(game.modules().overlay->mouseCursor.getMode(), CursorMode::blind);
+  pressKeys(game, {"menu"});
+  game.run(1s);
+  EXPECT_TRUE(blind.getIsBlindLowered());
 }
 
 TEST(Television, EveryTabAndSettingCanBeReached) {
