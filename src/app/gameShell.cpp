@@ -67,6 +67,7 @@ void GameShell::setIsShowingMediabrix(bool isShowing) {
 
 void GameShell::removeData() {
   frameLoop_.stop();
+  game_.player.forgetChanges();
   removeSavedFiles(game_.context);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/services/notices.hpp"
 #include "platform/services/services.hpp"
 #include "player/energyRules.hpp"
+#include "player/player.hpp"
 #include "player/tables/profileFields.hpp"
 #include "shared/device/gameClock.hpp"
 #include "shared/state/context.hpp"
@@ -25,9 +26,9 @@ constexpr double leastPowerScale = 0.01;
 
 }  // namespace
 
-EnergyAccount::EnergyAccount(Context& context, CreditData& creditData,
+EnergyAccount::EnergyAccount(Context& context, Player& owner, CreditData& creditData,
                              ConsumableData& consumableData)
-    : context_(context), creditData_(creditData), consumableData_(consumableData) {
+    : context_(context), owner_(owner), creditData_(creditData), consumableData_(consumableData) {
   resetRechargeClock();
 }
 
@@ -55,6 +56,10 @@ void EnergyAccount::load() {
 }
 
 void EnergyAccount::save() {
+  owner_.requestSave(energyFiles);
+}
+
+void EnergyAccount::write() {
   if (!isLoaded_) return;
   Json holdings = writeConsumableData(consumableData_);
   std::vector<CreditGrant> waiting = context_.globals.creditsWaiting;

@@ -13,6 +13,7 @@
 namespace vantoro {
 
 struct Context;
+class Player;
 
 /// The player's energy: every change of the balance, and the clock that recharges it.
 ///
@@ -22,14 +23,18 @@ struct Context;
 /// moment, and the next start pays it once.
 class EnergyAccount {
 public:
-  EnergyAccount(Context& context, CreditData& creditData, ConsumableData& consumableData);
+  /// `owner` saves the two credit files when asked, and calls write() for them.
+  EnergyAccount(Context& context, Player& owner, CreditData& creditData,
+                ConsumableData& consumableData);
 
   /// Once; later calls do nothing.
   void load();
-  /// Writes the two credit files. Does nothing before load().
+  /// Asks the owner to save the two credit files, also behind the splash.
   void save();
+  /// Writes the two credit files, for the owner. Does nothing before load().
+  void write();
 
-  /// Grants credits or, below 0, spends them, and saves. A grant stops at the cap unless
+  /// Grants credits or, below 0, spends them, and asks to save. A grant stops at the cap unless
   /// `allowOverMax` is set. An amount of 0 saves what else has changed in the two tables.
   void updateCredits(int amount, bool allowOverMax = false, bool skipFriendsRefresh = false);
   /// Lets the bar change, and pays the waiting grants, newest first.
@@ -70,6 +75,7 @@ private:
   int multiplierAt(RechargeTime time) const;
 
   Context& context_;
+  Player& owner_;
   CreditData& creditData_;
   ConsumableData& consumableData_;
   bool isLoaded_ = false;

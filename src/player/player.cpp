@@ -3,8 +3,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
+#include "platform/core/deliveries.hpp"
 #include "platform/core/log.hpp"
+#include "platform/platform.hpp"
 #include "player/dailyBonus.hpp"
 #include "player/profile.hpp"
 #include "player/profileSection.hpp"
@@ -42,7 +45,12 @@ std::string refundReward(int seat) {
   return fmt::format("refund of seat {}", seat);
 }
 
-Player::Player(Context& context) : energy(context, creditData, consumableData), context_(context) {}
+Player::Player(Context& context)
+    : energy(context, *this, creditData, consumableData),
+      context_(context),
+      scope_(context.scheduler) {
+  scope_.listen(context.platform.deliveries.settled, [this] { writeChanged(); });
+}
 
 void Player::consumeAskFriend() {
   --consumableData.askFriend;
@@ -52,17 +60,33 @@ void Player::consumeAskFriend() {
 }
 
 void Player::requestSave(SavedFiles files) {
-  if (files.containsAny(energyFiles)) energy.save();
-  if (files.containsAny(gameDataFiles)) saveTables(files & gameDataFiles);
-  if (files.contains(SavedFile::unlockData)) saveUnlockData();
+  if (isSavingHeld) files &= energyFiles;
+  markChanged(files);
 }
 
-void Player::saveTables(SavedFiles files) {
-  if (isSavingHeld) return;
-  if (savesDue_) {
-    savesDue_->gameData = true;
-    return;
+void Player::saveNow() {
+  writeChanged();
+}
+
+void Player::markChanged(SavedFiles files) {
+  changed_ |= files;
+  if (!context_.platform.deliveries.isDelivering()) writeChanged();
+}
+
+void Player::writeChanged() {
+  // What a write asks for, as the energy account's listeners may, joins the loop.
+  if (isWriting_) return;
+  isWriting_ = true;
+  while (!changed_.empty()) {
+    const SavedFiles files = std::exchange(changed_, {});
+    if (files.containsAny(energyFiles)) energy.write();
+    writeTables(files & gameDataFiles);
+    if (files.contains(SavedFile::unlockData)) saveUnlockRecord();
   }
+  isWriting_ = false;
+}
+
+void Player::writeTables(SavedFiles files) {
   for (const SavedFile file : files) {
     // The other files must never tell of an answer that this one lacks.
     if (!saveTable(file) && file == SavedFile::prevAnswers) return;
@@ -106,12 +130,7 @@ bool Player::saveProfile() {
   return store.saveData(profile, profileFile);
 }
 
-void Player::saveUnlockData() {
-  if (isSavingHeld) return;
-  if (savesDue_) {
-    savesDue_->unlockData = true;
-    return;
-  }
+void Player::saveUnlockRecord() {
   Json unlockData = writeUnlockData(context_.globals);
   for (const ProfileSection* section : sections_) section->writeUnlockData(unlockData);
   context_.jsonHandler.saveData(unlockData, unlockDataFile);
@@ -123,27 +142,6 @@ void Player::addProfileSection(ProfileSection& section) {
 
 void Player::resetProfileSections() {
   for (ProfileSection* section : sections_) section->reset();
-}
-
-void Player::saveOnceAfter(const std::function<void()>& change) {
-  if (savesDue_) {
-    change();
-    return;
-  }
-  savesDue_ = SavesDue{};
-  change();
-  const SavesDue due = *std::exchange(savesDue_, std::nullopt);
-  if (due.history) savePlayerHistory();
-  if (due.gameData) saveGameData();
-  if (due.unlockData) saveUnlockData();
-}
-
-void Player::savePlayerHistory() {
-  saveTable(SavedFile::playerHistory);
-}
-
-void Player::saveBlocksFilled() {
-  saveTable(SavedFile::filledBlocks);
 }
 
 void Player::saveHistoryEvent(HistoryEvent event, std::optional<int> achievementIndex) {
@@ -163,11 +161,7 @@ void Player::saveHistoryEvent(HistoryEvent event, std::optional<int> achievement
 
   event.time = context_.clock.realNow();
   playerHistory.push_back(event);
-  if (savesDue_) {
-    savesDue_->history = true;
-  } else {
-    savePlayerHistory();
-  }
+  markChanged({SavedFile::playerHistory});
   historyEventAdded.emit(event);
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/core/signal.hpp"
+#include "platform/display/scope.hpp"
 #include "player/energyAccount.hpp"
 #include "player/frameState.hpp"
 #include "player/savedFile.hpp"
@@ -27,12 +27,15 @@ std::string refundReward(int seat);
 
 /// The player's progress and its saving. It draws nothing.
 ///
-/// The tables are changed in place by whoever owns the rule, who then saves. They hold a new
-/// player's values until the loader has run, so read them when needed and not in a constructor.
-/// The profile, the two scores and the unlock record live in the globals, and are saved from there.
+/// The tables are changed in place by whoever owns the rule, who then asks for their files to be
+/// saved. They hold a new player's values until the loader has run, so read them when needed and
+/// not in a constructor. The profile, the two scores and the unlock record live in the globals, and
+/// are saved from there.
 ///
-/// Every file is replaced whole or not at all, and the answers go first, so a save that is cut
-/// short loses at most the counters, which loading derives again.
+/// A request made while the platform delivers a frame or an event is written when that delivery
+/// ends, before the next frame: each file once, however often it was asked for, in the order of
+/// SavedFile. Every file is replaced whole or not at all, and the answers go first, so a save that
+/// is cut short loses at most the counters, which loading derives again.
 class Player {
 public:
   explicit Player(Context& context);
@@ -65,25 +68,33 @@ public:
   /// Spends one ask-a-friend, whether or not one is left, and saves the count.
   void consumeAskFriend();
 
-  /// Writes the files named, in the order of SavedFile. A file whose text has not changed is left
-  /// alone, so ask after every change. While saving is held only the energy account's files are
-  /// written, and if the answers cannot be, none of the later tables nor the profile are.
+  /// Marks the files named as changed. Inside a delivery of the platform they are written once it
+  /// ends, outside one (while the game starts, in a unit test) at once. A file whose text has not
+  /// changed is left alone, so ask after every change. While saving is held only the energy
+  /// account's files are marked; if the answers cannot be written, none of the later tables nor
+  /// the profile are.
   void requestSave(SavedFiles files);
-  /// Writes what has been asked for and not yet written. Every request is written as it is made,
-  /// so for now there is never anything left.
-  void saveNow() {}
+  /// Writes what is marked, now. Only for the moments that cannot wait for the end of the
+  /// delivery: the suspend and the exit, after which the game may never run again, and a record
+  /// of what is due that must reach the disk before a file that comes earlier in SavedFile order
+  /// tells that it was earned.
+  void saveNow();
 
-  /// Writes the tables (but for the two of the energy account) and the profile.
+  /// Forgets what is marked and not yet written, for the saved files are about to go.
+  void forgetChanges() { changed_.clear(); }
+
+  /// Asks for the tables (but for the two of the energy account) and the profile.
   void saveGameData() { requestSave(gameDataFiles); }
-  /// Writes the unlocked blocks, the mascot's seats and the tutorial flags.
-  void saveUnlockData();
-  /// Writes the achievements alone, also behind the splash.
-  void saveBlocksFilled();
-  /// Stamps, keeps and saves an event. An achievement is worded from the catalogue's title of
-  /// `achievementIndex`. Achievements, unlocks and connections are kept once only.
+  /// Asks for the unlocked blocks, the mascot's seats and the tutorial flags.
+  void saveUnlockData() { requestSave({SavedFile::unlockData}); }
+  /// Asks for the achievements alone, also behind the splash.
+  void saveBlocksFilled() { markChanged({SavedFile::filledBlocks}); }
+  /// Stamps, keeps and asks to save an event, also behind the splash. An achievement is worded
+  /// from the catalogue's title of `achievementIndex`. Achievements, unlocks and connections are
+  /// kept once only.
   void saveHistoryEvent(HistoryEvent event, std::optional<int> achievementIndex = {});
 
-  /// Set while the splash shows: requestSave() then writes nothing but the energy account.
+  /// Set while the splash shows: requestSave() then marks nothing but the energy account.
   bool isSavingHeld = true;
 
   /// Adds a section of the profile that a module above owns. It is read with the profile and
@@ -95,11 +106,6 @@ public:
   /// Writes what an ended question leaves behind: the marks, the lock, the counters and the end of
   /// the open seat, and asks for the files that they are in to be saved.
   void recordEnding(const QuestionEnding& ending);
-
-  /// Runs `change`, which may save the same files several times, as two achievements earned at
-  /// once do, and then saves each of them once, in the order that each save keeps: the history,
-  /// then the tables and the profile, then the unlock record. All is written when it returns.
-  void saveOnceAfter(const std::function<void()>& change);
 
   // Loading, in this order. A file that is missing or damaged gives its defaults.
 
@@ -116,24 +122,22 @@ public:
   Signal<> askFriendConsumed;
 
 private:
-  /// What was asked for while saveOnceAfter() runs.
-  struct SavesDue {
-    bool history = false;
-    bool gameData = false;
-    bool unlockData = false;
-  };
-
-  /// Writes the tables and the profile named, of those in `gameDataFiles`.
-  void saveTables(SavedFiles files);
+  /// Marks files whatever the hold, and writes them at once outside a delivery.
+  void markChanged(SavedFiles files);
+  /// Writes the marked files, and those marked meanwhile.
+  void writeChanged();
+  void writeTables(SavedFiles files);
   bool saveTable(SavedFile file);
   bool saveProfile();
-  void savePlayerHistory();
+  void saveUnlockRecord();
   void loadScores();
   void loadHistories();
 
   Context& context_;
-  std::optional<SavesDue> savesDue_;
   std::vector<ProfileSection*> sections_;
+  SavedFiles changed_;
+  bool isWriting_ = false;
+  Scope scope_;
 };
 
 }  // namespace vantoro

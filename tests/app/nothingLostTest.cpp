@@ -157,8 +157,8 @@ TEST_P(StoppedDead, AtEachFileOperationAroundARightAnswer) {
 INSTANTIATE_TEST_SUITE_P(NothingLost, StoppedDead, testing::ValuesIn(milestones),
                          testing::PrintToStringParamName());
 
-// The two achievements of a fast first answer are saved together, so that no file is replaced twice
-// in a frame, and the stops above still find each save in order.
+// What a frame asks to save is written at its end, each file once, however many changes ask for it,
+// as the two achievements of a fast answer do; the stops above still find each save in order.
 TEST(NothingLost, AnAnswerThatEarnsTwoAchievementsReplacesEachFileOnceAFrame) {
   ReadyGame game({.seatsFilled = 20});
   ASSERT_TRUE(openSeat(game, 21));

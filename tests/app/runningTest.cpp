@@ -3,7 +3,9 @@
 #include "app/modules/shellEvents.hpp"
 #include "app/services/noticeHandler.hpp"
 #include "platform/alerts/alerts.hpp"
+#include "platform/core/deliveries.hpp"
 #include "platform/device/lifecycle.hpp"
+#include "player/profile.hpp"
 #include "player/shell.hpp"
 #include "shared/catalogue/phrases.hpp"
 #include "shared/state/backKey.hpp"
@@ -46,6 +48,16 @@ TEST(Absence, SavesBeforeItsCoverGoesUpAndCountsANewDay) {
   EXPECT_FALSE(game.find("splash"));
   EXPECT_EQ(game.globals().dailyBonusDay, 1);
   EXPECT_EQ(game.globals().newDayCount, 2);
+}
+
+// A touch that sends the game away may be the last thing that it ever does.
+TEST(Absence, IsSavedAtTheSuspendItself) {
+  ReadyGame game({.seatsFilled = 12});
+  const auto touch = game->deliveries.open();
+  game.globals().numOfIWinsUsed = 2;
+  game.player().saveGameData();
+  game.suspend();
+  EXPECT_EQ(loadProfile(game.context().jsonHandler)["numOfIWinsUsed"], Json(2));
 }
 
 TEST(Absence, AtAnyFrameOfALoadOrARebuildStillLeadsToTheVenue) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/core/deliveries.hpp"
 #include "player/playerRig.hpp"
 #include "player/profileSection.hpp"
 #include "player/progressReset.hpp"
@@ -172,6 +173,48 @@ TEST(Saving, ARequestWritesOnlyTheFilesItNames) {
   rig.reload();
   EXPECT_FALSE(rig.player().prevA[40].isRight());
   EXPECT_EQ(rig.player().consumableData.instantWins, 8);
+}
+
+TEST(Saving, WhatADeliveryAsksForIsWrittenOnceAtItsEndInOrder) {
+  PlayerRig rig;
+  playAWhile(rig);
+  Player& player = rig.player();
+  std::vector<std::string> written;
+  rig->files.permit = [&](const FileOperation& operation) {
+    written.emplace_back(operation.name);
+    return true;
+  };
+  {
+    const auto frame = rig->deliveries.open();
+    player.prevA[40].markRight(1);
+    player.saveGameData();
+    rig.globals().pembleSeats.push_back(40);
+    player.saveUnlockData();
+    player.updateCredits(-100);
+    player.saveHistoryEvent({.value = "left", .type = HistoryEventType::endedSession});
+    rig.globals().canPlayAudio = true;
+    player.saveGameData();
+    EXPECT_THAT(written, IsEmpty());
+  }
+  EXPECT_THAT(written, ElementsAre(consumableDataFile, answersFile, playerHistoryFile, profileFile,
+                                   unlockDataFile));
+
+  written.clear();
+  player.askedSeats.clear();
+  player.requestSave({SavedFile::askedSeats});
+  EXPECT_THAT(written, ElementsAre(askedSeatsFile)) << "outside a delivery, at once";
+
+  written.clear();
+  {
+    const auto frame = rig->deliveries.open();
+    player.prevA[41].markRight(1);
+    player.updateCredits(-100);
+    player.isSavingHeld = true;
+    player.saveGameData();
+    player.saveUnlockData();
+    player.energy.save();
+  }
+  EXPECT_THAT(written, ElementsAre(consumableDataFile)) << "held";
 }
 
 /// Keeps one number of its own in the profile and the unlock record.

@@ -175,6 +175,8 @@ void SystemEvents::saveAndRest() {
     game_.player.saveGameData();
     game_.player.energy.save();
   }
+  // The game may never come back to the front.
+  game_.player.saveNow();
   // Only now, as nothing is saved behind the splash.
   if (globals_.shouldShowSplash && !globals_.isSimulator) splash_.create();
 

@@ -69,8 +69,10 @@ bool Achievements::checkBlocksFilled(const Numbered<int>& filledPerBlock,
     seatHost(context_.globals, player_.seating, block);
     if (player_.blocksFilled.blocks.contains(block)) continue;
     // The wheel is saved as due before the block is saved as rewarded, so no stop can lose it.
+    // The profile comes after the blocks in a save, so this one cannot wait for the frame's end.
     context_.globals.wheelIsShowing |= earnsWheel;
     player_.saveGameData();
+    player_.saveNow();
     player_.blocksFilled.blocks.insert(block);
     earnBlock(block);
     isNewlyFilled = true;
@@ -126,12 +128,8 @@ void Achievements::checkCorrectWrongInRow() {
 }
 
 void Achievements::checkFastAnswers(double seconds) {
-  bool isFastNew = false;
-  bool isFasterNew = false;
-  player_.saveOnceAfter([&] {
-    isFastNew = seconds < fastSeconds && earnAndReport(speedAnswer1);
-    isFasterNew = seconds < fasterSeconds && earnAndReport(speedAnswer2);
-  });
+  const bool isFastNew = seconds < fastSeconds && earnAndReport(speedAnswer1);
+  const bool isFasterNew = seconds < fasterSeconds && earnAndReport(speedAnswer2);
 
   // Gives a developer bubbles to look at.
   if (context_.globals.isDebug && context_.globals.isSimulator && !isFastNew && !isFasterNew) {
@@ -141,10 +139,8 @@ void Achievements::checkFastAnswers(double seconds) {
 }
 
 void Achievements::checkHintUsage() {
-  player_.saveOnceAfter([this] {
-    if (context_.globals.numOfAskFriendUsed >= hintUses) earnAndReport(ask6Friends);
-    if (context_.globals.numOfIWinsUsed >= hintUses) earnAndReport(use6Wins);
-  });
+  if (context_.globals.numOfAskFriendUsed >= hintUses) earnAndReport(ask6Friends);
+  if (context_.globals.numOfIWinsUsed >= hintUses) earnAndReport(use6Wins);
 }
 
 void Achievements::checkChallenges(ChallengeKind kind) {
