@@ -17,7 +17,7 @@ struct App::Parts {
   explicit Parts(Platform& platform) : shared(platform) {}
 
   SharedServices shared;
-  Player player{shared.context()};
+  Player player{shared.context(), shared.playerSettings()};
   Server server{shared.context()};
   Ads ads;
   GameShell shell{shared.context(), player, server, ads};

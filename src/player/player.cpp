@@ -45,11 +45,18 @@ std::string refundReward(int seat) {
   return fmt::format("refund of seat {}", seat);
 }
 
-Player::Player(Context& context)
+Player::Player(Context& context, PlayerSettings& settings)
     : energy(context, *this, creditData, consumableData),
       context_(context),
+      settings_(settings),
       scope_(context.scheduler) {
   scope_.listen(context.platform.deliveries.settled, [this] { writeChanged(); });
+}
+
+void Player::setSetting(Setting setting, bool isOn) {
+  settings_.*settingField(setting) = isOn;
+  // Both files hold the settings, so that either can stand in for the other.
+  requestSave({SavedFile::profile, SavedFile::unlockData});
 }
 
 void Player::consumeAskFriend() {
@@ -125,13 +132,13 @@ bool Player::saveTable(SavedFile file) {
 bool Player::saveProfile() {
   JsonHandler& store = context_.jsonHandler;
   Json profile = loadProfile(store);
-  writeProfile(profile, context_.globals, context_.phrases.langInUse());
+  writeProfile(profile, context_.globals, settings_, context_.phrases.langInUse());
   for (const ProfileSection* section : sections_) section->writeProfile(profile);
   return store.saveData(profile, profileFile);
 }
 
 void Player::saveUnlockRecord() {
-  Json unlockData = writeUnlockData(context_.globals);
+  Json unlockData = writeUnlockData(context_.globals, settings_);
   for (const ProfileSection* section : sections_) section->writeUnlockData(unlockData);
   context_.jsonHandler.saveData(unlockData, unlockDataFile);
 }
@@ -226,7 +233,7 @@ void Player::restoreProfile() {
   globals.lastWheelDay = today(context_);
   globals.startedPlaying = context_.clock.realNow();
   const Json unlockData = store.loadFile(unlockDataFile);
-  readProfile(globals, profile, unlockData);
+  readProfile(globals, settings_, profile, unlockData);
   for (ProfileSection* section : sections_) section->readProfile(profile, unlockData);
   dropImpossibleValues(globals, seating);
   ++globals.sessionCount;

@@ -15,6 +15,7 @@
 #include "player/tables/savedChalData.hpp"
 #include "player/tables/seatProgress.hpp"
 #include "seating/seatingPlan.hpp"
+#include "shared/state/playerSettings.hpp"
 
 namespace vantoro {
 
@@ -38,7 +39,8 @@ std::string refundReward(int seat);
 /// is cut short loses at most the counters, which loading derives again.
 class Player {
 public:
-  explicit Player(Context& context);
+  /// Owns `settings`, which the Context shows to everyone else.
+  Player(Context& context, PlayerSettings& settings);
 
   /// The venue's blocks and seats, as shipped. The venue names the blocks.
   SeatingPlan seating;
@@ -121,6 +123,14 @@ public:
   Signal<const HistoryEvent&> historyEventAdded;
   Signal<> askFriendConsumed;
 
+  // ---- The settings and the progress that the profile carries ----
+  // Read them freely; change them only through these, which save the files that hold them.
+
+  const PlayerSettings& settings() const { return settings_; }
+  void setSetting(Setting setting, bool isOn);
+
+  friend void resetProgress(Context& context, Player& player, bool isMigration);
+
 private:
   /// Marks files whatever the hold, and writes them at once outside a delivery.
   void markChanged(SavedFiles files);
@@ -134,6 +144,7 @@ private:
   void loadHistories();
 
   Context& context_;
+  PlayerSettings& settings_;
   std::vector<ProfileSection*> sections_;
   SavedFiles changed_;
   bool isWriting_ = false;

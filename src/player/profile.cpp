@@ -4,6 +4,7 @@
 #include <array>
 
 #include "player/tables/profileFields.hpp"
+#include "shared/state/playerSettings.hpp"
 #include "shared/storage/jsonHandler.hpp"
 #include "shared/util/identifiers.hpp"
 
@@ -42,16 +43,16 @@ void tutorialFlags(auto& globals, auto field) {
 }
 
 /// In both files; the profile's copy holds.
-void settingFields(auto& globals, auto field) {
-  field("isUsingNotifications", globals.isUsingNotifications);
-  field("isAllowingLocalNotifications", globals.isAllowingLocalNotifications);
-  field("canPlayAudio", globals.canPlayAudio);
-  field("canVibrate", globals.canVibrate);
+void settingFields(auto& settings, auto field) {
+  field("isUsingNotifications", settings.isUsingNotifications);
+  field("isAllowingLocalNotifications", settings.isAllowingLocalNotifications);
+  field("canPlayAudio", settings.canPlayAudio);
+  field("canVibrate", settings.canVibrate);
 }
 
 /// In both files; the unlock record's copy holds.
-void unlockCopyFields(auto& globals, auto field) {
-  field("isUsingTutorials", globals.isUsingTutorials);
+void unlockCopyFields(auto& globals, auto& settings, auto field) {
+  field("isUsingTutorials", settings.isUsingTutorials);
   field("hasActivatedGallery", globals.hasActivatedGallery);
   field("hasExplainedUnlockBlock", globals.hasExplainedUnlockBlock);
   field("unsentAchievements", globals.unsentAchievements);
@@ -159,20 +160,20 @@ void pushFields(auto& globals, auto field) {
 }
 
 /// What a reset changes in the profile.
-void writeProgress(Json& profile, const Globals& globals) {
+void writeProgress(Json& profile, const Globals& globals, const PlayerSettings& settings) {
   const FieldWriter write{profile};
   tutorialFlags(globals, write);
-  unlockCopyFields(globals, write);
+  unlockCopyFields(globals, settings, write);
   playFields(globals, write);
   profile.edit("ruriDozo").set("starts", writeField(globals.ruriDozo.starts));
   profile.set(profileVersionKey, globals.versionNumber);
 }
 
 /// What a reset changes in the unlock record.
-void writeUnlocks(Json& unlockData, const Globals& globals) {
+void writeUnlocks(Json& unlockData, const Globals& globals, const PlayerSettings& settings) {
   const FieldWriter write{unlockData};
   tutorialFlags(globals, write);
-  unlockCopyFields(globals, write);
+  unlockCopyFields(globals, settings, write);
   unlockFields(globals, write);
 }
 
@@ -203,15 +204,16 @@ bool isLoggedIn(const Json& profile) {
   return profile["hasLoggedIn"].boolOr(false) || (failures >= 1 && failures <= mostFailedCheckIns);
 }
 
-void readProfile(Globals& globals, const Json& profile, const Json& unlockData) {
+void readProfile(Globals& globals, PlayerSettings& settings, const Json& profile,
+                 const Json& unlockData) {
   const FieldReader fromProfile{profile};
   const FieldReader fromUnlockData{unlockData};
   for (const FieldReader& read : {fromUnlockData, fromProfile}) {
     tutorialFlags(globals, read);
-    settingFields(globals, read);
+    settingFields(settings, read);
   }
   for (const FieldReader& read : {fromProfile, fromUnlockData}) {
-    unlockCopyFields(globals, read);
+    unlockCopyFields(globals, settings, read);
     read("adButtonPresses", globals.adButtonPresses);
   }
   unlockFields(globals, fromUnlockData);
@@ -231,10 +233,11 @@ void readProfile(Globals& globals, const Json& profile, const Json& unlockData) 
   if (globals.hasLoggedIn) loginFields(globals, fromProfile);
 }
 
-void writeProfile(Json& profile, const Globals& globals, Language language) {
+void writeProfile(Json& profile, const Globals& globals, const PlayerSettings& settings,
+                  Language language) {
   const FieldWriter write{profile};
-  writeProgress(profile, globals);
-  settingFields(globals, write);
+  writeProgress(profile, globals, settings);
+  settingFields(settings, write);
   counterFields(globals, write);
   accountFields(globals, write);
   loginFields(globals, write);
@@ -252,29 +255,29 @@ void writeProfile(Json& profile, const Globals& globals, Language language) {
   }
 }
 
-Json writeUnlockData(const Globals& globals) {
+Json writeUnlockData(const Globals& globals, const PlayerSettings& settings) {
   Json unlockData;
   const FieldWriter write{unlockData};
-  writeUnlocks(unlockData, globals);
-  settingFields(globals, write);
+  writeUnlocks(unlockData, globals, settings);
+  settingFields(settings, write);
   write("adButtonPresses", globals.adButtonPresses);
   write("purchasedImages", globals.purchasedImages);
   return unlockData;
 }
 
-void resetProfile(Globals& globals, Json& profile, Json& unlockData) {
+void resetProfile(Globals& globals, PlayerSettings& settings, Json& profile, Json& unlockData) {
   const auto clear = [](const char*, auto& field) { field = {}; };
   tutorialFlags(globals, clear);
-  unlockCopyFields(globals, clear);
+  unlockCopyFields(globals, settings, clear);
   unlockFields(globals, clear);
-  globals.isFirstStartup = globals.isUsingTutorials = true;
+  globals.isFirstStartup = settings.isUsingTutorials = true;
   globals.hasExplainedScores = globals.hasAlreadyDeductedFirstQuestion = false;
   globals.correctInARow = globals.wrongInARow = 0;
   globals.newDayCount = 1;
   globals.ruriDozo = {};
 
-  writeProgress(profile, globals);
-  writeUnlocks(unlockData, globals);
+  writeProgress(profile, globals, settings);
+  writeUnlocks(unlockData, globals, settings);
 }
 
 }  // namespace vantoro

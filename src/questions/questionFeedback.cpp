@@ -69,7 +69,8 @@ bool QuestionFeedback::explainOnce(bool& hasExplained, InfoPopupKind kind,
                                    std::optional<Pointer::Options> pointer) {
   if (std::exchange(hasExplained, true)) return false;
   const Globals& globals = game_.context.globals;
-  if (globals.isUsingTutorials || (kind == InfoPopupKind::hint1 && globals.isSimulator)) {
+  if (game_.context.settings.isUsingTutorials ||
+      (kind == InfoPopupKind::hint1 && globals.isSimulator)) {
     game_.host.callInfoPopUp(kind, pointer);
   }
   game_.player.saveGameData();

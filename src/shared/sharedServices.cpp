@@ -14,6 +14,7 @@
 #include "shared/state/gameGroups.hpp"
 #include "shared/state/loginState.hpp"
 #include "shared/state/makeGlobals.hpp"
+#include "shared/state/playerSettings.hpp"
 #include "shared/state/questionState.hpp"
 #include "shared/state/showingGate.hpp"
 #include "shared/storage/jsonHandler.hpp"
@@ -41,6 +42,7 @@ struct SharedServices::Members {
   ShowingGate showing;
   QuestionLink question{platform.scheduler};
   LoginState login;
+  PlayerSettings settings;
   VisibleArea screen{platform, globals};
   DebugLog dprnt{platform.log, globals};
   JsonHandler jsonHandler{platform};
@@ -48,8 +50,8 @@ struct SharedServices::Members {
   Edition unique = Edition::load(platform, globals);
   CatList catList{platform, globals, screen, unique, jsonHandler, downloads};
   Phrases phrases{catList, platform.log};
-  Sound sound{platform, globals, unique};
-  Vibrate vibrate{platform, globals};
+  Sound sound{platform, globals, settings, unique};
+  Vibrate vibrate{platform, globals, settings};
   Theme images =
       Theme::read(readResource(platform, "edition/theme.json"), platform.device.platformName());
   std::shared_ptr<const ImageSheet> mainSheet = platform.stage.loadSheet("images/texMain.png");
@@ -77,6 +79,7 @@ struct SharedServices::Members {
       .showing = showing,
       .question = question,
       .login = login,
+      .settings = settings,
       .screen = screen,
       .dprnt = dprnt,
       .jsonHandler = jsonHandler,
@@ -128,6 +131,10 @@ DebugSwitches& SharedServices::debugSwitches() {
 
 LoginState& SharedServices::loginState() {
   return members_->login;
+}
+
+PlayerSettings& SharedServices::playerSettings() {
+  return members_->settings;
 }
 
 void SharedServices::followQuestions(const QuestionState* flow) {

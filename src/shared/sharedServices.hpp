@@ -19,6 +19,7 @@ public:
 
   DebugSwitches& debugSwitches();
   LoginState& loginState();
+  PlayerSettings& playerSettings();
   /// Points `context().question` at the question flow, or at no question with nullptr. Attach
   /// nullptr before the flow is destroyed.
   void followQuestions(const QuestionState* flow);

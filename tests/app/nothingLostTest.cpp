@@ -469,7 +469,7 @@ SavedGame wellUnderWay(EpochTime now) {
             player.savedChalData = {.seats = {25, 26}, .row = 2};
             player.friendsHistory = {{.type = HistoryEventType::cameBack, .string = " is back"}};
             globals.numOfIWinsUsed = 3;
-            globals.canPlayAudio = false;
+            player.setSetting(Setting::canPlayAudio, false);
           }};
 }
 
@@ -488,7 +488,7 @@ void expectWellUnderWay(const GameDriver& game, std::string_view lost) {
       {friendsHistoryFile, player.friendsHistory.size() == 1},
       {playerHistoryFile, !player.playerHistory.empty()},
       {profileFile, globals.numOfIWinsUsed == 3},
-      {"what two files hold", !globals.isFirstStartup && !globals.canPlayAudio &&
+      {"what two files hold", !globals.isFirstStartup && !player.settings().canPlayAudio &&
                                   globals.unlockedBlocks[2] && globals.pembleSeats.size() == 1 &&
                                   player.blocksFilled.blocks.contains(1)},
       // With the record of a reward lost, the reward is given again.

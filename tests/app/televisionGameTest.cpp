@@ -167,7 +167,7 @@ TEST(TelevisionGame, ANewPlayerReachesTheThirdBlockByKeysAlone) {
     ASSERT_TRUE(player.answerRight()) << "seat " << seat;
     ASSERT_TRUE(player.isFilled(seat)) << seat;
   }
-  EXPECT_TRUE(game.globals().isUsingTutorials);
+  EXPECT_TRUE(game.player().settings().isUsingTutorials);
   EXPECT_EQ(player.wheelsSpun, 2);
   EXPECT_EQ(player.blocksTaken, 1);
 }

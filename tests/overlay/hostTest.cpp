@@ -175,7 +175,7 @@ TEST(YesNoRow, TheBackKeyDeclinesTheTutorials) {
   GameDriver game;
   ASSERT_TRUE(game.runUntil([&] { return game.globals().hasInfoPopupOpen; }));
   ASSERT_TRUE(waitForSeats(game));
-  EXPECT_FALSE(game.globals().isUsingTutorials);
+  EXPECT_FALSE(game.player().settings().isUsingTutorials);
   EXPECT_FALSE(game.globals().isFirstStartup);
 }
 

@@ -71,7 +71,7 @@ TEST(Television, ANewPlayerFillsASeatWithAKeyboardOrAGamePad) {
     game.run(1s);
     hearTheHostOut();
     ASSERT_FALSE(game.globals().isFirstStartup);
-    EXPECT_TRUE(game.globals().isUsingTutorials);
+    EXPECT_TRUE(game.player().settings().isUsingTutorials);
 
     pressKeys(game, {"up", "right", "right", "right", select});
     hearTheHostOut();
@@ -344,8 +344,8 @@ TEST(Television, EveryTabAndSettingCanBeReached) {
 
   pressKeys(game, {"up", "left"});
   ASSERT_EQ(game.cursor().getPageName(), TabKind::settings);
-  const Globals& globals = game.globals();
-  const auto switches = [&] { return globals.canPlayAudio + globals.isUsingTutorials; };
+  const PlayerSettings& switched = game.player().settings();
+  const auto switches = [&] { return switched.canPlayAudio + switched.isUsingTutorials; };
   const int before = switches();
   pressKeys(game, {"center"});
   EXPECT_EQ(std::abs(switches() - before), 1) << "a switch flips once";

@@ -36,7 +36,7 @@ public:
 
 private:
   void load() {
-    player_ = std::make_unique<Player>(context());
+    player_ = std::make_unique<Player>(context(), services().playerSettings());
     player_->loadHoldings();
     player_->loadProgress();
     player_->restoreProfile();

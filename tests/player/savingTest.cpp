@@ -29,7 +29,7 @@ void playAWhile(PlayerRig& rig) {
   globals.seatsFilled = earlierAnswers;
   globals.isFirstStartup = false;
   globals.hasExplainedWrong = true;
-  globals.canPlayAudio = false;
+  player.setSetting(Setting::canPlayAudio, false);
   globals.pembleSeats = {16};
   globals.unlockedBlocks = {true, true, false};
   globals.purchasedImages = {3};
@@ -58,7 +58,7 @@ void expectPlayed(const PlayerRig& rig, std::string_view lost = {}) {
                            globals.purchasedImages == std::set{3} &&
                            globals.unlockedBlocks == Numbered<bool>{true, true, false}},
       {"what two files hold",
-       !globals.isFirstStartup && globals.hasExplainedWrong && !globals.canPlayAudio},
+       !globals.isFirstStartup && globals.hasExplainedWrong && !player.settings().canPlayAudio},
   };
   for (const auto& [file, kept] : isKept) EXPECT_TRUE(kept || file == lost) << file;
 }
@@ -240,7 +240,7 @@ TEST(Saving, AProfileSectionIsSavedAndRestoredWithTheProfile) {
   EXPECT_EQ(rig.stored(unlockDataFile)["sectionCount"], Json(5));
 
   CountingSection restored;
-  Player again(rig.context());
+  Player again(rig.context(), rig.services().playerSettings());
   again.addProfileSection(restored);
   again.loadHoldings();
   again.loadProgress();
@@ -330,7 +330,7 @@ TEST(Reset, ClearsProgressInMemoryAndOnDiskButKeepsSettings) {
     EXPECT_EQ(player.blocksFilled, BlocksFilled());
     EXPECT_TRUE(rig.globals().isFirstStartup);
     EXPECT_FALSE(rig.globals().hasExplainedWrong);
-    EXPECT_FALSE(rig.globals().canPlayAudio);
+    EXPECT_FALSE(player.settings().canPlayAudio);
     EXPECT_EQ(rig.credits(), 800);
     EXPECT_EQ(player.consumableData.instantWins, 9);
   }
@@ -373,6 +373,15 @@ TEST(Reset, OnlyAProfileOfAVeryOldVersionIsMigrated) {
   rig.player().saveGameData();
   rig->files.remove("prevVersion.json");
   EXPECT_FALSE(checkPreviousVersion(rig.context()));
+}
+
+TEST(Settings, ASwitchReachesBothFilesThatHoldIt) {
+  PlayerRig rig;
+  rig.player().setSetting(Setting::canVibrate, true);
+  EXPECT_EQ(rig.stored(profileFile)["canVibrate"], Json(true));
+  EXPECT_EQ(rig.stored(unlockDataFile)["canVibrate"], Json(true));
+  rig.reload();
+  EXPECT_TRUE(rig.player().settings().canVibrate);
 }
 
 }  // namespace

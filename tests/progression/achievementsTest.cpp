@@ -125,7 +125,7 @@ TEST(Achievements, ARowIsPaidOnceAndTheFirstByTheHost) {
   Globals& globals = check.game.globals();
   FilledRows& rows = check.game.player().filledRows;
   globals.hasExplainedFillRow = false;
-  globals.isUsingTutorials = true;
+  check.game.player().setSetting(Setting::isUsingTutorials, true);
   rows = {{.totalSeats = 12}, {.totalSeats = 5}, {.totalSeats = 7, .seatsRemaining = 1}};
   check.rules->checkRowsFilled();
   check.rules->checkRowsFilled();

@@ -50,7 +50,7 @@ TEST(PlayedRewards, AFilledBlockBringsOneWheelWhateverComesBetween) {
     SCOPED_TRACE(name);
     RewardsGame game({.seatsFilled = 15});
     game.globals().hasExplainedFillBlock = false;
-    game.globals().isUsingTutorials = true;
+    game.player().setSetting(Setting::isUsingTutorials, true);
     game.player().prevA[16].markRight(1);
     game.player().saveGameData();
     game.modules().shell.reloadScene();

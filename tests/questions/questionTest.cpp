@@ -147,7 +147,7 @@ TEST(Question, TimingOutOrLeavingLocksTheSeatButIsNoWrongAnswer) {
 TEST(Question, TheDeviceShakesAtEachMarkAndAtTheTimeOut) {
   ReadyGame game({}, {.device = "phone"});
   ASSERT_TRUE(openSeat(game, 1));
-  game.globals().canVibrate = true;
+  game.player().setSetting(Setting::canVibrate, true);
   runCountdownTo(game, 0s);
   std::vector<std::vector<int>> expected(10, {0, 10});
   expected.push_back({0, 100});

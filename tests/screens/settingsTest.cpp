@@ -76,7 +76,7 @@ void pressItem(GameDriver& game, std::string_view name) {
 TEST(SettingsPage, SwitchesOutlastACrashAndSoundGoesOffSilently) {
   ReadyGame game({.seatsFilled = 12});
   ASSERT_TRUE(openTab(game, TabKind::settings));
-  const bool hadTutorials = game.globals().isUsingTutorials;
+  const bool hadTutorials = game.player().settings().isUsingTutorials;
   game.tap("switch Notifications:");
   game.tap("switch Tutorials:");
   game.tap("switch Facebook email:");
@@ -86,9 +86,9 @@ TEST(SettingsPage, SwitchesOutlastACrashAndSoundGoesOffSilently) {
 
   game.crashAndRestart();
   ASSERT_TRUE(waitForVenue(game));
-  EXPECT_FALSE(game.globals().isAllowingLocalNotifications);
-  EXPECT_NE(game.globals().isUsingTutorials, hadTutorials);
-  EXPECT_FALSE(game.globals().canPlayAudio);
+  EXPECT_FALSE(game.player().settings().isAllowingLocalNotifications);
+  EXPECT_NE(game.player().settings().isUsingTutorials, hadTutorials);
+  EXPECT_FALSE(game.player().settings().canPlayAudio);
   EXPECT_FALSE(game.globals().facebookEmail.granted) << "It is locked while logged out.";
 }
 
@@ -240,7 +240,7 @@ TEST(SettingsPage, TheRemoteControlFlipsASwitchOnce) {
   for (int tries = 0; tries < 5 && !blind.getIsBlindLowered(); ++tries) press("menu");
   for (int tries = 0; tries < 5 && !game.shows("settingsScreen"); ++tries) press("up");
   for (const char* key : {"left", "down", "center"}) press(key);
-  EXPECT_FALSE(game.globals().canPlayAudio);
+  EXPECT_FALSE(game.player().settings().canPlayAudio);
 }
 
 TEST(InformationPage, ThePrivacyPolicyOpensInTheGameWhereItCan) {

@@ -6,6 +6,7 @@
 #include "shared/net/analytics.hpp"
 #include "shared/state/gameConfig.hpp"
 #include "shared/state/globals.hpp"
+#include "shared/state/playerSettings.hpp"
 #include "shared/state/questionState.hpp"
 #include "shared/storage/jsonHandler.hpp"
 #include "shared/util/debugLog.hpp"
@@ -149,7 +150,7 @@ TEST(Sound, PlaysOnlyWhileOnAndOnlyWhatTheEditionHas) {
   EXPECT_FALSE(context.sound.play(Sfx::boo));
   buttonPress(context, TouchPhase::moved);
   buttonPress(context, TouchPhase::ended, PressSound::tab);
-  context.globals.canPlayAudio = false;
+  test.services().playerSettings().canPlayAudio = false;
   EXPECT_FALSE(context.sound.play(Sfx::correct));
   EXPECT_THAT(test.sounds, ElementsAre("audio/SFX_Menu_Select_01.ogg"));
 
@@ -164,7 +165,7 @@ TEST(Vibrate, NeedsTheSettingAndAnAndroidVibrator) {
     ContextDriver test({.device = device});
     const Vibrate& vibrate = test.context().vibrate;
     vibrate.wrongAnswer();
-    test.context().globals.canVibrate = true;
+    test.services().playerSettings().canVibrate = true;
     vibrate.collectCan();
     vibrate.correctAnswer();
     std::vector<int> lengths;

@@ -16,7 +16,7 @@ OverlayRig::OverlayRig(ScreenDriver& screen)
     : services_(*screen),
       context(services_.context()),
       globals(context.globals),
-      player(context),
+      player(context, services_.playerSettings()),
       server(context),
       overlay(context, player, server, ads, host),
       scope_(context.scheduler) {

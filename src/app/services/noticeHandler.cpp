@@ -58,7 +58,7 @@ void NoticeHandler::start() {
 
 void NoticeHandler::scheduleReminders() {
   Globals& globals = context_.globals;
-  if (!globals.isAllowingLocalNotifications || globals.hasShownWinScreen) return;
+  if (!context_.settings.isAllowingLocalNotifications || globals.hasShownWinScreen) return;
   if (std::exchange(areRemindersSet_, true)) return;
 
   if (!std::exchange(globals.hasShownDailyReminderNotification, true)) {

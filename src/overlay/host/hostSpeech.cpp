@@ -4,6 +4,7 @@
 #include "overlay/host/babble.hpp"
 #include "overlay/host/hostModules.hpp"
 #include "shared/state/cursorLink.hpp"
+#include "shared/state/playerSettings.hpp"
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {
@@ -61,7 +62,7 @@ void HostSpeech::followCentreKey() {
 
   // A page that asks a question is never skipped: nothing else would end the speech.
   const bool skipsAPage = context.unique.is(EditionKey::talbrisk) &&
-                          context.globals.isUsingNotifications && !question();
+                          context.settings.isUsingNotifications && !question();
   goOn(skipsAPage ? 1 : 0);
 }
 

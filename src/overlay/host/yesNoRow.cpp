@@ -64,8 +64,9 @@ void applyAnswer(const HostModules& game, HostQuestion question, bool isYes) {
     game.events.advertWanted.emit();
     return;
   }
-  (question == HostQuestion::tutorials ? globals.isUsingTutorials : globals.isUsingNotifications) =
-      isYes;
+  game.player.setSetting(question == HostQuestion::tutorials ? Setting::isUsingTutorials
+                                                             : Setting::isUsingNotifications,
+                         isYes);
   game.player.saveGameData();
   game.player.saveUnlockData();
   game.menuOverlay.reloadTab();

@@ -98,7 +98,7 @@ void Achievements::checkRowsFilled() {
     const bool isPaid = player_.energy.wasPromisedEarlier(reward);
     const int credits = isPaid ? 0 : row.totalSeats * creditsPerRowSeat;
     const bool isFirst = !std::exchange(globals.hasExplainedFillRow, true);
-    if (isFirst && globals.isUsingTutorials) {
+    if (isFirst && context_.settings.isUsingTutorials) {
       globals.rowRewardSize = credits;
       heldRow_ = reward;
       player_.energy.save();

@@ -105,7 +105,7 @@ void Challenges::createDailyBonus() {
   if (isFirst) globals.hasExplainedDailyBonus = true;
   player_.saveGameData();
   player_.saveUnlockData();
-  dailyBonusDue.emit(isFirst && globals.isUsingTutorials);
+  dailyBonusDue.emit(isFirst && context_.settings.isUsingTutorials);
 }
 
 std::optional<ChallengeKind> Challenges::markOf(int seatNumber) const {

@@ -88,7 +88,7 @@ bool ZorbitPopup::open() {
 void ZorbitPopup::explainOrOpen() {
   Globals& globals = context_.globals;
   const bool isFirst = !std::exchange(globals.hasExplainedGetZB, true);
-  if (isFirst && globals.isUsingTutorials) {
+  if (isFirst && context_.settings.isUsingTutorials) {
     host_.callInfoPopUp(InfoPopupKind::getZBTutorial);
   } else {
     open();

@@ -7,7 +7,7 @@
 #include "shared/device/sound.hpp"
 #include "shared/device/vibrate.hpp"
 #include "shared/state/context.hpp"
-#include "shared/state/globals.hpp"
+#include "shared/state/playerSettings.hpp"
 
 namespace vantoro {
 
@@ -17,7 +17,7 @@ void DrainSound::playDrain(Milliseconds duration) {
   scope_.after(duration, [this, drain = context_.sound.play(Sfx::drain)] {
     if (drain) context_.platform.audio.stop(*drain);
     if (!context_.unique.isPictureQuiz) cheer();
-    if (context_.globals.canPlayAudio) context_.vibrate.correctAnswer();
+    if (context_.settings.canPlayAudio) context_.vibrate.correctAnswer();
   });
 }
 

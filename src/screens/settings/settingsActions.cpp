@@ -1,5 +1,7 @@
 #include "screens/settings/settingsActions.hpp"
 
+#include <optional>
+
 #include "platform/alerts/alerts.hpp"
 #include "platform/device/settings.hpp"
 #include "platform/platform.hpp"
@@ -39,21 +41,41 @@ SettingsActions::~SettingsActions() {
   context_.backKey.backButtonFunction.release(this);
 }
 
-bool& SettingsActions::flagOf(Option option) const {
-  Globals& globals = context_.globals;
+namespace {
+
+/// The player's setting behind an option; none for a permission of the social network.
+std::optional<Setting> settingOf(SettingsActions::Option option) {
+  using Option = SettingsActions::Option;
   switch (option) {
-    case Option::notifications: return globals.isAllowingLocalNotifications;
-    case Option::tutorials: return globals.isUsingTutorials;
-    case Option::soundEffects: return globals.canPlayAudio;
-    case Option::vibration: return globals.canVibrate;
-    case Option::friends: return globals.facebookUserFriends.granted;
+    case Option::notifications: return Setting::isAllowingLocalNotifications;
+    case Option::tutorials: return Setting::isUsingTutorials;
+    case Option::soundEffects: return Setting::canPlayAudio;
+    case Option::vibration: return Setting::canVibrate;
+    case Option::friends:
     case Option::email: break;
   }
-  return globals.facebookEmail.granted;
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool& SettingsActions::permissionOf(Option option) const {
+  Globals& globals = context_.globals;
+  return option == Option::friends ? globals.facebookUserFriends.granted
+                                   : globals.facebookEmail.granted;
+}
+
+bool SettingsActions::isOn(Option option) const {
+  if (const auto setting = settingOf(option)) return player_.settings().*settingField(*setting);
+  return permissionOf(option);
 }
 
 void SettingsActions::set(Option option, bool isOn) {
-  flagOf(option) = isOn;
+  if (const auto setting = settingOf(option)) {
+    player_.setSetting(*setting, isOn);
+  } else {
+    permissionOf(option) = isOn;
+  }
   player_.saveGameData();
   if (option == Option::tutorials) player_.saveUnlockData();
   if (isOn && (option == Option::friends || option == Option::email)) askPermission(option);

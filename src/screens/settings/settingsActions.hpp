@@ -27,7 +27,7 @@ public:
   SettingsActions(Context& context, Player& player, Server& server, Shell& shell);
   ~SettingsActions();
 
-  bool isOn(Option option) const { return flagOf(option); }
+  bool isOn(Option option) const;
   /// Saves at once. A permission that is turned on is asked for, and may be `refused` later.
   void set(Option option, bool isOn);
   /// Builds the game again in that language.
@@ -49,7 +49,8 @@ public:
   Signal<> redeemWanted;
 
 private:
-  bool& flagOf(Option option) const;
+  /// The social network's permission behind `friends` or `email`.
+  bool& permissionOf(Option option) const;
   void askPermission(Option option);
   void refuse(Option option);
   void showResetAlert();

@@ -6,12 +6,14 @@
 #include "shared/catalogue/edition.hpp"
 #include "shared/device/soundFiles.hpp"
 #include "shared/state/globals.hpp"
+#include "shared/state/playerSettings.hpp"
 #include "shared/util/text.hpp"
 
 namespace vantoro {
 
-Sound::Sound(Platform& platform, const Globals& globals, const Edition& unique)
-    : platform_(platform), globals_(globals) {
+Sound::Sound(Platform& platform, const Globals& globals, const PlayerSettings& settings,
+             const Edition& unique)
+    : platform_(platform), settings_(settings) {
   const auto isShipped = [&](const std::string& file) {
     return platform.files.exists(file, Directory::resources);
   };
@@ -45,7 +47,7 @@ std::optional<Playback> Sound::play(Sfx effect, PlayOptions options) {
 }
 
 std::optional<Playback> Sound::play(const SoundHandle& handle, PlayOptions options) {
-  if (!globals_.canPlayAudio) return std::nullopt;
+  if (!settings_.canPlayAudio) return std::nullopt;
   return platform_.audio.play(handle, std::move(options));
 }
 

@@ -15,12 +15,14 @@ namespace vantoro {
 class Platform;
 struct Edition;
 struct Globals;
+struct PlayerSettings;
 
 /// The edition's sound effects, all loaded at the start, and the one gate that every sound passes:
 /// while `canPlayAudio` is off nothing plays and every play gives nothing.
 class Sound {
 public:
-  Sound(Platform& platform, const Globals& globals, const Edition& unique);
+  Sound(Platform& platform, const Globals& globals, const PlayerSettings& settings,
+        const Edition& unique);
 
   /// One of the effect's variants, at random.
   std::optional<Playback> play(Sfx effect, PlayOptions options = {});
@@ -39,7 +41,7 @@ public:
 
 private:
   Platform& platform_;
-  const Globals& globals_;
+  const PlayerSettings& settings_;
   std::string format_;
   std::map<Sfx, std::string> fileNames_;
   std::map<Sfx, std::vector<SoundHandle>> effects_;

@@ -4,15 +4,14 @@
 #include "platform/services/sensors.hpp"
 #include "platform/services/services.hpp"
 #include "shared/state/globals.hpp"
+#include "shared/state/playerSettings.hpp"
 
 namespace vantoro {
 
-Vibrate::Vibrate(Platform& platform, Globals& globals)
+Vibrate::Vibrate(Platform& platform, const Globals& globals, const PlayerSettings& settings)
     : vibrator_(*platform.services.vibrator),
-      globals_(globals),
-      hasVibrator_(globals.isAndroid() && vibrator_.isAvailable()) {
-  if (!hasVibrator_) globals.canVibrate = false;
-}
+      settings_(settings),
+      hasVibrator_(globals.isAndroid() && vibrator_.isAvailable()) {}
 
 void Vibrate::tick() const {
   play({0, 10});
@@ -37,7 +36,7 @@ void Vibrate::correctAnswer() const {
 }
 
 void Vibrate::play(const std::vector<int>& pattern) const {
-  if (hasVibrator_ && globals_.canVibrate) vibrator_.vibrate(pattern);
+  if (hasVibrator_ && settings_.canVibrate) vibrator_.vibrate(pattern);
 }
 
 }  // namespace vantoro

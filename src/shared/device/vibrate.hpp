@@ -7,12 +7,12 @@ namespace vantoro {
 class Platform;
 class Vibrator;
 struct Globals;
+struct PlayerSettings;
 
 /// The vibration patterns. Each plays only while `canVibrate` is on and the device has a vibrator.
 class Vibrate {
 public:
-  /// Turns `canVibrate` off on a device without one.
-  Vibrate(Platform& platform, Globals& globals);
+  Vibrate(Platform& platform, const Globals& globals, const PlayerSettings& settings);
 
   bool getHasVibrator() const { return hasVibrator_; }
 
@@ -30,7 +30,7 @@ private:
   void play(const std::vector<int>& pattern) const;
 
   Vibrator& vibrator_;
-  const Globals& globals_;
+  const PlayerSettings& settings_;
   bool hasVibrator_;
 };
 

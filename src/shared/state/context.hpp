@@ -33,6 +33,7 @@ struct Edition;
 struct GameConfig;
 struct Globals;
 struct LoginState;
+struct PlayerSettings;
 struct ParticleBudget;
 struct Theme;
 
@@ -51,8 +52,9 @@ struct Context {
   const DebugSwitches& debug;
   ShowingGate& showing;  ///< The globals' flags of what is showing, and the host pop-up gate.
   const QuestionState& question;
-  const LoginState& login;  ///< The server client's log-in state.
-  VisibleArea& screen;      ///< With the kind of device and the orientation.
+  const LoginState& login;         ///< The server client's log-in state.
+  const PlayerSettings& settings;  ///< Player changes them.
+  VisibleArea& screen;             ///< With the kind of device and the orientation.
   const DebugLog& dprnt;
   JsonHandler& jsonHandler;
   GameClock& clock;

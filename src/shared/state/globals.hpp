@@ -88,14 +88,6 @@ struct Globals {
   double tokenWidth = 0;
   double questionFontSize = 0;  ///< Of the label of the Button built last.
 
-  // ---- The player's settings ----
-
-  bool canPlayAudio = true;
-  bool canVibrate = false;
-  bool isUsingTutorials = true;
-  bool isUsingNotifications = false;
-  bool isAllowingLocalNotifications = true;
-
   // ---- The install and its sessions ----
 
   std::string deviceid;

@@ -73,8 +73,8 @@ void EntryRules::openVenue() {
       theatre_.camera.glideTo(theatre_.camera.model().wholeVenueView(), venueOpeningTime);
     }
   }
-  if (!std::exchange(globals.hasExplainedUnlockBlock, true) && globals.isUsingTutorials &&
-      !globals.serverSceneReload) {
+  if (!std::exchange(globals.hasExplainedUnlockBlock, true) &&
+      game_.context.settings.isUsingTutorials && !globals.serverSceneReload) {
     hostPopups_.callInfoPopUp(InfoPopupKind::unlockFirstBlock);
   }
   game_.player.saveGameData();

@@ -98,7 +98,8 @@ void EntryTimetable::askForBestScores() {
 
 void EntryTimetable::offerWheel() {
   Globals& globals = game_.context.globals;
-  if (!std::exchange(globals.hasExplainedFillBlock, true) && globals.isUsingTutorials) {
+  if (!std::exchange(globals.hasExplainedFillBlock, true) &&
+      game_.context.settings.isUsingTutorials) {
     hostPopups_.callInfoPopUp(InfoPopupKind::fillFirstBlock);  // Its close opens the wheel.
   } else if (game_.overlay.infoPopUp.shownKind() != InfoPopupKind::fillFirstBlock) {
     game_.progression.wheel.createWheelIfDue();
@@ -151,7 +152,7 @@ void EntryTimetable::fixContentScaling() {
 void EntryTimetable::explainEnergy() {
   Globals& globals = game_.context.globals;
   const int credits = game_.player.consumableData.playerCredits;
-  if (credits < lowCredits && !globals.hasExplainedQP1 && globals.isUsingTutorials) {
+  if (credits < lowCredits && !globals.hasExplainedQP1 && game_.context.settings.isUsingTutorials) {
     globals.hasExplainedQP1 = true;
     hostPopups_.callInfoPopUp(InfoPopupKind::quizpower1);
     game_.player.saveGameData();
@@ -160,7 +161,8 @@ void EntryTimetable::explainEnergy() {
   } else if (!std::exchange(globals.hasGivenFreeZB, true)) {
     hostPopups_.callInfoPopUp(InfoPopupKind::quizpowerfree);
   } else if (!std::exchange(globals.hasExplainedQP3, true)) {
-    if (globals.isUsingTutorials) hostPopups_.callInfoPopUp(InfoPopupKind::quizpower3);
+    if (game_.context.settings.isUsingTutorials)
+      hostPopups_.callInfoPopUp(InfoPopupKind::quizpower3);
     game_.player.saveGameData();
   }
 }

@@ -26,7 +26,7 @@ void Welcome::begin() {
   const Globals& globals = game_.context.globals;
   if (!globals.isFirstStartup || zoomingIn_) return;
 
-  if (!globals.isUsingTutorials || globals.seatsFilled > 0) {
+  if (!game_.context.settings.isUsingTutorials || globals.seatsFilled > 0) {
     startTransition();
   } else if (!std::exchange(hasGreeted_, true)) {
     sayWhenFree(InfoPopupKind::welcome1);
@@ -51,10 +51,11 @@ void Welcome::arrive() {
   theatre_.showLabelsForZoom();
   theatre_.seats.fadeByUnlockState();
 
-  if (globals.isUsingTutorials && globals.seatsFilled == 0 && !globals.isVideoBuild) {
+  if (game_.context.settings.isUsingTutorials && globals.seatsFilled == 0 &&
+      !globals.isVideoBuild) {
     sayWhenFree(InfoPopupKind::welcome2);
   } else {
-    if (globals.isVideoBuild) globals.isUsingTutorials = false;
+    if (globals.isVideoBuild) game_.player.setSetting(Setting::isUsingTutorials, false);
     globals.isFirstStartup = false;
   }
   remote_.pointAtFirstSeat();

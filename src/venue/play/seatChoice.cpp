@@ -150,7 +150,7 @@ void SeatChoice::startQuestion(const SeatRecord& seat, std::optional<int> adToke
                                          isAdToken);
   });
 
-  if (globals.seatsFilled > 0 || !globals.isUsingTutorials)
+  if (globals.seatsFilled > 0 || !game_.context.settings.isUsingTutorials)
     globals.hasExplainedFirstQuestion = true;
   if (globals.hasExplainedFirstQuestion) {
     globals.hasAlreadyDeductedFirstQuestion = false;
@@ -174,7 +174,8 @@ void SeatChoice::onQuestionClosed() {
   if (globals.seatsFilled >= blindTutorialSeats && !globals.hasInfoPopupOpen &&
       !globals.blindTutorialReached && !game_.context.screen.isTV) {
     globals.blindTutorialReached = true;
-    if (globals.isUsingTutorials) hostPopups_.callInfoPopUp(InfoPopupKind::blindTutorial);
+    if (game_.context.settings.isUsingTutorials)
+      hostPopups_.callInfoPopUp(InfoPopupKind::blindTutorial);
   }
   game_.player.saveGameData();
   covers_.layOut();
