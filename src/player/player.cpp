@@ -59,6 +59,13 @@ void Player::setSetting(Setting setting, bool isOn) {
   requestSave({SavedFile::profile, SavedFile::unlockData});
 }
 
+bool Player::explained(TutorialFlag flag, bool hasExplained) {
+  bool& field = progress_.tutorial.*tutorialFlagFields.at(static_cast<std::size_t>(flag));
+  const bool had = std::exchange(field, hasExplained);
+  if (had != hasExplained) requestSave({SavedFile::profile, SavedFile::unlockData});
+  return had;
+}
+
 void Player::consumeAskFriend() {
   --consumableData.askFriend;
   ++context_.globals.numOfAskFriendUsed;
@@ -132,13 +139,13 @@ bool Player::saveTable(SavedFile file) {
 bool Player::saveProfile() {
   JsonHandler& store = context_.jsonHandler;
   Json profile = loadProfile(store);
-  writeProfile(profile, context_.globals, settings_, context_.phrases.langInUse());
+  writeProfile(profile, context_.globals, settings_, progress_, context_.phrases.langInUse());
   for (const ProfileSection* section : sections_) section->writeProfile(profile);
   return store.saveData(profile, profileFile);
 }
 
 void Player::saveUnlockRecord() {
-  Json unlockData = writeUnlockData(context_.globals, settings_);
+  Json unlockData = writeUnlockData(context_.globals, settings_, progress_);
   for (const ProfileSection* section : sections_) section->writeUnlockData(unlockData);
   context_.jsonHandler.saveData(unlockData, unlockDataFile);
 }
@@ -233,7 +240,7 @@ void Player::restoreProfile() {
   globals.lastWheelDay = today(context_);
   globals.startedPlaying = context_.clock.realNow();
   const Json unlockData = store.loadFile(unlockDataFile);
-  readProfile(globals, settings_, profile, unlockData);
+  readProfile(globals, settings_, progress_, profile, unlockData);
   for (ProfileSection* section : sections_) section->readProfile(profile, unlockData);
   dropImpossibleValues(globals, seating);
   ++globals.sessionCount;

@@ -8,6 +8,7 @@
 #include "platform/display/scope.hpp"
 #include "player/energyAccount.hpp"
 #include "player/frameState.hpp"
+#include "player/progress.hpp"
 #include "player/savedFile.hpp"
 #include "player/tables/blocksFilled.hpp"
 #include "player/tables/creditData.hpp"
@@ -129,6 +130,11 @@ public:
   const PlayerSettings& settings() const { return settings_; }
   void setSetting(Setting setting, bool isOn);
 
+  const Progress& progress() const { return progress_; }
+  /// Records that the host has explained `flag`, or, with false, that it has yet to. Tells
+  /// whether it had been explained before, as std::exchange() does.
+  bool explained(TutorialFlag flag, bool hasExplained = true);
+
   friend void resetProgress(Context& context, Player& player, bool isMigration);
 
 private:
@@ -145,6 +151,7 @@ private:
 
   Context& context_;
   PlayerSettings& settings_;
+  Progress progress_;
   std::vector<ProfileSection*> sections_;
   SavedFiles changed_;
   bool isWriting_ = false;

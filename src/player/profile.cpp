@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "player/progress.hpp"
 #include "player/tables/profileFields.hpp"
 #include "shared/state/playerSettings.hpp"
 #include "shared/storage/jsonHandler.hpp"
@@ -23,22 +24,22 @@ constexpr std::array<std::string_view, 9> invalidDeviceIDs{
 constexpr int mostFailedCheckIns = 3;
 
 /// In both files; the profile's copy holds. A reset clears them.
-void tutorialFlags(auto& globals, auto field) {
-  field("hasExplainedQP1", globals.hasExplainedQP1);
-  field("hasExplainedQP2", globals.hasExplainedQP2);
-  field("hasExplainedQP3", globals.hasExplainedQP3);
-  field("hasExplainedFirstQuestion", globals.hasExplainedFirstQuestion);
-  field("hasExplainedHint1", globals.hasExplainedHint1);
-  field("hasExplainedHint2", globals.hasExplainedHint2);
-  field("hasExplainedGetZB", globals.hasExplainedGetZB);
-  field("hasSeenGetZB", globals.hasSeenGetZB);
-  field("hasExplainedFillRow", globals.hasExplainedFillRow);
-  field("hasExplainedFillBlock", globals.hasExplainedFillBlock);
-  field("hasExplainedDailyBonus", globals.hasExplainedDailyBonus);
-  field("hasExplainedWrong", globals.hasExplainedWrong);
-  field("hasExplainedWrong2", globals.hasExplainedWrong2);
-  field("hasExplainedTimeOut", globals.hasExplainedTimeOut);
-  field("hasExplainedUnder15s", globals.hasExplainedUnder15s);
+void tutorialFlags(auto& flags, auto& globals, auto field) {
+  field("hasExplainedQP1", flags.hasExplainedQP1);
+  field("hasExplainedQP2", flags.hasExplainedQP2);
+  field("hasExplainedQP3", flags.hasExplainedQP3);
+  field("hasExplainedFirstQuestion", flags.hasExplainedFirstQuestion);
+  field("hasExplainedHint1", flags.hasExplainedHint1);
+  field("hasExplainedHint2", flags.hasExplainedHint2);
+  field("hasExplainedGetZB", flags.hasExplainedGetZB);
+  field("hasSeenGetZB", flags.hasSeenGetZB);
+  field("hasExplainedFillRow", flags.hasExplainedFillRow);
+  field("hasExplainedFillBlock", flags.hasExplainedFillBlock);
+  field("hasExplainedDailyBonus", flags.hasExplainedDailyBonus);
+  field("hasExplainedWrong", flags.hasExplainedWrong);
+  field("hasExplainedWrong2", flags.hasExplainedWrong2);
+  field("hasExplainedTimeOut", flags.hasExplainedTimeOut);
+  field("hasExplainedUnder15s", flags.hasExplainedUnder15s);
   field("hasShownWinScreen", globals.hasShownWinScreen);
 }
 
@@ -51,10 +52,10 @@ void settingFields(auto& settings, auto field) {
 }
 
 /// In both files; the unlock record's copy holds.
-void unlockCopyFields(auto& globals, auto& settings, auto field) {
+void unlockCopyFields(auto& globals, auto& settings, auto& flags, auto field) {
   field("isUsingTutorials", settings.isUsingTutorials);
   field("hasActivatedGallery", globals.hasActivatedGallery);
-  field("hasExplainedUnlockBlock", globals.hasExplainedUnlockBlock);
+  field("hasExplainedUnlockBlock", flags.hasExplainedUnlockBlock);
   field("unsentAchievements", globals.unsentAchievements);
 }
 
@@ -67,18 +68,18 @@ void unlockFields(auto& globals, auto field) {
 }
 
 /// In the profile alone, and set by a reset.
-void playFields(auto& globals, auto field) {
+void playFields(auto& globals, auto& flags, auto field) {
   field("screenX", globals.screenX);
   field("screenY", globals.screenY);
   field("screenScale", globals.screenScale);
   field("isFirstStartup", globals.isFirstStartup);
-  field("hasExplainedScores", globals.hasExplainedScores);
+  field("hasExplainedScores", flags.hasExplainedScores);
   field("correctInARow", globals.correctInARow);
   field("wrongInARow", globals.wrongInARow);
   field("newDayCount", globals.newDayCount);
 }
 
-void counterFields(auto& globals, auto field) {
+void counterFields(auto& globals, auto& flags, auto field) {
   field("totalQuesViewed", globals.totalQuesViewed);
   field("numberOfQuestionsOpened", globals.numberOfQuestionsOpened);
   field("numOfAskFriendUsed", globals.numOfAskFriendUsed);
@@ -91,7 +92,7 @@ void counterFields(auto& globals, auto field) {
   field("eggDayCount", globals.eggDayCount);
   field("defaultTab", globals.defaultTab);
   field("wheelIsShowing", globals.wheelIsShowing);
-  field("blindTutorialReached", globals.blindTutorialReached);
+  field("blindTutorialReached", flags.blindTutorialReached);
   field("hasShownDailyReminderNotification", globals.hasShownDailyReminderNotification);
   field("sessionCount", globals.sessionCount);
   field("startedPlaying", globals.startedPlaying);
@@ -160,20 +161,22 @@ void pushFields(auto& globals, auto field) {
 }
 
 /// What a reset changes in the profile.
-void writeProgress(Json& profile, const Globals& globals, const PlayerSettings& settings) {
+void writeProgress(Json& profile, const Globals& globals, const PlayerSettings& settings,
+                   const TutorialFlags& flags) {
   const FieldWriter write{profile};
-  tutorialFlags(globals, write);
-  unlockCopyFields(globals, settings, write);
-  playFields(globals, write);
+  tutorialFlags(flags, globals, write);
+  unlockCopyFields(globals, settings, flags, write);
+  playFields(globals, flags, write);
   profile.edit("ruriDozo").set("starts", writeField(globals.ruriDozo.starts));
   profile.set(profileVersionKey, globals.versionNumber);
 }
 
 /// What a reset changes in the unlock record.
-void writeUnlocks(Json& unlockData, const Globals& globals, const PlayerSettings& settings) {
+void writeUnlocks(Json& unlockData, const Globals& globals, const PlayerSettings& settings,
+                  const TutorialFlags& flags) {
   const FieldWriter write{unlockData};
-  tutorialFlags(globals, write);
-  unlockCopyFields(globals, settings, write);
+  tutorialFlags(flags, globals, write);
+  unlockCopyFields(globals, settings, flags, write);
   unlockFields(globals, write);
 }
 
@@ -204,16 +207,17 @@ bool isLoggedIn(const Json& profile) {
   return profile["hasLoggedIn"].boolOr(false) || (failures >= 1 && failures <= mostFailedCheckIns);
 }
 
-void readProfile(Globals& globals, PlayerSettings& settings, const Json& profile,
-                 const Json& unlockData) {
+void readProfile(Globals& globals, PlayerSettings& settings, Progress& progress,
+                 const Json& profile, const Json& unlockData) {
+  TutorialFlags& flags = progress.tutorial;
   const FieldReader fromProfile{profile};
   const FieldReader fromUnlockData{unlockData};
   for (const FieldReader& read : {fromUnlockData, fromProfile}) {
-    tutorialFlags(globals, read);
+    tutorialFlags(flags, globals, read);
     settingFields(settings, read);
   }
   for (const FieldReader& read : {fromProfile, fromUnlockData}) {
-    unlockCopyFields(globals, settings, read);
+    unlockCopyFields(globals, settings, flags, read);
     read("adButtonPresses", globals.adButtonPresses);
   }
   unlockFields(globals, fromUnlockData);
@@ -221,8 +225,8 @@ void readProfile(Globals& globals, PlayerSettings& settings, const Json& profile
 
   const bool ownsUpgrade = globals.purchaseMade;
   globals.serverSaveVersion = 0;
-  playFields(globals, fromProfile);
-  counterFields(globals, fromProfile);
+  playFields(globals, flags, fromProfile);
+  counterFields(globals, flags, fromProfile);
   accountFields(globals, fromProfile);
   readField(profile["ruriDozo"]["starts"], globals.ruriDozo.starts);
   globals.purchaseMade |= ownsUpgrade;
@@ -234,11 +238,12 @@ void readProfile(Globals& globals, PlayerSettings& settings, const Json& profile
 }
 
 void writeProfile(Json& profile, const Globals& globals, const PlayerSettings& settings,
-                  Language language) {
+                  const Progress& progress, Language language) {
+  const TutorialFlags& flags = progress.tutorial;
   const FieldWriter write{profile};
-  writeProgress(profile, globals, settings);
+  writeProgress(profile, globals, settings, flags);
   settingFields(settings, write);
-  counterFields(globals, write);
+  counterFields(globals, flags, write);
   accountFields(globals, write);
   loginFields(globals, write);
   write("hasLoggedIn", globals.hasLoggedIn);
@@ -255,29 +260,34 @@ void writeProfile(Json& profile, const Globals& globals, const PlayerSettings& s
   }
 }
 
-Json writeUnlockData(const Globals& globals, const PlayerSettings& settings) {
+Json writeUnlockData(const Globals& globals, const PlayerSettings& settings,
+                     const Progress& progress) {
+  const TutorialFlags& flags = progress.tutorial;
   Json unlockData;
   const FieldWriter write{unlockData};
-  writeUnlocks(unlockData, globals, settings);
+  writeUnlocks(unlockData, globals, settings, flags);
   settingFields(settings, write);
   write("adButtonPresses", globals.adButtonPresses);
   write("purchasedImages", globals.purchasedImages);
   return unlockData;
 }
 
-void resetProfile(Globals& globals, PlayerSettings& settings, Json& profile, Json& unlockData) {
+void resetProfile(Globals& globals, PlayerSettings& settings, Progress& progress, Json& profile,
+                  Json& unlockData) {
+  TutorialFlags& flags = progress.tutorial;
   const auto clear = [](const char*, auto& field) { field = {}; };
-  tutorialFlags(globals, clear);
-  unlockCopyFields(globals, settings, clear);
+  tutorialFlags(flags, globals, clear);
+  unlockCopyFields(globals, settings, flags, clear);
   unlockFields(globals, clear);
   globals.isFirstStartup = settings.isUsingTutorials = true;
-  globals.hasExplainedScores = globals.hasAlreadyDeductedFirstQuestion = false;
+  flags.hasExplainedScores = false;
+  globals.hasAlreadyDeductedFirstQuestion = false;
   globals.correctInARow = globals.wrongInARow = 0;
   globals.newDayCount = 1;
   globals.ruriDozo = {};
 
-  writeProgress(profile, globals, settings);
-  writeUnlocks(unlockData, globals, settings);
+  writeProgress(profile, globals, settings, flags);
+  writeUnlocks(unlockData, globals, settings, flags);
 }
 
 }  // namespace vantoro

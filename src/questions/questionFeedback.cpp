@@ -51,23 +51,24 @@ double QuestionFeedback::refundAtStake() const {
 }
 
 void QuestionFeedback::explainHints() {
-  Globals& globals = game_.context.globals;
   if (hasShownHintTutorial_) return;
-  if (!globals.hasExplainedHint1 && question_.isRevealed(Hint::fiftyFifty)) {
+  if (!game_.player.progress().tutorial.hasExplainedHint1 &&
+      question_.isRevealed(Hint::fiftyFifty)) {
     std::optional<Pointer::Options> pointer;
     if (!game_.context.unique.isPictureQuiz) {
       const Bounds button = view_.getHintRects()[static_cast<int>(Hint::fiftyFifty)];
       pointer = Pointer::Options{.position = button.center(), .offset = 20, .time = 600ms};
     }
-    hasShownHintTutorial_ = explainOnce(globals.hasExplainedHint1, InfoPopupKind::hint1, pointer);
+    hasShownHintTutorial_ =
+        explainOnce(TutorialFlag::hasExplainedHint1, InfoPopupKind::hint1, pointer);
   } else if (question_.isRevealed(Hint::instantWin)) {
-    hasShownHintTutorial_ = explainOnce(globals.hasExplainedHint2, InfoPopupKind::hint2);
+    hasShownHintTutorial_ = explainOnce(TutorialFlag::hasExplainedHint2, InfoPopupKind::hint2);
   }
 }
 
-bool QuestionFeedback::explainOnce(bool& hasExplained, InfoPopupKind kind,
+bool QuestionFeedback::explainOnce(TutorialFlag flag, InfoPopupKind kind,
                                    std::optional<Pointer::Options> pointer) {
-  if (std::exchange(hasExplained, true)) return false;
+  if (game_.player.explained(flag)) return false;
   const Globals& globals = game_.context.globals;
   if (game_.context.settings.isUsingTutorials ||
       (kind == InfoPopupKind::hint1 && globals.isSimulator)) {
@@ -98,7 +99,7 @@ void QuestionFeedback::decided(QuestionOutcome outcome) {
     case QuestionOutcome::wrong: answeredWrong(); break;
     case QuestionOutcome::timedOut:
       context.vibrate.questionTimeout();
-      explainOnce(context.globals.hasExplainedTimeOut, InfoPopupKind::outOfTime);
+      explainOnce(TutorialFlag::hasExplainedTimeOut, InfoPopupKind::outOfTime);
       [[fallthrough]];
     case QuestionOutcome::left:
       game_.overlay.headerItems.hideQuestionDrain();
@@ -121,8 +122,8 @@ void QuestionFeedback::answeredWrong() {
     scope_.after(stripShrinkTime + booDelay, [&context] { context.sound.play(Sfx::boo); });
   }
 
-  if (!explainOnce(context.globals.hasExplainedWrong, InfoPopupKind::firstWrongAnswer)) {
-    explainOnce(context.globals.hasExplainedWrong2, InfoPopupKind::secondWrongAnswer);
+  if (!explainOnce(TutorialFlag::hasExplainedWrong, InfoPopupKind::firstWrongAnswer)) {
+    explainOnce(TutorialFlag::hasExplainedWrong2, InfoPopupKind::secondWrongAnswer);
   }
 }
 

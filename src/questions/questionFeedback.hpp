@@ -13,6 +13,7 @@ class DrainSound;
 class OpenQuestion;
 class QuestionView;
 enum class QuestionOutcome;
+enum class TutorialFlag;
 struct QuestionModules;
 
 /// How the rest of the game answers the open question: sounds, vibration, the top bar's refund
@@ -28,7 +29,7 @@ private:
   double refundAtStake() const;
   void explainHints();
   /// True the first time, when it also has the host speak if tutorials are on.
-  bool explainOnce(bool& hasExplained, InfoPopupKind kind,
+  bool explainOnce(TutorialFlag flag, InfoPopupKind kind,
                    std::optional<Pointer::Options> pointer = {});
   void hintUsed(Hint hint);
   void decided(QuestionOutcome outcome);

@@ -255,7 +255,7 @@ void VenueScene::offerGetZB() {
     if (isFull) strip.removeGetZB();
   } else if (!isFull && !globals.hasQuestionPopUpOpen) {
     strip.createButton(StripButtonType::getZB);
-    if (!std::exchange(globals.hasSeenGetZB, true)) player.saveGameData();
+    if (!player.explained(TutorialFlag::hasSeenGetZB)) player.saveGameData();
   }
 }
 

@@ -28,7 +28,7 @@ void playAWhile(PlayerRig& rig) {
   player.friendsHistory = {{.type = HistoryEventType::cameBack, .string = " is back", .lives = -1}};
   globals.seatsFilled = earlierAnswers;
   globals.isFirstStartup = false;
-  globals.hasExplainedWrong = true;
+  player.explained(TutorialFlag::hasExplainedWrong);
   player.setSetting(Setting::canPlayAudio, false);
   globals.pembleSeats = {16};
   globals.unlockedBlocks = {true, true, false};
@@ -57,8 +57,9 @@ void expectPlayed(const PlayerRig& rig, std::string_view lost = {}) {
       {unlockDataFile, globals.pembleSeats == std::vector{16} &&
                            globals.purchasedImages == std::set{3} &&
                            globals.unlockedBlocks == Numbered<bool>{true, true, false}},
-      {"what two files hold",
-       !globals.isFirstStartup && globals.hasExplainedWrong && !player.settings().canPlayAudio},
+      {"what two files hold", !globals.isFirstStartup &&
+                                  player.progress().tutorial.hasExplainedWrong &&
+                                  !player.settings().canPlayAudio},
   };
   for (const auto& [file, kept] : isKept) EXPECT_TRUE(kept || file == lost) << file;
 }
@@ -329,7 +330,7 @@ TEST(Reset, ClearsProgressInMemoryAndOnDiskButKeepsSettings) {
     EXPECT_THAT(rig.globals().pembleSeats, IsEmpty());
     EXPECT_EQ(player.blocksFilled, BlocksFilled());
     EXPECT_TRUE(rig.globals().isFirstStartup);
-    EXPECT_FALSE(rig.globals().hasExplainedWrong);
+    EXPECT_FALSE(player.progress().tutorial.hasExplainedWrong);
     EXPECT_FALSE(player.settings().canPlayAudio);
     EXPECT_EQ(rig.credits(), 800);
     EXPECT_EQ(player.consumableData.instantWins, 9);

@@ -124,7 +124,7 @@ TEST(Achievements, ARowIsPaidOnceAndTheFirstByTheHost) {
   Checker check;
   Globals& globals = check.game.globals();
   FilledRows& rows = check.game.player().filledRows;
-  globals.hasExplainedFillRow = false;
+  check.game.player().explained(TutorialFlag::hasExplainedFillRow, false);
   check.game.player().setSetting(Setting::isUsingTutorials, true);
   rows = {{.totalSeats = 12}, {.totalSeats = 5}, {.totalSeats = 7, .seatsRemaining = 1}};
   check.rules->checkRowsFilled();

@@ -49,7 +49,7 @@ TEST(PlayedRewards, AFilledBlockBringsOneWheelWhateverComesBetween) {
   for (const auto& [name, interrupt] : interruptions) {
     SCOPED_TRACE(name);
     RewardsGame game({.seatsFilled = 15});
-    game.globals().hasExplainedFillBlock = false;
+    game.player().explained(TutorialFlag::hasExplainedFillBlock, false);
     game.player().setSetting(Setting::isUsingTutorials, true);
     game.player().prevA[16].markRight(1);
     game.player().saveGameData();
@@ -119,7 +119,7 @@ TEST(PlayedRewards, LeavingWhileTheHostExplainsTheFirstRowPaysItOnce) {
   for (const auto& [name, leave] : ways) {
     SCOPED_TRACE(name);
     RewardsGame game({.seatsFilled = 3});
-    game.globals().hasExplainedFillRow = false;
+    game.player().explained(TutorialFlag::hasExplainedFillRow, false);
     ASSERT_TRUE(openSeat(game, 4));
     ASSERT_TRUE(answerRight(game));
     ASSERT_TRUE(game.runUntil([&] { return game.globals().hasInfoPopupOpen; }));

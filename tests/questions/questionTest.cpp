@@ -278,8 +278,9 @@ TEST(Hints, ComeUpByTimeLeftAndSeatsFilled) {
 }
 
 TEST(Hints, TheHostExplainsOneAQuestionWhileTheCountdownWaits) {
-  ReadyGame game({.seatsFilled = seasoned, .adjust = [](Player&, Globals& globals) {
-                    globals.hasExplainedHint1 = globals.hasExplainedHint2 = false;
+  ReadyGame game({.seatsFilled = seasoned, .adjust = [](Player& player, Globals&) {
+                    player.explained(TutorialFlag::hasExplainedHint1, false);
+                    player.explained(TutorialFlag::hasExplainedHint2, false);
                   }});
   ASSERT_TRUE(openSeat(game, freeSeat));
   game.run(30s);
@@ -288,7 +289,7 @@ TEST(Hints, TheHostExplainsOneAQuestionWhileTheCountdownWaits) {
   ASSERT_TRUE(closeHostPopup(game));
   ASSERT_TRUE(game.waitFor("hint3"));
   EXPECT_TRUE(game.shows("armpoint"));
-  EXPECT_FALSE(game.globals().hasExplainedHint2);
+  EXPECT_FALSE(game.player().progress().tutorial.hasExplainedHint2);
   game.press("back");
   game.answerAlert("Exit");
   EXPECT_FALSE(game.find("armpoint"));

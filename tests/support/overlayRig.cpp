@@ -22,7 +22,7 @@ OverlayRig::OverlayRig(ScreenDriver& screen)
       scope_(context.scheduler) {
   player.loadHoldings();
   globals.isFirstStartup = false;
-  globals.hasExplainedFirstQuestion = true;
+  player.explained(TutorialFlag::hasExplainedFirstQuestion);
   globals.canUpdateZBBar = true;
   const auto followDevice = [this] {
     context.screen.readDevice();

@@ -30,28 +30,12 @@ void fillSeats(Player& player, Globals& globals, int count) {
   }
 }
 
-void skipTutorials(Globals& globals) {
-  for (bool* flag : {&globals.hasExplainedFirstQuestion,
-                     &globals.hasExplainedQP1,
-                     &globals.hasExplainedQP2,
-                     &globals.hasExplainedQP3,
-                     &globals.hasExplainedHint1,
-                     &globals.hasExplainedHint2,
-                     &globals.hasExplainedGetZB,
-                     &globals.hasSeenGetZB,
-                     &globals.hasExplainedFillRow,
-                     &globals.hasExplainedFillBlock,
-                     &globals.hasExplainedUnlockBlock,
-                     &globals.hasExplainedDailyBonus,
-                     &globals.hasExplainedWrong,
-                     &globals.hasExplainedWrong2,
-                     &globals.hasExplainedTimeOut,
-                     &globals.hasExplainedUnder15s,
-                     &globals.hasExplainedScores,
-                     &globals.blindTutorialReached,
-                     &globals.hasGivenFreeZB,
-                     &globals.hasShownLoginPopup,
-                     &globals.refusedRateMe}) {
+void skipTutorials(Player& player, Globals& globals) {
+  for (std::size_t flag = 0; flag < tutorialFlagFields.size(); ++flag) {
+    player.explained(static_cast<TutorialFlag>(flag));
+  }
+  for (bool* flag :
+       {&globals.hasGivenFreeZB, &globals.hasShownLoginPopup, &globals.refusedRateMe}) {
     *flag = true;
   }
 }
@@ -79,7 +63,7 @@ void loadSavedGame(GameDriver& game, const SavedGame& save) {
   globals.eggDayCount = globals.newDayCount;
   player.consumableData.playerCredits = save.credits;
   fillSeats(player, globals, save.seatsFilled);
-  if (save.tutorialsSeen) skipTutorials(globals);
+  if (save.tutorialsSeen) skipTutorials(player, globals);
   if (save.adjust) save.adjust(player, globals);
 
   player.isSavingHeld = false;

@@ -221,12 +221,12 @@ void InfoPopUp::applyConsequence(Kind kind) {
   Player& player = game_.player;
   switch (kind) {
     case Kind::firstQuestion:
-      globals.hasExplainedFirstQuestion = true;
+      player.explained(TutorialFlag::hasExplainedFirstQuestion);
       game_.mouseCursor.question.focus = {.currentAnswer = 1};
       game_.mouseCursor.setMiscOptions({});
       break;
     case Kind::blindTutorial:
-      globals.blindTutorialReached = true;
+      player.explained(TutorialFlag::blindTutorialReached);
       // Only while someone waits to take it away again.
       if (game_.menuOverlay.waitForBlindDown) lateBlocker_ = addBlocker(game_.context);
       placeLateBlocker();

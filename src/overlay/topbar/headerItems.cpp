@@ -39,7 +39,7 @@ HeaderItems::HeaderItems(Context& context, Player& player, Server& server, Ads& 
       server_(server),
       ads_(ads),
       meter_(context.globals.shouldSegmentZBCharging),
-      shards_(std::make_unique<TokenShards>(context)) {}
+      shards_(std::make_unique<TokenShards>(context, player.progress())) {}
 
 HeaderItems::~HeaderItems() = default;
 

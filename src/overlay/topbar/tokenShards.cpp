@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/core/random.hpp"
+#include "player/progress.hpp"
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {
@@ -48,7 +49,7 @@ void TokenShards::shatter(const Image& token, Kind kind) {
 
 void TokenShards::update(Milliseconds dt) {
   for (Shard& shard : shards_) {
-    const bool crawls = shard.kind == Kind::energy && !context_.globals.hasExplainedFirstQuestion;
+    const bool crawls = shard.kind == Kind::energy && !progress_.tutorial.hasExplainedFirstQuestion;
     const double pace = crawls ? slowMotion : 1;
     shard.life -= dt * pace;
     Image& image = *shard.image;

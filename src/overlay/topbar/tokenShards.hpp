@@ -9,13 +9,15 @@
 namespace vantoro {
 
 struct Context;
+struct Progress;
 
 /// The flying pieces of spent tokens, in front of everything. They outlive the blind.
 class TokenShards {
 public:
   enum class Kind { energy, advert };
 
-  explicit TokenShards(const Context& context) : context_(context) {}
+  TokenShards(const Context& context, const Progress& progress)
+      : context_(context), progress_(progress) {}
 
   /// Breaks a token, where it stands on the screen, into sixteen pieces, with the sound of it.
   void shatter(const Image& token, Kind kind);
@@ -32,6 +34,7 @@ private:
   };
 
   const Context& context_;
+  const Progress& progress_;
   std::vector<Shard> shards_;
 };
 

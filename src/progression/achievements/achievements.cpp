@@ -97,7 +97,7 @@ void Achievements::checkRowsFilled() {
     const std::string reward = fmt::format("row {}", number);
     const bool isPaid = player_.energy.wasPromisedEarlier(reward);
     const int credits = isPaid ? 0 : row.totalSeats * creditsPerRowSeat;
-    const bool isFirst = !std::exchange(globals.hasExplainedFillRow, true);
+    const bool isFirst = !player_.explained(TutorialFlag::hasExplainedFillRow);
     if (isFirst && context_.settings.isUsingTutorials) {
       globals.rowRewardSize = credits;
       heldRow_ = reward;

@@ -100,9 +100,9 @@ void Challenges::filledSeat(int seatNumber) {
 void Challenges::createDailyBonus() {
   isBonusOffered_ = true;
   Globals& globals = context_.globals;
-  const bool isFirst =
-      globals.seatsFilled < globals.totalQuestions && !globals.hasExplainedDailyBonus;
-  if (isFirst) globals.hasExplainedDailyBonus = true;
+  const bool isFirst = globals.seatsFilled < globals.totalQuestions &&
+                       !player_.progress().tutorial.hasExplainedDailyBonus;
+  if (isFirst) player_.explained(TutorialFlag::hasExplainedDailyBonus);
   player_.saveGameData();
   player_.saveUnlockData();
   dailyBonusDue.emit(isFirst && context_.settings.isUsingTutorials);

@@ -86,8 +86,7 @@ bool ZorbitPopup::open() {
 }
 
 void ZorbitPopup::explainOrOpen() {
-  Globals& globals = context_.globals;
-  const bool isFirst = !std::exchange(globals.hasExplainedGetZB, true);
+  const bool isFirst = !player_.explained(TutorialFlag::hasExplainedGetZB);
   if (isFirst && context_.settings.isUsingTutorials) {
     host_.callInfoPopUp(InfoPopupKind::getZBTutorial);
   } else {

@@ -207,27 +207,6 @@ struct Globals {
   std::vector<int> easterEggs;  ///< The tabs that hide today's eggs.
   int defaultTab = 1;
 
-  // ---- What the host has explained ----
-
-  bool hasExplainedFirstQuestion = false;
-  bool hasExplainedQP1 = false;
-  bool hasExplainedQP2 = false;
-  bool hasExplainedQP3 = false;
-  bool hasExplainedHint1 = false;
-  bool hasExplainedHint2 = false;
-  bool hasExplainedGetZB = false;
-  bool hasSeenGetZB = false;
-  bool hasExplainedFillRow = false;
-  bool hasExplainedFillBlock = false;
-  bool hasExplainedUnlockBlock = false;
-  bool hasExplainedDailyBonus = false;
-  bool hasExplainedWrong = false;
-  bool hasExplainedWrong2 = false;
-  bool hasExplainedTimeOut = false;
-  bool hasExplainedUnder15s = false;
-  bool hasExplainedScores = false;
-  bool blindTutorialReached = false;
-
   // ---- Energy ----
 
   bool canUpdateZBBar = false;

@@ -42,8 +42,9 @@ void EntryRules::countAnswers() {
   }
 
   if (right > 0 && hostPopups_.dropIntroductions()) skipIntroduction();
-  globals.hasExplainedWrong |= wrong > 0;
-  globals.hasExplainedWrong2 |= wrong > 1;
+  // Answers given before the flags were saved have been explained all the same.
+  if (wrong > 0) game_.player.explained(TutorialFlag::hasExplainedWrong);
+  if (wrong > 1) game_.player.explained(TutorialFlag::hasExplainedWrong2);
   globals.increaseKez |= globals.isCreatingGameScene;
   globals.totalQuestions = game_.questions.questionManager.getQuestionCount() - 1;
 
@@ -55,11 +56,12 @@ void EntryRules::countAnswers() {
 void EntryRules::skipIntroduction() {
   Globals& globals = game_.context.globals;
   globals.isFirstStartup = false;
-  globals.hasExplainedFirstQuestion = true;
-  globals.hasExplainedFillRow = true;
-  globals.hasExplainedScores = true;
-  globals.blindTutorialReached = true;
-  globals.hasExplainedGetZB = true;
+  for (const TutorialFlag flag :
+       {TutorialFlag::hasExplainedFirstQuestion, TutorialFlag::hasExplainedFillRow,
+        TutorialFlag::hasExplainedScores, TutorialFlag::blindTutorialReached,
+        TutorialFlag::hasExplainedGetZB}) {
+    game_.player.explained(flag);
+  }
 }
 
 void EntryRules::openVenue() {
@@ -73,7 +75,7 @@ void EntryRules::openVenue() {
       theatre_.camera.glideTo(theatre_.camera.model().wholeVenueView(), venueOpeningTime);
     }
   }
-  if (!std::exchange(globals.hasExplainedUnlockBlock, true) &&
+  if (!game_.player.explained(TutorialFlag::hasExplainedUnlockBlock) &&
       game_.context.settings.isUsingTutorials && !globals.serverSceneReload) {
     hostPopups_.callInfoPopUp(InfoPopupKind::unlockFirstBlock);
   }

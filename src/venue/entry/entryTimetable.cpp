@@ -97,8 +97,7 @@ void EntryTimetable::askForBestScores() {
 }
 
 void EntryTimetable::offerWheel() {
-  Globals& globals = game_.context.globals;
-  if (!std::exchange(globals.hasExplainedFillBlock, true) &&
+  if (!game_.player.explained(TutorialFlag::hasExplainedFillBlock) &&
       game_.context.settings.isUsingTutorials) {
     hostPopups_.callInfoPopUp(InfoPopupKind::fillFirstBlock);  // Its close opens the wheel.
   } else if (game_.overlay.infoPopUp.shownKind() != InfoPopupKind::fillFirstBlock) {
@@ -152,15 +151,16 @@ void EntryTimetable::fixContentScaling() {
 void EntryTimetable::explainEnergy() {
   Globals& globals = game_.context.globals;
   const int credits = game_.player.consumableData.playerCredits;
-  if (credits < lowCredits && !globals.hasExplainedQP1 && game_.context.settings.isUsingTutorials) {
-    globals.hasExplainedQP1 = true;
+  if (credits < lowCredits && !game_.player.progress().tutorial.hasExplainedQP1 &&
+      game_.context.settings.isUsingTutorials) {
+    game_.player.explained(TutorialFlag::hasExplainedQP1);
     hostPopups_.callInfoPopUp(InfoPopupKind::quizpower1);
     game_.player.saveGameData();
   } else if (credits >= CreditData::creditsToAnswer) {
     return;
   } else if (!std::exchange(globals.hasGivenFreeZB, true)) {
     hostPopups_.callInfoPopUp(InfoPopupKind::quizpowerfree);
-  } else if (!std::exchange(globals.hasExplainedQP3, true)) {
+  } else if (!game_.player.explained(TutorialFlag::hasExplainedQP3)) {
     if (game_.context.settings.isUsingTutorials)
       hostPopups_.callInfoPopUp(InfoPopupKind::quizpower3);
     game_.player.saveGameData();

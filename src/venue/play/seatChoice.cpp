@@ -151,8 +151,8 @@ void SeatChoice::startQuestion(const SeatRecord& seat, std::optional<int> adToke
   });
 
   if (globals.seatsFilled > 0 || !game_.context.settings.isUsingTutorials)
-    globals.hasExplainedFirstQuestion = true;
-  if (globals.hasExplainedFirstQuestion) {
+    game_.player.explained(TutorialFlag::hasExplainedFirstQuestion);
+  if (game_.player.progress().tutorial.hasExplainedFirstQuestion) {
     globals.hasAlreadyDeductedFirstQuestion = false;
     open();
     return;
@@ -172,8 +172,8 @@ void SeatChoice::onQuestionClosed() {
   game_.overlay.menuOverlay.lock(false);
 
   if (globals.seatsFilled >= blindTutorialSeats && !globals.hasInfoPopupOpen &&
-      !globals.blindTutorialReached && !game_.context.screen.isTV) {
-    globals.blindTutorialReached = true;
+      !game_.player.progress().tutorial.blindTutorialReached && !game_.context.screen.isTV) {
+    game_.player.explained(TutorialFlag::blindTutorialReached);
     if (game_.context.settings.isUsingTutorials)
       hostPopups_.callInfoPopUp(InfoPopupKind::blindTutorial);
   }
