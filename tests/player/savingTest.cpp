@@ -193,7 +193,7 @@ TEST(Saving, WhatADeliveryAsksForIsWrittenOnceAtItsEndInOrder) {
     player.saveUnlockData();
     player.updateCredits(-100);
     player.saveHistoryEvent({.value = "left", .type = HistoryEventType::endedSession});
-    rig.globals().canPlayAudio = true;
+    player.setSetting(Setting::canPlayAudio, true);
     player.saveGameData();
     EXPECT_THAT(written, IsEmpty());
   }
