@@ -43,11 +43,16 @@ void questionOpenedAndAnswered(benchmark::State& state) {
   std::vector<WorstFrame> answers;
   int seat = seatsFilled;
   for ([[maybe_unused]] auto question : state) {
-    if (!bringIntoView(game, ++seat)) return state.SkipWithError("no seat");
-    renderer.draw(game.scope().now());
-    game.tap(seatOnScreen(game, seat));
-    WorstFrame& opening = openings.emplace_back();
-    for (int frame = 0; frame < 120; ++frame) timeFrame(opening);
+    ++seat;
+    // The first tap may go to a row's reward can that leaps over the seat; a player taps again.
+    for (int tap = 0; tap < 3 && openQuestion(game) == nullptr; ++tap) {
+      if (!bringIntoView(game, seat)) return state.SkipWithError("no seat");
+      renderer.draw(game.scope().now());
+      game.tap(seatOnScreen(game, seat));
+      WorstFrame opening;
+      for (int frame = 0; frame < 120; ++frame) timeFrame(opening);
+      if (openQuestion(game) != nullptr) openings.push_back(opening);
+    }
     if (openQuestion(game) == nullptr) return state.SkipWithError("no question");
 
     game.tap(answerButtonName(rightAnswer(game)));
