@@ -106,8 +106,11 @@ public:
   /// Takes every section back to before the tutorial, as a progress reset does with the profile.
   void resetProfileSections();
 
-  /// Writes what an ended question leaves behind: the marks, the lock, the counters and the end of
-  /// the open seat, and asks for the files that they are in to be saved.
+  /// Writes what an ended question leaves behind, the one place that knows it: the marks, the lock
+  /// and the counters, as the same ending played through leaves them, and asks for the files that
+  /// they are in to be saved. A wrong ending without an answer is a question that a stop cut short.
+  /// Nothing happens for a seat that shows an ending already (filled, or locked), so that the next
+  /// start may settle any question that the profile still holds open.
   void recordEnding(const QuestionEnding& ending);
 
   // Loading, in this order. A file that is missing or damaged gives its defaults.
@@ -146,6 +149,8 @@ private:
   bool saveTable(SavedFile file);
   bool saveProfile();
   void saveUnlockRecord();
+  /// The seat is filled, or its lock still runs.
+  bool showsEnding(int seat) const;
   void loadScores();
   void loadHistories();
 

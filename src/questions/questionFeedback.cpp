@@ -92,10 +92,7 @@ void QuestionFeedback::decided(QuestionOutcome outcome) {
     case QuestionOutcome::right:
       game_.progression.achievements.checkFastAnswers(question_.countdown().secondsUsed());
       [[fallthrough]];
-    case QuestionOutcome::instantWin:
-      context.sound.play(Sfx::correct);
-      game_.player.saveGameData();  // A seat that the player has seen won is never lost.
-      break;
+    case QuestionOutcome::instantWin: context.sound.play(Sfx::correct); break;
     case QuestionOutcome::wrong: answeredWrong(); break;
     case QuestionOutcome::timedOut:
       context.vibrate.questionTimeout();

@@ -87,6 +87,9 @@ void QuestionFlow::show(std::function<void()> onClose, const SeatRecord& seat, b
   releaseAskedSeat(seat);
   showing_ = std::make_unique<Showing>(*this, seat, *record);
   showing_->onClose = std::move(onClose);
+  // The profile holds the seat open from now on, so that the next start ends a question that a
+  // stop cuts short.
+  game_.player.requestSave({SavedFile::profile});
   game_.cursor.setTargets(showing_->view->targets());
   takeBackKey();
   followQuestion();

@@ -83,78 +83,153 @@ std::vector<Documents> statesDuring(GameDriver& game, const std::function<void()
   return states;
 }
 
-/// Answers the seat right, and gives the saved files as they stood before each change to them, and
-/// after the last.
-std::vector<Documents> statesAroundRightAnswer(GameDriver& game, int seat) {
-  return statesDuring(game, [&] {
-    EXPECT_TRUE(openSeat(game, seat));
-    EXPECT_TRUE(answerRight(game));
-    game.run(3s);
-  });
+/// Runs until the open question has its outcome.
+testing::AssertionResult waitForOutcome(GameDriver& game) {
+  for (int step = 0; step < 3000; ++step) {
+    const OpenQuestion* question = openQuestion(game);
+    if (question == nullptr) return testing::AssertionFailure() << "no question is open";
+    if (question->outcome() != QuestionOutcome::none) return testing::AssertionSuccess();
+    game.step();
+  }
+  return testing::AssertionFailure() << "the question never ended";
 }
 
-struct Milestone {
-  const char* name;
-  int seat;
-  /// What must follow from the answer, however soon after it the game stopped.
-  std::function<bool(GameDriver&)> hasFollowed;
+/// Ends the open question as `outcome` says, the way a player would.
+void endQuestion(GameDriver& game, QuestionOutcome outcome) {
+  switch (outcome) {
+    case QuestionOutcome::right: ASSERT_TRUE(chooseAnswer(game, rightAnswer(game))); break;
+    case QuestionOutcome::wrong: ASSERT_TRUE(chooseAnswer(game, wrongAnswer(game))); break;
+    case QuestionOutcome::left:
+      ASSERT_TRUE(waitForCountdown(game));
+      game.press("back");
+      game.answerAlert("Exit");
+      break;
+    default: ASSERT_TRUE(waitForCountdown(game));  // and let the time run out
+  }
+  ASSERT_TRUE(waitForOutcome(game));
+}
 
-  friend std::ostream& operator<<(std::ostream& out, const Milestone& milestone) {
-    return out << milestone.name;
+struct Streaks {
+  int correctInARow = 0;
+  int wrongInARow = 0;
+
+  explicit Streaks(const GameDriver& game)
+      : correctInARow(game.globals().correctInARow), wrongInARow(game.globals().wrongInARow) {}
+  Streaks(int correct, int wrong) : correctInARow(correct), wrongInARow(wrong) {}
+
+  friend bool operator==(const Streaks&, const Streaks&) = default;
+  friend std::ostream& operator<<(std::ostream& out, const Streaks& streaks) {
+    return out << streaks.correctInARow << " right, " << streaks.wrongInARow << " wrong in a row";
+  }
+};
+
+struct Ending {
+  const char* name;
+  QuestionOutcome outcome;
+  int seat;
+  /// What must follow from a right answer, however soon after it the game stopped.
+  std::function<bool(GameDriver&)> hasFollowed = [](GameDriver&) { return true; };
+
+  friend std::ostream& operator<<(std::ostream& out, const Ending& ending) {
+    return out << ending.name;
   }
 };
 
 constexpr int lastChallengeSeat = 18;
+constexpr int plainSeat = 13;
 
-const Milestone milestones[] = {
-    {"VenueOpens", starterSeats,
+const Ending endings[] = {
+    {"VenueOpens", QuestionOutcome::right, starterSeats,
      [](GameDriver& game) { return bool(game.globals().unlockedBlocks[2]); }},
-    {"BlockFills", 16, [](GameDriver& game) { return game.globals().wheelExists; }},
-    {"ChallengeEnds", lastChallengeSeat,
+    {"BlockFills", QuestionOutcome::right, 16,
+     [](GameDriver& game) { return game.globals().wheelExists; }},
+    {"ChallengeEnds", QuestionOutcome::right, lastChallengeSeat,
      [](GameDriver& game) {
        return !game.player().savedChalData.row && game.player().blocksFilled.dCC == 1;
      }},
-    {"GameIsWon", 360, [](GameDriver& game) { return game.globals().hasShownWinScreen; }},
+    {"GameIsWon", QuestionOutcome::right, 360,
+     [](GameDriver& game) { return game.globals().hasShownWinScreen; }},
+    {"WrongAnswer", QuestionOutcome::wrong, plainSeat},
+    {"TimeOut", QuestionOutcome::timedOut, plainSeat},
+    {"Leaving", QuestionOutcome::left, plainSeat},
 };
 
-class StoppedDead : public testing::TestWithParam<Milestone> {};
+class StoppedDead : public testing::TestWithParam<Ending> {};
 
-TEST_P(StoppedDead, AtEachFileOperationAroundARightAnswer) {
+// Whenever the game stops, the next start finds the seat as it was, or ended as played; a question
+// that the stop cut short counts as wrong. Once the step of the verdict is over, the ending is on
+// disk.
+TEST_P(StoppedDead, AtEachFileOperationAroundTheEndOfAQuestion) {
   constexpr int creditsBefore = 500;
-  const int seat = GetParam().seat;
+  const Ending& ending = GetParam();
+  const int seat = ending.seat;
+  const bool isRight = ending.outcome == QuestionOutcome::right;
   ReadyGame played({.seatsFilled = seat - 1,
                     .credits = creditsBefore,
-                    .adjust = [seat](Player& player, Globals&) {
+                    .adjust = [seat](Player& player, Globals& globals) {
+                      globals.correctInARow = 2;
                       if (seat != lastChallengeSeat) return;
                       player.savedChalData = {.seats = {seat - 1, seat}, .row = 1};
                     }});
 
-  bool wasAnswered = false;
-  for (int stop = 0; Documents & state : statesAroundRightAnswer(played, seat)) {
-    SCOPED_TRACE(stop++);
-    GameDriver game(startingOn(std::move(state), played));
+  const Streaks before(played);
+  Documents atVerdict;
+  std::vector<Documents> states = statesDuring(played, [&] {
+    ASSERT_TRUE(openSeat(played, seat));
+    endQuestion(played, ending.outcome);
+    atVerdict = documentsOf(played);
+    played.run(3s);
+  });
+  const Streaks after(played);
+  const Streaks cutShort(0, before.wrongInARow + 1);
+  EXPECT_EQ(after, isRight                                    ? Streaks(before.correctInARow + 1, 0)
+                   : ending.outcome == QuestionOutcome::wrong ? cutShort
+                                                              : before);
+  states.push_back(std::move(atVerdict));
+
+  bool wasEnded = false;
+  bool wasMarked = false;
+  for (std::size_t stop = 0; stop < states.size(); ++stop) {
+    const bool isSettled = stop + 2 >= states.size();  // at the verdict, and after the close
+    SCOPED_TRACE(isSettled ? (stop + 1 == states.size() ? "at the verdict" : "after the close")
+                           : std::to_string(stop));
+    GameDriver game(startingOn(states[stop], played));
     ASSERT_TRUE(waitForVenue(game));
     EXPECT_THAT(game.logLines, Not(Contains(HasSubstr("cannot be read"))));
 
     const Player& player = game.player();
     const bool isAnswered = player.prevA[seat].isRight();
+    const bool isEnded = isRight ? isAnswered : player.prevT.contains(seat);
+    const bool isMarked = player.prevA[seat].count(Mark::wrong) > 0;
+    EXPECT_EQ(isAnswered && !isRight, false);
     EXPECT_EQ(game.globals().seatsFilled, seat - 1 + isAnswered);
-    EXPECT_GE(isAnswered, std::exchange(wasAnswered, isAnswered));
+    EXPECT_FALSE(game.globals().currentlyActiveQuestion);
+    if (stop + 1 < states.size()) {
+      EXPECT_GE(isEnded, std::exchange(wasEnded, isEnded));
+      EXPECT_GE(isMarked, std::exchange(wasMarked, isMarked));
+    }
     expectCountersAgree(game);
     expectMilestonesAgree(game);
     EXPECT_GE(credits(game), creditsBefore - CreditData::creditsToAnswer);
     if (isAnswered) {
       EXPECT_FALSE(player.prevT.contains(seat));
-      EXPECT_TRUE(GetParam().hasFollowed(game));
+      EXPECT_TRUE(ending.hasFollowed(game));
     } else {
-      EXPECT_EQ(game.globals().correctInARow, 0);
       EXPECT_EQ(credits(game) % CreditData::creditsToAnswer, 0) << "refunded";
     }
+
+    const Streaks streaks(game);
+    if (isSettled) {
+      EXPECT_TRUE(isEnded);
+      EXPECT_EQ(isMarked, ending.outcome == QuestionOutcome::wrong);
+      EXPECT_EQ(streaks, after);
+    } else {
+      EXPECT_THAT(streaks, testing::AnyOf(before, after, cutShort));
+    }
   }
-  EXPECT_TRUE(wasAnswered);
 }
 
-INSTANTIATE_TEST_SUITE_P(NothingLost, StoppedDead, testing::ValuesIn(milestones),
+INSTANTIATE_TEST_SUITE_P(NothingLost, StoppedDead, testing::ValuesIn(endings),
                          testing::PrintToStringParamName());
 
 // What a frame asks to save is written at its end, each file once, however many changes ask for it,
@@ -427,14 +502,21 @@ INSTANTIATE_TEST_SUITE_P(NothingLost, RewardLeftInOrder, testing::ValuesIn(rewar
                          testing::PrintToStringParamName());
 
 TEST(NothingLost, AnAnswerJustChosenStandsBehindTheCoverOfASuspend) {
-  ReadyGame game({.seatsFilled = 12});
-  game.globals().shouldShowSplash = true;
-  ASSERT_TRUE(openSeat(game, 13));
-  ASSERT_TRUE(chooseAnswer(game, rightAnswer(game)));
-  game.suspend();
-  game.crashAndRestart();
-  ASSERT_TRUE(waitForVenue(game));
-  EXPECT_EQ(game.globals().seatsFilled, 13);
+  for (const bool isRight : {true, false}) {
+    SCOPED_TRACE(isRight ? "right" : "wrong");
+    ReadyGame game({.seatsFilled = 12});
+    game.globals().shouldShowSplash = true;
+    ASSERT_TRUE(openSeat(game, 13));
+    const int answer = isRight ? rightAnswer(game) : wrongAnswer(game);
+    ASSERT_TRUE(chooseAnswer(game, answer));
+    game.suspend();
+    game.crashAndRestart();
+    ASSERT_TRUE(waitForVenue(game));
+    EXPECT_EQ(game.globals().seatsFilled, isRight ? 13 : 12);
+    EXPECT_EQ(game.player().prevA[13][answer], isRight ? Mark::right : Mark::wrong);
+    EXPECT_EQ(game.player().prevT.contains(13), !isRight);
+    EXPECT_EQ(game.globals().wrongInARow, isRight ? 0 : 1);
+  }
 }
 
 TEST(NothingLost, AFullDiskKeepsTheLastGoodSaveAndPlayGoesOn) {

@@ -2,7 +2,7 @@
 
 #include "platform/core/random.hpp"
 #include "player/player.hpp"
-#include "shared/device/gameClock.hpp"
+#include "player/questionEnding.hpp"
 #include "shared/state/context.hpp"
 #include "shared/state/globals.hpp"
 
@@ -16,10 +16,6 @@ constexpr Milliseconds verdictShownFor = 1800ms;
 constexpr Milliseconds timeOutShownFor = 1500ms;
 constexpr Milliseconds unpaidWinShownFor = 500ms;
 constexpr std::size_t removedByFiftyFifty = 2;
-
-// The values of `lastQuestionState`.
-constexpr int answeredWrong = 1;
-constexpr int answeredRight = 2;
 
 }  // namespace
 
@@ -99,7 +95,6 @@ void OpenQuestion::advance(Milliseconds frameTime) {
   if (!isRunning()) return;
   for (int marks = countdown_.advance(frameTime); marks > 0; --marks) warningMarkPassed.emit();
   if (countdown_.timerExpired()) {
-    lockSeat();
     decide(QuestionOutcome::timedOut);
     finishAfter(timeOutShownFor);
     return;
@@ -142,20 +137,12 @@ bool OpenQuestion::choose(int answer, QuestionControl control) {
 
 void OpenQuestion::judge() {
   if (phase_ != QuestionPhase::judging) return;
-  Globals& globals = context_.globals;
   const int answer = *selectedAnswer_;
   if (answer == record_.a) {
-    ++globals.sessionAnswersRight;
     fillSeat();
     decide(QuestionOutcome::right);
   } else {
-    ++globals.sessionAnswersWrong;
-    ++globals.wrongInARow;
-    globals.correctInARow = 0;
-    globals.lastQuestionState = answeredWrong;
-    marks_[answer] = player_.prevA[seat_.number][answer] = Mark::wrong;
-    lockSeat();
-    player_.updateCredits(0, /*allowOverMax=*/true);
+    marks_[answer] = Mark::wrong;
     decide(QuestionOutcome::wrong);
   }
   earnsRefund() ? drainBar() : finishAfter(verdictShownFor);
@@ -201,26 +188,17 @@ void OpenQuestion::winInstantly() {
 
 bool OpenQuestion::leave() {
   if (!canLeave()) return false;
-  lockSeat();
   decide(QuestionOutcome::left);
   return true;
 }
 
+/// Tells the venue, rebuilt after the close, which seat to fill.
 void OpenQuestion::fillSeat() {
   Globals& globals = context_.globals;
   globals.lastCorrectAnswer = seat_.number;
   globals.didJustAnswerQuestionCorrectly = true;
   globals.correctlyAnsweredSeatName = seat_.name;
-  globals.lastQuestionState = answeredRight;
-  ++globals.correctInARow;
-  globals.wrongInARow = 0;
-  if (FilledRow* row = player_.filledRows.find(seat_.overallRowNumber)) --row->seatsRemaining;
-  player_.prevA[seat_.number].markRight(record_.a);
   marks_[record_.a] = Mark::right;
-}
-
-void OpenQuestion::lockSeat() {
-  player_.prevT[seat_.number] = context_.clock.utcSecond();
 }
 
 void OpenQuestion::decide(QuestionOutcome outcome) {
@@ -229,8 +207,16 @@ void OpenQuestion::decide(QuestionOutcome outcome) {
   // The refund that the bar will show going back is saved before the answer, and dropped at the
   // next start if the answer never reached the disk.
   if (isRefundDue_) player_.energy.save();
-  enter(QuestionPhase::ending);
-  decided.emit(outcome);
+  const bool isJudged = outcome == QuestionOutcome::right || outcome == QuestionOutcome::wrong;
+  // What the ending leaves behind reaches the disk with what it earns, each file once.
+  player_.saveOnceAfter([&] {
+    player_.recordEnding({.seat = seat_.number,
+                          .outcome = outcome,
+                          .answer = isJudged ? selectedAnswer_ : std::nullopt,
+                          .correctAnswer = record_.a});
+    enter(QuestionPhase::ending);
+    decided.emit(outcome);
+  });
 }
 
 void OpenQuestion::drainBar() {

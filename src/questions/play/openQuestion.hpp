@@ -115,7 +115,6 @@ private:
   void winInstantly();
   void judge();
   void fillSeat();
-  void lockSeat();
   void decide(QuestionOutcome outcome);
   void enter(QuestionPhase phase);
   void drainBar();

@@ -6,10 +6,10 @@
 #include "platform/services/notices.hpp"
 #include "platform/services/services.hpp"
 #include "player/player.hpp"
+#include "player/questionEnding.hpp"
 #include "progression/progression.hpp"
 #include "questions/questions.hpp"
 #include "seating/unlockLimits.hpp"
-#include "shared/device/gameClock.hpp"
 #include "shared/net/analytics.hpp"
 #include "shared/widgets/view.hpp"
 #include "venue/host/hostPopups.hpp"
@@ -162,12 +162,9 @@ void EntryRules::settleOpenQuestion() {
                                          .value = number,
                                          .screen = "Question: " + number,
                                          .skiplistener = true});
-    ++globals.sessionAnswersWrong;
-    ++globals.wrongInARow;
-    globals.correctInARow = 0;
-    game_.player.prevT[seat] = game_.context.clock.utcSecond();
-    game_.player.updateCredits(0);
   }
+  // It counts as a wrong answer, unless it ended before the stop.
+  game_.player.recordEnding({.seat = seat, .outcome = QuestionOutcome::wrong});
 
   if (globals.hasQuestionPopUpOpen) {
     game_.questions.questionPopup().returnToGame({.forceClose = true});
