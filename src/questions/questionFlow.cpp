@@ -23,6 +23,7 @@
 #include "shared/net/connectivity.hpp"
 #include "shared/state/backKey.hpp"
 #include "shared/state/gameGroups.hpp"
+#include "shared/state/showingGate.hpp"
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {
@@ -43,7 +44,8 @@ struct QuestionFlow::Showing {
         feedback(flow.game_, question, *view, flow.drainSound_),
         remote(flow.game_, question, *view),
         capture(flow.game_.context),
-        scope(flow.game_.context.scheduler) {}
+        scope(flow.game_.context.scheduler),
+        claim(flow.game_.context.scheduler) {}
 
   OpenQuestion question;
   std::unique_ptr<QuestionView> view;
@@ -55,6 +57,7 @@ struct QuestionFlow::Showing {
   bool isClosingQuestion = false;
   Task exitAlert;
   Scope scope;  ///< Cleared as the close begins.
+  Scope claim;  ///< Holds the pop-up's cover over the venue until the close is over.
 };
 
 QuestionFlow::QuestionFlow(const QuestionModules& game)
@@ -80,13 +83,14 @@ const OpenQuestion* QuestionFlow::openQuestion() const {
 void QuestionFlow::show(std::function<void()> onClose, const SeatRecord& seat, bool isAdToken) {
   Globals& globals = game_.context.globals;
   const QuestionRecord* record = game_.questionManager.list().questions.find(seat.number);
-  if (showing_ || globals.hasQuestionPopUpOpen || record == nullptr) return;
+  if (showing_ || game_.context.showing.hasQuestionPopUpOpen() || record == nullptr) return;
 
   globals.isAdTokenQuestion = globals.isAdTokenQuestion || isAdToken;
   takeOverVenue(seat);
   releaseAskedSeat(seat);
   showing_ = std::make_unique<Showing>(*this, seat, *record);
   showing_->onClose = std::move(onClose);
+  game_.context.showing.claimQuestion(showing_->claim, seat.number);
   // The profile holds the seat open from now on, so that the next start ends a question that a
   // stop cuts short.
   game_.player.requestSave({SavedFile::profile});
@@ -99,8 +103,7 @@ void QuestionFlow::show(std::function<void()> onClose, const SeatRecord& seat, b
 /// The venue undoes all this when it is told of the close, and as it is reloaded.
 void QuestionFlow::takeOverVenue(const SeatRecord& seat) {
   Globals& globals = game_.context.globals;
-  globals.hasQuestionPopUpOpen = globals.currentlyActiveQuestion = globals.currentQuestion =
-      globals.lastQuestion = seat.number;
+  globals.currentlyActiveQuestion = globals.currentQuestion = globals.lastQuestion = seat.number;
   game_.progression.bonusItem.pauseTimers();
   game_.overlay.menuOverlay.lock(true);
   game_.context.stage.setMultitouch(false);
@@ -246,7 +249,6 @@ void QuestionFlow::cleanUp() {
   showing_.reset();
 
   context.globals.forceQuitQuestion = false;
-  context.globals.hasQuestionPopUpOpen.reset();
   context.backKey.backButtonFunction.release(this);
   game_.progression.bonusItem.resumeTimers();
   game_.cursor.resetAnswer();

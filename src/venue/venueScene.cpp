@@ -11,6 +11,7 @@
 #include "seating/unlockLimits.hpp"
 #include "server/server.hpp"
 #include "shared/catalogue/catList.hpp"
+#include "shared/state/showingGate.hpp"
 #include "shared/storage/favourites.hpp"
 #include "shared/util/debugLog.hpp"
 #include "shared/widgets/view.hpp"
@@ -158,7 +159,7 @@ void VenueScene::addDeveloperAids() {
 void VenueScene::buildOverlay() {
   overlayLayer->insert(game_.overlay.notificationBubbles.init());
   overlayLayer->insert(game_.overlay.menuOverlay.build());
-  if (!game_.context.globals.hasQuestionPopUpOpen) covers.layOut();
+  if (!game_.context.showing.hasQuestionPopUpOpen()) covers.layOut();
 }
 
 void VenueScene::enterGameUpdate(const FrameEvent& /*frame*/) {
@@ -218,7 +219,7 @@ void VenueScene::finishEntry() {
   globals.hasLoadedGame = true;
   globals.hasAddedGameUpdate = true;
   install(&VenueScene::gameUpdate);
-  game_.context.stage.setMultitouch(!globals.hasQuestionPopUpOpen);
+  game_.context.stage.setMultitouch(!game_.context.showing.hasQuestionPopUpOpen());
 
   entry_.checkWin();
   globals.serverSceneReload = false;
@@ -253,14 +254,14 @@ void VenueScene::offerGetZB() {
   const bool isFull = player.consumableData.playerCredits >= player.creditData.maxCredits;
   if (strip.getZBButtonExists()) {
     if (isFull) strip.removeGetZB();
-  } else if (!isFull && !globals.hasQuestionPopUpOpen) {
+  } else if (!isFull && !game_.context.showing.hasQuestionPopUpOpen()) {
     strip.createButton(StripButtonType::getZB);
     if (!player.explained(TutorialFlag::hasSeenGetZB)) player.saveGameData();
   }
 }
 
 void VenueScene::turn() {
-  if (!game_.context.globals.hasQuestionPopUpOpen) covers.layOut();
+  if (!game_.context.showing.hasQuestionPopUpOpen()) covers.layOut();
   hostPopups.replacePointer();
   if (debugPanel_) debugPanel_->createDebugGroup();
   welcome.setLevelPosition();

@@ -6,6 +6,7 @@
 #include "platform/device/device.hpp"
 #include "player/shell.hpp"
 #include "shared/catalogue/phrases.hpp"
+#include "shared/state/showingGate.hpp"
 #include "shared/state/visibleArea.hpp"
 #include "support/questionDriver.hpp"
 #include "support/savedGame.hpp"
@@ -20,7 +21,8 @@ testing::AssertionResult openAnySeat(GameDriver& game) {
   if (auto ready = waitForSeats(game); !ready) return ready;
   game.run(1s);
   game.press("center");
-  if (game.runUntil([&] { return game.globals().hasQuestionPopUpOpen.has_value(); }, 3s)) {
+  if (game.runUntil([&] { return game.context().showing.hasQuestionPopUpOpen().has_value(); },
+                    3s)) {
     return testing::AssertionSuccess();
   }
   return testing::AssertionFailure() << "No question: " << game.describe();

@@ -13,6 +13,7 @@
 #include "player/player.hpp"
 #include "shared/catalogue/phrases.hpp"
 #include "shared/state/gameGroups.hpp"
+#include "shared/state/showingGate.hpp"
 #include "shared/widgets/view.hpp"
 #include "support/questionDriver.hpp"
 #include "support/remoteDriver.hpp"
@@ -75,7 +76,7 @@ public:
   testing::AssertionResult openSeat(int seat) {
     const SeatingPlan& plan = game_.player().seating;
     const SeatRecord& target = plan.seat(seat);
-    for (int keys = 0; keys < 100 && !game_.globals().hasQuestionPopUpOpen; ++keys) {
+    for (int keys = 0; keys < 100 && !game_.context().showing.hasQuestionPopUpOpen(); ++keys) {
       if (auto settled = settle(); !settled) return settled;
       const std::optional<int> current = cursor().getCurrentSeat();
       if (!current) return testing::AssertionFailure() << "No cursor: " << game_.describe();
@@ -97,7 +98,7 @@ public:
         game_.run(1s);
       }
     }
-    if (game_.globals().hasQuestionPopUpOpen == seat) return testing::AssertionSuccess();
+    if (game_.context().showing.hasQuestionPopUpOpen() == seat) return testing::AssertionSuccess();
     return testing::AssertionFailure() << "Seat " << seat << " did not open: " << game_.describe();
   }
 

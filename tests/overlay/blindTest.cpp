@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "shared/effects/fizzParticles.hpp"
+#include "shared/state/showingGate.hpp"
 #include "support/overlayRig.hpp"
 
 namespace vantoro {
@@ -122,7 +123,8 @@ TEST_F(BlindTest, StaysUpWhileSomethingElseHasTheScreen) {
     EXPECT_TRUE(menu.getIsBlindRaised());
   }
   menu.lock(true);
-  globals.hasQuestionPopUpOpen = 1;
+  Scope questionShowing(rig.context.scheduler);
+  rig.context.showing.claimQuestion(questionShowing, 1);
   screen.tap("bar");
   pullDown();
   EXPECT_TRUE(menu.getIsBlindRaised());
@@ -149,7 +151,8 @@ TEST_F(BlindTest, GivesWayToTheHostAndLetsHimSpeakOnlyWhenRaisedAndFree) {
 
 TEST_F(BlindTest, AQuestionThatOpensUnderAFingerDoesNotLeaveItHeld) {
   screen.touchDown({800, 200});
-  rig.globals.hasQuestionPopUpOpen = 1;
+  Scope questionShowing(rig.context.scheduler);
+  rig.context.showing.claimQuestion(questionShowing, 1);
   menu.lock(true);
   screen.touchUp({800, 200});
   rig.host.releases = 0;

@@ -4,6 +4,7 @@
 #include "overlay/overlay.hpp"
 #include "progression/progression.hpp"
 #include "server/server.hpp"
+#include "shared/state/showingGate.hpp"
 #include "shared/widgets/view.hpp"
 #include "support/questionDriver.hpp"
 #include "support/savedGame.hpp"
@@ -119,7 +120,7 @@ TEST(Host, TheBlindsTutorialBlocksTheVenueUntilTheBlindIsDragged) {
   game.run(1s);
   game.tap(seatOnScreen(game, 13));
   game.run(2s);
-  EXPECT_FALSE(game.globals().hasQuestionPopUpOpen);
+  EXPECT_FALSE(game.context().showing.hasQuestionPopUpOpen());
 
   const Vec2 bar{game.context().screen.centerX, game.context().screen.minVisY + 300};
   game.drag(bar, bar + Vec2(0, 60));

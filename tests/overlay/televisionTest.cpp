@@ -11,6 +11,7 @@
 #include "screens/screens.hpp"
 #include "shared/device/gameClock.hpp"
 #include "shared/state/gameGroups.hpp"
+#include "shared/state/showingGate.hpp"
 #include "shared/widgets/view.hpp"
 #include "support/contextDriver.hpp"
 #include "support/questionDriver.hpp"
@@ -77,7 +78,7 @@ TEST(Television, ANewPlayerFillsASeatWithAKeyboardOrAGamePad) {
     hearTheHostOut();
     const int seat = game.player().seating.find(1, 2, 4)->number;
     ASSERT_TRUE(waitForCountdown(game));
-    EXPECT_EQ(game.globals().hasQuestionPopUpOpen, seat);
+    EXPECT_EQ(game.context().showing.hasQuestionPopUpOpen(), seat);
     steerToAnswer(game, rightAnswer(game));
     game.press(select);
     ASSERT_TRUE(game.runUntil([&] { return game.globals().seatsFilled == 1; }));
@@ -153,7 +154,7 @@ TEST(Television, APictureQuestionEndsOnItsNextButton) {
   pressKeys(game, {"enter"});
   ASSERT_TRUE(game.runUntil([&] { return game.cursor().question.focus.currentPostQuestion == 4; }));
   pressKeys(game, {"left", "right", "enter"});
-  ASSERT_TRUE(game.runUntil([&] { return !game.globals().hasQuestionPopUpOpen; }));
+  ASSERT_TRUE(game.runUntil([&] { return !game.context().showing.hasQuestionPopUpOpen(); }));
   EXPECT_TRUE(game.steersVenue());
 }
 

@@ -3,6 +3,7 @@
 #include "player/shell.hpp"
 #include "progression/rewardsGame.hpp"
 #include "seating/unlockLimits.hpp"
+#include "shared/state/showingGate.hpp"
 #include "support/questionDriver.hpp"
 #include "support/venueDriver.hpp"
 
@@ -139,7 +140,7 @@ TEST(PlayedRewards, TheOtherPopupsAnswerTheRemoteControl) {
     ASSERT_TRUE(game.shows(popup));
     game.press(key);
     game.run(1s);
-    EXPECT_FALSE(game.find(popup) || game.globals().hasQuestionPopUpOpen) << popup;
+    EXPECT_FALSE(game.find(popup) || game.context().showing.hasQuestionPopUpOpen()) << popup;
   };
   progression.achievementPopUp.open(1);
   leaveBy("center", "certificate");

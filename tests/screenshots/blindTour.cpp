@@ -1,5 +1,6 @@
 #include "platform/files/files.hpp"
 #include "screenshots/tour.hpp"
+#include "shared/state/showingGate.hpp"
 #include "support/contextDriver.hpp"
 #include "support/overlayRig.hpp"
 
@@ -22,7 +23,8 @@ TEST_P(Tour, Blind) {
   rig.player.consumableData.playerCredits = 540;
   rig.build();
   rig.bar.showQuestionDrain(100);
-  rig.globals.hasQuestionPopUpOpen = 1;
+  Scope questionShowing(rig.context.scheduler);
+  rig.context.showing.claimQuestion(questionShowing, 1);
   rig.bubbles.createBubble(BubbleId::ofChallenge(ChallengeKind::row));
   rig.bubbles.createBubble(BubbleId::ofAchievement(3));
   rig.bubbles.createBubble(BubbleId::imageDownload("picture.jpg"));

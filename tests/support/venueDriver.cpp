@@ -6,6 +6,7 @@
 #include "overlay/overlay.hpp"
 #include "player/player.hpp"
 #include "shared/state/backKey.hpp"
+#include "shared/state/showingGate.hpp"
 #include "shared/widgets/view.hpp"
 #include "support/questionDriver.hpp"
 #include "venue/venue.hpp"
@@ -60,9 +61,10 @@ bool canChooseSeat(GameDriver& game) {
   const Globals& globals = game.globals();
   VenueScene* scene = game.modules().venue->scene();
   return scene != nullptr && globals.hasAddedGameUpdate && scene->vars.canClickSeat &&
-         !globals.isFirstStartup && !globals.hasQuestionPopUpOpen && !globals.hasJustTappedSeat &&
-         !globals.shouldBlockSeatTouchForAd && !scene->theatre.camera.isMoving() &&
-         scene->hostPopups.isScreenFree() && scene->hostPopups.storedPopups().empty();
+         !globals.isFirstStartup && !game.context().showing.hasQuestionPopUpOpen() &&
+         !globals.hasJustTappedSeat && !globals.shouldBlockSeatTouchForAd &&
+         !scene->theatre.camera.isMoving() && scene->hostPopups.isScreenFree() &&
+         scene->hostPopups.storedPopups().empty();
 }
 
 TestOptions editionWithGallery() {
@@ -199,13 +201,13 @@ testing::AssertionResult tapSeat(GameDriver& game, int seat) {
 }
 
 testing::AssertionResult openSeat(GameDriver& game, int seat) {
-  const Globals& globals = game.globals();
+  const ShowingGate& showing = game.context().showing;
   // The first touch may go to a can that lies on the seat.
-  for (int attempt = 0; attempt < 5 && !globals.hasQuestionPopUpOpen; ++attempt) {
+  for (int attempt = 0; attempt < 5 && !showing.hasQuestionPopUpOpen(); ++attempt) {
     if (auto tapped = tapSeat(game, seat); !tapped) return tapped;
-    if (!globals.hasQuestionPopUpOpen) closeHostPopup(game);
+    if (!showing.hasQuestionPopUpOpen()) closeHostPopup(game);
   }
-  return outcome(globals.hasQuestionPopUpOpen == seat, game, "The seat's question did not open");
+  return outcome(showing.hasQuestionPopUpOpen() == seat, game, "The seat's question did not open");
 }
 
 }  // namespace vantoro

@@ -4,6 +4,7 @@
 
 #include "platform/input/input.hpp"
 #include "questions/questions.hpp"
+#include "shared/state/showingGate.hpp"
 #include "support/questionDriver.hpp"
 #include "support/savedGame.hpp"
 #include "support/venueDriver.hpp"
@@ -39,7 +40,7 @@ TEST(PictureEdition, ADeepPressMarksAFavouriteThatOutlastsARestart) {
   game->input.touchDown(1, seatOnScreen(game, 2), 3);
   game.touchUp(seatOnScreen(game, 2));
   game.run(1s);
-  EXPECT_FALSE(game.globals().hasQuestionPopUpOpen);
+  EXPECT_FALSE(game.context().showing.hasQuestionPopUpOpen());
 
   game.restart();
   ASSERT_TRUE(waitForVenue(game));

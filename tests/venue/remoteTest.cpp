@@ -6,6 +6,7 @@
 #include "overlay/overlay.hpp"
 #include "player/shell.hpp"
 #include "progression/progression.hpp"
+#include "shared/state/showingGate.hpp"
 #include "support/savedGame.hpp"
 #include "support/venueDriver.hpp"
 #include "venue/venueScene.hpp"
@@ -41,7 +42,7 @@ TEST(VenueRemote, ANewPlayerOpensTheSeatUnderTheCursorAndComesBackToIt) {
   EXPECT_EQ(focusedSeat(game).number, 12);  // The cursor keeps to block 1.
 
   pressAndWait(game, "center");
-  ASSERT_EQ(game.globals().hasQuestionPopUpOpen, 12);
+  ASSERT_EQ(game.context().showing.hasQuestionPopUpOpen(), 12);
   game.suspendFor(5s);
   ASSERT_TRUE(waitForSeats(game));
   game.run(1s);
@@ -92,7 +93,7 @@ TEST(VenueRemote, TheCentreKeyTakesABlockThatHasOpened) {
   ASSERT_TRUE(waitForSeats(game));
   game.run(1s);
   pressAndWait(game, "center");
-  EXPECT_EQ(game.globals().hasQuestionPopUpOpen, focusedSeat(game).number);
+  EXPECT_EQ(game.context().showing.hasQuestionPopUpOpen(), focusedSeat(game).number);
 }
 
 TEST(VenueRemote, TheCursorIsNotLeftInALockedBlockWhenAnswersAreLost) {

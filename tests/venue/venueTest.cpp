@@ -7,6 +7,7 @@
 #include "progression/progression.hpp"
 #include "seating/challengePatterns.hpp"
 #include "shared/device/gameClock.hpp"
+#include "shared/state/showingGate.hpp"
 #include "shared/storage/jsonHandler.hpp"
 #include "shared/widgets/view.hpp"
 #include "support/questionDriver.hpp"
@@ -77,7 +78,7 @@ TEST(Venue, AFirstQuestionThatHasToWaitStillOpens) {
   game.step(2);
   ASSERT_TRUE(game.globals().hasInfoPopupOpen);
   ASSERT_TRUE(closeHostPopup(game));
-  EXPECT_EQ(game.globals().hasQuestionPopUpOpen, 1);
+  EXPECT_EQ(game.context().showing.hasQuestionPopUpOpen(), 1);
   EXPECT_EQ(game.player().consumableData.playerCredits, 700);
 }
 
@@ -86,14 +87,14 @@ TEST(Venue, AQuestionWaitsForTheHostWhoCameWhileItsLightWentOn) {
   ASSERT_TRUE(bringIntoView(game, 7));
   game.tap(seatOnScreen(game, 7));
   ASSERT_TRUE(game.shows("spotlight"));
-  ASSERT_FALSE(game.globals().hasQuestionPopUpOpen) << "the light is still going on";
+  ASSERT_FALSE(game.context().showing.hasQuestionPopUpOpen()) << "the light is still going on";
   venueScene(game).hostPopups.callInfoPopUp(InfoPopupKind::dailyBonus);
   game.run(2s);
-  EXPECT_FALSE(game.globals().hasQuestionPopUpOpen);
+  EXPECT_FALSE(game.context().showing.hasQuestionPopUpOpen());
 
   game.tap("confirm");
   ASSERT_TRUE(game.waitUntilGone("bonusPanel"));
-  EXPECT_EQ(game.globals().hasQuestionPopUpOpen, 7);
+  EXPECT_EQ(game.context().showing.hasQuestionPopUpOpen(), 7);
   EXPECT_TRUE(answerRight(game));
 }
 
@@ -205,7 +206,7 @@ TEST(Venue, AQuestionLeftOpenCountsAsWrongOnceOnly) {
   ASSERT_TRUE(openSeat(game, 2));
   reload(game);
   game.run(1s);
-  EXPECT_EQ(game.globals().hasQuestionPopUpOpen, 2);
+  EXPECT_EQ(game.context().showing.hasQuestionPopUpOpen(), 2);
 
   game.suspendFor(5s);
   ASSERT_TRUE(waitForSeats(game));

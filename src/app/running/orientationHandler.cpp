@@ -6,6 +6,7 @@
 #include "platform/device/lifecycle.hpp"
 #include "platform/device/screen.hpp"
 #include "platform/platform.hpp"
+#include "shared/state/showingGate.hpp"
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {
@@ -62,7 +63,7 @@ void OrientationHandler::onOrientationChange() {
 
 /// A question that is sliding in would end where the old layout put it.
 void OrientationHandler::repeatAfterQuestionSettles() {
-  const std::optional<int> question = context_.globals.hasQuestionPopUpOpen;
+  const std::optional<int> question = context_.showing.hasQuestionPopUpOpen();
   if (!question || question == watchedQuestion_ || context_.scheduler.runningTransitions() == 0)
     return;
   watchedQuestion_ = question;

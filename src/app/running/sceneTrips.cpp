@@ -11,6 +11,7 @@
 #include "player/shell.hpp"
 #include "shared/state/context.hpp"
 #include "shared/state/globals.hpp"
+#include "shared/state/showingGate.hpp"
 
 namespace vantoro {
 namespace {
@@ -73,9 +74,9 @@ void SceneTrips::reloadSceneWhenReady() {
 
 bool SceneTrips::isPlayerBusy() {
   const Globals& globals = game_.context.globals;
-  return globals.hasQuestionPopUpOpen || globals.startedQuestionTimer || globals.tutorialZoom ||
-         globals.hasJustTappedSeat || globals.isLookingAtShare || globals.wheelExists ||
-         game_.events.isPopupShowing.emit();
+  return game_.context.showing.hasQuestionPopUpOpen() || globals.startedQuestionTimer ||
+         globals.tutorialZoom || globals.hasJustTappedSeat || globals.isLookingAtShare ||
+         globals.wheelExists || game_.events.isPopupShowing.emit();
 }
 
 void SceneTrips::debugReloadGame() {

@@ -8,6 +8,7 @@
 #include "overlay/topbar/tips.hpp"
 #include "player/frameState.hpp"
 #include "shared/catalogue/catList.hpp"
+#include "shared/state/showingGate.hpp"
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {
@@ -136,8 +137,9 @@ void MenuOverlay::noteLowering() {
 
 bool MenuOverlay::canBeDragged() const {
   const Globals& globals = context_.globals;
-  return !globals.isFirstStartup && !globals.tutorialZoom && !globals.hasQuestionPopUpOpen &&
-         !host_.isSplashShowing() && !host_.isPemblePlaying() && host_.canOpenHostPopup();
+  return !globals.isFirstStartup && !globals.tutorialZoom &&
+         !context_.showing.hasQuestionPopUpOpen() && !host_.isSplashShowing() &&
+         !host_.isPemblePlaying() && host_.canOpenHostPopup();
 }
 
 void MenuOverlay::handleTouch(const TouchEvent& event) {

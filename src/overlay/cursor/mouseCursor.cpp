@@ -12,6 +12,7 @@
 #include "platform/platform.hpp"
 #include "player/player.hpp"
 #include "seating/unlockLimits.hpp"
+#include "shared/state/showingGate.hpp"
 #include "shared/widgets/spinner.hpp"
 #include "shared/widgets/view.hpp"
 
@@ -220,7 +221,7 @@ void MouseCursor::pressCenter() {
   }
   if (getMode() != CursorMode::game) {
     cursor_->modes.press(cursor_->hand.image()->alpha > 0);
-  } else if (globals.hasQuestionPopUpOpen || !cursor_->venue->pressPicture()) {
+  } else if (game_.context.showing.hasQuestionPopUpOpen() || !cursor_->venue->pressPicture()) {
     callHandler(GameButton::center);
   }
 }
@@ -234,7 +235,8 @@ void MouseCursor::callHandler(GameButton button) {
 }
 
 void MouseCursor::pressMenu() {
-  if (!isInVenue() || hasRow() || isKeptOut() || game_.context.globals.hasQuestionPopUpOpen) return;
+  if (!isInVenue() || hasRow() || isKeptOut() || game_.context.showing.hasQuestionPopUpOpen())
+    return;
   cursor_->modes.enter(modeAfter(cursor_->modes.mode()));
 }
 
@@ -257,7 +259,7 @@ void MouseCursor::pressBack() {
 void MouseCursor::step(Milliseconds dt) {
   input_.keys.beginFrame(dt);
   if (row_ && row_->isGone()) pendingRow_.isActive() ? row_.reset() : setMiscOptions({});
-  if (game_.context.globals.hasQuestionPopUpOpen) hasVenueFocus_ = false;
+  if (game_.context.showing.hasQuestionPopUpOpen()) hasVenueFocus_ = false;
   if (cursor_) navigate(dt);
   updateHints();
   if (cursor_) moveHand();
@@ -272,7 +274,7 @@ void MouseCursor::navigate(Milliseconds dt) {
     mirrorHandFor(*row_);
   } else if (hasRow() || isKeptOut()) {
     return;
-  } else if (getMode() == CursorMode::game && game_.context.globals.hasQuestionPopUpOpen) {
+  } else if (getMode() == CursorMode::game && game_.context.showing.hasQuestionPopUpOpen()) {
     question.step(input_.keys, hand);
   } else if (isSteeringVenue()) {
     cursor_->venue->step(input_.keys, dt);

@@ -16,6 +16,7 @@
 #include "player/player.hpp"
 #include "server/server.hpp"
 #include "shared/effects/bgFilter.hpp"
+#include "shared/state/showingGate.hpp"
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {
@@ -202,7 +203,7 @@ void InfoPopUp::endClose() {
   Globals& globals = game_.context.globals;
   const Request request = std::move(popup_->request);
   // The question may have been ended meanwhile, by a suspend.
-  if (popup_->questionTimerPaused && globals.hasQuestionPopUpOpen)
+  if (popup_->questionTimerPaused && game_.context.showing.hasQuestionPopUpOpen())
     globals.startedQuestionTimer = true;
   popup_.reset();
   globals.timeBetweenPopups = PopupGate::gapAfterClose;

@@ -12,6 +12,7 @@
 #include "player/player.hpp"
 #include "shared/state/context.hpp"
 #include "shared/state/globals.hpp"
+#include "shared/state/showingGate.hpp"
 
 namespace vantoro {
 
@@ -82,7 +83,7 @@ void HeaderItems::followBalance(Milliseconds dt) {
   EnergyBar& bar = parts_->energy;
   if (meter_.shownCredits() != balance()) {
     meter_.advance(balance(), dt);
-  } else if (!context_.globals.hasQuestionPopUpOpen) {
+  } else if (!context_.showing.hasQuestionPopUpOpen()) {
     bar.hideDrain();
   }
   const bool wasTokenSpent = bar.showTokens(meter_.tokenCount(balance()));

@@ -6,6 +6,7 @@
 #include "questions/bank/questionManager.hpp"
 #include "questions/modules/questionModules.hpp"
 #include "questions/modules/questionSharing.hpp"
+#include "shared/state/showingGate.hpp"
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {
@@ -28,7 +29,7 @@ BulkCapture::BulkCapture(const QuestionModules& game, QuestionImageDataManager& 
     : game_(game), pictures_(pictures), scope_(game.context.scheduler) {}
 
 void BulkCapture::start() {
-  if (group_ || game_.context.globals.hasQuestionPopUpOpen) return;
+  if (group_ || game_.context.showing.hasQuestionPopUpOpen()) return;
   game_.overlay.menuOverlay.hideMenu();
   game_.overlay.notificationBubbles.hideBubbles();
   group_ = game_.context.stage.root().add<Group>({.name = "bulkCapture"});

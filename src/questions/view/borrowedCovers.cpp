@@ -2,6 +2,7 @@
 
 #include "overlay/overlay.hpp"
 #include "questions/modules/questionModules.hpp"
+#include "shared/state/showingGate.hpp"
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {
@@ -19,7 +20,7 @@ double questionAreaTop(const Context& context, const Overlay& overlay) {
 void BorrowedCovers::layOut(const QuestionModules& game) const {
   if (!dimmer || !topBlocker) return;
   const VisibleArea& screen = game.context.screen;
-  const bool isQuestionOpen = game.context.globals.hasQuestionPopUpOpen.has_value();
+  const bool isQuestionOpen = game.context.showing.hasQuestionPopUpOpen().has_value();
   const double width = screen.W + (screen.isLandscape() ? landscapeOverhang : 0);
   const double top = isQuestionOpen ? questionAreaTop(game.context, game.overlay) : screen.minVisY;
 

@@ -263,8 +263,7 @@ struct Globals {
 
   // ---- The question ----
 
-  std::optional<int> hasQuestionPopUpOpen;  ///< Its seat.
-  std::optional<int> currentQuestion;       ///< The seat of the open or the last question.
+  std::optional<int> currentQuestion;  ///< The seat of the open or the last question.
   std::optional<int> currentlyActiveQuestion;
   Seconds quesTimeLimit = 20s;
   bool startedQuestionTimer = false;

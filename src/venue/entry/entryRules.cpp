@@ -11,6 +11,7 @@
 #include "questions/questions.hpp"
 #include "seating/unlockLimits.hpp"
 #include "shared/net/analytics.hpp"
+#include "shared/state/showingGate.hpp"
 #include "shared/widgets/view.hpp"
 #include "venue/host/hostPopups.hpp"
 #include "venue/play/venueRemote.hpp"
@@ -166,7 +167,7 @@ void EntryRules::settleOpenQuestion() {
   // It counts as a wrong answer, unless it ended before the stop.
   game_.player.recordEnding({.seat = seat, .outcome = QuestionOutcome::wrong});
 
-  if (globals.hasQuestionPopUpOpen) {
+  if (game_.context.showing.hasQuestionPopUpOpen()) {
     game_.questions.questionPopup().returnToGame({.forceClose = true});
   }
   globals.currentlyActiveQuestion.reset();

@@ -6,6 +6,7 @@
 #include "progression/progression.hpp"
 #include "server/server.hpp"
 #include "shared/net/analytics.hpp"
+#include "shared/state/showingGate.hpp"
 #include "shared/widgets/spinner.hpp"
 #include "shared/widgets/view.hpp"
 #include "venue/entry/welcome.hpp"
@@ -71,7 +72,7 @@ void EntryTimetable::afterSplash() {
   if (vars_.canShowWheel) offerWheel();
   game_.progression.achievements.checkCorrectWrongInRow();
   if (hostPopups_.isScreenFree() && game_.overlay.menuOverlay.getIsBlindRaised() &&
-      !game_.context.globals.hasQuestionPopUpOpen &&
+      !game_.context.showing.hasQuestionPopUpOpen() &&
       !game_.progression.unlockBlockPopUp.getIsShowing()) {
     visits_.replayStoredUnlock();
   }

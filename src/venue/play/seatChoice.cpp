@@ -7,6 +7,7 @@
 #include "player/shell.hpp"
 #include "progression/progression.hpp"
 #include "questions/questions.hpp"
+#include "shared/state/showingGate.hpp"
 #include "shared/storage/favourites.hpp"
 #include "shared/widgets/view.hpp"
 #include "venue/base/screenCovers.hpp"
@@ -52,8 +53,8 @@ void SeatChoice::chooseSeatAt(int block, Vec2 contentPoint, const SeatPress& pre
 
 void SeatChoice::choose(const SeatRecord& seat, const SeatPress& press) {
   const Globals& globals = game_.context.globals;
-  if (globals.isEditMode || globals.hasQuestionPopUpOpen || globals.hasJustTappedSeat ||
-      !vars_.canClickSeat) {
+  if (globals.isEditMode || game_.context.showing.hasQuestionPopUpOpen() ||
+      globals.hasJustTappedSeat || !vars_.canClickSeat) {
     return;
   }
   if (!game_.overlay.menuOverlay.getIsBlindRaised()) {

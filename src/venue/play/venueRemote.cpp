@@ -6,6 +6,7 @@
 #include "player/shell.hpp"
 #include "questions/questions.hpp"
 #include "seating/unlockLimits.hpp"
+#include "shared/state/showingGate.hpp"
 #include "shared/util/debugLog.hpp"
 #include "shared/widgets/view.hpp"
 #include "venue/host/blockVisits.hpp"
@@ -113,7 +114,7 @@ Vec2 VenueRemote::cursorPosition() const {
 }
 
 void VenueRemote::tapCenterButton(Vec2 point, bool isDebugPress) {
-  if (game_.context.globals.hasQuestionPopUpOpen) {
+  if (game_.context.showing.hasQuestionPopUpOpen()) {
     game_.questions.questionPopup().tapCenterButton();
     return;
   }

@@ -2,6 +2,7 @@
 
 #include "ads/ads.hpp"
 #include "progression/progression.hpp"
+#include "shared/state/showingGate.hpp"
 #include "shared/widgets/view.hpp"
 #include "venue/host/blockVisits.hpp"
 #include "venue/play/seatChoice.hpp"
@@ -36,8 +37,8 @@ void VenueTouch::detach() {
 bool VenueTouch::touch(const TouchEvent& event) {
   const Globals& globals = game_.context.globals;
   CameraGestures& gestures = theatre_.camera.gestures();
-  if (globals.isFirstStartup || globals.hasQuestionPopUpOpen || globals.shouldBlockSeatTouchForAd ||
-      game_.progression.unlockBlockPopUp.getIsShowing()) {
+  if (globals.isFirstStartup || game_.context.showing.hasQuestionPopUpOpen() ||
+      globals.shouldBlockSeatTouchForAd || game_.progression.unlockBlockPopUp.getIsShowing()) {
     gestures.ignore(event);
     return globals.shouldBlockSeatTouchForAd;
   }

@@ -8,6 +8,7 @@
 #include "platform/display/tiledMap.hpp"
 #include "player/player.hpp"
 #include "questions/bank/questionRecord.hpp"
+#include "shared/state/showingGate.hpp"
 #include "shared/widgets/view.hpp"
 #include "venue/crowd/crowd.hpp"
 #include "venue/seats/blockLabels.hpp"
@@ -90,7 +91,7 @@ void Gallery::bobHand(double restY) {
 }
 
 void Gallery::toggle(int block) {
-  if (context_.globals.hasQuestionPopUpOpen || context_.globals.hasInfoPopupOpen) return;
+  if (context_.showing.hasQuestionPopUpOpen() || context_.globals.hasInfoPopupOpen) return;
 
   buttonPress(context_);
   scope_.transition(galleryHand_, {.alpha = 0,
