@@ -208,15 +208,14 @@ void OpenQuestion::decide(QuestionOutcome outcome) {
   // next start if the answer never reached the disk.
   if (isRefundDue_) player_.energy.save();
   const bool isJudged = outcome == QuestionOutcome::right || outcome == QuestionOutcome::wrong;
-  // What the ending leaves behind reaches the disk with what it earns, each file once.
-  player_.saveOnceAfter([&] {
-    player_.recordEnding({.seat = seat_.number,
-                          .outcome = outcome,
-                          .answer = isJudged ? selectedAnswer_ : std::nullopt,
-                          .correctAnswer = record_.a});
-    enter(QuestionPhase::ending);
-    decided.emit(outcome);
-  });
+  // What the ending leaves behind reaches the disk with what it earns, each file once, at the end
+  // of the frame or event that decided it.
+  player_.recordEnding({.seat = seat_.number,
+                        .outcome = outcome,
+                        .answer = isJudged ? selectedAnswer_ : std::nullopt,
+                        .correctAnswer = record_.a});
+  enter(QuestionPhase::ending);
+  decided.emit(outcome);
 }
 
 void OpenQuestion::drainBar() {
