@@ -14,11 +14,13 @@
 namespace vantoro {
 
 struct App::Parts {
-  explicit Parts(Platform& platform) : shared(platform) {}
+  explicit Parts(Platform& platform) : shared(platform) {
+    player.addProfileSection(server.profile);
+  }
 
   SharedServices shared;
   Player player{shared.context(), shared.playerSettings()};
-  Server server{shared.context()};
+  Server server{shared.context(), shared.loginState()};
   Ads ads;
   GameShell shell{shared.context(), player, server, ads};
   std::vector<std::unique_ptr<Wiring>> wirings;

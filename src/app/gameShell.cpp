@@ -11,6 +11,7 @@
 #include "shared/net/connectivity.hpp"
 #include "shared/state/context.hpp"
 #include "shared/state/globals.hpp"
+#include "shared/state/loginState.hpp"
 #include "shared/state/visibleArea.hpp"
 
 namespace vantoro {
@@ -47,11 +48,12 @@ void GameShell::runPostLoadCallback() {
 }
 
 void GameShell::confirmedReset() {
-  Globals& globals = game_.context.globals;
+  const LoginState& login = game_.context.login;
   resetProgress(game_.context, game_.player, false);
   events_.progressReset.emit();
-  ++globals.serverSaveVersion;
-  if (globals.hasLoggedIn && globals.checkedInServer && game_.context.connectivity.hasInternet()) {
+  game_.server.login.advanceSaveVersion();
+  if (login.account.hasLoggedIn && login.account.checkedInServer &&
+      game_.context.connectivity.hasInternet()) {
     game_.server.remoteConnect->updatePlayer({}, false);
   }
   debugReloadGame();

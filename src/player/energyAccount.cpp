@@ -11,6 +11,7 @@
 #include "player/tables/profileFields.hpp"
 #include "shared/device/gameClock.hpp"
 #include "shared/state/context.hpp"
+#include "shared/state/loginState.hpp"
 #include "shared/storage/jsonHandler.hpp"
 
 namespace vantoro {
@@ -130,12 +131,13 @@ void EnergyAccount::setBaseTimeBetweenCredits(RechargeSpan base) {
 
 void EnergyAccount::setFriendsMultiplier() {
   Globals& globals = context_.globals;
-  globals.friendRechargeRate = getFriendsMultiplierForValue(globals.numberOfFriends);
+  const LoginState& login = context_.login;
+  globals.friendRechargeRate = getFriendsMultiplierForValue(login.social.numberOfFriends);
   setTimeBetweenCredits();
 }
 
 double EnergyAccount::getFriendsMultiplierForValue(int friendCount) const {
-  return context_.globals.facebookID.empty() ? 1 : friendsMultiplier(friendCount);
+  return context_.login.social.facebookID.empty() ? 1 : friendsMultiplier(friendCount);
 }
 
 void EnergyAccount::recharge(const FrameState& frame) {

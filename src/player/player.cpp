@@ -19,6 +19,7 @@
 #include "shared/device/gameClock.hpp"
 #include "shared/state/context.hpp"
 #include "shared/state/globals.hpp"
+#include "shared/state/loginState.hpp"
 #include "shared/storage/jsonHandler.hpp"
 #include "shared/util/debugLog.hpp"
 
@@ -154,8 +155,8 @@ void Player::addProfileSection(ProfileSection& section) {
   sections_.push_back(&section);
 }
 
-void Player::resetProfileSections() {
-  for (ProfileSection* section : sections_) section->reset();
+void Player::resetProfileSections(Json& profile, Json& unlockData) {
+  for (ProfileSection* section : sections_) section->reset(profile, unlockData);
 }
 
 void Player::saveHistoryEvent(HistoryEvent event, std::optional<int> achievementIndex) {
@@ -234,6 +235,7 @@ void Player::loadScores() {
 
 void Player::restoreProfile() {
   Globals& globals = context_.globals;
+  const LoginState& login = context_.login;
   JsonHandler& store = context_.jsonHandler;
   Json profile = loadProfile(store);
 
@@ -258,7 +260,7 @@ void Player::restoreProfile() {
                       .id = 1});
   }
   energy.setFriendsMultiplier();
-  if (globals.hasLoggedIn) store.saveData(profile.set("hasLoggedIn", true), profileFile);
+  if (login.account.hasLoggedIn) store.saveData(profile.set("hasLoggedIn", true), profileFile);
 }
 
 void Player::loadHistories() {

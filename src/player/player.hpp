@@ -20,6 +20,7 @@
 
 namespace vantoro {
 
+class Json;
 class ProfileSection;
 struct Context;
 struct QuestionEnding;
@@ -103,8 +104,9 @@ public:
   /// Adds a section of the profile that a module above owns. It is read with the profile and
   /// written with it from now on; its owner keeps it alive as long as the Player, or the game.
   void addProfileSection(ProfileSection& section);
-  /// Takes every section back to before the tutorial, as a progress reset does with the profile.
-  void resetProfileSections();
+  /// Takes every section back to before the tutorial, as a progress reset does with the profile,
+  /// and writes what that changed into the two documents.
+  void resetProfileSections(Json& profile, Json& unlockData);
 
   /// Writes what an ended question leaves behind, the one place that knows it: the marks, the lock
   /// and the counters, as the same ending played through leaves them, and asks for the files that

@@ -56,7 +56,6 @@ void unlockCopyFields(auto& globals, auto& settings, auto& flags, auto field) {
   field("isUsingTutorials", settings.isUsingTutorials);
   field("hasActivatedGallery", globals.hasActivatedGallery);
   field("hasExplainedUnlockBlock", flags.hasExplainedUnlockBlock);
-  field("unsentAchievements", globals.unsentAchievements);
 }
 
 /// In the unlock record alone.
@@ -107,51 +106,6 @@ void counterFields(auto& globals, auto& flags, auto field) {
 void accountFields(auto& globals, auto field) {
   field("vnDevID", globals.deviceid);
   field("googleCID", globals.googleCID);
-  field("userID", globals.userID);
-  field("authenticated", globals.authenticated);
-  field("salt", globals.salt);
-  field("device_count", globals.device_count);
-  field("serverSaveVersion", globals.serverSaveVersion);
-  field("returnAfterFail", globals.returnAfterFail);
-  field("hasShownLoginPopup", globals.hasShownLoginPopup);
-  field("firstName", globals.firstName);
-  field("lastName", globals.lastName);
-  field("facebookUserEmail", globals.facebookUserEmail);
-  field("facebookPublishActions", globals.facebookPublishActions);
-  field("facebookGamesActivity", globals.facebookGamesActivity);
-  field("facebookUserFriends", globals.facebookUserFriends);
-  field("facebookEmail", globals.facebookEmail);
-  field("facebookBusinessIDs", globals.facebookBuinessIDs);
-  field("quizFriendsStr", globals.quizFriendsStr);
-  field("numberOfFriends", globals.numberOfFriends);
-  field("linkedSocials", globals.linkedSocials);
-  field("hasGPGS", globals.usingGooglePlayGameServices);
-  field("hasGC", globals.usingGameCenter);
-  field("usingGameCircle", globals.usingGameCircle);
-  field("firstNetworkRequest", globals.firstNetworkRequest);
-  field("userRejectedGameNetworkLogin", globals.userRejectedGameNetworkLogin);
-  field("previouslyWithNetwork", globals.previouslyWithNetwork);
-  field("firstEverNetworkLoginFailed", globals.firstEverNetworkLoginFailed);
-  field("restrictGameNetworkCallback", globals.restrictGameNetworkCallback);
-}
-
-/// Read only for a player who is logged in.
-void loginFields(auto& globals, auto field) {
-  field("userType", globals.userType);
-  field("facebookID", globals.facebookID);
-  field("facebookName", globals.facebookName);
-  field("facebookToken", globals.facebookToken);
-  field("facebookExpiration", globals.facebookExpiration);
-  field("iOSUserID", globals.iOSUserID);
-  field("iOSUserName", globals.iOSUserName);
-  field("GPUserID", globals.GPUserID);
-  field("GPUserName", globals.GPUserName);
-  field("friendStr", globals.friendStr);
-  field("businessUserStr", globals.businessUserStr);
-  field("friendsTable", globals.friendsTable);
-  field("quizFriendsTable", globals.quizFriendsTable);
-  field("userHasPhoto", globals.userHasPhoto);
-  field("prevNumberFriends", globals.prevNumberFriends);
 }
 
 /// Used only as a pair, and only where there is a push service.
@@ -167,7 +121,6 @@ void writeProgress(Json& profile, const Globals& globals, const PlayerSettings& 
   tutorialFlags(flags, globals, write);
   unlockCopyFields(globals, settings, flags, write);
   playFields(globals, flags, write);
-  profile.edit("ruriDozo").set("starts", writeField(globals.ruriDozo.starts));
   profile.set(profileVersionKey, globals.versionNumber);
 }
 
@@ -224,17 +177,11 @@ void readProfile(Globals& globals, PlayerSettings& settings, Progress& progress,
   fromUnlockData("purchasedImages", globals.purchasedImages);
 
   const bool ownsUpgrade = globals.purchaseMade;
-  globals.serverSaveVersion = 0;
   playFields(globals, flags, fromProfile);
   counterFields(globals, flags, fromProfile);
   accountFields(globals, fromProfile);
-  readField(profile["ruriDozo"]["starts"], globals.ruriDozo.starts);
   globals.purchaseMade |= ownsUpgrade;
-  if (globals.userID.empty()) globals.userID = "0";
   readDeviceIds(globals, profile);
-
-  globals.hasLoggedIn = isLoggedIn(profile);
-  if (globals.hasLoggedIn) loginFields(globals, fromProfile);
 }
 
 void writeProfile(Json& profile, const Globals& globals, const PlayerSettings& settings,
@@ -245,14 +192,9 @@ void writeProfile(Json& profile, const Globals& globals, const PlayerSettings& s
   settingFields(settings, write);
   counterFields(globals, flags, write);
   accountFields(globals, write);
-  loginFields(globals, write);
-  write("hasLoggedIn", globals.hasLoggedIn);
   write("adButtonPresses", globals.adButtonPresses);
   write("lang", toText(language));
 
-  if (globals.userID.empty() || globals.userID == "0") write("userID", 0);
-  if (!globals.salt) write("salt", false);
-  if (!globals.facebookUserEmail) write("facebookUserEmail", false);
   if (globals.dailyBonusDay > 0) write("dailyBonusDay", globals.dailyBonusDay);
   if (globals.canUseGameThrive && !globals.gamethrivePushToken.empty() &&
       !globals.gamethrivePlayerID.empty()) {
@@ -284,7 +226,6 @@ void resetProfile(Globals& globals, PlayerSettings& settings, Progress& progress
   globals.hasAlreadyDeductedFirstQuestion = false;
   globals.correctInARow = globals.wrongInARow = 0;
   globals.newDayCount = 1;
-  globals.ruriDozo = {};
 
   writeProgress(profile, globals, settings, flags);
   writeUnlocks(unlockData, globals, settings, flags);

@@ -19,8 +19,9 @@ public:
   virtual void writeProfile(Json& profile) const = 0;
   /// For a section that the unlock record carries as well.
   virtual void writeUnlockData(Json& /*unlockData*/) const {}
-  /// A progress reset: back to before the tutorial. The identity and the settings stay.
-  virtual void reset() {}
+  /// A progress reset: back to before the tutorial, with what changed written into the two
+  /// documents, which may not have been read yet. The identity and the settings stay.
+  virtual void reset(Json& /*profile*/, Json& /*unlockData*/) {}
 };
 
 }  // namespace vantoro

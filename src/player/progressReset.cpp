@@ -102,7 +102,7 @@ void resetProgress(Context& context, Player& player, bool isMigration) {
   Json profile = loadProfile(store);
   Json unlockData = store.loadFile(unlockDataFile);
   resetProfile(globals, player.settings_, player.progress_, profile, unlockData);
-  player.resetProfileSections();
+  player.resetProfileSections(profile, unlockData);
   if (isMigration) {
     profile.set("hasLoggedIn", false).set("authenticated", false);
     for (const char* key : {"returnAfterFail", "facebookToken", "facebookExpiration"})

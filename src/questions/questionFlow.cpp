@@ -24,6 +24,7 @@
 #include "shared/state/backKey.hpp"
 #include "shared/state/gameGroups.hpp"
 #include "shared/state/showingGate.hpp"
+#include "shared/state/loginState.hpp"
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {
@@ -158,7 +159,7 @@ void QuestionFlow::tapCenterButton() {
 }
 
 void QuestionFlow::requestFriendsTimes() {
-  if (!isSocialPlayer(game_.context.globals) || !game_.context.connectivity.hasInternet()) return;
+  if (!isSocialPlayer(game_.context.login) || !game_.context.connectivity.hasInternet()) return;
   const OpenQuestion& question = showing_->question;
   game_.server.remoteConnect->getFriendsTime(
       question.seat().number, question.wasAlreadyRight(),

@@ -4,6 +4,7 @@
 #include "platform/platform.hpp"
 #include "platform/services/links.hpp"
 #include "platform/services/services.hpp"
+#include "server/loginOwner.hpp"
 #include "shared/catalogue/downloads.hpp"
 #include "shared/catalogue/edition.hpp"
 #include "shared/catalogue/phrases.hpp"
@@ -26,11 +27,11 @@ void fail(const std::function<void(Reply...)>& callback) {
 
 }  // namespace
 
-RemoteConnect::RemoteConnect(Context& context, ServerEvents& events)
-    : context_(context), events_(events), scope_(context.scheduler) {}
+RemoteConnect::RemoteConnect(Context& context, ServerEvents& events, LoginOwner& login)
+    : context_(context), events_(events), login_(login), scope_(context.scheduler) {}
 
 void RemoteConnect::authenticate(std::function<void()> onFail, std::function<void()>, bool) {
-  context_.globals.checkedInServer = false;
+  login_.setCheckedIn(false);
   events_.checkInFailed.emit();
   fail(onFail);
 }

@@ -12,6 +12,7 @@
 
 namespace vantoro {
 
+class LoginOwner;
 struct Context;
 
 /// What the server client tells the rest of the game unasked.
@@ -34,7 +35,7 @@ public:
   using Callback = std::function<void(std::optional<Reply>)>;
   using Outcome = std::function<void(bool succeeded)>;
 
-  RemoteConnect(Context& context, ServerEvents& events);
+  RemoteConnect(Context& context, ServerEvents& events, LoginOwner& login);
   virtual ~RemoteConnect() = default;
 
   // The account. A network is "facebook", "gamecenter", "gameservices" or "gamecircle".
@@ -85,11 +86,16 @@ public:
   virtual void postUGCAnswer(Outcome callback, const std::vector<CommunityAnswer>& answers);
   virtual void submitUGC(Outcome callback, const CommunityQuestion& question, int difficulty);
 
+protected:
+  /// For a client that checks in or logs in: every change of the log-in state goes through it.
+  LoginOwner& login() { return login_; }
+
 private:
   void openStoreToRate() const;
 
   Context& context_;
   ServerEvents& events_;
+  LoginOwner& login_;
   Scope scope_;
 };
 

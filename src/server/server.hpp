@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "platform/core/geometry.hpp"
+#include "server/loginOwner.hpp"
+#include "server/loginProfile.hpp"
 #include "server/remoteConnect.hpp"
 
 namespace vantoro {
@@ -34,12 +36,20 @@ public:
   virtual bool getIsShowing() const { return false; }
 };
 
-/// Everything that talks to the game server or the social network. A test may put a fake in the
-/// place of any member, so reach them through this record at each call and keep no reference.
+/// Everything that talks to the game server or the social network, and the owner of the log-in
+/// state. A test may put a fake in the place of any member, so reach them through this record at
+/// each call and keep no reference.
 struct Server {
-  explicit Server(Context& context)
-      : remoteConnect(std::make_unique<RemoteConnect>(context, events)) {}
+  /// Takes the one log-in state of the game, which from then on changes only through `login`.
+  Server(Context& context, LoginState& state)
+      : login(state),
+        profile(state),
+        remoteConnect(std::make_unique<RemoteConnect>(context, events, login)) {}
 
+  /// Every change of the log-in state.
+  LoginOwner login;
+  /// The log-in state's keys of the profile; the player reads and writes them with the rest.
+  LoginProfile profile;
   ServerEvents events;
   /// The venue runs this once, at the end of its next frame.
   std::function<void()> waitingForRefresh;

@@ -17,7 +17,8 @@ using testing::HasSubstr;
 /// A game server that is out of reach until told otherwise.
 struct ScriptedServer : RemoteConnect {
   explicit ScriptedServer(GameDriver& game)
-      : RemoteConnect(game.context(), game.modules().server.events), globals(game.globals()) {}
+      : RemoteConnect(game.context(), game.modules().server.events, game.modules().server.login),
+        globals(game.globals()) {}
 
   static ScriptedServer& install(GameDriver& game) {
     auto server = std::make_unique<ScriptedServer>(game);
@@ -28,7 +29,7 @@ struct ScriptedServer : RemoteConnect {
 
   void authenticate(std::function<void()> onFail, std::function<void()> onDone, bool) override {
     ++checkIns;
-    globals.checkedInServer = isReachable;
+    login().setCheckedIn(isReachable);
     isReachable ? onDone() : onFail();
   }
   void updatePlayer(Outcome callback, bool) override {
@@ -66,9 +67,9 @@ Json numberedAchievements() {
 
 TEST(CheckIn, IsRetriedUntilItSucceedsAndRepeatedAfterAnAbsence) {
   GameDriver game;
-  loadSavedGame(game, {.seatsFilled = 12, .adjust = [](Player&, Globals& globals) {
-                         globals.hasLoggedIn = true;
-                         globals.facebookName = "Ada";
+  loadSavedGame(game, {.seatsFilled = 12, .logIn = [](LoginState& login) {
+                         login.account.hasLoggedIn = true;
+                         login.social.facebookName = "Ada";
                        }});
   ScriptedServer& server = ScriptedServer::install(game);
   ASSERT_TRUE(waitForVenue(game));
@@ -154,7 +155,7 @@ TEST(GameNetworks, EachSignsInAndLaterCatchesUpOnAchievements) {
     game.player().blocksFilled.specials = {SpecialAchievement::dCh3};
     game.modules().shell.updateAchievements(20);
     game.modules().shell.updateAchievements(20);
-    EXPECT_EQ(std::ranges::count(game.globals().unsentAchievements, 20), 1);
+    EXPECT_EQ(std::ranges::count(game.login().gameNetwork.unsentAchievements, 20), 1);
     game.player().saveGameData();
 
     FakeGameNetwork& network = game.fakes.*c.network;
@@ -166,11 +167,11 @@ TEST(GameNetworks, EachSignsInAndLaterCatchesUpOnAchievements) {
       ScriptedServer& server = ScriptedServer::install(game);
       game.run(17s);
       EXPECT_THAT(server.logins, ElementsAre(c.name));
-      ASSERT_EQ(game.globals().linkedSocials.size(), 1U);
-      EXPECT_EQ(game.globals().linkedSocials[0].id, c.id);
+      ASSERT_EQ(game.login().account.linkedSocials.size(), 1U);
+      EXPECT_EQ(game.login().account.linkedSocials[0].id, c.id);
     }
     EXPECT_THAT(network.unlocked, testing::IsSupersetOf({"20", "30", "1"}));
-    EXPECT_TRUE(game.globals().unsentAchievements.empty());
+    EXPECT_TRUE(game.login().gameNetwork.unsentAchievements.empty());
   }
 }
 

@@ -85,7 +85,7 @@ TEST(StartUp, AVeryOldSaveIsResetBehindANotice) {
   game.answerAlert(1);
   ASSERT_TRUE(waitForVenue(game));
   EXPECT_EQ(game.globals().seatsFilled, 0);
-  EXPECT_FALSE(game.globals().hasLoggedIn);
+  EXPECT_FALSE(game.login().account.hasLoggedIn);
 }
 
 TEST(StartUp, ATranslatedEditionAsksForTheLanguageOnce) {

@@ -190,7 +190,8 @@ TEST(BonusPanel, PaysOnceHoweverItIsClosedAndOffersTheLoginOnce) {
   HostGame game;
   game.modules().server.loginPopup = std::make_unique<CountedLogin>(offers);
   Globals& globals = game.globals();
-  globals.hasShownLoginPopup = false;
+  LoginState& login = game.login();
+  login.account.hasShownLoginPopup = false;
   globals.newDayCount = globals.dailyBonusDay = 3;
 
   game.say(Kind::dailyBonus);
@@ -205,8 +206,8 @@ TEST(BonusPanel, PaysOnceHoweverItIsClosedAndOffersTheLoginOnce) {
   globals.dailyBonusDay = 5;
   game.sayAndClose(Kind::dailyBonus);
 
-  globals.hasLoggedIn = true;
-  globals.numberOfFriends = 7;
+  login.account.hasLoggedIn = true;
+  login.social.numberOfFriends = 7;
   game.say(Kind::friendBonus);
   game.run(1s);
   EXPECT_TRUE(game.shows("7"));

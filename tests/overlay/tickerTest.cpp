@@ -59,7 +59,7 @@ TEST_F(TickerQueueTest, SpendsTheRightEventAfterTheHistoryHasChanged) {
 
 struct TickerTest : testing::Test {
   TickerTest() {
-    rig.globals.quizFriendsTable = {
+    rig.login.social.quizFriendsTable = {
         {.id = "../f", .player_id = "7", .name = "Ada", .hasPhoto = true}};
   }
 
@@ -102,7 +102,7 @@ TEST_F(TickerTest, LeavesOutEventsThatAreNotNews) {
   const auto isShown = [&](Seconds age, Change change) {
     FriendsHistoryItem item = event(age);
     change(item);
-    return friendsLine(item, rig.globals, rig.context.catList.startUp(), screen.clock.now())
+    return friendsLine(item, rig.login, rig.context.catList.startUp(), screen.clock.now())
         .has_value();
   };
   const Change cameBack = [](auto& item) { item.type = HistoryEventType::cameBack; };
@@ -136,7 +136,7 @@ TEST_F(TickerTest, DownloadedPicturesBecomeBadgesAndAPhotoLeavesWithItsLine) {
   };
   ASSERT_TRUE(download("friend42.png", Directory::documents));
   ASSERT_TRUE(download("campaign.png", Directory::temporary));
-  rig.globals.quizFriendsTable[0].id = "42";
+  rig.login.social.quizFriendsTable[0].id = "42";
   rig.player.friendsHistory = {event(2h)};
   rig.player.friendsHistory[0].facebook_id = "42";
   rig.build();
@@ -154,7 +154,7 @@ TEST_F(TickerTest, DownloadedPicturesBecomeBadgesAndAPhotoLeavesWithItsLine) {
 }
 
 TEST_F(TickerTest, AFailedCheckInIsToldOnce) {
-  rig.globals.hasLoggedIn = true;
+  rig.login.account.hasLoggedIn = true;
   rig.build();
   rig.context.connectivity.reportOffline();
   rig.context.connectivity.reportOffline();
@@ -171,7 +171,7 @@ TEST_F(TickerTest, TipsSuitThePlayerAndComeRoundAgainButLoginTipsEndWithALogIn) 
 
   rig.build();
   ASSERT_NE(rig.bar.tickerText(), loginTip);
-  rig.globals.hasLoggedIn = true;
+  rig.login.account.hasLoggedIn = true;
   tips.removeLoginTips();
   std::vector<std::string> lines{*rig.bar.tickerText()};
   while (lines.size() < 3 * 2 * tips.getTips().size()) lines.push_back(nextLine());

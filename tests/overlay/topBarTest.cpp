@@ -103,7 +103,7 @@ TEST_F(TopBarTest, LockPanelsFollowTheUpgradesOrTheFriends) {
   rig.globals.isUsingFriendLockPanels = true;
   rig.build();
   for (const auto& [friends, cap] : {std::pair{3, 800}, {8, 1600}, {11, 2200}, {16, 2400}}) {
-    rig.globals.quizFriendsTable.resize(friends);
+    rig.login.social.quizFriendsTable.resize(friends);
     screen.step();
     EXPECT_EQ(data.maxCredits, cap);
     EXPECT_EQ(screen.find("More Friends = More Zorbit") != nullptr, friends < 4);
@@ -124,7 +124,7 @@ TEST(FriendPanels, LeadToTheLogInAndAfterItToAnInvitation) {
   ScreenDriver screen({.settings = Json::object(
                            {{"socialProbeHost", fmt::format("127.0.0.1:{}", network.port())}})});
   OverlayRig rig(screen);
-  auto connect = std::make_unique<CountedLogIns>(rig.context, rig.server.events);
+  auto connect = std::make_unique<CountedLogIns>(rig.context, rig.server.events, rig.server.login);
   auto invite = std::make_unique<CountedInvites>();
   const int& logIns = connect->count;
   const int& invites = invite->count;
@@ -135,7 +135,7 @@ TEST(FriendPanels, LeadToTheLogInAndAfterItToAnInvitation) {
 
   screen.tap("More Friends = More Zorbit");
   EXPECT_TRUE(screen.runUntil([&] { return logIns == 1; }));
-  rig.globals.facebookID = "42";
+  rig.login.social.facebookID = "42";
   screen.tap(screen.findAll("FacebookGenericMale_ALPHA_128").front());
   screen.run(1s);
   EXPECT_EQ(invites, 1);

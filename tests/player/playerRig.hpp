@@ -5,7 +5,9 @@
 #include "platform/files/files.hpp"
 #include "player/player.hpp"
 #include "player/profile.hpp"
+#include "server/loginProfile.hpp"
 #include "shared/state/globals.hpp"
+#include "shared/state/loginState.hpp"
 #include "shared/storage/jsonHandler.hpp"
 #include "support/contextDriver.hpp"
 
@@ -20,6 +22,7 @@ public:
 
   Player& player() const { return *player_; }
   Globals& globals() const { return context().globals; }
+  LoginState& login() const { return services().loginState(); }
   int& credits() const { return player_->consumableData.playerCredits; }
 
   Json stored(std::string_view file) const { return context().jsonHandler.loadFile(file); }
@@ -37,6 +40,9 @@ public:
 private:
   void load() {
     player_ = std::make_unique<Player>(context(), services().playerSettings());
+    // The game keeps the log-in state with the profile as well.
+    loginProfile_ = std::make_unique<LoginProfile>(login());
+    player_->addProfileSection(*loginProfile_);
     player_->loadHoldings();
     player_->loadProgress();
     player_->restoreProfile();
@@ -44,6 +50,7 @@ private:
     globals().canUpdateZBBar = true;
   }
 
+  std::unique_ptr<LoginProfile> loginProfile_;
   std::unique_ptr<Player> player_;
 };
 

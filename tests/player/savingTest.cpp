@@ -225,7 +225,7 @@ struct CountingSection : ProfileSection {
   }
   void writeProfile(Json& profile) const override { profile.set("sectionCount", count); }
   void writeUnlockData(Json& unlockData) const override { unlockData.set("sectionCount", count); }
-  void reset() override { count = 0; }
+  void reset(Json& /*profile*/, Json& /*unlockData*/) override { count = 0; }
 
   int count = 1;
 };
@@ -285,11 +285,13 @@ TEST(Loading, RestoresALoginThatFailedOnlyAFewTimes) {
     rig.reload();
 
     const Globals& globals = rig.globals();
+    const LoginState& login = rig.login();
     const bool isLoggedIn = failures == 2;
     EXPECT_EQ(rig.stored(profileFile)["hasLoggedIn"], Json(isLoggedIn));
-    EXPECT_EQ(globals.facebookID, isLoggedIn ? "12" : "");
-    EXPECT_EQ(globals.quizFriendsTable.size(), isLoggedIn ? 1U : 0U);
-    EXPECT_THAT(globals.linkedSocials, ElementsAre(LinkedSocial{UserType::gamecenter, "g", "Me"}));
+    EXPECT_EQ(login.social.facebookID, isLoggedIn ? "12" : "");
+    EXPECT_EQ(login.social.quizFriendsTable.size(), isLoggedIn ? 1U : 0U);
+    EXPECT_THAT(login.account.linkedSocials,
+                ElementsAre(LinkedSocial{UserType::gamecenter, "g", "Me"}));
     EXPECT_NE(globals.deviceid, std::string(32, '0'));
     EXPECT_TRUE(globals.forceQuitQuestion);
     EXPECT_EQ(globals.sessionCount, 2);

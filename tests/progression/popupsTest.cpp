@@ -172,12 +172,13 @@ TEST(EnergyPopup, OpensFromTheStripAndAsksForOneAdvert) {
 TEST(EnergyPopup, CountsUpNewFriendsAndShowsNoPictureFromOutsideItsFolder) {
   RewardsGame game;
   Globals& globals = game.globals();
-  globals.hasLoggedIn = true;
-  globals.userType = UserType::facebook;
-  globals.facebookID = "1";
-  globals.numberOfFriends = 3;
+  LoginState& login = game.login();
+  login.account.hasLoggedIn = true;
+  login.account.userType = UserType::facebook;
+  login.social.facebookID = "1";
+  login.social.numberOfFriends = 3;
   globals.tuesMultiplier = 3;
-  globals.quizFriendsTable = {{.id = "2"}, {.id = "s/3"}};
+  login.social.quizFriendsTable = {{.id = "2"}, {.id = "s/3"}};
   game.player().creditData.creditRatex2 = true;
   for (const char* file : {"friend2.png", "friends/3.png"}) {
     ASSERT_TRUE(game->files.copy("images/circle64.png", Directory::resources, file));
@@ -185,7 +186,7 @@ TEST(EnergyPopup, CountsUpNewFriendsAndShowsNoPictureFromOutsideItsFolder) {
 
   game.progression().zorbitPopup.open();
   game.step();
-  EXPECT_EQ(globals.prevNumberFriends, 1);
+  EXPECT_EQ(login.social.prevNumberFriends, 1);
   game.run(1s);
   EXPECT_TRUE(game.shows("x4.1"));
   EXPECT_TRUE(game.shows("x25"));

@@ -51,7 +51,8 @@ TEST(ButtonStrip, TheNetworkSlotFollowsTheLogIn) {
   EXPECT_THAT(game.alertText(), testing::HasSubstr(game.phrase("noInternet")));
   game.answerAlert(1);
 
-  server.remoteConnect = std::make_unique<WorkingServer>(game.context(), server.events);
+  server.remoteConnect =
+      std::make_unique<WorkingServer>(game.context(), server.events, server.login);
   game.tap("reconnect");
   EXPECT_THAT(buttonNames(game), ElementsAre("invite", "gameNetwork"));
 }

@@ -78,8 +78,8 @@ TEST(Community, AWrittenQuestionIsKeptUntilTheServerTakesIt) {
   ReadyGame game(
       {}, {.settings = Json::object({{"probeHost", fmt::format("127.0.0.1:{}", network.port())}})});
   CommunityServer& server = CommunityServer::install(game);
-  game.globals().hasLoggedIn = true;
-  game.globals().userType = UserType::facebook;
+  game.login().account.hasLoggedIn = true;
+  game.login().account.userType = UserType::facebook;
   openChoice(game);
   pressAndWait(game, "cross");
   ASSERT_TRUE(game.waitFor("Your Question 5"));
@@ -102,14 +102,14 @@ TEST(Community, AWrittenQuestionIsKeptUntilTheServerTakesIt) {
 TEST(Community, TheAdvertIsExplainedTwiceAndThenShown) {
   ReadyGame game;
   for (const int presses : {1, 2, 2}) {
-    EXPECT_TRUE(game.globals().canRecheckServerData);
+    EXPECT_TRUE(game.login().account.canRecheckServerData);
     game.modules().questions->callUGC();
     pressAndWait(game, "button_GetZB");
     EXPECT_EQ(game.globals().adButtonPresses, presses);
     if (game.globals().hasInfoPopupOpen) game.press("back");
     game.run(2s);
   }
-  EXPECT_FALSE(game.globals().canRecheckServerData);
+  EXPECT_FALSE(game.login().account.canRecheckServerData);
 }
 
 }  // namespace

@@ -66,10 +66,11 @@ std::vector<std::string>& recordAnalytics(GameDriver& game) {
 }
 
 FriendsServer& logInWithFriends(GameDriver& game) {
-  game.globals().hasLoggedIn = true;
-  game.globals().userType = UserType::facebook;
+  game.login().account.hasLoggedIn = true;
+  game.login().account.userType = UserType::facebook;
   Server& server = game.modules().server;
-  server.remoteConnect = std::make_unique<FriendsServer>(game.context(), server.events);
+  server.remoteConnect =
+      std::make_unique<FriendsServer>(game.context(), server.events, server.login);
   return static_cast<FriendsServer&>(*server.remoteConnect);
 }
 

@@ -43,14 +43,15 @@ Json online(const LoopbackServer& server) {
 
 /// Logs in to both networks behind the game's back.
 AccountServer& logIn(GameDriver& game) {
-  Globals& globals = game.globals();
-  globals.hasLoggedIn = true;
-  globals.userType = UserType::facebook;
-  globals.userID = "7";
-  globals.linkedSocials = {{.network = UserType::facebook, .playerID = "7"},
-                           {.network = UserType::gameservices, .playerID = "7"}};
+  LoginState& login = game.login();
+  login.account.hasLoggedIn = true;
+  login.account.userType = UserType::facebook;
+  login.account.userID = "7";
+  login.account.linkedSocials = {{.network = UserType::facebook, .playerID = "7"},
+                                 {.network = UserType::gameservices, .playerID = "7"}};
   Server& server = game.modules().server;
-  server.remoteConnect = std::make_unique<AccountServer>(game.context(), server.events);
+  server.remoteConnect =
+      std::make_unique<AccountServer>(game.context(), server.events, server.login);
   return static_cast<AccountServer&>(*server.remoteConnect);
 }
 
@@ -89,7 +90,7 @@ TEST(SettingsPage, SwitchesOutlastACrashAndSoundGoesOffSilently) {
   EXPECT_FALSE(game.player().settings().isAllowingLocalNotifications);
   EXPECT_NE(game.player().settings().isUsingTutorials, hadTutorials);
   EXPECT_FALSE(game.player().settings().canPlayAudio);
-  EXPECT_FALSE(game.globals().facebookEmail.granted) << "It is locked while logged out.";
+  EXPECT_FALSE(game.login().social.facebookEmail.granted) << "It is locked while logged out.";
 }
 
 TEST(SettingsPage, ResetAsksFirst) {
@@ -132,7 +133,7 @@ TEST(SettingsPage, EachNetworkActionExplainsThatItIsOffline) {
     EXPECT_THAT(game.alertText(), HasSubstr(game.context().phrases(phrase)));
     game.answerAlert(1);
   }
-  EXPECT_FALSE(game.globals().facebookEmail.granted);
+  EXPECT_FALSE(game.login().social.facebookEmail.granted);
   EXPECT_THAT(server.loggedOut, ElementsAre());
 }
 
@@ -143,13 +144,14 @@ TEST(SettingsPage, ARefusedPermissionGoesOffAlsoAfterThePageHasGone) {
   ASSERT_TRUE(openTab(game, TabKind::settings));
   pressItem(game, "switch Facebook friends:");
   server.requests.at("user_friends")(false);
-  EXPECT_FALSE(game.globals().facebookUserFriends.granted);
+  EXPECT_FALSE(game.login().social.facebookUserFriends.granted);
   pressItem(game, "switch Facebook friends:");
-  EXPECT_TRUE(game.globals().facebookUserFriends.granted) << "The switch had gone back to off.";
+  EXPECT_TRUE(game.login().social.facebookUserFriends.granted)
+      << "The switch had gone back to off.";
 
   ASSERT_TRUE(openTab(game, TabKind::news));
   server.requests.at("user_friends")(false);
-  EXPECT_FALSE(game.globals().facebookUserFriends.granted);
+  EXPECT_FALSE(game.login().social.facebookUserFriends.granted);
 }
 
 TEST(SettingsPage, TheLastLogOutWidensTheResetButton) {

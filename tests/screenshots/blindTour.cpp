@@ -82,7 +82,8 @@ TEST_P(Tour, TopBarWithFriends) {
   rig.ads.adToken = std::make_unique<Tokens>();
   rig.globals.seatsFilled = 30;
   rig.globals.isUsingFriendLockPanels = true;
-  rig.globals.quizFriendsTable = {{.id = "42", .player_id = "7", .name = "Ada", .hasPhoto = true}};
+  rig.login.social.quizFriendsTable = {
+      {.id = "42", .player_id = "7", .name = "Ada", .hasPhoto = true}};
   rig.player.friendsHistory = {{.player_id = "7",
                                 .facebook_id = "42",
                                 .game = "Ondrela",

@@ -21,6 +21,7 @@ TEST_P(Tour, HostPopups) {
   GameDriver& game = start();
   startSavedGame(game, {});
   Globals& globals = game.globals();
+  LoginState& login = game.login();
   const auto visit = [&](Kind kind, const std::string& name, int pagesSkipped = 0) {
     game.modules().venue->callInfoPopUp(kind, "3/10");
     for (int page = 0; page < pagesSkipped; ++page) game.modules().shell.backButtonMainFunctions();
@@ -40,8 +41,8 @@ TEST_P(Tour, HostPopups) {
   game.context().phrases.setLanguage(Language::de);
   visit(Kind::welcome1, "tutorialsGerman", 1);
   visit(Kind::vungle, "advertGerman");
-  globals.hasLoggedIn = true;
-  globals.numberOfFriends = 7;
+  login.account.hasLoggedIn = true;
+  login.social.numberOfFriends = 7;
   visit(Kind::friendBonus, "friendsGerman");
 }
 

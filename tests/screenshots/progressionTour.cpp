@@ -44,10 +44,11 @@ TEST_P(Tour, LocksAndEnergy) {
   visit(progression.zorbitPopup.open(), "energy");
 
   Globals& globals = game.globals();
-  globals.hasLoggedIn = true;
-  globals.userType = UserType::facebook;
-  globals.facebookID = "1";
-  globals.numberOfFriends = 3;
+  LoginState& login = game.login();
+  login.account.hasLoggedIn = true;
+  login.account.userType = UserType::facebook;
+  login.social.facebookID = "1";
+  login.social.numberOfFriends = 3;
   globals.tuesMultiplier = 3;
   globals.useTVOfferwall = true;
   game.player().creditData.creditRatex2 = true;

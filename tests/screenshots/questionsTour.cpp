@@ -20,10 +20,11 @@ struct ServerWithFriends : RemoteConnect {
 };
 
 void addFriends(GameDriver& game) {
-  game.globals().hasLoggedIn = true;
-  game.globals().userType = UserType::facebook;
+  game.login().account.hasLoggedIn = true;
+  game.login().account.userType = UserType::facebook;
   Server& server = game.modules().server;
-  server.remoteConnect = std::make_unique<ServerWithFriends>(game.context(), server.events);
+  server.remoteConnect =
+      std::make_unique<ServerWithFriends>(game.context(), server.events, server.login);
   ASSERT_TRUE(game->files.copy("qImgs/qImgDefault.jpg", Directory::resources, "friend1.png"));
 }
 
@@ -134,8 +135,8 @@ TEST_P(Tour, CommunityForm) {
   GameDriver& game = start({.settings = Json::object({{"probeHost", probeHost}})});
   startSavedGame(game, {});
   CommunityServer::install(game);
-  game.globals().hasLoggedIn = true;
-  game.globals().userType = UserType::facebook;
+  game.login().account.hasLoggedIn = true;
+  game.login().account.userType = UserType::facebook;
   game.modules().questions->callUGC();
   game.tap("tick");
   ASSERT_TRUE(game.waitFor("Create Question"));

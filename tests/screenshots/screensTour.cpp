@@ -32,10 +32,10 @@ TEST_P(Tour, SettingsLoggedInInGerman) {
   GameDriver& game = start({.resources = testEdition("translated")});
   startSavedGame(game, {.seatsFilled = 12});
   game.context().phrases.setLanguage(Language::de);
-  Globals& globals = game.globals();
-  globals.hasLoggedIn = true;
-  globals.userType = UserType::facebook;
-  globals.linkedSocials = {{.network = UserType::gameservices}};
+  LoginState& login = game.login();
+  login.account.hasLoggedIn = true;
+  login.account.userType = UserType::facebook;
+  login.account.linkedSocials = {{.network = UserType::gameservices}};
   ASSERT_TRUE(openTab(game, TabKind::settings));
   shoot("settings-logged-in");
   SettingsScreen& page = game.modules().screens->settingsScreen;

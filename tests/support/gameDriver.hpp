@@ -4,6 +4,7 @@
 
 #include "app/app.hpp"
 #include "shared/state/context.hpp"
+#include "shared/state/loginState.hpp"
 #include "support/screenDriver.hpp"
 
 namespace vantoro {
@@ -26,6 +27,9 @@ public:
   Modules& modules() const { return app_->modules(); }
   Context& context() const { return modules().context; }
   Globals& globals() const { return context().globals; }
+  /// Who the player is, for a test to set up as a saved profile or the server would. The game
+  /// itself changes it only through the server's LoginOwner.
+  LoginState& login() const { return const_cast<LoginState&>(context().login); }
   Player& player() const { return modules().player; }
 
 private:

@@ -16,8 +16,9 @@ OverlayRig::OverlayRig(ScreenDriver& screen)
     : services_(*screen),
       context(services_.context()),
       globals(context.globals),
+      login(services_.loginState()),
       player(context, services_.playerSettings()),
-      server(context),
+      server(context, login),
       overlay(context, player, server, ads, host),
       scope_(context.scheduler) {
   player.loadHoldings();

@@ -50,6 +50,7 @@ private:
 public:
   Context& context;
   Globals& globals;
+  LoginState& login;
   Player player;
   Server server;
   Ads ads;

@@ -34,8 +34,7 @@ void skipTutorials(Player& player, Globals& globals) {
   for (std::size_t flag = 0; flag < tutorialFlagFields.size(); ++flag) {
     player.explained(static_cast<TutorialFlag>(flag));
   }
-  for (bool* flag :
-       {&globals.hasGivenFreeZB, &globals.hasShownLoginPopup, &globals.refusedRateMe}) {
+  for (bool* flag : {&globals.hasGivenFreeZB, &globals.refusedRateMe}) {
     *flag = true;
   }
 }
@@ -63,8 +62,12 @@ void loadSavedGame(GameDriver& game, const SavedGame& save) {
   globals.eggDayCount = globals.newDayCount;
   player.consumableData.playerCredits = save.credits;
   fillSeats(player, globals, save.seatsFilled);
-  if (save.tutorialsSeen) skipTutorials(player, globals);
+  if (save.tutorialsSeen) {
+    skipTutorials(player, globals);
+    game.login().account.hasShownLoginPopup = true;
+  }
   if (save.adjust) save.adjust(player, globals);
+  if (save.logIn) save.logIn(game.login());
 
   player.isSavingHeld = false;
   player.saveGameData();

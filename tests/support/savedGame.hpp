@@ -20,6 +20,8 @@ struct SavedGame {
   bool tutorialsSeen = true;
   /// Last changes before it is saved.
   std::function<void(Player&, Globals&)> adjust;
+  /// Who the player is to the server, before it is saved.
+  std::function<void(LoginState&)> logIn;
 };
 
 /// Runs until the splash is gone and the venue has been through all that follows its entry.

@@ -22,6 +22,7 @@
 #include "player/tables/fields.hpp"
 #include "server/server.hpp"
 #include "shared/device/gameClock.hpp"
+#include "shared/state/loginState.hpp"
 #include "shared/storage/jsonHandler.hpp"
 #include "shared/widgets/view.hpp"
 
@@ -139,7 +140,7 @@ void SystemEvents::endOpenQuestion() {
 
 void SystemEvents::catchUpAfterAbsence() {
   askForLatestVersions(game_, scope_);
-  if (globals_.hasLoggedIn) {
+  if (game_.context.login.account.hasLoggedIn) {
     // The check-in may be slow or skipped, and the recharge would meanwhile move the due time on.
     game_.player.energy.onStartCreditCheck();
     countNewDay();

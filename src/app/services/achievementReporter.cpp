@@ -8,10 +8,12 @@
 #include "platform/services/gameNetwork.hpp"
 #include "platform/services/services.hpp"
 #include "player/player.hpp"
+#include "server/server.hpp"
 #include "shared/catalogue/edition.hpp"
 #include "shared/net/connectivity.hpp"
 #include "shared/state/context.hpp"
 #include "shared/state/globals.hpp"
+#include "shared/state/loginState.hpp"
 
 namespace vantoro {
 namespace {
@@ -28,14 +30,14 @@ AchievementReporter::AchievementReporter(Modules& game, const GameNetworkState& 
     : game_(game), state_(state), scope_(game.context.scheduler) {}
 
 GameNetwork* AchievementReporter::networkInUse() const {
-  const Globals& globals = game_.context.globals;
+  const LoginState& login = game_.context.login;
   const Services& services = game_.context.platform.services;
   GameNetwork* network = nullptr;
-  if (globals.usingGameCenter && state_.phase == GameNetworkState::Phase::initialised) {
+  if (login.gameNetwork.usingGameCenter && state_.phase == GameNetworkState::Phase::initialised) {
     network = services.gameCenter.get();
-  } else if (globals.usingGooglePlayGameServices) {
+  } else if (login.gameNetwork.usingGooglePlayGameServices) {
     network = services.playGames.get();
-  } else if (globals.usingGameCircle || state_.gameCircleFallback) {
+  } else if (login.gameNetwork.usingGameCircle || state_.gameCircleFallback) {
     network = services.gameCircle.get();
   }
   return network != nullptr && game_.context.connectivity.hasInternet() ? network : nullptr;
@@ -52,15 +54,13 @@ void AchievementReporter::updateAchievements(int index, bool showBanner) {
     game_.player.saveGameData();
     return;
   }
-  std::vector<int>& queue = context.globals.unsentAchievements;
-  if (std::ranges::count(queue, index) > 0) return;
-  queue.push_back(index);
+  if (!game_.server.login.queueAchievement(index)) return;
   game_.player.saveGameData();
   game_.player.saveUnlockData();
 }
 
 void AchievementReporter::sendUnsentAchievements() {
-  const std::vector<int> queue = std::exchange(game_.context.globals.unsentAchievements, {});
+  const std::vector<int> queue = game_.server.login.takeUnsentAchievements();
   for (const int index : std::views::reverse(queue)) updateAchievements(index, true);
   game_.player.saveUnlockData();
   scope_.after(1s, [this] { resendAchievements(); });

@@ -10,6 +10,7 @@
 #include "player/shell.hpp"
 #include "server/server.hpp"
 #include "shared/state/backKey.hpp"
+#include "shared/state/loginState.hpp"
 #include "shared/storage/jsonHandler.hpp"
 #include "shared/util/debugLog.hpp"
 #include "shared/widgets/spinner.hpp"
@@ -40,9 +41,9 @@ void CheckIn::postLoadConnections() {
   if (context.screen.isTV) game_.server.remoteConnect->downloadHomePageImage();
   reportInstall();
 
-  if (!context.globals.hasLoggedIn) {
+  if (!context.login.account.hasLoggedIn) {
     continueWithoutCheckIn(false);
-  } else if (context.globals.canRecheckServerData) {
+  } else if (context.login.account.canRecheckServerData) {
     periodicCheckIn_ = scope_.every(checkInInterval, [this] { tick(); });
     tick();
   } else {
@@ -74,8 +75,8 @@ void CheckIn::startAdvertServices() {
 }
 
 void CheckIn::tick() {
-  const Globals& globals = game_.context.globals;
-  if (!globals.hasLoggedIn || globals.checkedInServer) return;
+  const LoginState& login = game_.context.login;
+  if (!login.account.hasLoggedIn || login.account.checkedInServer) return;
   game_.events.checkInStarted.emit();
   authenticate(false);
 }

@@ -4,6 +4,8 @@
 #include "app/services/networkLogin.hpp"
 #include "platform/platform.hpp"
 #include "platform/services/services.hpp"
+#include "server/server.hpp"
+#include "shared/state/loginState.hpp"
 #include "shared/util/text.hpp"
 #include "shared/widgets/phraseAlert.hpp"
 #include "shared/widgets/view.hpp"
@@ -14,6 +16,7 @@ GameCenterSignIn::GameCenterSignIn(Modules& game, NetworkLogin& login)
     : game_(game),
       globals_(game.context.globals),
       login_(login),
+      owner_(game.server.login),
       network_(*game.context.platform.services.gameCenter),
       scope_(game.context.scheduler) {}
 
@@ -21,18 +24,20 @@ void GameCenterSignIn::open(bool isUserInitiated) {
   using enum GameNetworkState::Phase;
   const Context& context = game_.context;
   if (isInitPending_) return;
-  globals_.restrictGameNetworkCallback = false;
+  owner_.setRestrictGameNetworkCallback(false);
 
   const GameNetworkState::Phase phase = login_.state.phase;
-  if (phase == uninitialised && isUserInitiated && !globals_.usingGameCenter) {
+  if (phase == uninitialised && isUserInitiated && !owner_.state().gameNetwork.usingGameCenter) {
     showOkAlert(context, scope_, "loginFail", context.phrases("loginUseGCSett"));
   } else if (phase == uninitialised && !context.unique.blockGameCenter) {
     isInitPending_ = true;
     network_.init(scope_.guard([this](GameNetwork::InitResult result) { onInitResult(result); }));
-  } else if (phase == showSignInUI && isUserInitiated && !globals_.usingGameCenter) {
+  } else if (phase == showSignInUI && isUserInitiated &&
+             !owner_.state().gameNetwork.usingGameCenter) {
     network_.signIn(true, [](bool) {});  // The outcome comes as another result of init().
-  } else if (phase == initialised && isUserInitiated && globals_.usingGameCenter) {
-    globals_.canRecheckServerData = false;
+  } else if (phase == initialised && isUserInitiated &&
+             owner_.state().gameNetwork.usingGameCenter) {
+    owner_.skipRecheckOnReturn();
     context.sound.play(Sfx::UIPress);
     network_.showAchievements();
   }
@@ -40,7 +45,8 @@ void GameCenterSignIn::open(bool isUserInitiated) {
 
 void GameCenterSignIn::onInitResult(GameNetwork::InitResult result) {
   isInitPending_ = false;
-  if (globals_.restrictGameNetworkCallback || globals_.backgroundedByFacebook) return;
+  if (owner_.state().gameNetwork.restrictGameNetworkCallback || globals_.backgroundedByFacebook)
+    return;
 
   if (result == GameNetwork::InitResult::needsSignIn) {
     login_.state.phase = GameNetworkState::Phase::showSignInUI;
@@ -56,16 +62,15 @@ void GameCenterSignIn::onInitResult(GameNetwork::InitResult result) {
 
 void GameCenterSignIn::onAuthenticated(const NetworkPlayer& player) {
   login_.state.phase = GameNetworkState::Phase::initialised;
-  globals_.usingGameCenter = true;
-  globals_.iOSUserID = replaceAll(player.id, "G:", "");
-  globals_.iOSUserName = player.alias;
-  login_.link(UserType::gamecenter, {globals_.iOSUserID, player.alias});
+  owner_.setUsingGameNetwork(UserType::gamecenter, true);
+  owner_.nameGameNetworkPlayer(UserType::gamecenter, replaceAll(player.id, "G:", ""), player.alias);
+  login_.link(UserType::gamecenter, {owner_.state().gameNetwork.iOSUserID, player.alias});
   login_.logInToServer(UserType::gamecenter);
 }
 
 void GameCenterSignIn::fail() {
   login_.state.phase = GameNetworkState::Phase::uninitialised;
-  globals_.usingGameCenter = false;
+  owner_.setUsingGameNetwork(UserType::gamecenter, false);
   login_.finishGameNetworkLogin();
 }
 

@@ -5,6 +5,7 @@
 
 namespace vantoro {
 
+class LoginOwner;
 class NetworkLogin;
 struct Globals;
 struct Modules;
@@ -24,6 +25,7 @@ private:
   Modules& game_;
   Globals& globals_;
   NetworkLogin& login_;
+  LoginOwner& owner_;
   GameNetwork& network_;
   bool isInitPending_ = false;
   Scope scope_;

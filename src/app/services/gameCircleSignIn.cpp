@@ -5,6 +5,8 @@
 #include "platform/platform.hpp"
 #include "platform/services/services.hpp"
 #include "player/shell.hpp"
+#include "server/server.hpp"
+#include "shared/state/loginState.hpp"
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {
@@ -13,6 +15,7 @@ GameCircleSignIn::GameCircleSignIn(Modules& game, NetworkLogin& login)
     : game_(game),
       globals_(game.context.globals),
       login_(login),
+      owner_(game.server.login),
       network_(*game.context.platform.services.gameCircle),
       scope_(game.context.scheduler) {}
 
@@ -31,7 +34,7 @@ void GameCircleSignIn::openForPlayer() {
   isManualOpen_ = true;
   game_.context.sound.play(Sfx::UIPress);
 
-  const bool isSignedIn = globals_.usingGameCircle;
+  const bool isSignedIn = owner_.state().gameNetwork.usingGameCircle;
   const bool isReady = network_.isReady();
   if (isSignedIn && isReady) {
     network_.showAchievements();
@@ -40,7 +43,7 @@ void GameCircleSignIn::openForPlayer() {
     if (!isReady) initialise();
     if (isSignedIn || isReady) checkReadinessAfter(1s);
   }
-  if (isSignedIn || isReady) globals_.canRecheckServerData = false;
+  if (isSignedIn || isReady) owner_.skipRecheckOnReturn();
 }
 
 void GameCircleSignIn::initialise() {
@@ -48,7 +51,7 @@ void GameCircleSignIn::initialise() {
     const bool hasStarted = result != GameNetwork::InitResult::failed;
     if (hasStarted) login_.state.phase = GameNetworkState::Phase::initialised;
     if (hasStarted && !isManualOpen_) {
-      globals_.usingGameCircle = true;
+      owner_.setUsingGameNetwork(UserType::gamecircle, true);
       checkReadinessAfter(2s);
       login_.reporter.sendUnsentAchievements();
     }
@@ -79,28 +82,28 @@ void GameCircleSignIn::checkReadiness() {
 
 void GameCircleSignIn::onProfileTimeOut() {
   isBusy_ = false;
-  globals_.usingGameCircle = false;
+  owner_.setUsingGameNetwork(UserType::gamecircle, false);
   game_.shell.runPostLoadCallback();
   // The overlay is where the player signs in.
-  if (std::exchange(globals_.manualGCRequest, false)) network_.showAchievements();
+  if (owner_.takeManualGCRequest()) network_.showAchievements();
 }
 
 void GameCircleSignIn::onProfile(const NetworkPlayer& player) {
-  globals_.usingGameCircle = true;
+  owner_.setUsingGameNetwork(UserType::gamecircle, true);
   login_.state.gameCircleFallback = false;
-  LinkedSocial& link = login_.link(UserType::gamecircle, player);
-  link.id = globals_.GPUserID = player.id;
-  link.name = globals_.GPUserName = player.alias;
-  if (!link.playerID || !globals_.hasLoggedIn) login_.logInToServer(UserType::gamecircle);
+  const LinkedSocial& link = login_.link(UserType::gamecircle, player, /*refresh=*/true);
+  owner_.nameGameNetworkPlayer(UserType::gamecircle, player.id, player.alias);
+  if (!link.playerID || !owner_.state().account.hasLoggedIn)
+    login_.logInToServer(UserType::gamecircle);
 }
 
 void GameCircleSignIn::onAnswer(bool isSuccess) {
   profileTimer_.cancel();
   if (isSuccess) {
-    globals_.manualGCRequest = false;
+    owner_.setManualGCRequest(false);
   } else {
     game_.shell.runPostLoadCallback();
-    if (!globals_.usingGameCircle) login_.state.gameCircleFallback = true;
+    if (!owner_.state().gameNetwork.usingGameCircle) login_.state.gameCircleFallback = true;
   }
   isManualOpen_ = isBusy_ = false;
 }

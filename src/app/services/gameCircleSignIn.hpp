@@ -5,6 +5,7 @@
 
 namespace vantoro {
 
+class LoginOwner;
 class NetworkLogin;
 struct Globals;
 struct Modules;
@@ -28,6 +29,7 @@ private:
   Modules& game_;
   Globals& globals_;
   NetworkLogin& login_;
+  LoginOwner& owner_;
   GameNetwork& network_;
   bool isBusy_ = false;
   bool isManualOpen_ = false;

@@ -4,6 +4,7 @@
 
 #include "app/modules/modules.hpp"
 #include "player/player.hpp"
+#include "server/server.hpp"
 #include "shared/state/context.hpp"
 #include "shared/state/globals.hpp"
 
@@ -12,8 +13,7 @@ namespace vantoro {
 void GameNetworks::openGameNetworks() {
   Globals& globals = game_.context.globals;
   if (std::exchange(game_.player.frameState.hasLoadedGameNetworks, true)) return;
-  globals.firstNetworkRequest = false;
-  const bool hasFailedBefore = std::exchange(globals.firstEverNetworkLoginFailed, false);
+  const bool hasFailedBefore = game_.server.login.startGameNetworks();
   if (globals.firstEverOpen || hasFailedBefore) login_.beginFirstEver();
   tryToOpenGameNetworks();
 }
@@ -23,7 +23,7 @@ void GameNetworks::tryToOpenGameNetworks() {
   if (globals.isAndroid() && globals.isAmazon) {
     gameCircle_.openUnasked();
   } else if (globals.isAndroid() || globals.isIOS()) {
-    globals.firstNetworkRequest = true;
+    game_.server.login.requestGameNetwork();
     game_.player.saveGameData();
     globals.isIOS() ? openGC(false) : openGPGS(false);
   } else if (login_.isFirstEver()) {

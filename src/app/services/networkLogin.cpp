@@ -8,6 +8,7 @@
 #include "server/server.hpp"
 #include "shared/state/context.hpp"
 #include "shared/state/globals.hpp"
+#include "shared/state/loginState.hpp"
 
 namespace vantoro {
 
@@ -20,23 +21,22 @@ void NetworkLogin::beginFirstEver() {
 }
 
 void NetworkLogin::finishGameNetworkLogin() {
-  Globals& globals = game_.context.globals;
   timeOut_.cancel();
   game_.shell.runPostLoadCallback();
-  if (globals.hasLoggedIn) globals.firstEverNetworkLoginFailed = false;
+  if (game_.context.login.account.hasLoggedIn) game_.server.login.forgetFirstNetworkFailure();
   isFirstEver_ = false;
 }
 
-LinkedSocial& NetworkLogin::link(UserType network, const NetworkPlayer& player) {
-  Globals& globals = game_.context.globals;
-  if (globals.userType != UserType::facebook) globals.userName = player.alias;
+const LinkedSocial& NetworkLogin::link(UserType network, const NetworkPlayer& player,
+                                       bool refresh) {
+  LoginOwner& owner = game_.server.login;
+  const LoginState::Account& account = owner.state().account;
+  if (account.userType != UserType::facebook) owner.setUserName(player.alias);
 
-  const auto known = std::ranges::find(globals.linkedSocials, network, &LinkedSocial::network);
-  if (known == globals.linkedSocials.end()) {
-    return globals.linkedSocials.emplace_back(LinkedSocial{network, player.id, player.alias});
-  }
-  scope_.after(3s, [this] { reporter.sendUnsentAchievements(); });
-  return *known;
+  const bool isKnown =
+      std::ranges::count(account.linkedSocials, network, &LinkedSocial::network) > 0;
+  if (isKnown) scope_.after(3s, [this] { reporter.sendUnsentAchievements(); });
+  return owner.linkSocial(LinkedSocial{network, player.id, player.alias}, refresh);
 }
 
 void NetworkLogin::logInToServer(UserType network) {

@@ -21,7 +21,8 @@ public:
   void finishGameNetworkLogin();
 
   /// Links the account or, for one linked before, soon sends the achievements that it has missed.
-  LinkedSocial& link(UserType network, const NetworkPlayer& player);
+  /// `refresh` gives one linked before the player's new id and name.
+  const LinkedSocial& link(UserType network, const NetworkPlayer& player, bool refresh = false);
   void logInToServer(UserType network);
 
   GameNetworkState state;

@@ -7,7 +7,9 @@
 #include "platform/services/services.hpp"
 #include "player/player.hpp"
 #include "player/shell.hpp"
+#include "server/server.hpp"
 #include "shared/net/connectivity.hpp"
+#include "shared/state/loginState.hpp"
 #include "shared/widgets/phraseAlert.hpp"
 #include "shared/widgets/view.hpp"
 
@@ -17,22 +19,23 @@ PlayGamesSignIn::PlayGamesSignIn(Modules& game, NetworkLogin& login)
     : game_(game),
       globals_(game.context.globals),
       login_(login),
+      owner_(game.server.login),
       network_(*game.context.platform.services.playGames),
       scope_(game.context.scheduler) {}
 
 void PlayGamesSignIn::open(bool isUserInitiated) {
   if (isUserInitiated) {
-    globals_.userRejectedGameNetworkLogin = false;
+    owner_.setRejectedGameNetwork(false);
     game_.player.saveGameData();
   }
   game_.context.sound.play(Sfx::UIPress);
 
-  if (globals_.usingGooglePlayGameServices && network_.isReady()) {
+  if (owner_.state().gameNetwork.usingGooglePlayGameServices && network_.isReady()) {
     showAchievements();
-  } else if (globals_.userRejectedGameNetworkLogin) {
+  } else if (owner_.state().gameNetwork.userRejectedGameNetworkLogin) {
     return;
   } else if (isInitialised_) {
-    globals_.userType = UserType::gameservices;
+    owner_.setUserType(UserType::gameservices);
     signIn(isUserInitiated);
   } else {
     initialise();
@@ -62,7 +65,7 @@ void PlayGamesSignIn::signIn(bool isUserInitiated) {
 /// A failure without a network is not the player's refusal.
 void PlayGamesSignIn::onRefused(bool isOnline) {
   if (isOnline) {
-    globals_.userRejectedGameNetworkLogin = true;
+    owner_.setRejectedGameNetwork(true);
     game_.player.saveGameData();
   }
   showOkAlert(game_.context, scope_, "loginFail",
@@ -76,9 +79,8 @@ void PlayGamesSignIn::loadLocalPlayer() {
       game_.shell.runPostLoadCallback();
       return;
     }
-    globals_.usingGooglePlayGameServices = true;
-    globals_.GPUserID = player->id;
-    globals_.GPUserName = player->alias;
+    owner_.setUsingGameNetwork(UserType::gameservices, true);
+    owner_.nameGameNetworkPlayer(UserType::gameservices, player->id, player->alias);
     login_.link(UserType::gameservices, *player);
     game_.events.signedInToGoogle.emit();
     login_.logInToServer(UserType::gameservices);
@@ -87,11 +89,11 @@ void PlayGamesSignIn::loadLocalPlayer() {
 
 void PlayGamesSignIn::showAchievements() {
   game_.events.signedInToGoogle.emit();
-  globals_.canRecheckServerData = false;
+  owner_.skipRecheckOnReturn();
   const auto isUnconfirmed = [](const LinkedSocial& link) {
     return link.network == UserType::gameservices && !link.playerID;
   };
-  if (std::ranges::any_of(globals_.linkedSocials, isUnconfirmed)) loadLocalPlayer();
+  if (std::ranges::any_of(owner_.state().account.linkedSocials, isUnconfirmed)) loadLocalPlayer();
   globals_.wasBackgroundedViaGameNetwork = true;
   network_.showAchievements();
 }

@@ -22,6 +22,7 @@
 #include "shared/net/analytics.hpp"
 #include "shared/state/context.hpp"
 #include "shared/state/globals.hpp"
+#include "shared/state/loginState.hpp"
 
 namespace vantoro {
 namespace {
@@ -62,13 +63,14 @@ void Loader::prepareServices() {
 
 void Loader::restoreProfile() {
   Globals& globals = game_.context.globals;
+  const LoginState& login = game_.context.login;
   game_.player.restoreProfile();
   globals.tvAdReward = Globals().tvAdReward;
 
-  if (parseNumber(globals.userID) > 0) game_.ads.supportDesk->setUser(globals.userID);
+  if (parseNumber(login.account.userID) > 0) game_.ads.supportDesk->setUser(login.account.userID);
   reportSession();
   game_.server.remoteConnect->updatePushsettings();
-  if (globals.hasLoggedIn) {
+  if (login.account.hasLoggedIn) {
     game_.events.loginRestored.emit();
     game_.ads.googleAnalytics->cancelCacheDump();
   }
@@ -77,6 +79,7 @@ void Loader::restoreProfile() {
 void Loader::reportSession() {
   const Context& context = game_.context;
   const Globals& globals = context.globals;
+  const LoginState& login = context.login;
   const Settings& settings = context.platform.settings;
   GoogleAnalytics& measurement = *game_.ads.googleAnalytics;
 
@@ -87,7 +90,7 @@ void Loader::reportSession() {
                        .documentHost = settings.text("analyticsDocumentHost"),
                        .appName = context.unique.key(),
                        .appVersion = globals.versionNumber,
-                       .userId = globals.userID,
+                       .userId = login.account.userID,
                        .appId = context.unique.bundleID});
   }
   if (globals.deviceid != unknownDevice &&

@@ -8,6 +8,7 @@
 #include "shared/device/gameClock.hpp"
 #include "shared/net/analytics.hpp"
 #include "shared/state/globals.hpp"
+#include "shared/state/loginState.hpp"
 
 namespace vantoro {
 namespace {
@@ -40,15 +41,16 @@ public:
 
 private:
   void post(const HistoryEvent& event) {
-    const Globals& globals = game.context.globals;
-    if (!globals.hasLoggedIn || event.type == HistoryEventType::none || !event.id) return;
+    const LoginState& login = game.context.login;
+    if (!login.account.hasLoggedIn || event.type == HistoryEventType::none || !event.id) return;
     // Friends' games word the event themselves, and need only the player's name for it.
-    game.server.remoteConnect->postHistory(
-        {.time = event.time,
-         .name = event.name,
-         .type = static_cast<int>(event.type),
-         .id = *event.id,
-         .value = globals.firstName.empty() ? globals.facebookName : globals.firstName});
+    game.server.remoteConnect->postHistory({.time = event.time,
+                                            .name = event.name,
+                                            .type = static_cast<int>(event.type),
+                                            .id = *event.id,
+                                            .value = login.social.firstName.empty()
+                                                         ? login.social.facebookName
+                                                         : login.social.firstName});
   }
 
   void logRating(bool willRate) {
@@ -63,8 +65,10 @@ private:
   }
 
   void refreshFriendsOnce() {
-    const Globals& globals = game.context.globals;
-    if (!globals.hasLoggedIn || !globals.checkedInServer || game.shell.isSplashShowing()) return;
+    const LoginState& login = game.context.login;
+    if (!login.account.hasLoggedIn || !login.account.checkedInServer ||
+        game.shell.isSplashShowing())
+      return;
     if (std::exchange(hasRefreshedFriends_, true)) return;
     scope.after(1s, [this] {
       game.server.remoteConnect->updatePlayer(scope.guard([this](bool succeeded) {

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "shared/state/globals.hpp"
+#include "shared/state/loginState.hpp"
 
 namespace vantoro {
 namespace {
@@ -27,17 +28,18 @@ constexpr std::array<GridShape, 6> gridShapes{{{3, 3, 1},
 
 }  // namespace
 
-int dailyBonusReward(const Globals& globals) {
-  return creditsPerDay * globals.dailyBonusDay + creditsPerBeatenFriend * globals.numFriendsBeating;
+int dailyBonusReward(const Globals& globals, const LoginState& login) {
+  return creditsPerDay * globals.dailyBonusDay +
+         creditsPerBeatenFriend * login.social.numFriendsBeating;
 }
 
 int friendBonusReward(int friends) {
   return creditsPerFriend * friends;
 }
 
-bool isLoginOfferDue(const Globals& globals) {
-  return !globals.hasShownLoginPopup && globals.newDayCount >= loginOfferDay &&
-         (!globals.hasLoggedIn || globals.isSimulator);
+bool isLoginOfferDue(const Globals& globals, const LoginState& login) {
+  return !login.account.hasShownLoginPopup && globals.newDayCount >= loginOfferDay &&
+         (!login.account.hasLoggedIn || globals.isSimulator);
 }
 
 FriendGrid::FriendGrid(int friends) {

@@ -7,11 +7,12 @@
 namespace vantoro {
 
 struct Globals;
+struct LoginState;
 
-int dailyBonusReward(const Globals& globals);
+int dailyBonusReward(const Globals& globals, const LoginState& login);
 int friendBonusReward(int friends);
 /// Whether the daily bonus is followed by the offer to log in, which is made once.
-bool isLoginOfferDue(const Globals& globals);
+bool isLoginOfferDue(const Globals& globals, const LoginState& login);
 
 /// Where the friend bonus's icons stand, in shares of the area that they fill. Beyond 200 friends
 /// the rows go on below it.

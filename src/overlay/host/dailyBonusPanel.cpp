@@ -6,6 +6,7 @@
 #include "overlay/host/hostModules.hpp"
 #include "player/player.hpp"
 #include "shared/net/analytics.hpp"
+#include "shared/state/loginState.hpp"
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {
@@ -30,7 +31,7 @@ double columnX(int day) {
 
 DailyBonusPanel::DailyBonusPanel(const HostModules& game, Group& parent, const std::string& title)
     : BonusPanel(game, parent, title, game.context.phrases("consecutive")),
-      reward_(dailyBonusReward(game.context.globals)),
+      reward_(dailyBonusReward(game.context.globals, game.context.login)),
       today_(std::max(game.context.globals.dailyBonusDay, 1)),
       scope_(game.context.scheduler) {
   game.context.globals.dailyBonusDay = today_;

@@ -4,6 +4,7 @@
 #include "overlay/host/hostModules.hpp"
 #include "server/server.hpp"
 #include "shared/net/analytics.hpp"
+#include "shared/state/loginState.hpp"
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {
@@ -65,7 +66,7 @@ void FriendBonusPanel::addTotal(int friends) {
                      .position = total.center() * side(),
                      .color = Color::black(0.3),
                      .cornerRadius = 0.02 * side()});
-  if (!context.globals.hasLoggedIn) {
+  if (!context.login.account.hasLoggedIn) {
     newShadowText(group(), {.text = context.phrases("signInTomorrow"),
                             .font = context.images.fontsRaw.OSSemiBold,
                             .fontSize = smallPrintSize * side(),

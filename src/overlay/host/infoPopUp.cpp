@@ -17,6 +17,7 @@
 #include "server/server.hpp"
 #include "shared/effects/bgFilter.hpp"
 #include "shared/state/showingGate.hpp"
+#include "shared/state/loginState.hpp"
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {
@@ -122,9 +123,10 @@ int InfoPopUp::bonusFriends() {
   // The simulator goes through the shapes of the grid.
   constexpr std::array testCounts{1, 2, 3, 6, 14, 63, 97};
   const Globals& globals = game_.context.globals;
-  if (!globals.hasLoggedIn) return 0;
+  const LoginState& login = game_.context.login;
+  if (!login.account.hasLoggedIn) return 0;
   return globals.isSimulator ? testCounts.at(friendPanelsShown_++ % testCounts.size())
-                             : globals.numberOfFriends;
+                             : login.social.numberOfFriends;
 }
 
 void InfoPopUp::takeInput() {
@@ -193,8 +195,8 @@ void InfoPopUp::closeHostPopup() {
 
 void InfoPopUp::offerLogin() {
   Globals& globals = game_.context.globals;
-  if (!isLoginOfferDue(globals)) return;
-  globals.hasShownLoginPopup = true;
+  if (!isLoginOfferDue(globals, game_.context.login)) return;
+  game_.server.login.offeredLogin();
   game_.player.saveGameData();
   scope_.after(2 * globals.popupTransOffTime, [this] { game_.server.loginPopup->show(); });
 }

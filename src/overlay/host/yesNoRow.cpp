@@ -4,6 +4,7 @@
 #include "overlay/host/hostModules.hpp"
 #include "overlay/host/speechBubble.hpp"
 #include "player/player.hpp"
+#include "server/server.hpp"
 #include "shared/state/cursorLink.hpp"
 #include "shared/widgets/popupButton.hpp"
 #include "shared/widgets/view.hpp"
@@ -60,7 +61,7 @@ void applyAnswer(const HostModules& game, HostQuestion question, bool isYes) {
   if (question == HostQuestion::advert) {
     if (!isYes) return;
     globals.adType = AdType::zorbit;
-    if (!globals.isSimulator) globals.canRecheckServerData = false;
+    if (!globals.isSimulator) game.server.login.skipRecheckOnReturn();
     game.events.advertWanted.emit();
     return;
   }

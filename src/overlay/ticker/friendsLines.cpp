@@ -5,30 +5,31 @@
 #include "shared/catalogue/catalogue.hpp"
 #include "shared/catalogue/phrases.hpp"
 #include "shared/state/globals.hpp"
+#include "shared/state/loginState.hpp"
 #include "shared/util/text.hpp"
 
 namespace vantoro {
 namespace {
 
-std::string nameOf(const FriendsHistoryItem& event, const Globals& globals) {
-  if (!event.facebook_id.empty() && event.facebook_id == globals.facebookID) {
-    return globals.firstName;
+std::string nameOf(const FriendsHistoryItem& event, const LoginState& login) {
+  if (!event.facebook_id.empty() && event.facebook_id == login.social.facebookID) {
+    return login.social.firstName;
   }
-  const auto& friends = globals.quizFriendsTable;
+  const auto& friends = login.social.quizFriendsTable;
   const auto record = std::ranges::find(friends, event.player_id, &FriendRecord::player_id);
   return record == friends.end() ? "" : record->name;
 }
 
 }  // namespace
 
-std::optional<TickerItem> friendsLine(const FriendsHistoryItem& event, const Globals& globals,
+std::optional<TickerItem> friendsLine(const FriendsHistoryItem& event, const LoginState& login,
                                       const Catalogue& catalogue, EpochTime now) {
   const CatalogueEntry* edition = catalogue.entry(event.game);
   const bool isFreshReturn =
       event.type == HistoryEventType::cameBack && event.server_time > now - 24h;
-  const std::string name = nameOf(event, globals);
+  const std::string name = nameOf(event, login);
   if (event.lives == TickerItem::spent || event.server_time == EpochTime() ||
-      event.player_id == globals.userID || isFreshReturn || edition == nullptr ||
+      event.player_id == login.account.userID || isFreshReturn || edition == nullptr ||
       !edition->complete || name.empty()) {
     return std::nullopt;
   }

@@ -9,11 +9,11 @@ namespace vantoro {
 
 class Phrases;
 struct Catalogue;
-struct Globals;
+struct LoginState;
 
 /// The ticker's line for a friend's event, without its age. Nothing for an event that is spent, the
 /// player's own, from an edition that is not live, a fresh return to the game, or by a stranger.
-std::optional<TickerItem> friendsLine(const FriendsHistoryItem& event, const Globals& globals,
+std::optional<TickerItem> friendsLine(const FriendsHistoryItem& event, const LoginState& login,
                                       const Catalogue& catalogue, EpochTime now);
 
 /// " (2m ago)", in the largest unit that fits. A friend's clock may run ahead: the future is 0.

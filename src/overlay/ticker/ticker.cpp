@@ -7,6 +7,7 @@
 #include "shared/catalogue/catList.hpp"
 #include "shared/device/gameClock.hpp"
 #include "shared/net/connectivity.hpp"
+#include "shared/state/loginState.hpp"
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {
@@ -135,7 +136,7 @@ void Ticker::addOfflineLine(std::string text) {
 void Ticker::queueFriendsEvents() {
   for (FriendsHistoryItem& event : player_.friendsHistory) {
     auto line =
-        friendsLine(event, context_.globals, context_.catList.startUp(), context_.clock.realNow());
+        friendsLine(event, context_.login, context_.catList.startUp(), context_.clock.realNow());
     if (!line) continue;
     event.lives = line->lives;
     event.cycles = line->cycles;

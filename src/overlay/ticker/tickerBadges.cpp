@@ -3,6 +3,7 @@
 #include "ads/ads.hpp"
 #include "overlay/base/blindLayout.hpp"
 #include "platform/files/fileNames.hpp"
+#include "shared/state/loginState.hpp"
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {
@@ -13,12 +14,12 @@ constexpr Milliseconds growTime = 1000ms;
 constexpr Milliseconds shrinkTime = 500ms;
 constexpr double photoMaskSize = 256;
 
-bool hasPhoto(const Globals& globals, const std::string& socialID) {
+bool hasPhoto(const LoginState& login, const std::string& socialID) {
   const auto isPictured = [&](const FriendRecord& record) {
     return record.id == socialID && record.hasPhoto;
   };
-  return std::ranges::any_of(globals.quizFriendsTable, isPictured) ||
-         (socialID == globals.facebookID && globals.userHasPhoto);
+  return std::ranges::any_of(login.social.quizFriendsTable, isPictured) ||
+         (socialID == login.social.facebookID && login.social.userHasPhoto);
 }
 
 }  // namespace
@@ -72,7 +73,8 @@ void TickerBadges::showPhoto(const std::string& socialID) {
   hide();
   const std::string file = friendPhotoFile(socialID);
   const Globals& globals = context_.globals;
-  if (!hasPhoto(globals, socialID) || !globals.canUpdateZBBar || !isPlainPictureName(file)) return;
+  if (!hasPhoto(context_.login, socialID) || !globals.canUpdateZBBar || !isPlainPictureName(file))
+    return;
 
   photo_ = addBadge("friendBadge", {.file = file, .directory = Directory::documents});
   const double scale = size_ / photoMaskSize;

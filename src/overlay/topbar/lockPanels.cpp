@@ -4,6 +4,7 @@
 #include "player/tables/creditData.hpp"
 #include "server/server.hpp"
 #include "shared/net/connectivity.hpp"
+#include "shared/state/loginState.hpp"
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {
@@ -81,7 +82,7 @@ void LockPanels::update() {
 }
 
 void LockPanels::updateFriendPanels() {
-  const auto friends = static_cast<int>(context_.globals.quizFriendsTable.size());
+  const auto friends = static_cast<int>(context_.login.social.quizFriendsTable.size());
   const int bought =
       (creditData_.ownedCap() - CreditData::standardCap) / CreditData::creditsToAnswer;
   const int opened = std::min(std::max(friends, bought), friendPanelCount);
@@ -97,7 +98,7 @@ void LockPanels::updateFriendPanels() {
 }
 
 void LockPanels::askForFriends(const Bounds& panel) {
-  if (!context_.globals.facebookID.empty()) return server_.invite->share(panel);
+  if (!context_.login.social.facebookID.empty()) return server_.invite->share(panel);
   context_.connectivity.hasInternet(scope_, Connectivity::Host::social, [this](bool isOnline) {
     if (isOnline) server_.remoteConnect->logInToFacebook(false);
   });

@@ -5,6 +5,7 @@
 #include "shared/net/connectivity.hpp"
 #include "shared/state/context.hpp"
 #include "shared/state/globals.hpp"
+#include "shared/state/loginState.hpp"
 
 namespace vantoro {
 
@@ -21,9 +22,10 @@ OfflineLine::OfflineLine(const Context& context, HeaderItems& headerItems)
 
 void OfflineLine::raise() {
   isUp_ = true;
-  const Globals& globals = context_.globals;
+  const LoginState& login = context_.login;
   std::string text;
-  if (globals.hasLoggedIn && !(globals.authenticated && globals.checkedInServer) &&
+  if (login.account.hasLoggedIn &&
+      !(login.account.authenticated && login.account.checkedInServer) &&
       !std::exchange(hasToldOfCheckIn_, true)) {
     text = context_.phrases("oops") + " " + context_.phrases("failAuth");
   }

@@ -5,6 +5,7 @@
 #include "shared/catalogue/phrases.hpp"
 #include "shared/state/context.hpp"
 #include "shared/state/globals.hpp"
+#include "shared/state/loginState.hpp"
 #include "shared/state/visibleArea.hpp"
 
 namespace vantoro {
@@ -27,6 +28,7 @@ std::optional<std::string> tipText(const Context& context, int tip) {
 
 bool Tips::applies(int tip) const {
   const Globals& globals = context_.globals;
+  const LoginState& login = context_.login;
   switch (tip) {
     case 1: return globals.usingIncentivisedVungleAds && globals.canShowAds;
     case 6: return !globals.isUsingFriendLockPanels;
@@ -37,7 +39,7 @@ bool Tips::applies(int tip) const {
     case 20: return !context_.screen.isTV;
     case 15:
     case 17:
-    case 18: return !globals.hasLoggedIn && globals.canUseFacebookSDK;
+    case 18: return !login.account.hasLoggedIn && globals.canUseFacebookSDK;
     case 16: return false;
     default: return true;
   }

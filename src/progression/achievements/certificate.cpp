@@ -4,6 +4,7 @@
 #include "progression/popups/popupParts.hpp"
 #include "shared/catalogue/catList.hpp"
 #include "shared/device/gameClock.hpp"
+#include "shared/state/loginState.hpp"
 #include "shared/util/hsl.hpp"
 #include "shared/widgets/view.hpp"
 
@@ -88,10 +89,10 @@ Ref<Text> handwrite(const Context& context, Group& parent, Text::Options text, d
 }
 
 void addPlayer(const Context& context, Group& sheet) {
-  const Globals& globals = context.globals;
+  const LoginState& login = context.login;
   const auto player = sheet.add<Group>({.position = {0, playerY}});
-  const auto photo = globals.userHasPhoto && !globals.userID.empty()
-                         ? findPhoto(context, globals.facebookID)
+  const auto photo = login.social.userHasPhoto && !login.account.userID.empty()
+                         ? findPhoto(context, login.social.facebookID)
                          : std::nullopt;
   Image::Options portrait{.size = Vec2{photoSide, photoSide}};
   if (photo) {
@@ -103,15 +104,15 @@ void addPlayer(const Context& context, Group& sheet) {
   player->add<Image>(portrait)->setMask(
       Mask{.file = "images/friendMask.png", .scale = Vec2{photoSide, photoSide} / 256});
 
-  const bool isNamed = !globals.facebookName.empty();
+  const bool isNamed = !login.social.facebookName.empty();
   const auto addName = [&](const std::string& name, double y) {
     handwrite(
         context, *player,
         {.text = name, .fontSize = 106, .position = {photoSide / 2 + 40, y}, .anchor = {0, 0.5}},
         900);
   };
-  addName(isNamed ? globals.firstName : "Quiz", -50);
-  addName(isNamed ? globals.lastName : "Genius", 50);
+  addName(isNamed ? login.social.firstName : "Quiz", -50);
+  addName(isNamed ? login.social.lastName : "Genius", 50);
   player->x = -player->localBounds().center().x;
 }
 

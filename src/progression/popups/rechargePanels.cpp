@@ -5,6 +5,7 @@
 #include "platform/core/random.hpp"
 #include "player/player.hpp"
 #include "progression/popups/popupFigures.hpp"
+#include "shared/state/loginState.hpp"
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {
@@ -41,7 +42,7 @@ RechargePanels::RechargePanels(const Context& context, const Player& player, Gro
                     .position = {area.xMin + iconSide_, area.center().y},
                     .color = style.boxColor});
 
-  if (context.globals.hasLoggedIn && context.globals.userType == UserType::facebook) {
+  if (context.login.account.hasLoggedIn && context.login.account.userType == UserType::facebook) {
     addFriends(upper);
   } else {
     addLoginOffer(upper);
@@ -77,7 +78,7 @@ void RechargePanels::addFriends(const Bounds& panel) {
 }
 
 void RechargePanels::addFriendTiles(Vec2 centre) {
-  std::vector<FriendRecord> friends = context_.globals.quizFriendsTable;
+  std::vector<FriendRecord> friends = context_.login.social.quizFriendsTable;
   context_.random.shuffle(friends);
   const double pitch = 140 * k_;
   const Vec2 size{pitch - layoutUnit, pitch - layoutUnit};
@@ -212,7 +213,7 @@ Ref<ShadowText> RechargePanels::write(PopupLabel label) {
 }
 
 void RechargePanels::showFigures() {
-  const int shown = context_.globals.prevNumberFriends;
+  const int shown = context_.login.social.prevNumberFriends;
   const double friendsRate = player_.energy.getFriendsMultiplierForValue(shown);
   if (friendCount_) friendCount_->setText(std::to_string(shown));
   friendsRate_->setText(friends_ > 0 ? fmt::format("x{:g}", friendsRate) : "OFF");

@@ -15,6 +15,7 @@
 #include "shared/device/gameClock.hpp"
 #include "shared/net/analytics.hpp"
 #include "shared/net/connectivity.hpp"
+#include "shared/state/loginState.hpp"
 #include "shared/widgets/popupBGClass.hpp"
 #include "shared/widgets/view.hpp"
 
@@ -67,9 +68,11 @@ bool ZorbitPopup::open() {
   if (popup_.isShowing()) return false;
 
   Globals& globals = context_.globals;
-  friends_ = globals.facebookID.empty() ? 0 : std::max(globals.numberOfFriends, 0);
+  const LoginState::Social& social = context_.login.social;
+  friends_ = social.facebookID.empty() ? 0 : std::max(social.numberOfFriends, 0);
   const bool countsAfresh = globals.isDebug && globals.isSimulator;
-  globals.prevNumberFriends = countsAfresh ? 0 : std::clamp(globals.prevNumberFriends, 0, friends_);
+  server_.login.setPrevNumberFriends(
+      countsAfresh ? 0 : std::clamp(social.prevNumberFriends, 0, friends_));
   globals.unlockPopupExists = true;
   adoptReward(globals.currentAdvertReward, context_.catList.startUp().advertReward);
   adoptReward(globals.currentSurveyReward, context_.catList.startUp().surveyReward);
@@ -191,8 +194,9 @@ void ZorbitPopup::showCountdown() {
 
 // One friend a frame, of those who have come since the player last looked.
 void ZorbitPopup::countFriend() {
-  if (context_.globals.prevNumberFriends >= friends_) return;
-  ++context_.globals.prevNumberFriends;
+  const int counted = context_.login.social.prevNumberFriends;
+  if (counted >= friends_) return;
+  server_.login.setPrevNumberFriends(counted + 1);
   player_.saveGameData();
   panels_->countFriend(popup_.layoutScope());
 }
@@ -204,7 +208,7 @@ void ZorbitPopup::close() {
 void ZorbitPopup::finishCounting() {
   frames_.cancel();
   context_.globals.unlockPopupExists = false;
-  context_.globals.prevNumberFriends = friends_;
+  server_.login.setPrevNumberFriends(friends_);
   player_.saveGameData();
   context_.cursor.backToGame();
 }
@@ -212,7 +216,7 @@ void ZorbitPopup::finishCounting() {
 void ZorbitPopup::watchAdvert(AdType type) {
   Globals& globals = context_.globals;
   context_.analytics.logEvent("TappedGZBButton", {{"type", "ad"}});
-  if (type == AdType::offerwall || !globals.isSimulator) globals.canRecheckServerData = false;
+  if (type == AdType::offerwall || !globals.isSimulator) server_.login.skipRecheckOnReturn();
   globals.adType = type;
   shell_.showAd();
 }

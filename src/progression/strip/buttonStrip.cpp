@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "progression/strip/stripButton.hpp"
+#include "shared/state/loginState.hpp"
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {
@@ -49,11 +50,12 @@ void ButtonStrip::createButton(StripButtonType type) {
 
 void ButtonStrip::createNetworkButtons() {
   const Globals& globals = context_.globals;
+  const LoginState::Account& account = context_.login.account;
   const bool isTV = context_.screen.isTV;
   if (globals.canUseFacebookSDK) {
-    if (!globals.hasLoggedIn || globals.userType != UserType::facebook) {
+    if (!account.hasLoggedIn || account.userType != UserType::facebook) {
       createButton(login);
-    } else if (!globals.checkedInServer) {
+    } else if (!account.checkedInServer) {
       showReconnect();
     } else if (!isTV) {
       createButton(invite);

@@ -15,6 +15,7 @@
 #include "shared/net/connectivity.hpp"
 #include "shared/state/context.hpp"
 #include "shared/state/globals.hpp"
+#include "shared/state/loginState.hpp"
 
 namespace vantoro {
 
@@ -43,8 +44,8 @@ void StripActions::act(StripButtonType type) {
 }
 
 void StripActions::logIn() {
-  const Globals& globals = context_.globals;
-  if (globals.hasLoggedIn && globals.userType == UserType::facebook) return;
+  const LoginState& login = context_.login;
+  if (login.account.hasLoggedIn && login.account.userType == UserType::facebook) return;
   if (std::exchange(isProbing_, true)) return;
   context_.connectivity.hasInternet(scope_, Connectivity::Host::social, [this](bool isOnline) {
     isProbing_ = false;
@@ -74,7 +75,7 @@ void StripActions::openGameNetwork() {
   } else if (globals.isIOS()) {
     shell_.openGC(/*isUserInitiated=*/true);
   } else if (globals.isAmazon) {
-    globals.manualGCRequest = true;
+    server_.login.setManualGCRequest(true);
     shell_.openAmazonGameCircle();
   } else {
     shell_.openGPGS(/*isUserInitiated=*/true);
@@ -89,13 +90,12 @@ void StripActions::simulateGameNetwork() {
     return;
   }
 
-  Globals& globals = context_.globals;
-  globals.GPUserID = globals.iOSUserID = id;
-  globals.GPUserName = globals.iOSUserName = name;
-  const UserType network = globals.gameNetworkSim;
-  if (network == UserType::gamecenter &&
-      std::ranges::count(globals.linkedSocials, network, &LinkedSocial::network) == 0) {
-    globals.linkedSocials.push_back({.network = network, .id = id, .name = name});
+  LoginOwner& login = server_.login;
+  login.nameGameNetworkPlayer(UserType::gamecenter, id, name);
+  login.nameGameNetworkPlayer(UserType::gameservices, id, name);
+  const UserType network = context_.globals.gameNetworkSim;
+  if (network == UserType::gamecenter) {
+    login.linkSocial({.network = network, .id = id, .name = name}, /*refresh=*/false);
   }
   server_.remoteConnect->gamenetworkLogin(toText(network), nullptr);
 }

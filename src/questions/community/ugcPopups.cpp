@@ -11,9 +11,11 @@
 #include "questions/modules/questionHost.hpp"
 #include "questions/modules/questionModules.hpp"
 #include "questions/play/questionReports.hpp"
+#include "server/server.hpp"
 #include "server/serverTypes.hpp"
 #include "shared/device/gameClock.hpp"
 #include "shared/net/connectivity.hpp"
+#include "shared/state/loginState.hpp"
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {
@@ -79,7 +81,7 @@ void UgcPopUp::offerAdvert() const {
     game_.player.saveUnlockData();
     return;
   }
-  if (!globals.isSimulator) globals.canRecheckServerData = false;
+  if (!globals.isSimulator) game_.server.login.skipRecheckOnReturn();
   globals.adType = AdType::zorbit;
   game_.shell.showAd();
 }
@@ -111,7 +113,7 @@ void UgcChoicePopup::open(const std::function<void(UgcChoice)>& onChoice,
 void UgcChoicePopup::whenAbleToWrite(std::function<void()> action) {
   context_.connectivity.hasInternet(
       openScope(), Connectivity::Host::resolver, [this, action = std::move(action)](bool isOnline) {
-        if (isOnline && isSocialPlayer(context_.globals)) return action();
+        if (isOnline && isSocialPlayer(context_.login)) return action();
         const Phrases& phrases = context_.phrases;
         context_.platform.alerts.show({.title = phrases("notice"),
                                        .message = phrases(isOnline ? "tip17" : "noServer"),

@@ -14,6 +14,7 @@
 #include "shared/net/connectivity.hpp"
 #include "shared/state/context.hpp"
 #include "shared/state/globals.hpp"
+#include "shared/state/loginState.hpp"
 #include "shared/util/text.hpp"
 
 namespace vantoro {
@@ -30,8 +31,8 @@ std::string hintName(Hint hint) {
 
 }  // namespace
 
-bool isSocialPlayer(const Globals& globals) {
-  return globals.hasLoggedIn && globals.userType == UserType::facebook;
+bool isSocialPlayer(const LoginState& login) {
+  return login.account.hasLoggedIn && login.account.userType == UserType::facebook;
 }
 
 QuestionReports::QuestionReports(const QuestionModules& game, OpenQuestion& question)
@@ -48,15 +49,13 @@ QuestionReports::QuestionReports(const QuestionModules& game, OpenQuestion& ques
 }
 
 bool QuestionReports::mayPublish() const {
-  const Globals& globals = game_.context.globals;
-  return isSocialPlayer(globals) && globals.facebookPublishActions.granted;
+  const LoginState& login = game_.context.login;
+  return isSocialPlayer(login) && login.social.facebookPublishActions.granted;
 }
 
 void QuestionReports::reportBlockStart() const {
   const SeatRecord& seat = question_.seat();
-  std::vector<int>& starts = game_.context.globals.ruriDozo.starts;
-  if (std::ranges::find(starts, seat.blockNumber) != starts.end()) return;
-  starts.push_back(seat.blockNumber);
+  if (!game_.server.login.notePostedStart(seat.blockNumber)) return;
   if (!mayPublish()) return;
   socialActions::postAction("start", "start_section_story",
                             {{"block_name", game_.player.seating.category(seat)},
@@ -83,7 +82,7 @@ void QuestionReports::postToServer() const {
   if (context.unique.is(EditionKey::corrandel)) {
     server.postStat({.name = "corrandelScores", .id = 1, .value = 1, .params = {"correct"}});
   }
-  if (isSocialPlayer(context.globals) && context.connectivity.hasInternet()) {
+  if (isSocialPlayer(context.login) && context.connectivity.hasInternet()) {
     server.postTime({.score = question_.countdown().secondsUsed(),
                      .question = question_.seat().number,
                      .seatName = question_.seat().name});

@@ -8,11 +8,11 @@
 namespace vantoro {
 
 class OpenQuestion;
-struct Globals;
+struct LoginState;
 struct QuestionModules;
 
 /// Logged in through the social network, where friends are.
-bool isSocialPlayer(const Globals& globals);
+bool isSocialPlayer(const LoginState& login);
 
 /// Tells analytics, the game server and the social network what happens in the open question.
 class QuestionReports {

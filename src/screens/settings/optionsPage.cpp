@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "shared/state/loginState.hpp"
 #include "shared/widgets/flagPicture.hpp"
 #include "shared/widgets/view.hpp"
 
@@ -26,9 +27,10 @@ bool isGameNetwork(UserType network) {
 
 /// The accounts that the game server has confirmed.
 struct LinkedAccounts {
-  explicit LinkedAccounts(const Globals& globals) {
-    for (const LinkedSocial& account : globals.linkedSocials) {
-      if (account.network == UserType::facebook) hasSocial |= account.playerID == globals.userID;
+  explicit LinkedAccounts(const LoginState& login) {
+    for (const LinkedSocial& account : login.account.linkedSocials) {
+      if (account.network == UserType::facebook)
+        hasSocial |= account.playerID == login.account.userID;
       if (!isGameNetwork(account.network)) continue;
       knowsGameNetwork = true;
       if (account.playerID) gameNetwork = account.network;
@@ -103,7 +105,7 @@ void OptionsPage::addSwitches() {
 
 void OptionsPage::addSwitch(Option option, std::string label) {
   const bool isPermission = option == Option::friends || option == Option::email;
-  const bool isActive = !isPermission || context.globals.hasLoggedIn;
+  const bool isActive = !isPermission || context.login.account.hasLoggedIn;
   // These two give their feedback after the change, so that turning them off is silent and still.
   const bool isFeedback = option == Option::soundEffects || option == Option::vibration;
   const double y = nextY_ + rowSpacing / 2;
@@ -137,19 +139,19 @@ void OptionsPage::addSwitch(Option option, std::string label) {
 }
 
 void OptionsPage::addButtons() {
-  const Globals& globals = context.globals;
+  const LoginState& login = context.login;
   const bool isTV = context.screen.isTV;
-  const bool hasColumns = globals.hasLoggedIn && !isTV;
+  const bool hasColumns = login.account.hasLoggedIn && !isTV;
   const Vec2 first{width() * (hasColumns ? 0.25 : 0.5), nextY_ + rowSpacing};
   const Vec2 rowDown{0, buttonSpacing};
 
   resetButton_ = addButton("resetGame", first);
-  drawResetButton(globals.hasLoggedIn);
+  drawResetButton(login.account.hasLoggedIn);
   onPress(*resetButton_, [this] { actions_.offerReset(); });
 
-  if (globals.hasLoggedIn) {
-    const LinkedAccounts accounts(globals);
-    const bool isSocial = globals.userType == UserType::facebook;
+  if (login.account.hasLoggedIn) {
+    const LinkedAccounts accounts(login);
+    const bool isSocial = login.account.userType == UserType::facebook;
     const Vec2 social = hasColumns ? first + Vec2{width() / 2, 0} : first + rowDown;
     if (isSocial) addLogOutButton(UserType::facebook, accounts.hasSocial, social);
     if (accounts.knowsGameNetwork) {
@@ -160,7 +162,7 @@ void OptionsPage::addButtons() {
   if (isTV) return;
   redeemButton_ = addButton("redeem", first + rowDown);
   drawButton(*redeemButton_, {narrowButton * width(), buttonHeight}, context.phrases("redeem"),
-             buttonFontSize(globals.hasLoggedIn));
+             buttonFontSize(login.account.hasLoggedIn));
   onButtonPress(context, *redeemButton_, [this] { actions_.redeem(); });
 }
 

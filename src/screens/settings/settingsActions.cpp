@@ -13,6 +13,7 @@
 #include "shared/catalogue/downloads.hpp"
 #include "shared/net/connectivity.hpp"
 #include "shared/state/backKey.hpp"
+#include "shared/state/loginState.hpp"
 #include "shared/widgets/phraseAlert.hpp"
 #include "shared/widgets/view.hpp"
 
@@ -23,6 +24,15 @@ namespace {
 /// before the shell follows it again.
 constexpr Milliseconds beforeResetAlert = 50ms;
 constexpr Milliseconds afterResetAlert = 250ms;
+
+using Permission = SocialPermission LoginState::Social::*;
+
+/// The social network's permission that a switch stands for, if it stands for one.
+std::optional<Permission> permissionOf(SettingsActions::Option option) {
+  if (option == SettingsActions::Option::friends) return &LoginState::Social::facebookUserFriends;
+  if (option == SettingsActions::Option::email) return &LoginState::Social::facebookEmail;
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -59,22 +69,17 @@ std::optional<Setting> settingOf(SettingsActions::Option option) {
 
 }  // namespace
 
-bool& SettingsActions::permissionOf(Option option) const {
-  Globals& globals = context_.globals;
-  return option == Option::friends ? globals.facebookUserFriends.granted
-                                   : globals.facebookEmail.granted;
-}
-
 bool SettingsActions::isOn(Option option) const {
   if (const auto setting = settingOf(option)) return player_.settings().*settingField(*setting);
-  return permissionOf(option);
+  const auto permission = permissionOf(option);
+  return permission && (context_.login.social.*(*permission)).granted;
 }
 
 void SettingsActions::set(Option option, bool isOn) {
   if (const auto setting = settingOf(option)) {
     player_.setSetting(*setting, isOn);
-  } else {
-    permissionOf(option) = isOn;
+  } else if (const auto permission = permissionOf(option)) {
+    server_.login.grantPermission(*permission, isOn);
   }
   player_.saveGameData();
   if (option == Option::tutorials) player_.saveUnlockData();
@@ -136,7 +141,8 @@ void SettingsActions::logOut(UserType network) {
 
 void SettingsActions::redeem() {
   whenOnline("notice", context_.phrases("checkInternetTry"), [this] {
-    if (context_.globals.hasLoggedIn && context_.globals.userType == UserType::facebook) {
+    if (context_.login.account.hasLoggedIn &&
+        context_.login.account.userType == UserType::facebook) {
       redeemWanted.emit();
     } else {
       showOkAlert(context_, scope_, "notice", context_.phrases("tip17"));

@@ -49,8 +49,6 @@ public:
   Signal<> redeemWanted;
 
 private:
-  /// The social network's permission behind `friends` or `email`.
-  bool& permissionOf(Option option) const;
   void askPermission(Option option);
   void refuse(Option option);
   void showResetAlert();

@@ -104,71 +104,10 @@ struct Globals {
   std::string gamethrivePushToken;
   std::string endpoint;  ///< The platform's push registration.
 
-  // ---- The game server ----
+  // ---- Why the game went to the background ----
 
-  std::string userID;  ///< "" or "0" before registration.
-  UserType userType = UserType::none;
-  bool hasLoggedIn = false;
-  bool authenticated = false;
-  bool checkedInServer = false;
-  bool canRecheckServerData = true;
-  std::optional<std::string> salt;
-  std::string device_count = "none";
-  int serverSaveVersion = 1;
-  int returnAfterFail = 0;  ///< Failed check-ins in a row.
-  std::vector<LinkedSocial> linkedSocials;
-  bool firstConnect = false;
-  bool newLogin = false;
-  bool dontGrabImages = false;
-  bool hasShownLoginPopup = false;
-
-  // ---- The social network ----
-
-  std::string facebookID;
-  std::string facebookName;
-  std::string firstName;
-  std::string lastName;
-  std::string facebookToken;
-  std::string facebookExpiration;
-  std::optional<std::string> facebookUserEmail;
-  std::vector<std::string> facebookBuinessIDs;
-  std::string businessUserStr;
-  SocialPermission facebookPublishActions;
-  SocialPermission facebookGamesActivity;
-  SocialPermission facebookUserFriends;
-  SocialPermission facebookEmail;
-  bool userHasPhoto = false;
   bool backgroundedByFacebook = false;
-  std::vector<SocialFriend> friendsTable;
-  std::string friendStr;
-  std::vector<FriendRecord> quizFriendsTable;
-  std::string quizFriendsStr;
-  int numberOfFriends = 0;
-  int prevNumberFriends = 0;
-  int numFriendsBeating = 0;
-  struct {
-    std::vector<int> starts;  ///< Blocks whose start has been posted.
-  } ruriDozo;
-
-  // ---- Game networks ----
-
-  std::string GPUserID;
-  std::string GPUserName;
-  std::string iOSUserID;
-  std::string iOSUserName;
-  bool usingGooglePlayGameServices = false;
-  bool usingGameCenter = false;
-  bool usingGameCircle = false;
-  bool firstNetworkRequest = false;
-  bool userRejectedGameNetworkLogin = false;
-  bool previouslyWithNetwork = false;
-  bool firstEverNetworkLoginFailed = false;
-  bool restrictGameNetworkCallback = false;
-  bool manualGCRequest = false;
   bool wasBackgroundedViaGameNetwork = false;
-  std::string
-      userName;  ///< The alias on the game network, unless the social network names the player.
-  std::vector<int> unsentAchievements;
 
   // ---- Progress ----
 

@@ -7,6 +7,7 @@
 #include "questions/questions.hpp"
 #include "server/server.hpp"
 #include "shared/device/gameClock.hpp"
+#include "shared/state/loginState.hpp"
 #include "shared/widgets/view.hpp"
 #include "venue/debug/debugActions.hpp"
 
@@ -183,7 +184,7 @@ void DebugPanel::addZoomButtons() {
 
 void DebugPanel::addSideButtons() {
   const VisibleArea& screen = game_.context.screen;
-  const Globals& globals = game_.context.globals;
+  const LoginState& login = game_.context.login;
   const double side = screen.Wp / 7;
   // In landscape they stand beside the zoom buttons, as there is no room below them.
   const double x = screen.minVisX + side * (screen.isLandscape() ? 1.3 : 0.5);
@@ -194,8 +195,8 @@ void DebugPanel::addSideButtons() {
       [this] { game_.events.screenShotWanted.emit(group_.ref()); });
   addButton({.label = "Edit\nMode", .color = {1, 0, 0, 0.4}, .position = place(2.5), .side = side},
             [this] { game_.shell.switchToEditMode(); });
-  if (globals.hasLoggedIn || (!globals.userID.empty() && globals.userID != "0")) {
-    loginLabel_ = addButton({.label = globals.hasLoggedIn ? logOutLabel : logInLabel,
+  if (login.account.hasLoggedIn || (!login.account.userID.empty() && login.account.userID != "0")) {
+    loginLabel_ = addButton({.label = login.account.hasLoggedIn ? logOutLabel : logInLabel,
                              .color = Color::black(0.5),
                              .position = place(3.5),
                              .side = side},
@@ -204,11 +205,11 @@ void DebugPanel::addSideButtons() {
 }
 
 void DebugPanel::toggleLogin() {
-  const Globals& globals = game_.context.globals;
-  if (globals.userType == UserType::facebook) return;
+  const LoginState& login = game_.context.login;
+  if (login.account.userType == UserType::facebook) return;
 
-  loginLabel_->setText(globals.hasLoggedIn ? logInLabel : logOutLabel);
-  if (globals.hasLoggedIn) {
+  loginLabel_->setText(login.account.hasLoggedIn ? logInLabel : logOutLabel);
+  if (login.account.hasLoggedIn) {
     game_.server.remoteConnect->logOutOfFacebook();
   } else {
     game_.server.remoteConnect->logInToFacebook(false);

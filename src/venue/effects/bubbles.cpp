@@ -6,6 +6,7 @@
 #include "platform/files/fileNames.hpp"
 #include "seating/seatingPlan.hpp"
 #include "server/serverTypes.hpp"
+#include "shared/state/loginState.hpp"
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {
@@ -73,7 +74,7 @@ void BubbleHeads::showActivity(std::span<const FriendActivity> rows) {
 
 bool BubbleHeads::hasPicture(const std::string& friendId) const {
   const bool isKnownToLackOne = std::ranges::any_of(
-      context_.globals.quizFriendsTable,
+      context_.login.social.quizFriendsTable,
       [&](const FriendRecord& known) { return known.id == friendId && !known.hasPhoto; });
   const std::string file = friendPhotoFile(friendId);
   return !isKnownToLackOne && isPlainPictureName(file) &&

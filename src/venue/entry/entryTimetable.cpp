@@ -7,6 +7,7 @@
 #include "server/server.hpp"
 #include "shared/net/analytics.hpp"
 #include "shared/state/showingGate.hpp"
+#include "shared/state/loginState.hpp"
 #include "shared/widgets/spinner.hpp"
 #include "shared/widgets/view.hpp"
 #include "venue/entry/welcome.hpp"
@@ -86,7 +87,8 @@ void EntryTimetable::afterSplash() {
 
 void EntryTimetable::askForBestScores() {
   const Globals& globals = game_.context.globals;
-  if (!globals.canUseFacebookSDK || globals.facebookID.empty()) return;
+  const LoginState& login = game_.context.login;
+  if (!globals.canUseFacebookSDK || login.social.facebookID.empty()) return;
 
   game_.server.remoteConnect->getBestScores(
       "total", scope_.guard([this](const std::optional<std::vector<ScoreRow>>& scores) {

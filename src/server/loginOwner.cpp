@@ -1,0 +1,72 @@
+#include "server/loginOwner.hpp"
+
+#include <algorithm>
+#include <utility>
+
+namespace vantoro {
+
+const LinkedSocial& LoginOwner::linkSocial(const LinkedSocial& social, bool refresh) {
+  std::vector<LinkedSocial>& links = state_.account.linkedSocials;
+  const auto known = std::ranges::find(links, social.network, &LinkedSocial::network);
+  if (known == links.end()) return links.emplace_back(social);
+  if (refresh) {
+    known->id = social.id;
+    known->name = social.name;
+  }
+  return *known;
+}
+
+bool LoginOwner::notePostedStart(int block) {
+  std::vector<int>& starts = state_.social.ruriDozo.starts;
+  if (std::ranges::count(starts, block) > 0) return false;
+  starts.push_back(block);
+  return true;
+}
+
+void LoginOwner::setUsingGameNetwork(UserType network, bool isUsing) {
+  LoginState::GameNetwork& networks = state_.gameNetwork;
+  switch (network) {
+    case UserType::gamecenter: networks.usingGameCenter = isUsing; break;
+    case UserType::gameservices: networks.usingGooglePlayGameServices = isUsing; break;
+    case UserType::gamecircle: networks.usingGameCircle = isUsing; break;
+    default: break;
+  }
+}
+
+void LoginOwner::nameGameNetworkPlayer(UserType network, const std::string& id,
+                                       const std::string& name) {
+  LoginState::GameNetwork& networks = state_.gameNetwork;
+  if (network == UserType::gamecenter) {
+    networks.iOSUserID = id;
+    networks.iOSUserName = name;
+  } else {
+    networks.GPUserID = id;
+    networks.GPUserName = name;
+  }
+}
+
+void LoginOwner::setUserName(const std::string& alias) {
+  state_.gameNetwork.userName = alias;
+}
+
+bool LoginOwner::startGameNetworks() {
+  state_.gameNetwork.firstNetworkRequest = false;
+  return std::exchange(state_.gameNetwork.firstEverNetworkLoginFailed, false);
+}
+
+bool LoginOwner::takeManualGCRequest() {
+  return std::exchange(state_.gameNetwork.manualGCRequest, false);
+}
+
+bool LoginOwner::queueAchievement(int index) {
+  std::vector<int>& queue = state_.gameNetwork.unsentAchievements;
+  if (std::ranges::count(queue, index) > 0) return false;
+  queue.push_back(index);
+  return true;
+}
+
+std::vector<int> LoginOwner::takeUnsentAchievements() {
+  return std::exchange(state_.gameNetwork.unsentAchievements, {});
+}
+
+}  // namespace vantoro

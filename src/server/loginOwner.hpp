@@ -1,0 +1,79 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "shared/state/loginState.hpp"
+
+namespace vantoro {
+
+/// The only way to change the log-in state. The server client owns it, with the one record; the
+/// rest of the game reads the record through `Context::login` and asks for each change here, by
+/// what it changes.
+class LoginOwner {
+public:
+  explicit LoginOwner(LoginState& state) : state_(state) {}
+
+  const LoginState& state() const { return state_; }
+
+  // The game server.
+
+  /// The check-in has failed, or has not happened in this run.
+  void setCheckedIn(bool isCheckedIn) { state_.account.checkedInServer = isCheckedIn; }
+  /// A reset of progress makes a save that the server must take over its own.
+  void advanceSaveVersion() { ++state_.account.serverSaveVersion; }
+  /// The game is about to leave for something that comes back by itself (an advert, a game
+  /// network's page), so the return needs no new check-in.
+  void skipRecheckOnReturn() { state_.account.canRecheckServerData = false; }
+  /// The host has offered to log in; she does so once.
+  void offeredLogin() { state_.account.hasShownLoginPopup = true; }
+  void setUserType(UserType type) { state_.account.userType = type; }
+  /// Adds the account of a network that is not linked yet. One that is keeps its record, unless
+  /// `refresh` asks for the new id and name. Returns the record.
+  const LinkedSocial& linkSocial(const LinkedSocial& social, bool refresh);
+
+  // The social network.
+
+  /// The player has turned a permission on or off in the settings.
+  void grantPermission(SocialPermission LoginState::Social::*permission, bool isGranted) {
+    (state_.social.*permission).granted = isGranted;
+  }
+  /// How many of the friends who play the out-of-energy pop-up has already counted.
+  void setPrevNumberFriends(int count) { state_.social.prevNumberFriends = count; }
+  /// Notes that the start of a block is posted; false for a block noted before.
+  bool notePostedStart(int block);
+
+  // The game networks.
+
+  void setUsingGameNetwork(UserType network, bool isUsing);
+  /// The player as the game network names them. Game Center has its own pair of keys; the other
+  /// two share one.
+  void nameGameNetworkPlayer(UserType network, const std::string& id, const std::string& name);
+  /// The alias to show, unless the social network names the player.
+  void setUserName(const std::string& alias);
+  /// The first request to the game networks of this run: returns whether the first ever sign-in
+  /// had failed, and forgets it.
+  bool startGameNetworks();
+  /// A request to the game network is on its way.
+  void requestGameNetwork() { state_.gameNetwork.firstNetworkRequest = true; }
+  void forgetFirstNetworkFailure() { state_.gameNetwork.firstEverNetworkLoginFailed = false; }
+  void setRejectedGameNetwork(bool isRejected) {
+    state_.gameNetwork.userRejectedGameNetworkLogin = isRejected;
+  }
+  void setRestrictGameNetworkCallback(bool isRestricted) {
+    state_.gameNetwork.restrictGameNetworkCallback = isRestricted;
+  }
+  /// The player asked for the achievements, which open once the sign-in is done.
+  void setManualGCRequest(bool isRequested) { state_.gameNetwork.manualGCRequest = isRequested; }
+  /// Whether the player had asked, and forgets it.
+  bool takeManualGCRequest();
+  /// Keeps an achievement for when a game network is signed in; returns false for one kept already.
+  bool queueAchievement(int index);
+  /// The achievements kept, oldest first, which are no longer kept.
+  std::vector<int> takeUnsentAchievements();
+
+private:
+  LoginState& state_;
+};
+
+}  // namespace vantoro
