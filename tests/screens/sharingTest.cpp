@@ -94,7 +94,7 @@ TEST(AskAFriend, AStillThatCouldNotBeSavedIsNotShared) {
   };
   ASSERT_TRUE(openAskAFriend(game, seat));
   game.tap("share");
-  EXPECT_THAT(game.alertText(), testing::HasSubstr(game.context().phrases("pictureNotSaved")));
+  EXPECT_THAT(game.alertText(), testing::HasSubstr(game.context().phrases("errorRequest")));
   EXPECT_TRUE(game.fakes.shareSheet.shared.empty());
 }
 

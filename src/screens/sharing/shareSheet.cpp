@@ -19,7 +19,7 @@ void shareQuestionStill(const Context& context, const std::string& text, const s
                         const Bounds& button, std::function<void(ShareResult)> onResult) {
   Globals& globals = context.globals;
   ShareSheet& sheet = *context.platform.services.shareSheet;
-  if (!context.platform.files.exists(stillFile)) return showShareError(context, "pictureNotSaved");
+  if (!context.platform.files.exists(stillFile)) return showShareError(context);
   if (!sheet.isAvailable()) {
     if (globals.isAndroid() || !globals.isSimulator) showShareError(context);
     return;
@@ -36,9 +36,9 @@ void shareQuestionStill(const Context& context, const std::string& text, const s
   sheet.share(items, std::move(onResult));
 }
 
-void showShareError(const Context& context, std::string_view messagePhrase) {
+void showShareError(const Context& context) {
   context.platform.alerts.show(
-      {.title = context.phrases("err"), .message = context.phrases(messagePhrase)});
+      {.title = context.phrases("err"), .message = context.phrases("errorRequest")});
 }
 
 }  // namespace vantoro

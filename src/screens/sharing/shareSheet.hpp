@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <string>
-#include <string_view>
 
 #include "platform/services/sharing.hpp"
 
@@ -15,7 +14,6 @@ struct Context;
 void shareQuestionStill(const Context& context, const std::string& text, const std::string& link,
                         const Bounds& button, std::function<void(ShareResult)> onResult);
 
-/// The message is "errorRequest" unless a phrase that says more is given.
-void showShareError(const Context& context, std::string_view messagePhrase = "errorRequest");
+void showShareError(const Context& context);
 
 }  // namespace vantoro
