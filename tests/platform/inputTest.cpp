@@ -137,6 +137,18 @@ TEST_F(Controls, TheWheelSpreadsTwoFingersAroundThePointerAndPressesNothing) {
   EXPECT_NEAR((right.position + left.position).x / 2, 800, 0.01);
   EXPECT_THAT(phases(), testing::Not(testing::Contains(ended)));
   EXPECT_EQ(taps, 0);
+
+  // Beside an edge they spread along it, still about the pointer and on the screen.
+  touches.clear();
+  const Vec2 nearEdge{screen.visibleBounds().xMin + 50, 900};
+  wheel.turn(1, nearEdge);
+  screen.run(1s);
+  ASSERT_GE(touches.size(), 4U);
+  const TouchEvent lower = touches.end()[-2];
+  const TouchEvent upper = touches.end()[-1];
+  EXPECT_NE(lower.id, upper.id);
+  EXPECT_NEAR(((lower.position + upper.position) / 2 - nearEdge).length(), 0, 0.01);
+  EXPECT_NEAR((lower.position - upper.position).y / (lower.start - upper.start).y, 1.2, 0.01);
 }
 
 }  // namespace

@@ -23,7 +23,10 @@ private:
 
   Platform& platform_;
   Vec2 center_;
-  double reach_ = 0;  ///< From the centre to each finger.
+  Vec2 axis_;              ///< The line through both fingers.
+  double room_ = 0;        ///< How far a finger may go from the centre and stay on the screen.
+  double firstReach_ = 0;  ///< From the centre to each finger as they come down.
+  double reach_ = 0;       ///< From the centre to each finger.
   double targetReach_ = 0;
   Task motion_;
   Task rest_;
