@@ -114,13 +114,21 @@ TEST_F(BlindTest, TabsWaitForThePageThatIsBeingBuilt) {
 
 TEST_F(BlindTest, StaysUpWhileSomethingElseHasTheScreen) {
   Globals& globals = rig.globals;
-  for (bool* flag : {&globals.isFirstStartup, &globals.wheelExists, &globals.unlockPopupExists,
-                     &globals.isLookingAtShare, &rig.host.isHostSpeaking}) {
+  for (bool* flag : {&globals.isFirstStartup, &globals.wheelExists, &globals.isLookingAtShare,
+                     &rig.host.isHostSpeaking}) {
     *flag = true;
     screen.tap("bar");
     *flag = false;
     settle();
     EXPECT_TRUE(menu.getIsBlindRaised());
+  }
+  for (const Cover cover : {Cover::unlockPopup}) {
+    Scope claim(rig.context.scheduler);
+    rig.context.showing.claim(claim, cover);
+    screen.tap("bar");
+    claim.clear();
+    settle();
+    EXPECT_TRUE(menu.getIsBlindRaised()) << static_cast<int>(cover);
   }
   menu.lock(true);
   Scope questionShowing(rig.context.scheduler);

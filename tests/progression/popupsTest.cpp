@@ -5,6 +5,7 @@
 #include "seating/seatLock.hpp"
 #include "server/server.hpp"
 #include "shared/catalogue/edition.hpp"
+#include "shared/state/showingGate.hpp"
 #include "support/loopbackServer.hpp"
 
 namespace vantoro {
@@ -128,7 +129,7 @@ TEST(BlockUnlock, OnlyAPressBesideTheStampedPanelUnlocksAndOnlyOnce) {
   game.tap("Rivers");
   game.press("back");
   game.run(500ms);
-  EXPECT_FALSE(game.globals().unlockedBlocks[5] || game.globals().unlockPopupExists);
+  EXPECT_FALSE(game.globals().unlockedBlocks[5] || game.context().showing.unlockPopupExists());
 
   open(true);
   game.turn();
@@ -166,7 +167,8 @@ TEST(EnergyPopup, OpensFromTheStripAndAsksForOneAdvert) {
   tapTwice(game, "advert");
   EXPECT_EQ(adverts, 1);
   EXPECT_EQ(game.globals().adType, AdType::zorbit);
-  EXPECT_FALSE(game.progression().zorbitPopup.getIsShowing() || game.globals().unlockPopupExists);
+  EXPECT_FALSE(game.progression().zorbitPopup.getIsShowing() ||
+               game.context().showing.unlockPopupExists());
 }
 
 TEST(EnergyPopup, CountsUpNewFriendsAndShowsNoPictureFromOutsideItsFolder) {

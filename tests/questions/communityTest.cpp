@@ -3,6 +3,8 @@
 #include "questions/bank/questionRecord.hpp"
 #include "questions/questions.hpp"
 #include "shared/state/globals.hpp"
+#include "shared/state/showingGate.hpp"
+#include "shared/state/visibleArea.hpp"
 #include "support/communityServer.hpp"
 #include "support/loopbackServer.hpp"
 #include "support/savedGame.hpp"
@@ -16,6 +18,14 @@ using testing::HasSubstr;
 void pressAndWait(GameDriver& game, std::string_view icon) {
   game.tap(icon);
   game.run(600ms);
+}
+
+double alphaOnScreen(const DisplayObject& object) {
+  double alpha = object.alpha;
+  for (const Group* group = object.parent(); group != nullptr; group = group->parent()) {
+    alpha *= group->alpha;
+  }
+  return alpha;
 }
 
 void openChoice(GameDriver& game) {
@@ -70,7 +80,26 @@ TEST(Community, EveryFailureEndsTheFlow) {
   game.answerAlert(1);
   game.press("back");
   ASSERT_TRUE(game.waitUntilGone("ugcChoicePopup"));
-  EXPECT_FALSE(game.globals().unlockPopupExists);
+  EXPECT_FALSE(game.context().showing.unlockPopupExists());
+}
+
+TEST(Community, APopupFreesTheVenueAsItStartsToGoAndThenFadesAwayToTheLeft) {
+  ReadyGame game;
+  const ShowingGate& showing = game.context().showing;
+  game.modules().questions->callUGC();
+  const Ref<Text> title = game.findTextContaining("Need More Zorbit?");
+  ASSERT_TRUE(title && showing.unlockPopupExists());
+  const double startX = title->localToContent().x;
+  game.turn();
+  game.turn();
+  EXPECT_DOUBLE_EQ(title->localToContent().x, startX);
+
+  game.tap(Vec2{20, 20});
+  EXPECT_FALSE(showing.unlockPopupExists());
+  game.run(250ms);
+  EXPECT_NEAR(title->localToContent().x, startX - game.context().screen.W / 2, 60);
+  EXPECT_NEAR(alphaOnScreen(*title), 0.5, 0.1);
+  EXPECT_TRUE(game.waitUntilGone("ugcPopUp", 300ms));
 }
 
 TEST(Community, AWrittenQuestionIsKeptUntilTheServerTakesIt) {

@@ -76,9 +76,9 @@ TEST(VenueRemote, TheTenthSeatZoomsOutAndTheKeysGoFromBlockToSeatAndBack) {
   pressAndWait(game, "up");
   ASSERT_GT(focusedSeat(game).blockNumber, 2);
   pressAndWait(game, "center");
-  EXPECT_TRUE(game.globals().unlockPopupExists);
+  EXPECT_TRUE(game.context().showing.unlockPopupExists());
   pressAndWait(game, "back");
-  EXPECT_FALSE(game.globals().unlockPopupExists);
+  EXPECT_FALSE(game.context().showing.unlockPopupExists());
   pressAndWait(game, "back");
   EXPECT_DOUBLE_EQ(scaleOf(game), Camera::doubleTapZoomOutScale);
 }
@@ -86,7 +86,7 @@ TEST(VenueRemote, TheTenthSeatZoomsOutAndTheKeysGoFromBlockToSeatAndBack) {
 TEST(VenueRemote, TheCentreKeyTakesABlockThatHasOpened) {
   ReadyGame game({.seatsFilled = 24}, {.device = "tv"});
   fillAndReload(game, 25);
-  ASSERT_TRUE(game.runUntil([&] { return game.globals().unlockPopupExists; }));
+  ASSERT_TRUE(game.runUntil([&] { return game.context().showing.unlockPopupExists(); }));
   game.run(3s);
   pressAndWait(game, "center");
   EXPECT_TRUE(game.globals().unlockedBlocks[3]);

@@ -3,6 +3,7 @@
 #include "platform/core/random.hpp"
 #include "seating/seatingPlan.hpp"
 #include "shared/state/globals.hpp"
+#include "shared/state/showingGate.hpp"
 #include "venue/crowd/breathing.hpp"
 #include "venue/rules/blockUnlocks.hpp"
 #include "venue/rules/storedPopups.hpp"
@@ -51,7 +52,8 @@ protected:
 
   Layout layout;
   Globals globals;
-  BlockUnlocks unlocks{globals};
+  ShowingGate showing;
+  BlockUnlocks unlocks{globals, showing};
 };
 
 TEST_F(BlockUnlocksTest, LaterBlocksWaitToBeTakenOnceEach) {

@@ -159,7 +159,7 @@ TEST(Venue, TheTenthSeatOpensTheHouse) {
   game.tap(seatOnScreen(game, 70));
   game.run(2s);
   EXPECT_TRUE(showsWholeBlock(game, game.player().seating.seat(70).blockNumber));
-  EXPECT_TRUE(game.globals().unlockPopupExists);
+  EXPECT_TRUE(game.context().showing.unlockPopupExists());
   game.press("back");
   game.run(1s);
   EXPECT_TRUE(openSeat(game, 20));
@@ -170,7 +170,7 @@ TEST(Venue, ABlockWhoseLimitIsReachedIsTakenEvenWhileTheCameraIsBusy) {
   fillSeat(game, 25);
   game.run(300ms);
   venueScene(game).visits.zoomToBlock(1, false);
-  ASSERT_TRUE(game.runUntil([&] { return game.globals().unlockPopupExists; }, 3s));
+  ASSERT_TRUE(game.runUntil([&] { return game.context().showing.unlockPopupExists(); }, 3s));
 
   game.run(3s);
   game.tap(Vec2(800, 2400));  // Beside the panel.

@@ -123,7 +123,7 @@ void MenuOverlay::toggleMenuGame() {
 void MenuOverlay::requestLowering() {
   const Globals& globals = context_.globals;
   if (!blind_ || !host_.canOpenHostPopup() || host_.isPemblePlaying() || globals.isLookingAtShare ||
-      globals.wheelExists || globals.unlockPopupExists) {
+      globals.wheelExists || context_.showing.unlockPopupExists()) {
     return;
   }
   blind_->motion.headFor(End::down);
@@ -180,7 +180,7 @@ void MenuOverlay::step(Milliseconds dt) {
 
   if (limit) pages_->reportRest(limit == End::down);
   pages_->followBlind(isRaised);
-  if (isIdle && host_.canOpenHostPopup() && !context_.globals.unlockPopupExists) {
+  if (isIdle && host_.canOpenHostPopup() && !context_.showing.unlockPopupExists()) {
     host_.releaseStoredPopup();
   }
   stepped.emit();

@@ -8,6 +8,7 @@
 #include "platform/services/sharing.hpp"
 #include "progression/achievements/certificate.hpp"
 #include "shared/net/connectivity.hpp"
+#include "shared/state/showingGate.hpp"
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {
@@ -33,13 +34,14 @@ bool AchievementPopUp::open(int achievement) {
   still_ = {};
   isSharing_ = false;
   menuOverlay_.raiseBlind();
-  context_.globals.unlockPopupExists = true;
   context_.sound.play(Sfx::achievement);
   return popup_.open({.name = "certificate",
                       .dim = 0.4,
                       .dimTime = 500ms,
                       .dimFadesOut = true,
                       .backSlot = Popup::BackSlot::backButtonFunction,
+                      .claim = Cover::unlockPopup,
+                      .claimEndsOnClose = true,
                       .layOut = [this](Group& content) { layOut(content); },
                       .onClosing = [this] { leave(); }});
 }
@@ -76,7 +78,6 @@ void AchievementPopUp::layOut(Group& content) {
 }
 
 void AchievementPopUp::leave() {
-  context_.globals.unlockPopupExists = false;
   shareScope_.clear();
   stillCapture_ = {};
   scope_.transition(certificate_, {.alpha = 0, .time = context_.globals.popupTransOffTime});

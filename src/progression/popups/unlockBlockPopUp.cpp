@@ -5,6 +5,7 @@
 #include "progression/base/blockTitle.hpp"
 #include "progression/popups/popupParts.hpp"
 #include "server/server.hpp"
+#include "shared/state/showingGate.hpp"
 #include "shared/widgets/popupBGClass.hpp"
 #include "shared/widgets/view.hpp"
 
@@ -24,20 +25,19 @@ bool UnlockBlockPopUp::open(Request request) {
   isAnnounced_ = false;
   if (popup_.isShowing() || !player_.seating.editPolyTable().has(request.block)) return false;
   request_ = std::move(request);
-  context_.globals.unlockPopupExists = true;
   return popup_.open({.name = "blockLock",
                       .dim = 0.5,
                       .dimTime = 500ms,
                       .backSlot = Popup::BackSlot::both,
+                      .claim = Cover::unlockPopup,
+                      .claimEndsOnClose = true,
                       .soundOnOpen = false,
                       .layOut = [this](Group& content) { layOut(content); },
                       .onShown = [this] { stamp(); },
-                      .onBackdrop = [this] { unlock(); },
-                      .onClosing = [this] { context_.globals.unlockPopupExists = false; }});
+                      .onBackdrop = [this] { unlock(); }});
 }
 
 void UnlockBlockPopUp::dismiss() {
-  if (popup_.isOpen()) context_.globals.unlockPopupExists = false;
   isAnnounced_ = false;
   popup_.dismiss();
 }

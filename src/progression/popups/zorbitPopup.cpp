@@ -16,6 +16,7 @@
 #include "shared/net/analytics.hpp"
 #include "shared/net/connectivity.hpp"
 #include "shared/state/loginState.hpp"
+#include "shared/state/showingGate.hpp"
 #include "shared/widgets/popupBGClass.hpp"
 #include "shared/widgets/view.hpp"
 
@@ -73,7 +74,6 @@ bool ZorbitPopup::open() {
   const bool countsAfresh = globals.isDebug && globals.isSimulator;
   server_.login.setPrevNumberFriends(
       countsAfresh ? 0 : std::clamp(social.prevNumberFriends, 0, friends_));
-  globals.unlockPopupExists = true;
   adoptReward(globals.currentAdvertReward, context_.catList.startUp().advertReward);
   adoptReward(globals.currentSurveyReward, context_.catList.startUp().surveyReward);
 
@@ -82,6 +82,8 @@ bool ZorbitPopup::open() {
                       .dimTime = 500ms,
                       .dimFadesOut = true,
                       .backSlot = Popup::BackSlot::backButtonFunction,
+                      .claim = Cover::unlockPopup,
+                      .claimEndsOnClose = true,
                       .layOut = [this](Group& content) { layOut(content); },
                       .onBackdrop = [this] { close(); },
                       .onClosing = [this] { finishCounting(); },
@@ -99,7 +101,6 @@ void ZorbitPopup::explainOrOpen() {
 }
 
 void ZorbitPopup::dismiss() {
-  if (popup_.isOpen()) context_.globals.unlockPopupExists = false;
   popup_.dismiss();
   panels_.reset();
 }
@@ -207,7 +208,6 @@ void ZorbitPopup::close() {
 
 void ZorbitPopup::finishCounting() {
   frames_.cancel();
-  context_.globals.unlockPopupExists = false;
   server_.login.setPrevNumberFriends(friends_);
   player_.saveGameData();
   context_.cursor.backToGame();

@@ -16,6 +16,7 @@
 #include "shared/effects/bgFilter.hpp"
 #include "shared/net/analytics.hpp"
 #include "shared/state/cursorLink.hpp"
+#include "shared/state/showingGate.hpp"
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {
@@ -189,7 +190,7 @@ void Wheel::finish() {
   player_.consumableData.wheelSpin.reset();
   bonusItem_.pay(std::exchange(creditsToPay_, 0));
   dismiss();
-  if (!context_.globals.unlockPopupExists) host_.replayStoredUnlock();
+  if (!context_.showing.unlockPopupExists()) host_.replayStoredUnlock();
 }
 
 void Wheel::handOver(int credits) {

@@ -1,7 +1,7 @@
 #include "questions/community/communityPopup.hpp"
 
 #include "questions/view/questionLook.hpp"
-#include "shared/state/backKey.hpp"
+#include "shared/state/showingGate.hpp"
 #include "shared/widgets/popupButton.hpp"
 #include "shared/widgets/view.hpp"
 
@@ -20,26 +20,29 @@ constexpr double labelWidth = 0.58;
 }  // namespace
 
 CommunityPopup::CommunityPopup(const Context& context)
-    : context_(context), openScope_(context.scheduler), scope_(context.scheduler) {}
-
-CommunityPopup::~CommunityPopup() {
-  context_.backKey.backButtonFunction.release(this);
-}
+    : context_(context), openScope_(context.scheduler), popup_(context) {}
 
 double CommunityPopup::side() const {
   return panelShare * context_.globals.CWp;
 }
 
 void CommunityPopup::openFrame(const std::string& name, std::function<void()> onDismissed) {
-  scope_.clear();
-  isShowing_ = context_.globals.unlockPopupExists = true;
-  isClosing_ = false;
   const auto dismiss = [this, onDismissed = std::move(onDismissed)] { close(onDismissed); };
-  context_.backKey.backButtonFunction.set(dismiss, this);
+  popup_.open({.name = name,
+               .backSlot = Popup::BackSlot::backButtonFunction,
+               .onTurn = Popup::OnTurn::recentre,
+               .slideIn = {.time = 0ms},
+               .slideOut = {.by = -1, .time = closeTime, .easing = easing::linear, .fades = true},
+               .claim = Cover::unlockPopup,
+               .claimEndsOnClose = true,
+               .soundOnOpen = false,
+               .slideVolume = slideVolume,
+               .onBack = dismiss,
+               .onBackdrop = dismiss,
+               .onClosing = [this] { openScope_.clear(); },
+               .onClosed = [this] { std::exchange(then_, nullptr)(); }});
 
-  root_ = context_.stage.root().add<Group>({.name = name});
-  onPress(*addScreenBlocker(context_, *root_), dismiss);
-  panel_ = root_->add<Group>({.position = context_.screen.center()});
+  panel_ = popup_.content()->add<Group>({.position = context_.screen.center()});
   const Color color = context_.images.logoColor;
   const auto plate = panel_->add<Rect>({.size = {side(), side()},
                                         .cornerRadius = panelCornerRadius,
@@ -47,24 +50,13 @@ void CommunityPopup::openFrame(const std::string& name, std::function<void()> on
   plate->strokeColor = context_.images.accentColor;
   plate->strokeWidth = 8;
   plate->blockTouches();
-  openScope_.listen(context_.screen.orientationChanged,
-                    [this](Orientation) { panel_->setPosition(context_.screen.center()); });
 }
 
 void CommunityPopup::close(std::function<void()> then) {
-  if (std::exchange(isClosing_, true)) return;
-  context_.globals.unlockPopupExists = false;
-  context_.backKey.backButtonFunction.release(this);
-  openScope_.clear();
+  if (!popup_.isOpen()) return;
+  then_ = std::move(then);
   buttonPress(context_);
-  context_.sound.play(Sfx::popupSlide, {.volume = slideVolume});
-
-  scope_.transition(panel_, {.x = panel_->x - context_.screen.W, .alpha = 0, .time = closeTime});
-  scope_.after(closeTime, [this, then = std::move(then)] {
-    root_.reset();
-    isShowing_ = false;
-    then();
-  });
+  popup_.close();
 }
 
 Ref<ShadowText> CommunityPopup::addText(const std::string& text, TextStyle style, Vec2 place,
@@ -98,7 +90,7 @@ void CommunityPopup::addButton(const std::string& icon, double y, const std::str
                                       .iconSize = iconShape * (0.8 * size.y / iconShape.y),
                                       .color = context_.images.accentColor});
   onPress(*button, [this, action = std::move(action)] {
-    if (!isClosing_) action();
+    if (!isClosing()) action();
   });
   addText(label, TextStyle::label, {labelX, y}, labelWidth, 0);
 }

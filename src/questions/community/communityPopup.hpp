@@ -6,6 +6,7 @@
 #include "platform/core/geometry.hpp"
 #include "platform/display/ref.hpp"
 #include "platform/display/scope.hpp"
+#include "shared/widgets/popup.hpp"
 
 namespace vantoro {
 
@@ -13,19 +14,19 @@ class ShadowText;
 struct Context;
 
 /// The frame of the community pop-ups: a square panel that appears at once in the middle of the
-/// screen, and fades away to the left. A touch beside it, or the back key, closes it.
+/// screen, and fades away to the left. A touch beside it, or the back key, closes it. While it is
+/// open, and not yet closing, it counts as an unlock pop-up, which keeps the blind and the block
+/// unlocks away.
 ///
 /// Places on the panel are given in panel widths from its middle.
 class CommunityPopup {
 public:
-  bool getIsShowing() const { return isShowing_; }
-  void setIsShowing(bool isShowing) { isShowing_ = isShowing; }
+  bool getIsShowing() const { return popup_.isShowing(); }
 
 protected:
   enum class TextStyle { title, heading, label, note };
 
   explicit CommunityPopup(const Context& context);
-  ~CommunityPopup();
 
   /// Shows the empty panel. `onDismissed` is called after a close without a choice.
   void openFrame(const std::string& name, std::function<void()> onDismissed);
@@ -42,18 +43,17 @@ protected:
   void addCans();
 
   Group& panel() const { return *panel_; }
+  bool isClosing() const { return !popup_.isOpen(); }
   double side() const;
   /// Ends as the close begins.
   Scope& openScope() { return openScope_; }
 
 private:
   const Context& context_;
-  bool isShowing_ = false;
-  bool isClosing_ = false;
-  Owned<Group> root_;
   Ref<Group> panel_;
+  std::function<void()> then_;
   Scope openScope_;
-  Scope scope_;
+  Popup popup_;
 };
 
 }  // namespace vantoro

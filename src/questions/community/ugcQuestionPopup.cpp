@@ -5,6 +5,7 @@
 #include "questions/view/questionView.hpp"
 #include "server/serverTypes.hpp"
 #include "shared/state/backKey.hpp"
+#include "shared/state/showingGate.hpp"
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {
@@ -25,7 +26,7 @@ UgcQuestionPopup::UgcQuestionPopup(const QuestionModules& game, const CommunityQ
       strip_(context_, game.overlay, layer_.content(), countdown_, /*isAdToken=*/false),
       panel_(context_, layer_.content(), record_, categoryLabel("Community", position)),
       scope_(context_.scheduler) {
-  context_.globals.unlockPopupExists = true;
+  context_.showing.claim(scope_, Cover::unlockPopup);
   context_.backKey.backButtonFunction.set(
       [this] {
         if (ticking_.isActive()) leaveAfter(0ms, /*isRight=*/false);
@@ -37,7 +38,6 @@ UgcQuestionPopup::UgcQuestionPopup(const QuestionModules& game, const CommunityQ
 }
 
 UgcQuestionPopup::~UgcQuestionPopup() {
-  context_.globals.unlockPopupExists = false;
   context_.backKey.backButtonFunction.release(this);
 }
 

@@ -38,7 +38,7 @@ bool Popup::open(Options options) {
   addBackdrop();
   content_ = root_->add<Group>();
   takeBackKey();
-  if (options_.claim) context_.showing.claim(scope_, *options_.claim);
+  if (options_.claim) claim_ = context_.showing.claim(scope_, *options_.claim);
   scope_.listen(context_.screen.orientationChanged, [this](Orientation) { turn(); });
   if (options_.soundOnOpen) playSlide();
   slideIn();
@@ -48,6 +48,7 @@ bool Popup::open(Options options) {
 bool Popup::close() {
   if (!isOpen()) return false;
   state_ = State::closing;
+  if (options_.claimEndsOnClose) claim_.cancel();
   releaseInput();
   if (options_.soundOnClose) playSlide();
   if (options_.dimLeavesFirst) backdrop_->isVisible = false;
@@ -169,14 +170,16 @@ void Popup::slideIn() {
   const PopupSlide& in = options_.slideIn;
   Timing timing =
       timingOf(in, context_.config.popupTransOnTime, context_.config.popupTransOnEasing);
-  content_->x = in.by * context_.screen.W;
-  slide_.cancel();
-  if (in.fades) content_->alpha = 0;
-  fade(in, 1, timing);
-  timing.onComplete = [this] {
+  const auto arrive = [this] {
     state_ = State::shown;
     call(options_.onShown);
   };
+  slide_.cancel();
+  if (timing.time <= 0ms) return arrive();
+  content_->x = in.by * context_.screen.W;
+  if (in.fades) content_->alpha = 0;
+  fade(in, 1, timing);
+  timing.onComplete = arrive;
   slide_ = scope_.animate(
       content_->x, 0, [this](double x) { content_->x = x; }, std::move(timing));
 }

@@ -15,7 +15,7 @@ enum class Cover;
 struct Context;
 
 /// How a pop-up's content comes in or goes out; by default on the slide times and easings of the
-/// config.
+/// config. One of no time shows the content in place at once.
 struct PopupSlide {
   /// Where it comes from or goes to, in screen widths from its place: -1 is off the left edge, 1
   /// off the right, and 0 leaves it in place.
@@ -64,6 +64,7 @@ public:
     PopupSlide slideOut{.by = 1};
     /// What the showing gate hears of it, from open() to the end of the slide-out.
     std::optional<Cover> claim;
+    bool claimEndsOnClose = false;  ///< The claim ends as the slide-out begins.
     bool soundOnOpen = true;
     bool soundOnClose = true;
     double slideVolume = 0.1;
@@ -138,6 +139,7 @@ private:
   Ref<Rect> backdrop_;
   Ref<Group> content_;
   Vec2 laidOutCentre_;
+  Task claim_;
   Task slide_;
   Task fade_;
   Scope layoutScope_;

@@ -4,6 +4,7 @@
 
 #include "seating/unlockLimits.hpp"
 #include "shared/state/globals.hpp"
+#include "shared/state/showingGate.hpp"
 
 namespace vantoro {
 
@@ -50,7 +51,8 @@ BlockUnlocks::Pass BlockUnlocks::runUnlockPass() {
       continue;
     }
     pass.reachedLaterBlock = true;
-    if (globals_.unlockPopupExists || std::ranges::count(storedUnlockPopups_, block) > 0) continue;
+    if (showing_.unlockPopupExists() || std::ranges::count(storedUnlockPopups_, block) > 0)
+      continue;
     if (globals_.bypassUnlockPopups) {
       unlock(block);
     } else {

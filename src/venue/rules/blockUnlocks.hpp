@@ -8,6 +8,7 @@
 namespace vantoro {
 
 struct Globals;
+class ShowingGate;
 
 /// Which blocks the player may play, and which wait to be taken in their pop-up. The record itself
 /// is `unlockedSeatLimits` and `unlockedBlocks` of the globals.
@@ -20,7 +21,8 @@ public:
     bool reachedLaterBlock = false;
   };
 
-  explicit BlockUnlocks(Globals& globals) : globals_(globals) {}
+  BlockUnlocks(Globals& globals, const ShowingGate& showing)
+      : globals_(globals), showing_(showing) {}
 
   /// Gives every block that is still locked the limit that the layout implies.
   void setUnlockLimits(const Layout& layout);
@@ -38,6 +40,7 @@ public:
 
 private:
   Globals& globals_;
+  const ShowingGate& showing_;
   std::deque<int> storedUnlockPopups_;
 };
 

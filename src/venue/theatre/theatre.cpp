@@ -34,7 +34,7 @@ Theatre::Theatre(const VenueModules& game, FoundPeople& found, Group& parent)
       wallLayer(groupGame->add<Group>({.name = "walls"})),
       seatLayer(groupGame->add<Group>({.name = "seats"})),
       sceneryLayer(groupGame->add<Group>({.name = "scenery"})),
-      unlocks(game.context.globals),
+      unlocks(game.context.globals, game.context.showing),
       status(game.player, game.context.clock, unlocks),
       labels(game.context, unlocks, *groupGame),
       seats(game.context, game.player.seating, status, unlocks, labels, seatLayer),
