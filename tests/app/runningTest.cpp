@@ -9,6 +9,7 @@
 #include "player/shell.hpp"
 #include "shared/catalogue/phrases.hpp"
 #include "shared/state/backKey.hpp"
+#include "shared/state/showingGate.hpp"
 #include "support/savedGame.hpp"
 
 namespace vantoro {
@@ -157,11 +158,12 @@ TEST(Reloading, WaitsUntilThePlayerIsFree) {
   ReadyGame game({.seatsFilled = 12});
   Globals& globals = game.globals();
   game.player().prevA[13].markRight(1);
-  globals.isLookingAtShare = true;
+  Scope share(game.context().scheduler);
+  game.context().showing.claim(share, Cover::share);
   game.modules().shell.reloadSceneWhenReady();
   game.run(3s);
   EXPECT_EQ(globals.seatsFilled, 12);
-  globals.isLookingAtShare = false;
+  share.clear();
   game.run(1100ms);
   EXPECT_EQ(globals.seatsFilled, 13);
 }

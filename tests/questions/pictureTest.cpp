@@ -7,6 +7,7 @@
 #include "questions/questions.hpp"
 #include "screens/screens.hpp"
 #include "screens/sharing/animatedSharing.hpp"
+#include "shared/state/showingGate.hpp"
 #include "shared/widgets/view.hpp"
 #include "support/questionDriver.hpp"
 #include "support/savedGame.hpp"
@@ -150,7 +151,7 @@ TEST(BulkCapture, SavesEveryQuestionAndFreesTheHints) {
   EXPECT_TRUE(game.shows("planet"));
   game.run(15s);
   EXPECT_FALSE(game.find("bulkCapture"));
-  EXPECT_FALSE(game.globals().isLookingAtShare);
+  EXPECT_FALSE(game.context().showing.isLookingAtShare());
   EXPECT_THAT(game->files.list(), testing::IsSupersetOf({"q_.._Sights_3.jpg", "q_.._Sights_2.jpg",
                                                          "q_.._Sights_1.jpg"}));
 }

@@ -8,6 +8,7 @@
 #include "questions/view/questionLook.hpp"
 #include "screens/screens.hpp"
 #include "server/server.hpp"
+#include "shared/state/showingGate.hpp"
 #include "shared/widgets/view.hpp"
 #include "support/questionDriver.hpp"
 #include "support/savedGame.hpp"
@@ -334,12 +335,12 @@ TEST(Hints, AskingAFriendSavesAPictureAndLeavesNothingBehindIfCutShort) {
   game.enableDrawing();
   ASSERT_TRUE(openSeat(game, 1));
   ASSERT_TRUE(tapHint(game, Hint::askFriend));
-  EXPECT_TRUE(game.globals().isLookingAtShare);
+  EXPECT_TRUE(game.context().showing.isLookingAtShare());
   game.suspendFor(1s);
   popup(game).forceQuitQuestion();
   ASSERT_TRUE(waitForSeats(game));
   ASSERT_TRUE(openSeat(game, 2));
-  EXPECT_FALSE(game.globals().isLookingAtShare);
+  EXPECT_FALSE(game.context().showing.isLookingAtShare());
   EXPECT_FALSE(game->files.exists("hintcapture.jpg"));
 
   ASSERT_TRUE(tapHint(game, Hint::askFriend));

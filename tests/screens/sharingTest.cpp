@@ -5,6 +5,7 @@
 #include "screens/screens.hpp"
 #include "screens/sharing/shareRules.hpp"
 #include "shared/catalogue/phrases.hpp"
+#include "shared/state/showingGate.hpp"
 #include "support/questionDriver.hpp"
 #include "support/savedGame.hpp"
 #include "support/screensDriver.hpp"
@@ -61,7 +62,7 @@ TEST(AskAFriend, SharingMarksTheSeatAndPaysOnceAsTheSystemReports) {
     sheet.finish(ShareResult::sent);
     EXPECT_EQ(creditsOnTheirWay(game), test.reward);
     EXPECT_FALSE(game.shows("sharePopup"));
-    EXPECT_FALSE(game.globals().isLookingAtShare);
+    EXPECT_FALSE(game.context().showing.isLookingAtShare());
     EXPECT_TRUE(game.waitFor("askBadge13"));
   }
 }

@@ -70,11 +70,12 @@ TEST(Venue, AFirstQuestionThatHasToWaitStillOpens) {
   GameDriver game;
   ASSERT_TRUE(passWelcome(game));
   game.tap(seatOnScreen(game, 1));
-  game.globals().isLookingAtShare = true;
+  Scope share(game.context().scheduler);
+  game.context().showing.claim(share, Cover::share);
   game.run(2s);
   EXPECT_FALSE(game.globals().hasInfoPopupOpen);
 
-  game.globals().isLookingAtShare = false;
+  share.clear();
   game.step(2);
   ASSERT_TRUE(game.globals().hasInfoPopupOpen);
   ASSERT_TRUE(closeHostPopup(game));

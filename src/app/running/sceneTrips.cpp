@@ -75,7 +75,8 @@ void SceneTrips::reloadSceneWhenReady() {
 bool SceneTrips::isPlayerBusy() {
   const Globals& globals = game_.context.globals;
   return game_.context.showing.hasQuestionPopUpOpen() || globals.startedQuestionTimer ||
-         globals.tutorialZoom || globals.hasJustTappedSeat || globals.isLookingAtShare ||
+         globals.tutorialZoom || globals.hasJustTappedSeat ||
+         game_.context.showing.isLookingAtShare() ||
          globals.wheelExists || game_.events.isPopupShowing.emit();
 }
 

@@ -122,8 +122,9 @@ void MenuOverlay::toggleMenuGame() {
 
 void MenuOverlay::requestLowering() {
   const Globals& globals = context_.globals;
-  if (!blind_ || !host_.canOpenHostPopup() || host_.isPemblePlaying() || globals.isLookingAtShare ||
-      globals.wheelExists || context_.showing.unlockPopupExists()) {
+  if (!blind_ || !host_.canOpenHostPopup() || host_.isPemblePlaying() ||
+      context_.showing.isLookingAtShare() || globals.wheelExists ||
+      context_.showing.unlockPopupExists()) {
     return;
   }
   blind_->motion.headFor(End::down);

@@ -10,7 +10,7 @@ namespace vantoro {
 
 /// What a question asks of the sharing pop-ups, the recorder of animated pictures and the rating
 /// pop-up. A still is the question in its share frame, lying over the whole screen; the pop-up that
-/// is given one removes it, and clears `isLookingAtShare`, when it closes.
+/// is given one removes it when it closes, and counts as a share while it shows.
 class QuestionSharing {
 public:
   virtual ~QuestionSharing() = default;

@@ -52,7 +52,7 @@ void BulkCapture::capture(int number) {
   context.globals.currentQuestion = number;
   if (record.isPlaceholder()) return;
 
-  context.globals.isLookingAtShare = true;
+  if (!sharing_.isActive()) sharing_ = context.showing.claim(scope_, Cover::share);
   const auto layout = PictureLayout::computeLayout(context.screen.bounds());
   board_.emplace(game_, pictures_, *group_, layout, record, /*isForShow=*/true);
   const ShareFrame frame(context, *group_, layout.shareFrame());
@@ -62,7 +62,7 @@ void BulkCapture::capture(int number) {
 void BulkCapture::finish() {
   board_.reset();
   group_.reset();
-  game_.context.globals.isLookingAtShare = false;
+  sharing_.cancel();
   game_.overlay.menuOverlay.showMenu();
   game_.overlay.notificationBubbles.showBubbles();
 }

@@ -31,6 +31,7 @@ private:
   std::map<std::string, int> leftInCategory_;
   Owned<Group> group_;
   std::optional<PictureBoard> board_;
+  Task sharing_;
   Scope scope_;
 };
 

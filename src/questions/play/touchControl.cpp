@@ -4,6 +4,7 @@
 #include "questions/modules/questionHost.hpp"
 #include "questions/modules/questionModules.hpp"
 #include "questions/play/openQuestion.hpp"
+#include "shared/state/showingGate.hpp"
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {
@@ -32,7 +33,7 @@ void TouchControl::touchAnswer(int answer, DisplayObject& face, const Bounds& bo
 void TouchControl::tapHint(Hint hint) {
   if (question_.phase() != QuestionPhase::running) return;
   buttonPress(game_.context);
-  if (isHostQuiet() && !game_.context.globals.isLookingAtShare) {
+  if (isHostQuiet() && !game_.context.showing.isLookingAtShare()) {
     question_.useHint(hint, QuestionControl::touch);
   }
 }

@@ -4,6 +4,7 @@
 #include "platform/files/files.hpp"
 #include "platform/platform.hpp"
 #include "questions/view/questionView.hpp"
+#include "shared/state/showingGate.hpp"
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {
@@ -33,7 +34,7 @@ void ShareCapture::captureQuestionScreenshot(QuestionView& view, bool withFlash,
   cancel();
   const VisibleArea& screen = context_.screen;
   Group& root = context_.stage.root();
-  context_.globals.isLookingAtShare = true;
+  sharing_ = context_.showing.claim(scope_, Cover::share);
   capture_ = captureFramed(context_, view);
   still_ = root.add<Image>(
       {.texture = capture_.texture, .size = screen.size(), .position = screen.center()});
@@ -54,7 +55,9 @@ void ShareCapture::handOver(const Receiver& receiver) {
     // An earlier question's picture must not go out in its place.
     context_.platform.files.remove(captureFile);
   }
+  // The pop-up that takes the still claims the share before this claim ends.
   receiver(std::exchange(still_, {}));
+  sharing_.cancel();
 }
 
 void ShareCapture::cancel() {
@@ -63,7 +66,6 @@ void ShareCapture::cancel() {
   flash_.reset();
   capture_ = {};
   std::exchange(still_, {})->remove();
-  context_.globals.isLookingAtShare = false;
 }
 
 }  // namespace vantoro

@@ -18,7 +18,8 @@ public:
   explicit ShareCapture(const Context& context);
   ~ShareCapture();
 
-  /// Sets `isLookingAtShare`. With `withFlash` the still is handed over after a camera's flash.
+  /// Counts as a share from now until the still has been handed over. With `withFlash` the still
+  /// is handed over after a camera's flash.
   void captureQuestionScreenshot(QuestionView& view, bool withFlash, Receiver receiver);
   /// Drops a still that has not been handed over.
   void cancel();
@@ -30,6 +31,7 @@ private:
   Capture capture_;
   Ref<Image> still_;
   Owned<Rect> flash_;
+  Task sharing_;
   Scope scope_;
 };
 

@@ -2,7 +2,6 @@
 
 #include "screens/sharing/shareSheet.hpp"
 #include "shared/state/context.hpp"
-#include "shared/state/globals.hpp"
 
 namespace vantoro {
 
@@ -13,7 +12,6 @@ void SharePopupGif::open() {
 
 void SharePopupGif::close() {
   still_.reset();
-  context_.globals.isLookingAtShare = false;
 }
 
 }  // namespace vantoro

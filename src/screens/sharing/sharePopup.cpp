@@ -7,15 +7,16 @@
 #include "progression/cans/bonusItem.hpp"
 #include "screens/sharing/shareRules.hpp"
 #include "screens/sharing/shareSheet.hpp"
-#include "shared/state/backKey.hpp"
 #include "shared/state/cursorLink.hpp"
+#include "shared/state/gameConfig.hpp"
+#include "shared/state/showingGate.hpp"
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {
 
 constexpr int rewardCredits = 100;
-constexpr double veilReach = 1.5;
+constexpr double veilOpacity = 0.7;
 constexpr Vec2 shadowDrop{0, 15};
 constexpr double outlineWidth = 10;
 constexpr Milliseconds moveTime = 500ms;
@@ -23,59 +24,53 @@ constexpr Milliseconds moveTime = 500ms;
 }  // namespace
 
 SharePopup::SharePopup(const Context& context, Player& player, Shell& shell, BonusItem& bonusItem)
-    : context_(context),
-      player_(player),
-      shell_(shell),
-      bonusItem_(bonusItem),
-      scope_(context.scheduler) {}
-
-SharePopup::~SharePopup() {
-  context_.backKey.pressPopupBackKey.release(this);
-}
+    : context_(context), player_(player), shell_(shell), bonusItem_(bonusItem), popup_(context) {}
 
 void SharePopup::open(Request request) {
   close();
   request_ = std::move(request);
-  context_.globals.isLookingAtShare = true;
-  addParts();
-  layOut(!request_.noAnimation);
-  context_.backKey.pressPopupBackKey.set([this] { cancel(); }, this);
-  scope_.listen(context_.screen.orientationChanged, [this](Orientation) { layOut(false); });
+  // The picture moves in by itself, from where the question left it.
+  popup_.open({.name = "sharePopup",
+               .dim = veilOpacity,
+               .onTurn = Popup::OnTurn::layOutInPlace,
+               .slideIn = {.time = 0ms},
+               .claim = Cover::share,
+               .soundOnOpen = false,
+               .layOut =
+                   [this](Group& content) {
+                     addParts(content);
+                     layOut(!request_.noAnimation);
+                   },
+               .onTurned = [this] { layOut(false); },
+               .onBack = [this] { cancel(); }});
 }
 
 void SharePopup::close() {
   if (!isShowing()) return;
-  scope_.clear();
-  group_.reset();
+  popup_.dismiss();
   request_ = {};
   isCharged_ = false;
   code_.reset();
-  context_.backKey.pressPopupBackKey.release(this);
-  context_.cursor.setMiscOptions(std::nullopt);
-  context_.globals.isLookingAtShare = false;
 }
 
-void SharePopup::addParts() {
+void SharePopup::addParts(Group& content) {
   Image& picture = *request_.picture;
-  group_ = context_.stage.root().add<Group>({.name = "sharePopup"});
-  veil_ = group_->add<Rect>({.color = Color::black(0.7)});
-  veil_->blockTouches();
-  shareButton_ = addButton("UI_AskFriend_Button_Share", "share", [this] { share(); });
-  cancelButton_ = addButton("UI_AskFriend_Button_cancel", "cancel", [this] { cancel(); });
+  shareButton_ = addButton(content, "UI_AskFriend_Button_Share", "share", [this] { share(); });
+  cancelButton_ = addButton(content, "UI_AskFriend_Button_cancel", "cancel", [this] { cancel(); });
 
   // The picture starts over the whole screen, and uncovers the buttons as it shrinks.
-  shadow_ = group_->add<Rect>({.size = picture.size(),
+  shadow_ = content.add<Rect>({.size = picture.size(),
                                .position = picture.position() + shadowDrop,
                                .color = Color::black(0.4)});
   shadow_->setScale(picture.xScale);
   picture.strokeWidth = outlineWidth;
   picture.strokeColor = Color::black();
-  group_->insert(request_.picture);
+  content.insert(request_.picture);
 }
 
-Ref<Image> SharePopup::addButton(const char* frame, const char* name,
+Ref<Image> SharePopup::addButton(Group& content, const char* frame, const char* name,
                                  std::function<void()> action) {
-  auto button = group_->add<Image>(
+  auto button = content.add<Image>(
       {.frame = context_.mainSheet.frame(frame), .size = ShareLayout::buttonSize});
   button->name = name;
   button->onTap([action = std::move(action)](const TapEvent&) {
@@ -88,19 +83,17 @@ Ref<Image> SharePopup::addButton(const char* frame, const char* name,
 void SharePopup::layOut(bool isAnimated) {
   const VisibleArea& screen = context_.screen;
   const ShareLayout layout(screen.bounds(), request_.picture->size());
-  veil_->setSize(screen.size() * veilReach);
-  veil_->setPosition(screen.center());
   shareButton_->setPosition(layout.shareButton);
   cancelButton_->setPosition(layout.cancelButton);
 
   const auto move = [&](const Ref<DisplayObject>& object, Vec2 to) {
     object->cancelTransitions();
     if (isAnimated) {
-      scope_.transition(object, {.x = to.x,
-                                 .y = to.y,
-                                 .scale = layout.pictureScale,
-                                 .time = moveTime,
-                                 .easing = easing::outSine});
+      popup_.layoutScope().transition(object, {.x = to.x,
+                                               .y = to.y,
+                                               .scale = layout.pictureScale,
+                                               .time = moveTime,
+                                               .easing = easing::outSine});
     } else {
       object->setPosition(to);
       object->setScale(layout.pictureScale);
@@ -110,8 +103,8 @@ void SharePopup::layOut(bool isAnimated) {
   move(request_.picture, layout.center - shadowDrop);
 
   context_.cursor.setMiscOptions(std::nullopt);
-  context_.cursor.setMiscOptions(MiscOptions{
-      .buttons = {shareButton_}, .delay = isAnimated ? context_.globals.popupTransOnTime : 0ms});
+  popup_.setMiscOptions(MiscOptions{.buttons = {shareButton_},
+                                    .delay = isAnimated ? context_.config.popupTransOnTime : 0ms});
 }
 
 void SharePopup::share() {
@@ -120,7 +113,7 @@ void SharePopup::share() {
   shareQuestionStill(context_, shareText(code_, request_.questionText),
                      context_.platform.settings.text("familyShareLink"),
                      shareButton_->contentBounds(),
-                     scope_.guard([this](ShareResult result) { finish(result); }));
+                     popup_.layoutScope().guard([this](ShareResult result) { finish(result); }));
 }
 
 void SharePopup::charge() {

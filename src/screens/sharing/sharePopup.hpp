@@ -6,6 +6,7 @@
 
 #include "platform/display/group.hpp"
 #include "platform/display/scope.hpp"
+#include "shared/widgets/popup.hpp"
 
 namespace vantoro {
 
@@ -18,7 +19,8 @@ struct Context;
 /// Asking a friend: a still of the open question, with a button to share it and one to cancel.
 ///
 /// The first press of Share closes the question, spends the power-up and gives the seat a share
-/// code. After a failure the button only tries the share sheet again.
+/// code. After a failure the button only tries the share sheet again. While it shows, the venue
+/// knows that the player is looking at a share.
 class SharePopup {
 public:
   struct Request {
@@ -30,17 +32,17 @@ public:
   };
 
   SharePopup(const Context& context, Player& player, Shell& shell, BonusItem& bonusItem);
-  ~SharePopup();
 
   /// In place of one that is open.
   void open(Request request);
   /// Goes at once. The seat keeps its code.
   void close();
-  bool isShowing() const { return static_cast<bool>(group_); }
+  bool isShowing() const { return popup_.isShowing(); }
 
 private:
-  void addParts();
-  Ref<Image> addButton(const char* frame, const char* name, std::function<void()> action);
+  void addParts(Group& content);
+  Ref<Image> addButton(Group& content, const char* frame, const char* name,
+                       std::function<void()> action);
   void layOut(bool isAnimated);
   void share();
   void charge();
@@ -54,12 +56,10 @@ private:
   Request request_;
   bool isCharged_ = false;
   std::optional<std::string> code_;
-  Owned<Group> group_;
-  Ref<Rect> veil_;
   Ref<Rect> shadow_;
   Ref<Image> shareButton_;
   Ref<Image> cancelButton_;
-  Scope scope_;
+  Popup popup_;
 };
 
 }  // namespace vantoro

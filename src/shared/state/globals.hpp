@@ -219,7 +219,6 @@ struct Globals {
   bool wheelExists = false;
   bool wheelIsShowing = false;
   bool bonusItemClicked = false;
-  bool isLookingAtShare = false;
   bool isShowingBlindPemble = false;
   bool shouldBlockTabSpinner = false;
   bool showingResetAlert = false;

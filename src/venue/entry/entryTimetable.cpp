@@ -6,8 +6,8 @@
 #include "progression/progression.hpp"
 #include "server/server.hpp"
 #include "shared/net/analytics.hpp"
-#include "shared/state/showingGate.hpp"
 #include "shared/state/loginState.hpp"
+#include "shared/state/showingGate.hpp"
 #include "shared/widgets/spinner.hpp"
 #include "shared/widgets/view.hpp"
 #include "venue/entry/welcome.hpp"
@@ -112,8 +112,9 @@ void EntryTimetable::showAdTokenAd() {
   Globals& globals = game_.context.globals;
   if (!std::exchange(globals.shouldShowAdTokenAd, false)) return;
 
-  globals.shouldBlockSeatTouchForAd = !globals.isLookingAtShare;
-  if (globals.isLookingAtShare) return;
+  const bool isLookingAtShare = game_.context.showing.isLookingAtShare();
+  globals.shouldBlockSeatTouchForAd = !isLookingAtShare;
+  if (isLookingAtShare) return;
 
   scope_.after(seatPauseForAdvert, [&globals] { globals.shouldBlockSeatTouchForAd = false; });
   globals.adType = AdType::question;

@@ -7,6 +7,7 @@
 #include "questions/questions.hpp"
 #include "seating/unlockLimits.hpp"
 #include "server/server.hpp"
+#include "shared/state/showingGate.hpp"
 #include "shared/util/debugLog.hpp"
 #include "shared/widgets/view.hpp"
 #include "venue/base/screenCovers.hpp"
@@ -52,7 +53,7 @@ HostPopups::~HostPopups() {
 
 bool HostPopups::isScreenFree(std::optional<Kind> kind) const {
   const Globals& globals = game_.context.globals;
-  return game_.overlay.infoPopUp.canCreateNew(kind) && !globals.isLookingAtShare &&
+  return game_.overlay.infoPopUp.canCreateNew(kind) && !game_.context.showing.isLookingAtShare() &&
          !globals.wheelExists && !vars_.canShowWheel;
 }
 

@@ -6,6 +6,7 @@
 #include "questions/questions.hpp"
 #include "server/server.hpp"
 #include "shared/state/gameGroups.hpp"
+#include "shared/state/showingGate.hpp"
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {
@@ -138,10 +139,10 @@ void Theatre::update(Milliseconds delta) {
 
 bool Theatre::mayOpenAdvert() const {
   const Globals& globals = game_.context.globals;
-  const bool isBusy = globals.isFirstStartup || globals.shouldBlockSeatTouchForAd ||
-                      globals.tutorialZoom || globals.wheelExists || globals.isLookingAtShare ||
-                      globals.bonusItemClicked || globals.hasJustTappedSeat ||
-                      game_.progression.unlockBlockPopUp.getIsShowing();
+  const bool isBusy =
+      globals.isFirstStartup || globals.shouldBlockSeatTouchForAd || globals.tutorialZoom ||
+      globals.wheelExists || game_.context.showing.isLookingAtShare() || globals.bonusItemClicked ||
+      globals.hasJustTappedSeat || game_.progression.unlockBlockPopUp.getIsShowing();
   return !isBusy && game_.overlay.menuOverlay.getIsBlindRaised() &&
          game_.overlay.infoPopUp.canCreateNew();
 }
