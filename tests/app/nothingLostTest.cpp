@@ -6,6 +6,7 @@
 #include "player/profile.hpp"
 #include "progression/progression.hpp"
 #include "seating/unlockLimits.hpp"
+#include "shared/state/showingGate.hpp"
 #include "shared/storage/jsonHandler.hpp"
 #include "shared/storage/passPhrase.hpp"
 #include "support/questionDriver.hpp"
@@ -142,7 +143,7 @@ const Ending endings[] = {
     {"VenueOpens", QuestionOutcome::right, starterSeats,
      [](GameDriver& game) { return bool(game.globals().unlockedBlocks[2]); }},
     {"BlockFills", QuestionOutcome::right, 16,
-     [](GameDriver& game) { return game.globals().wheelExists; }},
+     [](GameDriver& game) { return game.context().showing.wheelExists(); }},
     {"ChallengeEnds", QuestionOutcome::right, lastChallengeSeat,
      [](GameDriver& game) {
        return !game.player().savedChalData.row && game.player().blocksFilled.dCC == 1;
@@ -312,8 +313,9 @@ void spinWheel(GameDriver& game) {
 void playUntilPaid(GameDriver& game) {
   const Globals& globals = game.globals();
   const auto isPaid = [&] {
-    return !globals.hasInfoPopupOpen && !globals.wheelExists && globals.creditsWaiting.empty() &&
-           !game.player().consumableData.wheelSpin && globals.rowRewardSize.value_or(0) == 0 &&
+    return !globals.hasInfoPopupOpen && !game.context().showing.wheelExists() &&
+           globals.creditsWaiting.empty() && !game.player().consumableData.wheelSpin &&
+           globals.rowRewardSize.value_or(0) == 0 &&
            game.modules().progression->bonusItem.outstandingCredits() == 0;
   };
   game.run(3s);  // For the venue to come back and pay.
@@ -636,7 +638,8 @@ TEST_P(OneFileDamaged, TheGameStartsAndKeepsWhatTheOthersHold) {
     expectWellUnderWay(game, file);
     expectCountersAgree(game);
     EXPECT_EQ(game.globals().totalQuestions, 360);
-    EXPECT_TRUE(game.globals().wheelExists || openSeat(game, game.globals().seatsFilled + 1));
+    EXPECT_TRUE(game.context().showing.wheelExists() ||
+                openSeat(game, game.globals().seatsFilled + 1));
   }
 }
 

@@ -40,9 +40,10 @@ public:
     for (int round = 0; round < 400; ++round) {
       if (openQuestion(game_) != nullptr) {
         if (auto answered = answerRight(); !answered) return answered;
-      } else if (game_.globals().wheelExists) {
+      } else if (game_.context().showing.wheelExists()) {
         // The first press spins it, and a later one closes it once it has stopped.
-        for (int keys = 0; keys < 30 && game_.globals().wheelExists; ++keys) press("enter");
+        for (int keys = 0; keys < 30 && game_.context().showing.wheelExists(); ++keys)
+          press("enter");
         ++wheelsSpun;
       } else if (game_.globals().hasInfoPopupOpen) {
         hearTheHost();

@@ -114,14 +114,14 @@ TEST_F(BlindTest, TabsWaitForThePageThatIsBeingBuilt) {
 
 TEST_F(BlindTest, StaysUpWhileSomethingElseHasTheScreen) {
   Globals& globals = rig.globals;
-  for (bool* flag : {&globals.isFirstStartup, &globals.wheelExists, &rig.host.isHostSpeaking}) {
+  for (bool* flag : {&globals.isFirstStartup, &rig.host.isHostSpeaking}) {
     *flag = true;
     screen.tap("bar");
     *flag = false;
     settle();
     EXPECT_TRUE(menu.getIsBlindRaised());
   }
-  for (const Cover cover : {Cover::unlockPopup, Cover::share}) {
+  for (const Cover cover : {Cover::unlockPopup, Cover::share, Cover::wheel}) {
     Scope claim(rig.context.scheduler);
     rig.context.showing.claim(claim, cover);
     screen.tap("bar");

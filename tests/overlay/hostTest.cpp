@@ -109,7 +109,7 @@ TEST(Host, AClosedPopupBringsAboutWhatItPromised) {
 
   game.globals().wheelIsShowing = true;  // As a filled block leaves it.
   game.sayAndClose(Kind::fillFirstBlock);
-  EXPECT_TRUE(game.runUntil([&] { return game.globals().wheelExists; }));
+  EXPECT_TRUE(game.runUntil([&] { return game.context().showing.wheelExists(); }));
 }
 
 TEST(Host, TheBlindsTutorialBlocksTheVenueUntilTheBlindIsDragged) {

@@ -59,7 +59,7 @@ TEST(PlayedRewards, AFilledBlockBringsOneWheelWhateverComesBetween) {
     interrupt(game);
 
     game.run(8s);
-    if (!game.globals().wheelExists) {
+    if (!game.context().showing.wheelExists()) {
       ASSERT_TRUE(closeHostPopup(game));
     }
     ASSERT_TRUE(game.waitFor("UI_Wheel_Frame"));
@@ -70,7 +70,7 @@ TEST(PlayedRewards, AFilledBlockBringsOneWheelWhateverComesBetween) {
     game.run(1s);
     ASSERT_TRUE(waitForSeats(game));
     game.run(2s);
-    EXPECT_FALSE(game.globals().wheelExists || game.globals().wheelIsShowing);
+    EXPECT_FALSE(game.context().showing.wheelExists() || game.globals().wheelIsShowing);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "progression/rewardsGame.hpp"
 #include "shared/state/backKey.hpp"
+#include "shared/state/showingGate.hpp"
 #include "support/remoteDriver.hpp"
 
 namespace vantoro {
@@ -73,7 +74,7 @@ TEST(Wheel, PaysTheWedgeUnderThePointerOnceHoweverItIsLeft) {
       game.run(1s);
     }
     ASSERT_EQ(holdings(game), expected) << round;
-    ASSERT_FALSE(game.globals().wheelExists || game.globals().wheelIsShowing) << round;
+    ASSERT_FALSE(game.context().showing.wheelExists() || game.globals().wheelIsShowing) << round;
     game.progression().creditOutstanding();
   }
   EXPECT_EQ(seen.size(), 4) << "cans and other prizes, each both taken and quit on";
@@ -115,7 +116,7 @@ TEST(Wheel, IsSpunAndClosedByRemoteControl) {
   game.press("center");
   game.run(10s);
   EXPECT_EQ(holdings(game), expected);
-  EXPECT_FALSE(game.globals().wheelExists);
+  EXPECT_FALSE(game.context().showing.wheelExists());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/device/lifecycle.hpp"
 #include "progression/progression.hpp"
 #include "shared/device/gameClock.hpp"
+#include "shared/state/showingGate.hpp"
 #include "support/savedGame.hpp"
 #include "support/venueDriver.hpp"
 #include "venue/venueScene.hpp"
@@ -97,7 +98,7 @@ TEST(DebugPanel, OffersTheWheelAndTheDailyBonusByButtonOrByKey) {
     EXPECT_TRUE(game.runUntil([&] { return game.globals().hasInfoPopupOpen; }, 3s));
     ASSERT_TRUE(waitForSeats(game));
     byKey ? game.press("e") : game.use("Wheel");
-    EXPECT_TRUE(game.globals().wheelExists);
+    EXPECT_TRUE(game.context().showing.wheelExists());
     EXPECT_FALSE(game.shows("debugPanel"));
   }
 }

@@ -227,7 +227,7 @@ TEST(Venue, TheLastSeatWinsOnce) {
 
   reload(game);
   EXPECT_FALSE(game.globals().hasInfoPopupOpen);
-  EXPECT_FALSE(game.globals().wheelExists);
+  EXPECT_FALSE(game.context().showing.wheelExists());
 }
 
 TEST(Venue, WithoutQuestionsThereIsNoWinAndNoSeatOpens) {

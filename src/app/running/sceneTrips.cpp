@@ -76,8 +76,8 @@ bool SceneTrips::isPlayerBusy() {
   const Globals& globals = game_.context.globals;
   return game_.context.showing.hasQuestionPopUpOpen() || globals.startedQuestionTimer ||
          globals.tutorialZoom || globals.hasJustTappedSeat ||
-         game_.context.showing.isLookingAtShare() ||
-         globals.wheelExists || game_.events.isPopupShowing.emit();
+         game_.context.showing.isLookingAtShare() || game_.context.showing.wheelExists() ||
+         game_.events.isPopupShowing.emit();
 }
 
 void SceneTrips::debugReloadGame() {

@@ -121,10 +121,9 @@ void MenuOverlay::toggleMenuGame() {
 }
 
 void MenuOverlay::requestLowering() {
-  const Globals& globals = context_.globals;
+  const ShowingGate& showing = context_.showing;
   if (!blind_ || !host_.canOpenHostPopup() || host_.isPemblePlaying() ||
-      context_.showing.isLookingAtShare() || globals.wheelExists ||
-      context_.showing.unlockPopupExists()) {
+      showing.isLookingAtShare() || showing.wheelExists() || showing.unlockPopupExists()) {
     return;
   }
   blind_->motion.headFor(End::down);

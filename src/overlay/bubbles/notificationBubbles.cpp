@@ -8,6 +8,7 @@
 #include "shared/net/analytics.hpp"
 #include "shared/net/connectivity.hpp"
 #include "shared/state/cursorLink.hpp"
+#include "shared/state/showingGate.hpp"
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {
@@ -94,7 +95,7 @@ Bubble& NotificationBubbles::draw(Entry& entry, int position) {
     bubble.setText(std::to_string(host_.challengeProgress(entry.id.challenge).seatsLeft));
   }
   bubble.face()->onTouch([this, id = entry.id](const TouchEvent& event) {
-    if (context_.globals.wheelExists) return false;
+    if (context_.showing.wheelExists()) return false;
     if (event.phase == TouchPhase::ended) tapBubble(id);
     return true;
   });

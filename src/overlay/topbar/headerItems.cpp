@@ -74,7 +74,7 @@ void HeaderItems::update(const FrameState& frame) {
     if (globals.canUpdateZBBar) followBalance(frame.unrestrictedDt);
     parts_->energy.update(frame.dt, flash);
     parts_->locks.update();
-    if (!globals.wheelExists) parts_->ticker.scroll(frame.dt);
+    if (!context_.showing.wheelExists()) parts_->ticker.scroll(frame.dt);
   }
   shards_->update(frame.dt);
 }

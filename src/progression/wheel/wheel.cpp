@@ -74,7 +74,6 @@ void Wheel::dismiss() {
   if (!showing_) return;
   creditOutstanding();
   showing_.reset();
-  context_.globals.wheelExists = false;
   context_.bgFilter.finish(BgFilter::Requester::wheel);
   context_.cursor.setMiscOptions(std::nullopt);
   bonusItem_.resumeTimers();
@@ -98,7 +97,7 @@ void Wheel::settleEarlierSpin() {
 }
 
 void Wheel::open() {
-  context_.globals.wheelExists = true;
+  context_.showing.claim(scope_, Cover::wheel);
   bonusItem_.pauseTimers();
   aboutToOpen.emit();
   showing_ =

@@ -216,7 +216,6 @@ struct Globals {
 
   bool hasInfoPopupOpen = false;
   Milliseconds timeBetweenPopups{};  ///< What is left of the gap after a host pop-up.
-  bool wheelExists = false;
   bool wheelIsShowing = false;
   bool bonusItemClicked = false;
   bool isShowingBlindPemble = false;

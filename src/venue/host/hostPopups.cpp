@@ -52,9 +52,9 @@ HostPopups::~HostPopups() {
 }
 
 bool HostPopups::isScreenFree(std::optional<Kind> kind) const {
-  const Globals& globals = game_.context.globals;
-  return game_.overlay.infoPopUp.canCreateNew(kind) && !game_.context.showing.isLookingAtShare() &&
-         !globals.wheelExists && !vars_.canShowWheel;
+  const ShowingGate& showing = game_.context.showing;
+  return game_.overlay.infoPopUp.canCreateNew(kind) && !showing.isLookingAtShare() &&
+         !showing.wheelExists() && !vars_.canShowWheel;
 }
 
 void HostPopups::callInfoPopUp(Kind kind, std::string text, std::optional<Pointer::Options> pointer,

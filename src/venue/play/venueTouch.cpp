@@ -56,7 +56,7 @@ void VenueTouch::singleTap(const VenueTap& tap) {
   const Globals& globals = game_.context.globals;
   if (game_.ads.pubAdPopup->isShowing() || game_.ads.fbAdPopup->isShowing() ||
       game_.progression.unlockBlockPopUp.getIsShowing() || globals.hasInfoPopupOpen ||
-      globals.wheelExists || globals.hasJustTappedSeat) {
+      game_.context.showing.wheelExists() || globals.hasJustTappedSeat) {
     return;
   }
 

@@ -139,10 +139,11 @@ void Theatre::update(Milliseconds delta) {
 
 bool Theatre::mayOpenAdvert() const {
   const Globals& globals = game_.context.globals;
-  const bool isBusy =
-      globals.isFirstStartup || globals.shouldBlockSeatTouchForAd || globals.tutorialZoom ||
-      globals.wheelExists || game_.context.showing.isLookingAtShare() || globals.bonusItemClicked ||
-      globals.hasJustTappedSeat || game_.progression.unlockBlockPopUp.getIsShowing();
+  const bool isBusy = globals.isFirstStartup || globals.shouldBlockSeatTouchForAd ||
+                      globals.tutorialZoom || game_.context.showing.wheelExists() ||
+                      game_.context.showing.isLookingAtShare() || globals.bonusItemClicked ||
+                      globals.hasJustTappedSeat ||
+                      game_.progression.unlockBlockPopUp.getIsShowing();
   return !isBusy && game_.overlay.menuOverlay.getIsBlindRaised() &&
          game_.overlay.infoPopUp.canCreateNew();
 }
