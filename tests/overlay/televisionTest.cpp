@@ -114,7 +114,7 @@ TEST(Television, TheZoomOutHintLeavesTheBlockUnderTheCursorInSight) {
 
 TEST(Television, TheFlagsAreARow) {
   GameDriver game({.device = "tv", .resources = testEdition("translated")});
-  ASSERT_TRUE(game.runUntil([&] { return game.globals().showingFlags; }));
+  ASSERT_TRUE(game.runUntil([&] { return game.context().showing.showingFlags(); }));
   game.run(500ms);
   pressKeys(game, {"right", "enter"});
   EXPECT_EQ(game.context().phrases.langInUse(), Language::fr);

@@ -7,6 +7,7 @@
 #include "screens/screens.hpp"
 #include "screens/settings/infoPage.hpp"
 #include "server/server.hpp"
+#include "shared/state/showingGate.hpp"
 #include "shared/widgets/view.hpp"
 #include "support/contextDriver.hpp"
 #include "support/loopbackServer.hpp"
@@ -100,7 +101,7 @@ TEST(SettingsPage, ResetAsksFirst) {
   EXPECT_THAT(game.alertText(), StartsWith("Reset game?"));
   game.answerAlert(2);
   game.run(1s);
-  EXPECT_FALSE(game.globals().showingResetAlert);
+  EXPECT_FALSE(game.context().showing.showingResetAlert());
   EXPECT_EQ(countRightAnswers(game.player().prevA), 12);
 
   pressItem(game, "resetGame");
@@ -262,7 +263,7 @@ TEST(InformationPage, ThePrivacyPolicyOpensInTheGameWhereItCan) {
               ElementsAre("https://maker.example/webViews/privacyWebview.html"));
   game.press("back");
   EXPECT_TRUE(web.views.empty());
-  EXPECT_FALSE(game.globals().privacyWebview);
+  EXPECT_FALSE(game.context().showing.privacyWebview());
 }
 
 TEST(InformationPage, TheEditionWithoutCreditsHasItSecond) {

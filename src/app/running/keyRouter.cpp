@@ -10,6 +10,7 @@
 #include "platform/platform.hpp"
 #include "platform/scenes/scenes.hpp"
 #include "shared/state/backKey.hpp"
+#include "shared/state/showingGate.hpp"
 #include "shared/util/text.hpp"
 #include "shared/widgets/view.hpp"
 
@@ -43,7 +44,7 @@ bool KeyRouter::onKeyEvent(const KeyEvent& event) {
   const Context& context = game_.context;
   if (event.phase != KeyPhase::up) return false;
   // Over the flags the cursor asks whether to leave, so the platform must not leave unasked.
-  if (!keysEnabled_) return context.globals.showingFlags && isBackKey(event.keyName);
+  if (!keysEnabled_) return context.showing.showingFlags() && isBackKey(event.keyName);
 
   if (isBackKey(event.keyName)) {
     if (!context.screen.isTV) backButtonMainFunctions();
@@ -58,7 +59,7 @@ void KeyRouter::backButtonMainFunctions() {
   const Context& context = game_.context;
   if (context.backKey.press()) return;
   const bool isInVenue = context.platform.scenes.currentSceneName() == venueSceneName;
-  if (isInVenue ? !game_.events.backKeyInVenue.emit() : context.globals.showingFlags)
+  if (isInVenue ? !game_.events.backKeyInVenue.emit() : context.showing.showingFlags())
     askWhetherToLeave();
 }
 

@@ -25,7 +25,7 @@ OrientationHandler::OrientationHandler(Modules& game, StartScreens& startScreens
     scope_.listen(screen.orientationChanged, [this](DeviceOrientation) { onOrientationChange(); });
   }
   scope_.listen(screen.resized, [this, followsSizeOnly] {
-    if (followsSizeOnly && context_.globals.showingResetAlert) {
+    if (followsSizeOnly && context_.showing.showingResetAlert()) {
       hasHeldChange_ = true;
     } else if (context_.stage.metrics().pixelSize != handledPixelSize_) {
       onOrientationChange();

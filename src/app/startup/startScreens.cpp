@@ -8,6 +8,7 @@
 #include "platform/platform.hpp"
 #include "player/profile.hpp"
 #include "player/progressReset.hpp"
+#include "shared/state/showingGate.hpp"
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {
@@ -56,12 +57,17 @@ void StartScreens::migrate() {
 void StartScreens::showLanguageFlags() {
   Context& context = game_.context;
   flags_.emplace(context, splash_.clearPanel(), [this](Language language) { choose(language); });
-  context.globals.showingFlags = context.screen.isTV;
-  if (context.screen.isTV) game_.events.flagsOffered.emit(flags_->buttons());
+  if (!context.screen.isTV) return;
+  // Only the remote control needs to know: it steers by them until a language is chosen.
+  flagsShown_ = context.showing.claim(scope_, Cover::languageFlags);
+  game_.events.flagsOffered.emit(flags_->buttons());
 }
 
 void StartScreens::withdrawFlags() {
-  if (std::exchange(game_.context.globals.showingFlags, false)) game_.events.flagsWithdrawn.emit();
+  if (flagsShown_.isActive()) {
+    flagsShown_.cancel();
+    game_.events.flagsWithdrawn.emit();
+  }
   flags_.reset();
 }
 

@@ -34,6 +34,7 @@ private:
   Splash& splash_;
   std::function<void()> startApp_;
   std::optional<LanguageFlags> flags_;
+  Task flagsShown_;
   std::optional<LoadingScreens> loadingScreens_;
   Scope scope_;
 };

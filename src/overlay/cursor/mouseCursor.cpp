@@ -212,7 +212,7 @@ void MouseCursor::act(RemoteKey key) {
 
 void MouseCursor::pressCenter() {
   const Globals& globals = game_.context.globals;
-  if (bubbleLock_.isActive() || globals.privacyWebview) return;
+  if (bubbleLock_.isActive() || game_.context.showing.privacyWebview()) return;
   if (row_) return row_->press();
   if (hasRow() || isKeptOut() || !isInVenue() || !handlers_.contains(GameButton::center)) return;
 
@@ -242,7 +242,7 @@ void MouseCursor::pressMenu() {
 
 void MouseCursor::pressBack() {
   HandlerSlot& backButtonFunction = game_.context.backKey.backButtonFunction;
-  if (game_.context.globals.privacyWebview && backButtonFunction.call()) return;
+  if (game_.context.showing.privacyWebview() && backButtonFunction.call()) return;
   if (!cursor_) return;
 
   if (!hasRow() && !isKeptOut() && cursor_->modes.goBack()) {
@@ -288,7 +288,7 @@ void MouseCursor::navigate(Milliseconds dt) {
 
 void MouseCursor::moveHand() {
   const Context& context = game_.context;
-  if (context.spinner.isActive() && !context.globals.showingFlags) return;
+  if (context.spinner.isActive() && !context.showing.showingFlags()) return;
   if (isFollowingVenue()) {
     cursor_->venue->follow(cursor_->hand);
   } else {

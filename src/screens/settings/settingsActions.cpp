@@ -14,6 +14,7 @@
 #include "shared/net/connectivity.hpp"
 #include "shared/state/backKey.hpp"
 #include "shared/state/loginState.hpp"
+#include "shared/state/showingGate.hpp"
 #include "shared/widgets/phraseAlert.hpp"
 #include "shared/widgets/view.hpp"
 
@@ -114,7 +115,8 @@ void SettingsActions::changeLanguage(Language language) {
 }
 
 void SettingsActions::offerReset() {
-  if (std::exchange(context_.globals.showingResetAlert, true)) return;
+  if (resetAlert_.isActive()) return;
+  resetAlert_ = context_.showing.claim(scope_, Cover::resetAlert);
   context_.stage.releaseFocus();
   scope_.after(beforeResetAlert, [this] { showResetAlert(); });
 }
@@ -122,7 +124,7 @@ void SettingsActions::offerReset() {
 void SettingsActions::showResetAlert() {
   const Phrases& phrases = context_.phrases;
   const auto answer = [this](int button) {
-    scope_.after(afterResetAlert, [this] { context_.globals.showingResetAlert = false; });
+    scope_.after(afterResetAlert, [this] { resetAlert_.cancel(); });
     if (button == 1) shell_.confirmedReset();
   };
   context_.platform.alerts.show(scope_, {.title = phrases("resetGame") + "?",
@@ -177,7 +179,7 @@ void SettingsActions::openPrivacyPage() {
   }
   if (privacyView_) {
     privacyView_->request(maker + "/webViews/privacyWebview.html");
-    context_.globals.privacyWebview = true;
+    privacyPage_ = context_.showing.claim(scope_, Cover::privacyPage);
     context_.backKey.backButtonFunction.set([this] { closePrivacyPage(); }, this);
     return;
   }
@@ -195,7 +197,7 @@ Bounds SettingsActions::privacyBounds() const {
 void SettingsActions::closePrivacyPage() {
   privacyView_->stop();
   privacyView_.reset();
-  context_.globals.privacyWebview = false;
+  privacyPage_.cancel();
   context_.backKey.backButtonFunction.release(this);
 }
 

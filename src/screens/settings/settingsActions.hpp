@@ -63,6 +63,8 @@ private:
   Shell& shell_;
   bool isProbing_ = false;
   std::unique_ptr<WebView> privacyView_;
+  Task resetAlert_;
+  Task privacyPage_;
   Scope scope_;
 };
 

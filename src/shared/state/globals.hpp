@@ -95,9 +95,8 @@ struct Globals {
   EpochTime startedPlaying{};
   int sessionCount = 0;
   bool firstEverOpen = false;
-  bool isFirstStartup = true;  ///< The first-start tutorial is running.
-  int tracer = 0;              ///< Loading progress, 0 to 39.
-  bool showingFlags = false;
+  bool isFirstStartup = true;     ///< The first-start tutorial is running.
+  int tracer = 0;                 ///< Loading progress, 0 to 39.
   bool shouldShowSplash = false;  ///< A suspend covers the game with the splash.
   bool hasShownDailyReminderNotification = false;
   std::string gamethrivePlayerID;
@@ -220,9 +219,7 @@ struct Globals {
   bool bonusItemClicked = false;
   bool isShowingBlindPemble = false;
   bool shouldBlockTabSpinner = false;
-  bool showingResetAlert = false;
   bool webviewLoading = false;
-  bool privacyWebview = false;  ///< The privacy page is open.
 
   bool isAndroid() const { return OS == OperatingSystem::android; }
   bool isIOS() const { return OS == OperatingSystem::iOS; }
