@@ -313,7 +313,7 @@ void spinWheel(GameDriver& game) {
 void playUntilPaid(GameDriver& game) {
   const Globals& globals = game.globals();
   const auto isPaid = [&] {
-    return !globals.hasInfoPopupOpen && !game.context().showing.wheelExists() &&
+    return !game.context().showing.hasInfoPopupOpen() && !game.context().showing.wheelExists() &&
            globals.creditsWaiting.empty() && !game.player().consumableData.wheelSpin &&
            globals.rowRewardSize.value_or(0) == 0 &&
            game.modules().progression->bonusItem.outstandingCredits() == 0;
@@ -321,7 +321,7 @@ void playUntilPaid(GameDriver& game) {
   game.run(3s);  // For the venue to come back and pay.
   for (int second = 0; second < 120 && !isPaid(); ++second) {
     game.run(1s);
-    if (globals.hasInfoPopupOpen) {
+    if (game.context().showing.hasInfoPopupOpen()) {
       EXPECT_TRUE(closeHostPopup(game));
     } else if (game.find("wheelResult")) {
       game.tap("wheelResult");

@@ -45,7 +45,7 @@ public:
         for (int keys = 0; keys < 30 && game_.context().showing.wheelExists(); ++keys)
           press("enter");
         ++wheelsSpun;
-      } else if (game_.globals().hasInfoPopupOpen) {
+      } else if (game_.context().showing.hasInfoPopupOpen()) {
         hearTheHost();
       } else if (game_.find("blockLock")) {
         // A block that has opened is stamped once its panel is in, and the centre key takes it.
@@ -107,9 +107,9 @@ public:
   /// has gone.
   testing::AssertionResult answerRight() {
     for (int wait = 0; wait < 100 && openQuestion(game_) != nullptr &&
-                       (!waitForCountdown(game_) || game_.globals().hasInfoPopupOpen);
+                       (!waitForCountdown(game_) || game_.context().showing.hasInfoPopupOpen());
          ++wait) {
-      if (game_.globals().hasInfoPopupOpen) hearTheHost();
+      if (game_.context().showing.hasInfoPopupOpen()) hearTheHost();
     }
     if (openQuestion(game_) == nullptr) {
       return testing::AssertionFailure() << "The question ran out first: " << game_.describe();
@@ -160,7 +160,7 @@ TEST(TelevisionGame, ANewPlayerReachesTheThirdBlockByKeysAlone) {
       return player.isFilled(seat.number);
     });
   };
-  ASSERT_TRUE(game.runUntil([&] { return game.globals().hasInfoPopupOpen; }));
+  ASSERT_TRUE(game.runUntil([&] { return game.context().showing.hasInfoPopupOpen(); }));
   while (!hasFilledTheThirdBlock()) {
     ASSERT_TRUE(player.settle());
     const int seat = player.nextSeat();

@@ -2,7 +2,6 @@
 
 #include "overlay/host/bonusRules.hpp"
 #include "overlay/host/hostPages.hpp"
-#include "overlay/host/popupGate.hpp"
 #include "overlay/host/speechBubble.hpp"
 #include "overlay/host/typewriter.hpp"
 #include "shared/widgets/view.hpp"
@@ -12,16 +11,6 @@ namespace vantoro {
 namespace {
 
 using Kind = InfoPopupKind;
-
-TEST(PopupGate, AdmitsOneAtATimeAndOnlyGreetingsBehindTheSplash) {
-  EXPECT_TRUE(PopupGate().admits({}));
-  EXPECT_FALSE(PopupGate{.timeBetweenPopups = 1ms}.admits(Kind::welcome1));
-  EXPECT_FALSE(PopupGate{.isOpen = true}.admits(Kind::welcome1));
-  const PopupGate splash{.isSplashShowing = true};
-  EXPECT_TRUE(splash.admits(Kind::welcome2));
-  EXPECT_FALSE(splash.admits(Kind::hint1));
-  EXPECT_FALSE(splash.admits({}));
-}
 
 TEST(Typewriter, TypesAtItsSpeedInWholeCharacters) {
   Typewriter typewriter({"aé" + std::string(37, 'x'), ""});

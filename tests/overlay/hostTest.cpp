@@ -107,9 +107,18 @@ TEST(Host, AClosedPopupBringsAboutWhatItPromised) {
   game.press("back");
   game.run(1s);
 
+  // The scores are explained over the lowered blind, which he keeps for a second after he goes.
+  const ShowingGate& showing = game.context().showing;
+  game.say(Kind::scoresOpened);
+  EXPECT_TRUE(showing.isShowingBlindPemble());
+  ASSERT_TRUE(closeHostPopup(game));
+  EXPECT_TRUE(showing.isShowingBlindPemble());
+  game.run(1100ms);
+  EXPECT_FALSE(showing.isShowingBlindPemble());
+
   game.globals().wheelIsShowing = true;  // As a filled block leaves it.
   game.sayAndClose(Kind::fillFirstBlock);
-  EXPECT_TRUE(game.runUntil([&] { return game.context().showing.wheelExists(); }));
+  EXPECT_TRUE(game.runUntil([&] { return showing.wheelExists(); }));
 }
 
 TEST(Host, TheBlindsTutorialBlocksTheVenueUntilTheBlindIsDragged) {
@@ -174,7 +183,7 @@ TEST(YesNoRow, AfterATurnEveryRowStandsAtTheSameDepth) {
 
 TEST(YesNoRow, TheBackKeyDeclinesTheTutorials) {
   GameDriver game;
-  ASSERT_TRUE(game.runUntil([&] { return game.globals().hasInfoPopupOpen; }));
+  ASSERT_TRUE(game.runUntil([&] { return game.context().showing.hasInfoPopupOpen(); }));
   ASSERT_TRUE(waitForSeats(game));
   EXPECT_FALSE(game.player().settings().isUsingTutorials);
   EXPECT_FALSE(game.globals().isFirstStartup);

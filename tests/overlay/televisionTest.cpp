@@ -58,10 +58,10 @@ TEST(Television, ANewPlayerFillsASeatWithAKeyboardOrAGamePad) {
   for (const char* select : {"enter", "buttonA"}) {
     GameDriver game({.device = "tv"});
     const auto hearTheHostOut = [&] {
-      ASSERT_TRUE(game.runUntil([&] { return game.globals().hasInfoPopupOpen; }));
+      ASSERT_TRUE(game.runUntil([&] { return game.context().showing.hasInfoPopupOpen(); }));
       game.keyDown(select);
-      EXPECT_TRUE(
-          game.runUntil([&] { return !game.globals().hasInfoPopupOpen || game.find("yes"); }));
+      EXPECT_TRUE(game.runUntil(
+          [&] { return !game.context().showing.hasInfoPopupOpen() || game.find("yes"); }));
       game.keyUp(select);
       game.run(1s);
     };
@@ -118,7 +118,7 @@ TEST(Television, TheFlagsAreARow) {
   game.run(500ms);
   pressKeys(game, {"right", "enter"});
   EXPECT_EQ(game.context().phrases.langInUse(), Language::fr);
-  EXPECT_TRUE(game.runUntil([&] { return game.globals().hasInfoPopupOpen; }));
+  EXPECT_TRUE(game.runUntil([&] { return game.context().showing.hasInfoPopupOpen(); }));
 }
 
 TEST(Television, HintsAWrongAnswerAndItsLock) {
@@ -316,7 +316,7 @@ TEST(Television, ANewPlayerReachesTheMenuOnceWelcomed) {
   GameDriver game({.device = "tv"});
   const MenuOverlay& blind = game.modules().overlay->menuOverlay;
   // While the host greets the player, the blind stays up.
-  ASSERT_TRUE(game.runUntil([&] { return game.globals().hasInfoPopupOpen; }));
+  ASSERT_TRUE(game.runUntil([&] { return game.context().showing.hasInfoPopupOpen(); }));
   pressKeys(game, {"menu", "menu"});
   EXPECT_FALSE(blind.getIsBlindLowered());
 

@@ -1,5 +1,6 @@
 #include "player/shell.hpp"
 #include "progression/rewardsGame.hpp"
+#include "shared/state/showingGate.hpp"
 
 namespace vantoro {
 namespace {
@@ -54,7 +55,7 @@ TEST(DailyChallenge, OneRestoredWithAllSeatsFilledIsCompletedOnce) {
 TEST(DailyChallenge, ANewDayReplacesItAndBringsTheDailyBonus) {
   RewardsGame game(withRowChallenge(4));
   game.restart(24h);
-  ASSERT_TRUE(game.runUntil([&] { return game.globals().hasInfoPopupOpen; }));
+  ASSERT_TRUE(game.runUntil([&] { return game.context().showing.hasInfoPopupOpen(); }));
 
   const SavedChalData& saved = game.player().savedChalData;
   EXPECT_FALSE(saved.row) << "the first block has no row of six";

@@ -33,7 +33,7 @@ TEST(PlayedRewards, TheLastSeatOfABlockBringsCansTheWheelAndACertificate) {
 TEST(PlayedRewards, AFilledBlockBringsOneWheelWhateverComesBetween) {
   using Interruption = std::function<void(RewardsGame&)>;
   const auto awaitHost = [](RewardsGame& game) {
-    ASSERT_TRUE(game.runUntil([&] { return game.globals().hasInfoPopupOpen; }));
+    ASSERT_TRUE(game.runUntil([&] { return game.context().showing.hasInfoPopupOpen(); }));
   };
   const std::map<std::string, Interruption> interruptions{
       {"a crash at once", [](RewardsGame& game) { game.crashAndRestart(); }},
@@ -123,7 +123,7 @@ TEST(PlayedRewards, LeavingWhileTheHostExplainsTheFirstRowPaysItOnce) {
     game.player().explained(TutorialFlag::hasExplainedFillRow, false);
     ASSERT_TRUE(openSeat(game, 4));
     ASSERT_TRUE(answerRight(game));
-    ASSERT_TRUE(game.runUntil([&] { return game.globals().hasInfoPopupOpen; }));
+    ASSERT_TRUE(game.runUntil([&] { return game.context().showing.hasInfoPopupOpen(); }));
     const int before = game.credits();
     leave(game);
     ASSERT_TRUE(waitForVenue(game));

@@ -135,7 +135,7 @@ TEST(Community, TheAdvertIsExplainedTwiceAndThenShown) {
     game.modules().questions->callUGC();
     pressAndWait(game, "button_GetZB");
     EXPECT_EQ(game.globals().adButtonPresses, presses);
-    if (game.globals().hasInfoPopupOpen) game.press("back");
+    if (game.context().showing.hasInfoPopupOpen()) game.press("back");
     game.run(2s);
   }
   EXPECT_FALSE(game.login().account.canRecheckServerData);

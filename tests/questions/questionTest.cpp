@@ -286,7 +286,7 @@ TEST(Hints, TheHostExplainsOneAQuestionWhileTheCountdownWaits) {
                   }});
   ASSERT_TRUE(openSeat(game, freeSeat));
   game.run(30s);
-  EXPECT_TRUE(game.globals().hasInfoPopupOpen);
+  EXPECT_TRUE(game.context().showing.hasInfoPopupOpen());
   EXPECT_TRUE(game.shows("0:15"));
   ASSERT_TRUE(closeHostPopup(game));
   ASSERT_TRUE(game.waitFor("hint3"));

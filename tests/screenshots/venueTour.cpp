@@ -7,6 +7,7 @@
 #include "screenshots/tour.hpp"
 #include "server/server.hpp"
 #include "shared/device/gameClock.hpp"
+#include "shared/state/showingGate.hpp"
 #include "support/savedGame.hpp"
 #include "support/venueDriver.hpp"
 #include "venue/venueScene.hpp"
@@ -25,7 +26,7 @@ void lookAt(GameDriver& game, int seatNumber) {
 
 TEST_P(Tour, VenueWelcome) {
   GameDriver& game = start();
-  ASSERT_TRUE(game.runUntil([&] { return game.globals().hasInfoPopupOpen; }));
+  ASSERT_TRUE(game.runUntil([&] { return game.context().showing.hasInfoPopupOpen(); }));
   game.run(4s);
   shoot("venue-welcome");
   ASSERT_TRUE(passWelcome(game));

@@ -4,6 +4,7 @@
 #include "questions/questions.hpp"
 #include "questions/view/questionLook.hpp"
 #include "shared/state/globals.hpp"
+#include "shared/state/showingGate.hpp"
 #include "support/contextDriver.hpp"
 
 namespace vantoro {
@@ -28,7 +29,8 @@ const OpenQuestion* openQuestion(GameDriver& game) {
 testing::AssertionResult waitForCountdown(GameDriver& game) {
   const auto takesAnswers = [&] {
     const OpenQuestion* question = openQuestion(game);
-    return question != nullptr && question->isRunning() && game.globals().timeBetweenPopups <= 0ms;
+    return question != nullptr && question->isRunning() &&
+           game.context().showing.timeBetweenPopups() <= 0ms;
   };
   return game.runUntil(takesAnswers, 10s) ? testing::AssertionSuccess()
                                           : failure(game, "No countdown");

@@ -8,6 +8,7 @@
 #include "seating/seatLock.hpp"
 #include "shared/catalogue/phrases.hpp"
 #include "shared/device/gameClock.hpp"
+#include "shared/state/showingGate.hpp"
 #include "shared/widgets/view.hpp"
 #include "support/questionDriver.hpp"
 #include "support/venueDriver.hpp"
@@ -61,7 +62,7 @@ testing::AssertionResult TouchPlayer::settle() {
       // A tap meant for the host may have landed on a seat. The host may come up in front of the
       // question, as the day's bonus does, and is seen to first.
       const QuestionPhase phase = question->phase();
-      if (game_.globals().hasInfoPopupOpen) {
+      if (game_.context().showing.hasInfoPopupOpen()) {
         answerHost();
       } else if (question->wasAlreadyRight()) {
         if (phase == QuestionPhase::viewing) game_.tap(screen.center());
@@ -86,7 +87,7 @@ testing::AssertionResult TouchPlayer::settle() {
       game_.tap(game_.find("cross") ? game_.find("cross")->localToContent() : besidePanel());
     } else if (game_.modules().screens->rateGamePopup.isShowing()) {
       game_.tap(besidePanel());
-    } else if (game_.globals().hasInfoPopupOpen) {
+    } else if (game_.context().showing.hasInfoPopupOpen()) {
       answerHost();
     } else if (canChooseSeat(game_) && blind.getIsBlindRaised()) {
       return testing::AssertionSuccess();
@@ -146,7 +147,7 @@ testing::AssertionResult TouchPlayer::tapSeatFor(int seat, std::string_view popu
     if (auto tapped = tapSeat(game_, seat); !tapped) return tapped;
     for (int round = 0; round < 20; ++round) {
       if (game_.find(popup)) return testing::AssertionSuccess();
-      if (game_.globals().hasInfoPopupOpen) answerHost();
+      if (game_.context().showing.hasInfoPopupOpen()) answerHost();
       game_.run(300ms);
     }
   }
@@ -156,11 +157,12 @@ testing::AssertionResult TouchPlayer::tapSeatFor(int seat, std::string_view popu
 testing::AssertionResult TouchPlayer::answer(bool isRight) {
   // The host may speak, or a friend's share sheet stand, before the answers can be reached.
   const auto isInTheWay = [&] {
-    return !waitForCountdown(game_) || game_.find("sharePopup") || game_.globals().hasInfoPopupOpen;
+    return !waitForCountdown(game_) || game_.find("sharePopup") ||
+           game_.context().showing.hasInfoPopupOpen();
   };
   for (int wait = 0; wait < 100 && openQuestion(game_) != nullptr && isInTheWay(); ++wait) {
     if (game_.find("sharePopup")) game_.tap("cancel");
-    if (game_.globals().hasInfoPopupOpen) answerHost();
+    if (game_.context().showing.hasInfoPopupOpen()) answerHost();
   }
   if (openQuestion(game_) == nullptr) {
     return testing::AssertionFailure() << "The question ran out first: " << game_.describe();
@@ -174,9 +176,9 @@ testing::AssertionResult TouchPlayer::answer(bool isRight) {
 testing::AssertionResult TouchPlayer::useHint(Hint hint) {
   if (auto result = waitForCountdown(game_); !result) return result;
   const std::string button = hintButtonName(hint);
-  for (int wait = 0; wait < 60 && (!game_.find(button) || game_.globals().hasInfoPopupOpen);
-       ++wait) {
-    if (game_.globals().hasInfoPopupOpen) answerHost();
+  for (int wait = 0;
+       wait < 60 && (!game_.find(button) || game_.context().showing.hasInfoPopupOpen()); ++wait) {
+    if (game_.context().showing.hasInfoPopupOpen()) answerHost();
     game_.run(250ms);
   }
   if (auto result = tapHint(game_, hint); !result) return result;

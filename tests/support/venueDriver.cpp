@@ -98,7 +98,7 @@ VenueScene& venueScene(GameDriver& game) {
 }
 
 testing::AssertionResult passWelcome(GameDriver& game, bool wantsTutorials) {
-  if (!game.runUntil([&] { return game.globals().hasInfoPopupOpen; })) {
+  if (!game.runUntil([&] { return game.context().showing.hasInfoPopupOpen(); })) {
     return outcome(false, game, "The host did not greet the player");
   }
   const std::string answer = game.context().phrases(wantsTutorials ? "yes" : "no");
@@ -113,18 +113,21 @@ testing::AssertionResult passWelcome(GameDriver& game, bool wantsTutorials) {
 }
 
 testing::AssertionResult closeHostPopup(GameDriver& game) {
-  for (int page = 0; page < 20 && game.globals().hasInfoPopupOpen; ++page) {
+  for (int page = 0; page < 20 && game.context().showing.hasInfoPopupOpen(); ++page) {
     game.run(600ms);
     game.context().backKey.pressPopupBackKey.call();  // Not every device has the key.
     game.run(400ms);
   }
-  return outcome(!game.globals().hasInfoPopupOpen, game, "The host's pop-up did not close");
+  return outcome(!game.context().showing.hasInfoPopupOpen(), game,
+                 "The host's pop-up did not close");
 }
 
 testing::AssertionResult waitForSeats(GameDriver& game) {
   game.step(2);  // For a reload that has just been asked for.
-  const auto isSettled = [&] { return canChooseSeat(game) || game.globals().hasInfoPopupOpen; };
-  while (game.runUntil(isSettled) && game.globals().hasInfoPopupOpen) {
+  const auto isSettled = [&] {
+    return canChooseSeat(game) || game.context().showing.hasInfoPopupOpen();
+  };
+  while (game.runUntil(isSettled) && game.context().showing.hasInfoPopupOpen()) {
     if (auto closed = closeHostPopup(game); !closed) return closed;
   }
   return outcome(canChooseSeat(game), game, "The venue stayed busy");

@@ -95,7 +95,7 @@ TEST(DebugPanel, OffersTheWheelAndTheDailyBonusByButtonOrByKey) {
   for (const bool byKey : {false, true}) {
     DebugGame game({.seatsFilled = 12});
     byKey ? game.press("d") : game.use("Daily");
-    EXPECT_TRUE(game.runUntil([&] { return game.globals().hasInfoPopupOpen; }, 3s));
+    EXPECT_TRUE(game.runUntil([&] { return game.context().showing.hasInfoPopupOpen(); }, 3s));
     ASSERT_TRUE(waitForSeats(game));
     byKey ? game.press("e") : game.use("Wheel");
     EXPECT_TRUE(game.context().showing.wheelExists());

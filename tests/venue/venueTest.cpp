@@ -73,11 +73,11 @@ TEST(Venue, AFirstQuestionThatHasToWaitStillOpens) {
   Scope share(game.context().scheduler);
   game.context().showing.claim(share, Cover::share);
   game.run(2s);
-  EXPECT_FALSE(game.globals().hasInfoPopupOpen);
+  EXPECT_FALSE(game.context().showing.hasInfoPopupOpen());
 
   share.clear();
   game.step(2);
-  ASSERT_TRUE(game.globals().hasInfoPopupOpen);
+  ASSERT_TRUE(game.context().showing.hasInfoPopupOpen());
   ASSERT_TRUE(closeHostPopup(game));
   EXPECT_EQ(game.context().showing.hasQuestionPopUpOpen(), 1);
   EXPECT_EQ(game.player().consumableData.playerCredits, 700);
@@ -219,14 +219,14 @@ TEST(Venue, TheLastSeatWinsOnce) {
   fillSeat(game, 360);
   EXPECT_TRUE(game.globals().hasShownWinScreen);
   game.run(5s);
-  EXPECT_TRUE(game.globals().hasInfoPopupOpen);
+  EXPECT_TRUE(game.context().showing.hasInfoPopupOpen());
   EXPECT_TRUE(game.shows("firework"));
   ASSERT_TRUE(waitForSeats(game));
   game.run(6s);
   EXPECT_FALSE(game.shows("firework"));
 
   reload(game);
-  EXPECT_FALSE(game.globals().hasInfoPopupOpen);
+  EXPECT_FALSE(game.context().showing.hasInfoPopupOpen());
   EXPECT_FALSE(game.context().showing.wheelExists());
 }
 

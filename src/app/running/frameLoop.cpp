@@ -7,6 +7,7 @@
 #include "player/player.hpp"
 #include "shared/state/context.hpp"
 #include "shared/state/globals.hpp"
+#include "shared/state/showingGate.hpp"
 
 namespace vantoro {
 
@@ -29,8 +30,7 @@ void FrameLoop::mainFrameLoop(const FrameEvent& event) {
   frame.curTime = event.time;
   frame.unrestrictedDt = event.delta;
   frame.dt = std::min(event.delta, FrameState::longestFrame);
-  globals.timeBetweenPopups =
-      std::max(globals.timeBetweenPopups - event.delta, Milliseconds::zero());
+  game_.context.showing.advance(event.delta);
 
   game_.player.energy.recharge(frame);
   game_.events.frameAdvanced.emit(frame);

@@ -170,7 +170,7 @@ void MenuOverlay::endDrag() {
 void MenuOverlay::step(Milliseconds dt) {
   BlindMotion& motion = blind_->motion;
   const bool canOpenPopup = host_.canOpenHostPopup();
-  if (!canOpenPopup && !context_.globals.isShowingBlindPemble) motion.headFor(End::up);
+  if (!canOpenPopup && !context_.showing.isShowingBlindPemble()) motion.headFor(End::up);
 
   const auto [limit, detentsPassed] = motion.step();
   blind_->view.moveTo(motion.y(), dt);

@@ -99,7 +99,8 @@ std::optional<TabKind> MouseCursor::getPageName() const {
 
 bool MouseCursor::isKeptOut() const {
   const Globals& globals = game_.context.globals;
-  return globals.isFirstStartup || globals.hasInfoPopupOpen || game_.host.isBlockPopupShowing();
+  return globals.isFirstStartup || game_.context.showing.hasInfoPopupOpen() ||
+         game_.host.isBlockPopupShowing();
 }
 
 bool MouseCursor::isInVenue() const {

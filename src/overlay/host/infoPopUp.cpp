@@ -12,12 +12,11 @@
 #include "overlay/host/hostPages.hpp"
 #include "overlay/host/hostSpeech.hpp"
 #include "overlay/host/plainPanel.hpp"
-#include "overlay/host/popupGate.hpp"
 #include "player/player.hpp"
 #include "server/server.hpp"
 #include "shared/effects/bgFilter.hpp"
-#include "shared/state/showingGate.hpp"
 #include "shared/state/loginState.hpp"
+#include "shared/state/showingGate.hpp"
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {
@@ -53,7 +52,10 @@ struct InfoPopUp::HostPopup {
         blocker(addBlocker(context)),
         group(context.stage.root().add<Group>({.name = "infoPopUp"})),
         questionTimerPaused(std::exchange(context.globals.startedQuestionTimer, false)),
-        scope(context.scheduler) {}
+        scope(context.scheduler),
+        life(context.scheduler) {
+    context.showing.claim(life, Cover::hostPopup);
+  }
 
   Request request;
   Owned<Rect> blocker;
@@ -62,6 +64,7 @@ struct InfoPopUp::HostPopup {
   bool isClosing = false;
   std::unique_ptr<HostPresentation> presentation;
   Scope scope;
+  Scope life;  ///< Ends with the pop-up, after its slide-out.
 };
 
 InfoPopUp::InfoPopUp(Context& context, Player& player, Server& server, HeaderItems& headerItems,
@@ -78,10 +81,7 @@ InfoPopUp::~InfoPopUp() {
 }
 
 bool InfoPopUp::canCreateNew(std::optional<Kind> kind) const {
-  return PopupGate{.timeBetweenPopups = game_.context.globals.timeBetweenPopups,
-                   .isOpen = getIsShowing(),
-                   .isSplashShowing = host_.isSplashShowing()}
-      .admits(kind);
+  return game_.context.showing.admitsHostPopup(kind, host_.isSplashShowing());
 }
 
 std::optional<Kind> InfoPopUp::shownKind() const {
@@ -96,8 +96,10 @@ Ref<Group> InfoPopUp::open(Request request) {
       {.isTV = context.screen.isTV, .isVideoBuild = context.globals.isVideoBuild}, request.text);
   if (popup_ || pages.empty()) return nullptr;
 
-  context.globals.hasInfoPopupOpen = true;
   popup_ = std::make_unique<HostPopup>(context, std::move(request));
+  // The host explains the scores over the lowered blind, which stays down for him until a while
+  // after he has gone.
+  if (kind == Kind::scoresOpened) blindHost_ = context.showing.claim(scope_, Cover::blindHost);
   popup_->group->alpha = 0;
   popup_->presentation = present(kind, *popup_->group, std::move(pages));
   popup_->scope.listen(popup_->presentation->finished, [this] { closeHostPopup(); });
@@ -208,8 +210,7 @@ void InfoPopUp::endClose() {
   if (popup_->questionTimerPaused && game_.context.showing.hasQuestionPopUpOpen())
     globals.startedQuestionTimer = true;
   popup_.reset();
-  globals.timeBetweenPopups = PopupGate::gapAfterClose;
-  globals.hasInfoPopupOpen = false;
+  game_.context.showing.startGap();
 
   if (request.kind != Kind::welcome1 && std::exchange(globals.isFirstStartup, false)) {
     game_.mouseCursor.forceFirstSeat();
@@ -241,8 +242,8 @@ void InfoPopUp::applyConsequence(Kind kind) {
       });
       break;
     case Kind::scoresOpened:
-      scope_.after(scoresDelay, [this, &globals] {
-        globals.isShowingBlindPemble = false;
+      scope_.after(scoresDelay, [this] {
+        blindHost_.cancel();
         scoresExplained.emit();
       });
       break;

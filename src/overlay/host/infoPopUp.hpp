@@ -67,6 +67,7 @@ private:
   std::unique_ptr<Babble> babble_;
   std::unique_ptr<HostPopup> popup_;
   Owned<Rect> lateBlocker_;
+  Task blindHost_;
   std::size_t friendPanelsShown_ = 0;
   Scope scope_;
 };

@@ -5,6 +5,7 @@
 #include "player/questionEnding.hpp"
 #include "shared/state/context.hpp"
 #include "shared/state/globals.hpp"
+#include "shared/state/showingGate.hpp"
 
 namespace vantoro {
 namespace {
@@ -67,9 +68,8 @@ void OpenQuestion::enter(QuestionPhase phase) {
 }
 
 bool OpenQuestion::isRunning() const {
-  const Globals& globals = context_.globals;
-  return phase_ == QuestionPhase::running && globals.startedQuestionTimer &&
-         !globals.hasInfoPopupOpen;
+  return phase_ == QuestionPhase::running && context_.globals.startedQuestionTimer &&
+         !context_.showing.hasInfoPopupOpen();
 }
 
 bool OpenQuestion::canLeave() const {

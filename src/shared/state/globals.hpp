@@ -213,11 +213,8 @@ struct Globals {
 
   // ---- What else is on the screen ----
 
-  bool hasInfoPopupOpen = false;
-  Milliseconds timeBetweenPopups{};  ///< What is left of the gap after a host pop-up.
   bool wheelIsShowing = false;
   bool bonusItemClicked = false;
-  bool isShowingBlindPemble = false;
   bool shouldBlockTabSpinner = false;
   bool webviewLoading = false;
 

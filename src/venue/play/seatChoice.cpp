@@ -172,7 +172,7 @@ void SeatChoice::onQuestionClosed() {
   game_.context.stage.setMultitouch(true);
   game_.overlay.menuOverlay.lock(false);
 
-  if (globals.seatsFilled >= blindTutorialSeats && !globals.hasInfoPopupOpen &&
+  if (globals.seatsFilled >= blindTutorialSeats && !game_.context.showing.hasInfoPopupOpen() &&
       !game_.player.progress().tutorial.blindTutorialReached && !game_.context.screen.isTV) {
     game_.player.explained(TutorialFlag::blindTutorialReached);
     if (game_.context.settings.isUsingTutorials)

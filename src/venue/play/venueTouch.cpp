@@ -55,8 +55,9 @@ void VenueTouch::singleTap(const VenueTap& tap) {
   // Any of these may have begun while the tap waited for a second.
   const Globals& globals = game_.context.globals;
   if (game_.ads.pubAdPopup->isShowing() || game_.ads.fbAdPopup->isShowing() ||
-      game_.progression.unlockBlockPopUp.getIsShowing() || globals.hasInfoPopupOpen ||
-      game_.context.showing.wheelExists() || globals.hasJustTappedSeat) {
+      game_.progression.unlockBlockPopUp.getIsShowing() ||
+      game_.context.showing.hasInfoPopupOpen() || game_.context.showing.wheelExists() ||
+      globals.hasJustTappedSeat) {
     return;
   }
 

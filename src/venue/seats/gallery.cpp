@@ -91,7 +91,7 @@ void Gallery::bobHand(double restY) {
 }
 
 void Gallery::toggle(int block) {
-  if (context_.showing.hasQuestionPopUpOpen() || context_.globals.hasInfoPopupOpen) return;
+  if (context_.showing.hasQuestionPopUpOpen() || context_.showing.hasInfoPopupOpen()) return;
 
   buttonPress(context_);
   scope_.transition(galleryHand_, {.alpha = 0,
