@@ -59,7 +59,7 @@ Ref<Group> MenuOverlay::build() {
   context_.globals.closedMenuHeight = layout.closedMenuHeight;
 
   const auto onTabTouch = [this](int number, const TouchEvent& event) {
-    if (context_.globals.webviewLoading) return false;
+    if (context_.showing.webviewLoading()) return false;
     if (event.phase == TouchPhase::ended) pressTab(number, false);
     return true;
   };
@@ -253,7 +253,7 @@ void MenuOverlay::selectTab(int number) {
 }
 
 void MenuOverlay::pressTab(int number, bool delayed) {
-  if (!blind_ || context_.globals.webviewLoading || !pages_->takePress()) return;
+  if (!blind_ || context_.showing.webviewLoading() || !pages_->takePress()) return;
   buttonPress(context_, TouchPhase::ended, PressSound::tab);
   selectTab(number);
   if (isLoweringAsked_) {

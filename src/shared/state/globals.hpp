@@ -216,7 +216,6 @@ struct Globals {
   bool wheelIsShowing = false;
   bool bonusItemClicked = false;
   bool shouldBlockTabSpinner = false;
-  bool webviewLoading = false;
 
   bool isAndroid() const { return OS == OperatingSystem::android; }
   bool isIOS() const { return OS == OperatingSystem::iOS; }
