@@ -32,11 +32,12 @@ bool isKeptOnce(HistoryEventType type) {
 }
 
 /// Forgets what a sound profile cannot hold, so that no one need check it again.
-void dropImpossibleValues(Globals& globals, const SeatingPlan& seating) {
+void dropImpossibleValues(Globals& globals, Progress& progress, const SeatingPlan& seating) {
   if (!seating.seatsTable().has(globals.currentlyActiveQuestion.value_or(0))) {
     globals.currentlyActiveQuestion.reset();
   }
-  if (globals.unlockedSeatLimits.size() > seating.numBlocks()) globals.unlockedSeatLimits.clear();
+  Numbered<int>& limits = progress.unlocks.unlockedSeatLimits;
+  if (limits.size() > seating.numBlocks()) limits.clear();
   if (globals.screenScale <= 0) globals.screenScale = Globals().screenScale;
 }
 
@@ -65,6 +66,43 @@ bool Player::explained(TutorialFlag flag, bool hasExplained) {
   const bool had = std::exchange(field, hasExplained);
   if (had != hasExplained) requestSave({SavedFile::profile, SavedFile::unlockData});
   return had;
+}
+
+void Player::setSeatLimits(Numbered<int> limits) {
+  UnlockRecord& unlocks = progress_.unlocks;
+  unlocks.unlockedBlocks.padTo(limits.size(), false);
+  unlocks.unlockedSeatLimits = std::move(limits);
+  requestSave({SavedFile::unlockData});
+}
+
+void Player::unlockBlock(int block) {
+  UnlockRecord& unlocks = progress_.unlocks;
+  unlocks.unlockedSeatLimits.padTo(block);
+  unlocks.unlockedBlocks.padTo(block, false);
+  unlocks.unlockedSeatLimits[block] = 0;
+  unlocks.unlockedBlocks[block] = true;
+  requestSave({SavedFile::unlockData});
+}
+
+void Player::seatHost(int seat) {
+  progress_.unlocks.pembleSeats.push_back(seat);
+  requestSave({SavedFile::unlockData});
+}
+
+void Player::clearHostSeats() {
+  progress_.unlocks.pembleSeats.clear();
+  requestSave({SavedFile::unlockData});
+}
+
+bool Player::giveFreeZB() {
+  const bool had = std::exchange(progress_.unlocks.hasGivenFreeZB, true);
+  if (!had) requestSave({SavedFile::unlockData});
+  return had;
+}
+
+void Player::purchaseImage(int seat) {
+  progress_.unlocks.purchasedImages.insert(seat);
+  requestSave({SavedFile::unlockData});
 }
 
 void Player::consumeAskFriend() {
@@ -244,7 +282,7 @@ void Player::restoreProfile() {
   const Json unlockData = store.loadFile(unlockDataFile);
   readProfile(globals, settings_, progress_, profile, unlockData);
   for (ProfileSection* section : sections_) section->readProfile(profile, unlockData);
-  dropImpossibleValues(globals, seating);
+  dropImpossibleValues(globals, progress_, seating);
   ++globals.sessionCount;
   globals.forceQuitQuestion = globals.currentlyActiveQuestion.has_value();
   loadHistories();

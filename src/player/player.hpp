@@ -140,6 +140,19 @@ public:
   /// whether it had been explained before, as std::exchange() does.
   bool explained(TutorialFlag flag, bool hasExplained = true);
 
+  /// Replaces the blocks' seat limits, and makes room for each block among the unlocked ones.
+  void setSeatLimits(Numbered<int> limits);
+  /// Opens the block for good: its limit drops to 0.
+  void unlockBlock(int block);
+  /// Seats the host in `seat`, which fills its block.
+  void seatHost(int seat);
+  /// Takes the host from every seat.
+  void clearHostSeats();
+  /// Records that the free energy has been given. Tells whether it had been before.
+  bool giveFreeZB();
+  /// Picture edition: shows the seat's picture in full size from now on.
+  void purchaseImage(int seat);
+
   friend void resetProgress(Context& context, Player& player, bool isMigration);
 
 private:

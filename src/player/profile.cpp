@@ -59,11 +59,11 @@ void unlockCopyFields(auto& globals, auto& settings, auto& flags, auto field) {
 }
 
 /// In the unlock record alone.
-void unlockFields(auto& globals, auto field) {
-  field("unlockedSeatLimits", globals.unlockedSeatLimits);
-  field("unlockedBlocks", globals.unlockedBlocks);
-  field("pembleSeats", globals.pembleSeats);
-  field("hasGivenFreeZB", globals.hasGivenFreeZB);
+void unlockFields(auto& unlocks, auto field) {
+  field("unlockedSeatLimits", unlocks.unlockedSeatLimits);
+  field("unlockedBlocks", unlocks.unlockedBlocks);
+  field("pembleSeats", unlocks.pembleSeats);
+  field("hasGivenFreeZB", unlocks.hasGivenFreeZB);
 }
 
 /// In the profile alone, and set by a reset.
@@ -126,11 +126,11 @@ void writeProgress(Json& profile, const Globals& globals, const PlayerSettings& 
 
 /// What a reset changes in the unlock record.
 void writeUnlocks(Json& unlockData, const Globals& globals, const PlayerSettings& settings,
-                  const TutorialFlags& flags) {
+                  const Progress& progress) {
   const FieldWriter write{unlockData};
-  tutorialFlags(flags, globals, write);
-  unlockCopyFields(globals, settings, flags, write);
-  unlockFields(globals, write);
+  tutorialFlags(progress.tutorial, globals, write);
+  unlockCopyFields(globals, settings, progress.tutorial, write);
+  unlockFields(progress.unlocks, write);
 }
 
 void readDeviceIds(Globals& globals, const Json& profile) {
@@ -173,8 +173,8 @@ void readProfile(Globals& globals, PlayerSettings& settings, Progress& progress,
     unlockCopyFields(globals, settings, flags, read);
     read("adButtonPresses", globals.adButtonPresses);
   }
-  unlockFields(globals, fromUnlockData);
-  fromUnlockData("purchasedImages", globals.purchasedImages);
+  unlockFields(progress.unlocks, fromUnlockData);
+  fromUnlockData("purchasedImages", progress.unlocks.purchasedImages);
 
   const bool ownsUpgrade = globals.purchaseMade;
   playFields(globals, flags, fromProfile);
@@ -204,13 +204,12 @@ void writeProfile(Json& profile, const Globals& globals, const PlayerSettings& s
 
 Json writeUnlockData(const Globals& globals, const PlayerSettings& settings,
                      const Progress& progress) {
-  const TutorialFlags& flags = progress.tutorial;
   Json unlockData;
   const FieldWriter write{unlockData};
-  writeUnlocks(unlockData, globals, settings, flags);
+  writeUnlocks(unlockData, globals, settings, progress);
   settingFields(settings, write);
   write("adButtonPresses", globals.adButtonPresses);
-  write("purchasedImages", globals.purchasedImages);
+  write("purchasedImages", progress.unlocks.purchasedImages);
   return unlockData;
 }
 
@@ -220,7 +219,7 @@ void resetProfile(Globals& globals, PlayerSettings& settings, Progress& progress
   const auto clear = [](const char*, auto& field) { field = {}; };
   tutorialFlags(flags, globals, clear);
   unlockCopyFields(globals, settings, flags, clear);
-  unlockFields(globals, clear);
+  unlockFields(progress.unlocks, clear);
   globals.isFirstStartup = settings.isUsingTutorials = true;
   flags.hasExplainedScores = false;
   globals.hasAlreadyDeductedFirstQuestion = false;
@@ -228,7 +227,7 @@ void resetProfile(Globals& globals, PlayerSettings& settings, Progress& progress
   globals.newDayCount = 1;
 
   writeProgress(profile, globals, settings, flags);
-  writeUnlocks(unlockData, globals, settings, flags);
+  writeUnlocks(unlockData, globals, settings, progress);
 }
 
 }  // namespace vantoro

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <array>
+#include <set>
+#include <vector>
+
+#include "platform/core/numbered.hpp"
 
 namespace vantoro {
 
@@ -62,10 +66,30 @@ inline constexpr std::array<bool TutorialFlags::*, 18> tutorialFlagFields{
     &TutorialFlags::hasExplainedScores,        &TutorialFlags::blindTutorialReached,
 };
 
+/// Which blocks are open and where the host sits, kept in the unlock record.
+///
+/// A block is locked until the seats filled reach its limit, then playable, then unlocked once it
+/// is taken, when its limit drops to 0.
+struct UnlockRecord {
+  Numbered<int> unlockedSeatLimits;  ///< By block, the seats filled at which it becomes playable.
+  Numbered<bool> unlockedBlocks;
+  std::vector<int> pembleSeats;  ///< Where the host sits, one seat for each filled block.
+  bool hasGivenFreeZB = false;
+  std::set<int> purchasedImages;  ///< Picture edition: questions unlocked in full size.
+
+  bool isUnlocked(int block) const { return unlockedBlocks.has(block) && unlockedBlocks[block]; }
+  /// 0 for a block that has none, or none yet.
+  int seatLimit(int block) const {
+    const int* limit = unlockedSeatLimits.find(block);
+    return limit ? *limit : 0;
+  }
+};
+
 /// The progress that the profile and the unlock record carry. Player owns it and alone changes
 /// it; everyone else reads it through Player::progress().
 struct Progress {
   TutorialFlags tutorial;
+  UnlockRecord unlocks;
 };
 
 }  // namespace vantoro

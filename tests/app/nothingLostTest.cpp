@@ -64,7 +64,8 @@ void expectMilestonesAgree(const GameDriver& game) {
     int hosts = 0;
     for (const SeatRecord& seat : player.seating.seatsOfBlock(block)) {
       isFull &= isFilled(game, seat);
-      hosts += static_cast<int>(std::ranges::count(game.globals().pembleSeats, seat.number));
+      hosts += static_cast<int>(
+          std::ranges::count(game.player().progress().unlocks.pembleSeats, seat.number));
     }
     EXPECT_EQ(player.blocksFilled.blocks.contains(block), isFull) << "block " << block;
     EXPECT_EQ(hosts, isFull ? 1 : 0) << "block " << block;
@@ -141,7 +142,7 @@ constexpr int plainSeat = 13;
 
 const Ending endings[] = {
     {"VenueOpens", QuestionOutcome::right, starterSeats,
-     [](GameDriver& game) { return bool(game.globals().unlockedBlocks[2]); }},
+     [](GameDriver& game) { return bool(game.player().progress().unlocks.unlockedBlocks[2]); }},
     {"BlockFills", QuestionOutcome::right, 16,
      [](GameDriver& game) { return game.context().showing.wheelExists(); }},
     {"ChallengeEnds", QuestionOutcome::right, lastChallengeSeat,
@@ -574,7 +575,8 @@ void expectWellUnderWay(const GameDriver& game, std::string_view lost) {
       {playerHistoryFile, !player.playerHistory.empty()},
       {profileFile, globals.numOfIWinsUsed == 3},
       {"what two files hold", !globals.isFirstStartup && !player.settings().canPlayAudio &&
-                                  globals.unlockedBlocks[2] && globals.pembleSeats.size() == 1 &&
+                                  player.progress().unlocks.unlockedBlocks[2] &&
+                                  player.progress().unlocks.pembleSeats.size() == 1 &&
                                   player.blocksFilled.blocks.contains(1)},
       // With the record of a reward lost, the reward is given again.
       {blocksFilledFile, !globals.wheelIsShowing},

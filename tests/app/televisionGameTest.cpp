@@ -64,7 +64,8 @@ public:
   /// The lowest seat that is not filled in a block that is open; 0 when there is none.
   int nextSeat() const {
     for (const SeatRecord& seat : game_.player().seating.seatsTable()) {
-      if (game_.globals().unlockedBlocks[seat.blockNumber] && !isFilled(seat.number))
+      if (game_.player().progress().unlocks.unlockedBlocks[seat.blockNumber] &&
+          !isFilled(seat.number))
         return seat.number;
     }
     return 0;

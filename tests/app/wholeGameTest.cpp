@@ -85,7 +85,7 @@ TEST(WholeGame, ANewPlayerFillsTheHouseByTouch) {
   EXPECT_EQ(player.journey.blockUnlocks, game.player().seating.numBlocks() - 2);
   EXPECT_GE(restarts, 10);
   for (int block = 1; block <= game.player().seating.numBlocks(); ++block) {
-    EXPECT_TRUE(game.globals().unlockedBlocks[block]) << block;
+    EXPECT_TRUE(game.player().progress().unlocks.unlockedBlocks[block]) << block;
   }
 }
 

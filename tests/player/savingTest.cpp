@@ -30,9 +30,12 @@ void playAWhile(PlayerRig& rig) {
   globals.isFirstStartup = false;
   player.explained(TutorialFlag::hasExplainedWrong);
   player.setSetting(Setting::canPlayAudio, false);
-  globals.pembleSeats = {16};
-  globals.unlockedBlocks = {true, true, false};
-  globals.purchasedImages = {3};
+  player.clearHostSeats();
+  player.seatHost(16);
+  player.setSeatLimits({0, 0, 52});
+  player.unlockBlock(1);
+  player.unlockBlock(2);
+  player.purchaseImage(3);
   player.updateCredits(-450);
   player.saveGameData();
   player.saveUnlockData();
@@ -54,9 +57,10 @@ void expectPlayed(const PlayerRig& rig, std::string_view lost = {}) {
        player.friendsHistory.size() == 1 && player.friendsHistory[0].lives == -1},
       {playerHistoryFile, player.playerHistory.size() == 1},
       {consumableDataFile, rig.credits() == 350},
-      {unlockDataFile, globals.pembleSeats == std::vector{16} &&
-                           globals.purchasedImages == std::set{3} &&
-                           globals.unlockedBlocks == Numbered<bool>{true, true, false}},
+      {unlockDataFile,
+       player.progress().unlocks.pembleSeats == std::vector{16} &&
+           player.progress().unlocks.purchasedImages == std::set{3} &&
+           player.progress().unlocks.unlockedBlocks == Numbered<bool>{true, true, false}},
       {"what two files hold", !globals.isFirstStartup &&
                                   player.progress().tutorial.hasExplainedWrong &&
                                   !player.settings().canPlayAudio},
@@ -148,7 +152,7 @@ TEST(Saving, EmptiedTablesStayEmptyAndOtherWritersKeysSurvive) {
   const int operations = rig.fileOperationCount();
   rig.player().isSavingHeld = true;
   rig.player().prevA[40].markRight(1);
-  rig.globals().pembleSeats.clear();
+  rig.player().clearHostSeats();
   rig.player().saveGameData();
   rig.player().saveUnlockData();
   EXPECT_EQ(rig.fileOperationCount(), operations);
@@ -189,8 +193,7 @@ TEST(Saving, WhatADeliveryAsksForIsWrittenOnceAtItsEndInOrder) {
     const auto frame = rig->deliveries.open();
     player.prevA[40].markRight(1);
     player.saveGameData();
-    rig.globals().pembleSeats.push_back(40);
-    player.saveUnlockData();
+    player.seatHost(40);
     player.updateCredits(-100);
     player.saveHistoryEvent({.value = "left", .type = HistoryEventType::endedSession});
     player.setSetting(Setting::canPlayAudio, true);
@@ -329,7 +332,7 @@ TEST(Reset, ClearsProgressInMemoryAndOnDiskButKeepsSettings) {
     EXPECT_EQ(rig.globals().seatsFilled, 0);
     expectCountersAgree(rig);
     EXPECT_THAT(player.playerHistory, IsEmpty());
-    EXPECT_THAT(rig.globals().pembleSeats, IsEmpty());
+    EXPECT_THAT(rig.player().progress().unlocks.pembleSeats, IsEmpty());
     EXPECT_EQ(player.blocksFilled, BlocksFilled());
     EXPECT_TRUE(rig.globals().isFirstStartup);
     EXPECT_FALSE(player.progress().tutorial.hasExplainedWrong);
@@ -385,6 +388,29 @@ TEST(Settings, ASwitchReachesBothFilesThatHoldIt) {
   EXPECT_EQ(rig.stored(unlockDataFile)["canVibrate"], Json(true));
   rig.reload();
   EXPECT_TRUE(rig.player().settings().canVibrate);
+}
+
+TEST(Unlocks, EachChangeReachesTheUnlockRecord) {
+  PlayerRig rig;
+  Player& player = rig.player();
+  player.setSeatLimits({0, 10, 52});
+  player.unlockBlock(2);
+  player.seatHost(16);
+  EXPECT_FALSE(player.giveFreeZB());
+  EXPECT_TRUE(player.giveFreeZB());
+  player.purchaseImage(3);
+
+  rig.reload();
+  const UnlockRecord& unlocks = rig.player().progress().unlocks;
+  EXPECT_THAT(unlocks.unlockedSeatLimits, ElementsAre(0, 0, 52));
+  EXPECT_THAT(unlocks.unlockedBlocks, ElementsAre(false, true, false));
+  EXPECT_THAT(unlocks.pembleSeats, ElementsAre(16));
+  EXPECT_TRUE(unlocks.hasGivenFreeZB);
+  EXPECT_THAT(unlocks.purchasedImages, ElementsAre(3));
+
+  rig.player().clearHostSeats();
+  rig.reload();
+  EXPECT_THAT(rig.player().progress().unlocks.pembleSeats, IsEmpty());
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ TEST(Achievements, ANewlyFilledBlockEarnsTheWheelUnlessItEndsTheGame) {
   Globals& globals = check.game.globals();
   globals.lastCorrectAnswer = 7;
   EXPECT_TRUE(check.rules->checkBlocksFilled({4, 1}, {4, 2}));
-  EXPECT_THAT(globals.pembleSeats, ElementsAre(7));
+  EXPECT_THAT(check.game.player().progress().unlocks.pembleSeats, ElementsAre(7));
   EXPECT_EQ(check.game.player().playerHistory.back().id, 1);
   EXPECT_FALSE(check.rules->checkBlocksFilled({4, 1}, {4, 2}));
 

@@ -148,10 +148,10 @@ TEST(PlayedRewards, TheOtherPopupsAnswerTheRemoteControl) {
   leaveBy("back", "getZorbit");
   progression.unlockBlockPopUp.open({5, "Rivers", 57, false});
   leaveBy("center", "blockLock");
-  EXPECT_FALSE(game.globals().unlockedBlocks[5]);
+  EXPECT_FALSE(game.player().progress().unlocks.unlockedBlocks[5]);
   progression.unlockBlockPopUp.open({5, "Rivers", 57, true});
   leaveBy("center", "blockLock");
-  EXPECT_TRUE(game.globals().unlockedBlocks[5]);
+  EXPECT_TRUE(game.player().progress().unlocks.unlockedBlocks[5]);
 }
 
 }  // namespace

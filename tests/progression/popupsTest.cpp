@@ -129,7 +129,8 @@ TEST(BlockUnlock, OnlyAPressBesideTheStampedPanelUnlocksAndOnlyOnce) {
   game.tap("Rivers");
   game.press("back");
   game.run(500ms);
-  EXPECT_FALSE(game.globals().unlockedBlocks[5] || game.context().showing.unlockPopupExists());
+  EXPECT_FALSE(game.player().progress().unlocks.unlockedBlocks[5] ||
+               game.context().showing.unlockPopupExists());
 
   open(true);
   game.turn();
@@ -141,8 +142,8 @@ TEST(BlockUnlock, OnlyAPressBesideTheStampedPanelUnlocksAndOnlyOnce) {
 
   game.crashAndRestart();
   ASSERT_TRUE(waitForVenue(game));
-  EXPECT_TRUE(game.globals().unlockedBlocks[5]);
-  EXPECT_EQ(game.globals().unlockedSeatLimits[5], 0);
+  EXPECT_TRUE(game.player().progress().unlocks.unlockedBlocks[5]);
+  EXPECT_EQ(game.player().progress().unlocks.unlockedSeatLimits[5], 0);
   EXPECT_THAT(game.player().playerHistory,
               testing::Contains(testing::AllOf(
                   testing::Field(&HistoryEvent::type, HistoryEventType::blockUnlocked),

@@ -103,9 +103,8 @@ TEST_P(Tour, VenueFriendsAndAdverts) {
 
 TEST_P(Tour, VenueGallery) {
   GameDriver& game = start(editionWithGallery());
-  startSavedGame(game, {.seatsFilled = 10, .adjust = [](Player&, Globals& globals) {
-                          globals.purchasedImages = {2};
-                        }});
+  startSavedGame(game, {.seatsFilled = 10,
+                        .adjust = [](Player& player, Globals&) { player.purchaseImage(2); }});
   game.globals().favourites = {1, 6};
   game.modules().shell.reloadScene();
   lookAt(game, 6);

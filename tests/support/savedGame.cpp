@@ -17,16 +17,15 @@ void fillSeats(Player& player, Globals& globals, int count) {
   recountRows(player.filledRows, layout, player.prevA);
   for (FilledRow& row : player.filledRows) row.filled = row.seatsRemaining == 0;
 
-  globals.unlockedSeatLimits = unlockLimits(layout);
+  const Numbered<int> limits = unlockLimits(layout);
+  player.setSeatLimits(limits);
   for (const int block : layout.numbers()) {
-    int& limit = globals.unlockedSeatLimits[block];
-    globals.unlockedBlocks.append(count >= limit);
-    if (count >= limit) limit = 0;
+    if (count >= limits[block]) player.unlockBlock(block);
 
     const int lastSeat = player.seating.seatsOfBlock(block).back().number;
     if (count < lastSeat) continue;
     player.blocksFilled.blocks.insert(block);
-    globals.pembleSeats.push_back(lastSeat);
+    player.seatHost(lastSeat);
   }
 }
 
@@ -34,9 +33,8 @@ void skipTutorials(Player& player, Globals& globals) {
   for (std::size_t flag = 0; flag < tutorialFlagFields.size(); ++flag) {
     player.explained(static_cast<TutorialFlag>(flag));
   }
-  for (bool* flag : {&globals.hasGivenFreeZB, &globals.refusedRateMe}) {
-    *flag = true;
-  }
+  player.giveFreeZB();
+  globals.refusedRateMe = true;
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ bool TouchPlayer::isLocked(int seat) const {
 
 bool TouchPlayer::isPlayable(int seat) const {
   const Player& player = game_.player();
-  return game_.globals().unlockedBlocks[player.seating.seat(seat).blockNumber] &&
+  return game_.player().progress().unlocks.unlockedBlocks[player.seating.seat(seat).blockNumber] &&
          !player.prevA[seat].isRight() && !isLocked(seat);
 }
 

@@ -44,11 +44,11 @@ TEST(DebugPanel, JumpsAheadInTheGame) {
   game.run(4s);
   game.tap(Vec2(800, 2200));
   ASSERT_TRUE(waitForSeats(game));
-  EXPECT_TRUE(game.globals().unlockedBlocks[3]);
+  EXPECT_TRUE(game.player().progress().unlocks.unlockedBlocks[3]);
 
   game.use("Unlock");
   game.run(1s);
-  EXPECT_TRUE(game.globals().unlockedBlocks[18]);
+  EXPECT_TRUE(game.player().progress().unlocks.unlockedBlocks[18]);
   EXPECT_EQ(game.globals().seatsFilled, 16);
 }
 
@@ -57,7 +57,7 @@ TEST(DebugPanel, TheFillKeepsToTheVenuesBlocks) {
   game.use("All - 1");
   ASSERT_TRUE(waitForSeats(game));
   EXPECT_EQ(game.globals().seatsFilled, 309);
-  EXPECT_EQ(game.globals().unlockedBlocks.size(), 18);
+  EXPECT_EQ(game.player().progress().unlocks.unlockedBlocks.size(), 18);
   EXPECT_EQ(*game.player().blocksFilled.blocks.rbegin(), 18);
 }
 

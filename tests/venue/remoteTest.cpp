@@ -89,7 +89,7 @@ TEST(VenueRemote, TheCentreKeyTakesABlockThatHasOpened) {
   ASSERT_TRUE(game.runUntil([&] { return game.context().showing.unlockPopupExists(); }));
   game.run(3s);
   pressAndWait(game, "center");
-  EXPECT_TRUE(game.globals().unlockedBlocks[3]);
+  EXPECT_TRUE(game.player().progress().unlocks.unlockedBlocks[3]);
   ASSERT_TRUE(waitForSeats(game));
   game.run(1s);
   pressAndWait(game, "center");

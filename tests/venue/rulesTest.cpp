@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/core/random.hpp"
+#include "player/playerRig.hpp"
 #include "seating/seatingPlan.hpp"
 #include "shared/state/globals.hpp"
 #include "shared/state/showingGate.hpp"
@@ -50,14 +51,17 @@ protected:
     unlocks.setUnlockLimits(layout);
   }
 
+  const Numbered<int>& limits() const { return rig.player().progress().unlocks.unlockedSeatLimits; }
+
   Layout layout;
-  Globals globals;
+  PlayerRig rig;
+  Globals& globals = rig.globals();
   ShowingGate showing;
-  BlockUnlocks unlocks{globals, showing};
+  BlockUnlocks unlocks{globals, showing, rig.player()};
 };
 
 TEST_F(BlockUnlocksTest, LaterBlocksWaitToBeTakenOnceEach) {
-  EXPECT_THAT(globals.unlockedSeatLimits, ElementsAre(0, 10, 52, 90));
+  EXPECT_THAT(limits(), ElementsAre(0, 10, 52, 90));
   globals.seatsFilled = 90;
   EXPECT_TRUE(unlocks.runUnlockPass().openedSecondBlock);
   EXPECT_FALSE(unlocks.runUnlockPass().openedSecondBlock);
@@ -71,14 +75,14 @@ TEST_F(BlockUnlocksTest, LaterBlocksWaitToBeTakenOnceEach) {
   EXPECT_EQ(unlocks.takeStoredUnlock(), std::nullopt);
 
   unlocks.setUnlockLimits(layout);
-  EXPECT_THAT(globals.unlockedSeatLimits, ElementsAre(0, 10, 0, 90));
+  EXPECT_THAT(limits(), ElementsAre(0, 10, 0, 90));
 }
 
 TEST_F(BlockUnlocksTest, AMergeUnlocksWithoutPopups) {
   globals.seatsFilled = 52;
   globals.bypassUnlockPopups = true;
   unlocks.runUnlockPass();
-  EXPECT_THAT(globals.unlockedSeatLimits, ElementsAre(0, 0, 0, 90));
+  EXPECT_THAT(limits(), ElementsAre(0, 0, 0, 90));
   EXPECT_EQ(unlocks.takeStoredUnlock(), std::nullopt);
   EXPECT_FALSE(globals.bypassUnlockPopups);
 }

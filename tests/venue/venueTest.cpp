@@ -153,7 +153,7 @@ TEST(Venue, TheTenthSeatOpensTheHouse) {
   ReadyGame game({.seatsFilled = 9});
   fillSeat(game, 10);
   ASSERT_TRUE(waitForSeats(game));
-  EXPECT_TRUE(game.globals().unlockedBlocks[2]);
+  EXPECT_TRUE(game.player().progress().unlocks.unlockedBlocks[2]);
   EXPECT_LT(scaleOf(game), 0.5);
 
   // From afar a tap picks a block, and a locked one says what it takes.
@@ -175,7 +175,7 @@ TEST(Venue, ABlockWhoseLimitIsReachedIsTakenEvenWhileTheCameraIsBusy) {
 
   game.run(3s);
   game.tap(Vec2(800, 2400));  // Beside the panel.
-  EXPECT_TRUE(game.globals().unlockedBlocks[3]);
+  EXPECT_TRUE(game.player().progress().unlocks.unlockedBlocks[3]);
   EXPECT_TRUE(openSeat(game, 35));
 }
 

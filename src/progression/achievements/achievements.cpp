@@ -43,15 +43,17 @@ constexpr int hintUses = 6;
 
 /// The host sits once in each filled block: in the seat that filled it or, when a stop or a damaged
 /// save has lost that, in its last.
-void seatHost(Globals& globals, const SeatingPlan& seating, int block) {
+void seatHost(const Globals& globals, Player& player, int block) {
+  const SeatingPlan& seating = player.seating;
   const auto isInBlock = [&](int number) {
     const SeatRecord* seat = seating.seatsTable().find(number);
     return seat != nullptr && seat->blockNumber == block;
   };
   const auto seats = seating.seatsOfBlock(block);
-  if (seats.empty() || std::ranges::any_of(globals.pembleSeats, isInBlock)) return;
+  if (seats.empty() || std::ranges::any_of(player.progress().unlocks.pembleSeats, isInBlock))
+    return;
   const int answered = globals.lastCorrectAnswer.value_or(0);
-  globals.pembleSeats.push_back(isInBlock(answered) ? answered : seats.back().number);
+  player.seatHost(isInBlock(answered) ? answered : seats.back().number);
 }
 
 }  // namespace
@@ -66,7 +68,7 @@ bool Achievements::checkBlocksFilled(const Numbered<int>& filledPerBlock,
     if (filled < seatsPerBlock[block]) continue;
 
     reported.emit(block);
-    seatHost(context_.globals, player_.seating, block);
+    seatHost(context_.globals, player_, block);
     if (player_.blocksFilled.blocks.contains(block)) continue;
     // The wheel is saved as due before the block is saved as rewarded, so no stop can lose it.
     // The profile comes after the blocks in a save, so this one cannot wait for the frame's end.

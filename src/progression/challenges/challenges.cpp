@@ -28,10 +28,9 @@ bool isFilled(const Player& player, int seatNumber) {
   return player.prevA.has(seatNumber) && player.prevA[seatNumber].isRight();
 }
 
-bool isBlockUnlocked(const Globals& globals, int seatsFilled, int block) {
-  const int* limit = globals.unlockedSeatLimits.find(block);
-  return (limit != nullptr && seatsFilled >= *limit) ||
-         (globals.unlockedBlocks.has(block) && globals.unlockedBlocks[block]);
+bool isBlockUnlocked(const UnlockRecord& unlocks, int seatsFilled, int block) {
+  const int* limit = unlocks.unlockedSeatLimits.find(block);
+  return (limit != nullptr && seatsFilled >= *limit) || unlocks.isUnlocked(block);
 }
 
 }  // namespace
@@ -65,7 +64,9 @@ void Challenges::setTodaysChallenges() {
       .seating = player_.seating,
       .isFilled = [this](int seat) { return isFilled(player_, seat); },
       .isBlockUnlocked =
-          [&](int block) { return isBlockUnlocked(context_.globals, seatsFilled, block); },
+          [&](int block) {
+            return isBlockUnlocked(player_.progress().unlocks, seatsFilled, block);
+          },
       .patterns = readChallengePatterns(context_.jsonHandler.loadFile(challengePatternsFile))};
   if (auto chosen =
           chooseChallenge(board, context_.clock.offsetDate().dayOfYear, context_.random)) {

@@ -118,13 +118,8 @@ void UnlockBlockPopUp::stamp() {
 
 void UnlockBlockPopUp::unlock() {
   if (!isStamped_ || !popup_.isOpen()) return;
-  Globals& globals = context_.globals;
   const int block = request_.block;
-  globals.unlockedSeatLimits.padTo(block);
-  globals.unlockedBlocks.padTo(block);
-  globals.unlockedSeatLimits[block] = 0;
-  globals.unlockedBlocks[block] = true;
-  player_.saveUnlockData();
+  player_.unlockBlock(block);
   player_.updateCredits(0);
   player_.saveHistoryEvent(
       {.name = context_.phrases("unlockedBlock"),

@@ -117,9 +117,6 @@ struct Globals {
   int numberOfQuestionsOpened = 0;
   int numBlocks = 18;
   int totalAchievements = 36;
-  Numbered<bool> unlockedBlocks;
-  Numbered<int> unlockedSeatLimits;
-  std::vector<int> pembleSeats;  ///< Where the host sits, one seat for each filled block.
   int correctInARow = 0;
   int wrongInARow = 0;
   int sessionAnswersRight = 0;
@@ -129,7 +126,6 @@ struct Globals {
   int lastQuestion = 0;
   int lastQuestionState = 0;  ///< 1 after a wrong answer, 2 after a right one.
   bool hasShownWinScreen = false;
-  std::set<int> purchasedImages;  ///< Picture edition: questions unlocked in full size.
   std::set<int> favourites;
   bool hasActivatedGallery = false;
 
@@ -152,7 +148,6 @@ struct Globals {
   double powerScale = 1;  ///< How full the recharge ring is.
   int tuesMultiplier = 1;
   double friendRechargeRate = 1;
-  bool hasGivenFreeZB = false;
   bool purchaseMade = false;
   std::optional<int> rowRewardSize;  ///< Of the first row, which the host pays; 0 once paid.
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/json/json.hpp"
+#include "player/progress.hpp"
 #include "seating/seatingPlan.hpp"
 #include "shared/device/gameClock.hpp"
 #include "shared/storage/jsonHandler.hpp"
@@ -31,15 +32,16 @@ int countKinds(const ImageSheet& sheet) {
 
 }  // namespace
 
-Crowd::Crowd(const Context& context)
+Crowd::Crowd(const Context& context, const UnlockRecord& unlocks)
     : context_(context),
+      unlocks_(unlocks),
       sheet_(context.stage.loadSheet(venueSheetFile)),
       kindCount_(countKinds(*sheet_)),
       breathing_(context.random, context.unique.quizName, personScale * context.globals.seatScale) {
 }
 
 PersonLook Crowd::lookOf(const SeatRecord& seat) const {
-  if (std::ranges::count(context_.globals.pembleSeats, seat.number) > 0) {
+  if (std::ranges::count(unlocks_.pembleSeats, seat.number) > 0) {
     const bool isFestive =
         isFestiveSeason(context_.clock.offsetDate()) && !context_.unique.is(EditionKey::fenwarra);
     return {.kind = isFestive ? festiveMascotKind : mascotKind};

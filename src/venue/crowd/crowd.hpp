@@ -13,11 +13,13 @@ namespace vantoro {
 class ImageSheet;
 struct Context;
 struct SeatRecord;
+struct UnlockRecord;
 
 /// The people on the filled seats and the staff in the aisles.
 class Crowd {
 public:
-  explicit Crowd(const Context& context);
+  /// `unlocks` tells where the host sits.
+  Crowd(const Context& context, const UnlockRecord& unlocks);
 
   /// How many kinds of people the edition has pictures of.
   int kindCount() const { return kindCount_; }
@@ -48,6 +50,7 @@ private:
   void breathe(const Person& person) const;
 
   const Context& context_;
+  const UnlockRecord& unlocks_;
   std::shared_ptr<const ImageSheet> sheet_;
   int kindCount_;
   Breathing breathing_;

@@ -79,13 +79,13 @@ void DebugActions::fillAllButOne() {
   Player& player = game_.player;
   Globals& globals = game_.context.globals;
   globals.seatsFilled = 0;
-  globals.pembleSeats.clear();
+  player.clearHostSeats();
   player.blocksFilled.blocks.clear();
   answerSeats(1, player.seating.venueSeatTotal() - seatsLeftAlone);
 
   for (const int block : player.seating.editPolyTable().numbers()) {
     const int lastSeat = player.seating.seatsOfBlock(block).back().number;
-    globals.pembleSeats.push_back(lastSeat);
+    player.seatHost(lastSeat);
     theatre_.unlocks.unlock(block);
     if (block == 1) {
       player.prevA[lastSeat] = {};

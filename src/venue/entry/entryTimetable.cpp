@@ -153,7 +153,6 @@ void EntryTimetable::fixContentScaling() {
 }
 
 void EntryTimetable::explainEnergy() {
-  Globals& globals = game_.context.globals;
   const int credits = game_.player.consumableData.playerCredits;
   if (credits < lowCredits && !game_.player.progress().tutorial.hasExplainedQP1 &&
       game_.context.settings.isUsingTutorials) {
@@ -162,7 +161,7 @@ void EntryTimetable::explainEnergy() {
     game_.player.saveGameData();
   } else if (credits >= CreditData::creditsToAnswer) {
     return;
-  } else if (!std::exchange(globals.hasGivenFreeZB, true)) {
+  } else if (!game_.player.giveFreeZB()) {
     hostPopups_.callInfoPopUp(InfoPopupKind::quizpowerfree);
   } else if (!game_.player.explained(TutorialFlag::hasExplainedQP3)) {
     if (game_.context.settings.isUsingTutorials)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "player/player.hpp"
 #include "seating/unlockLimits.hpp"
 #include "shared/state/globals.hpp"
 #include "shared/state/showingGate.hpp"
@@ -12,17 +13,15 @@ void BlockUnlocks::setUnlockLimits(const Layout& layout) {
   const Numbered<int> fresh = unlockLimits(layout);
   Numbered<int> limits;
   for (const int block : fresh.numbers()) {
-    const int* saved = globals_.unlockedSeatLimits.find(block);
+    const int* saved = player_.progress().unlocks.unlockedSeatLimits.find(block);
     limits.append(block > 2 && saved && *saved == 0 ? 0 : fresh[block]);
   }
-  globals_.unlockedSeatLimits = std::move(limits);
-  globals_.unlockedBlocks.padTo(layout.size(), false);
+  player_.setSeatLimits(std::move(limits));
   if (!layout.empty()) unlock(1);
 }
 
 int BlockUnlocks::limit(int block) const {
-  const int* found = globals_.unlockedSeatLimits.find(block);
-  return found ? *found : 0;
+  return player_.progress().unlocks.seatLimit(block);
 }
 
 bool BlockUnlocks::isPlayable(int block) const {
@@ -30,19 +29,16 @@ bool BlockUnlocks::isPlayable(int block) const {
 }
 
 bool BlockUnlocks::isUnlocked(int block) const {
-  return globals_.unlockedBlocks.has(block) && globals_.unlockedBlocks[block];
+  return player_.progress().unlocks.isUnlocked(block);
 }
 
 void BlockUnlocks::unlock(int block) {
-  globals_.unlockedSeatLimits.padTo(block);
-  globals_.unlockedBlocks.padTo(block, false);
-  globals_.unlockedSeatLimits[block] = 0;
-  globals_.unlockedBlocks[block] = true;
+  player_.unlockBlock(block);
 }
 
 BlockUnlocks::Pass BlockUnlocks::runUnlockPass() {
   Pass pass;
-  for (const int block : globals_.unlockedSeatLimits.numbers()) {
+  for (const int block : player_.progress().unlocks.unlockedSeatLimits.numbers()) {
     if (!isPlayable(block)) continue;
 
     if (isUnlocked(block) || block == 2) {

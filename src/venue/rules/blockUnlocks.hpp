@@ -8,10 +8,11 @@
 namespace vantoro {
 
 struct Globals;
+class Player;
 class ShowingGate;
 
 /// Which blocks the player may play, and which wait to be taken in their pop-up. The record itself
-/// is `unlockedSeatLimits` and `unlockedBlocks` of the globals.
+/// is the player's UnlockRecord, which changes through the player.
 ///
 /// A block is locked, then playable once its limit is reached, then unlocked once it is taken.
 class BlockUnlocks {
@@ -21,8 +22,8 @@ public:
     bool reachedLaterBlock = false;
   };
 
-  BlockUnlocks(Globals& globals, const ShowingGate& showing)
-      : globals_(globals), showing_(showing) {}
+  BlockUnlocks(Globals& globals, const ShowingGate& showing, Player& player)
+      : globals_(globals), showing_(showing), player_(player) {}
 
   /// Gives every block that is still locked the limit that the layout implies.
   void setUnlockLimits(const Layout& layout);
@@ -41,6 +42,7 @@ public:
 private:
   Globals& globals_;
   const ShowingGate& showing_;
+  Player& player_;
   std::deque<int> storedUnlockPopups_;
 };
 

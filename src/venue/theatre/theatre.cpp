@@ -35,13 +35,13 @@ Theatre::Theatre(const VenueModules& game, FoundPeople& found, Group& parent)
       wallLayer(groupGame->add<Group>({.name = "walls"})),
       seatLayer(groupGame->add<Group>({.name = "seats"})),
       sceneryLayer(groupGame->add<Group>({.name = "scenery"})),
-      unlocks(game.context.globals, game.context.showing),
+      unlocks(game.context.globals, game.context.showing, game.player),
       status(game.player, game.context.clock, unlocks),
       labels(game.context, unlocks, *groupGame),
       seats(game.context, game.player.seating, status, unlocks, labels, seatLayer),
       camera(game.context, game.overlay.mouseCursor, groupGame,
              levelOf(map->map(), game.player.seating, seats, game.context.unique)),
-      crowd(game.context),
+      crowd(game.context, game.player.progress().unlocks),
       gallery(game.context, game.player, game.questions.questionManager.list(), seats, labels,
               crowd),
       adverts(game.context, game.server, game.ads, map->map(), wallLayer,
@@ -95,7 +95,7 @@ void Theatre::placePerson(const SeatRecord& seat) {
 
 void Theatre::showHeart(const SeatRecord& seat, SeatLook look) {
   const Globals& globals = game_.context.globals;
-  const bool isBought = globals.purchasedImages.contains(seat.number);
+  const bool isBought = game_.player.progress().unlocks.purchasedImages.contains(seat.number);
   const bool showsPicture = look == SeatLook::filled || look == SeatLook::triedWrong;
   if (showsPicture && (isBought || globals.favourites.contains(seat.number))) {
     hearts.show(seats.rowGroup(seat), seat.number, seat.point + heartOffset,
