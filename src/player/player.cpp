@@ -20,6 +20,7 @@
 #include "shared/state/context.hpp"
 #include "shared/state/globals.hpp"
 #include "shared/state/loginState.hpp"
+#include "shared/storage/favourites.hpp"
 #include "shared/storage/jsonHandler.hpp"
 #include "shared/util/debugLog.hpp"
 
@@ -103,6 +104,34 @@ bool Player::giveFreeZB() {
 void Player::purchaseImage(int seat) {
   progress_.unlocks.purchasedImages.insert(seat);
   requestSave({SavedFile::unlockData});
+}
+
+void Player::viewedQuestion() {
+  ++progress_.counters.totalQuesViewed;
+  requestSave({SavedFile::profile});
+}
+
+bool Player::showedWinScreen() {
+  const bool had = std::exchange(progress_.counters.hasShownWinScreen, true);
+  if (!had) requestSave({SavedFile::profile, SavedFile::unlockData});
+  return had;
+}
+
+bool Player::activatedGallery() {
+  const bool had = std::exchange(progress_.counters.hasActivatedGallery, true);
+  if (!had) requestSave({SavedFile::profile, SavedFile::unlockData});
+  return had;
+}
+
+void Player::loadFavourites() {
+  progress_.counters.favourites =
+      vantoro::loadFavourites(context_.jsonHandler, seating.venueSeatTotal());
+}
+
+void Player::toggleFavourite(int seat) {
+  std::set<int>& favourites = progress_.counters.favourites;
+  if (favourites.erase(seat) == 0) favourites.insert(seat);
+  saveFavourites(context_.jsonHandler, favourites, seating.venueSeatTotal());
 }
 
 void Player::consumeAskFriend() {

@@ -153,6 +153,17 @@ public:
   /// Picture edition: shows the seat's picture in full size from now on.
   void purchaseImage(int seat);
 
+  /// Counts a question that the player opened from its seat.
+  void viewedQuestion();
+  /// Records that the game has been won and said so. Tells whether it had been before.
+  bool showedWinScreen();
+  /// Records that the gallery's signs have been lit. Tells whether they had been before.
+  bool activatedGallery();
+  /// Picture edition: reads the favourites of the seating, which their own file holds.
+  void loadFavourites();
+  /// Picture edition: marks the seat as a favourite, or no longer, and writes the favourites.
+  void toggleFavourite(int seat);
+
   friend void resetProgress(Context& context, Player& player, bool isMigration);
 
 private:

@@ -24,7 +24,7 @@ constexpr std::array<std::string_view, 9> invalidDeviceIDs{
 constexpr int mostFailedCheckIns = 3;
 
 /// In both files; the profile's copy holds. A reset clears them.
-void tutorialFlags(auto& flags, auto& globals, auto field) {
+void tutorialFlags(auto& flags, auto& counters, auto field) {
   field("hasExplainedQP1", flags.hasExplainedQP1);
   field("hasExplainedQP2", flags.hasExplainedQP2);
   field("hasExplainedQP3", flags.hasExplainedQP3);
@@ -40,7 +40,7 @@ void tutorialFlags(auto& flags, auto& globals, auto field) {
   field("hasExplainedWrong2", flags.hasExplainedWrong2);
   field("hasExplainedTimeOut", flags.hasExplainedTimeOut);
   field("hasExplainedUnder15s", flags.hasExplainedUnder15s);
-  field("hasShownWinScreen", globals.hasShownWinScreen);
+  field("hasShownWinScreen", counters.hasShownWinScreen);
 }
 
 /// In both files; the profile's copy holds.
@@ -52,9 +52,9 @@ void settingFields(auto& settings, auto field) {
 }
 
 /// In both files; the unlock record's copy holds.
-void unlockCopyFields(auto& globals, auto& settings, auto& flags, auto field) {
+void unlockCopyFields(auto& counters, auto& settings, auto& flags, auto field) {
   field("isUsingTutorials", settings.isUsingTutorials);
-  field("hasActivatedGallery", globals.hasActivatedGallery);
+  field("hasActivatedGallery", counters.hasActivatedGallery);
   field("hasExplainedUnlockBlock", flags.hasExplainedUnlockBlock);
 }
 
@@ -78,8 +78,8 @@ void playFields(auto& globals, auto& flags, auto field) {
   field("newDayCount", globals.newDayCount);
 }
 
-void counterFields(auto& globals, auto& flags, auto field) {
-  field("totalQuesViewed", globals.totalQuesViewed);
+void counterFields(auto& globals, auto& counters, auto& flags, auto field) {
+  field("totalQuesViewed", counters.totalQuesViewed);
   field("numberOfQuestionsOpened", globals.numberOfQuestionsOpened);
   field("numOfAskFriendUsed", globals.numOfAskFriendUsed);
   field("numOfIWinsUsed", globals.numOfIWinsUsed);
@@ -116,20 +116,20 @@ void pushFields(auto& globals, auto field) {
 
 /// What a reset changes in the profile.
 void writeProgress(Json& profile, const Globals& globals, const PlayerSettings& settings,
-                   const TutorialFlags& flags) {
+                   const Progress& progress) {
+  const TutorialFlags& flags = progress.tutorial;
   const FieldWriter write{profile};
-  tutorialFlags(flags, globals, write);
-  unlockCopyFields(globals, settings, flags, write);
+  tutorialFlags(flags, progress.counters, write);
+  unlockCopyFields(progress.counters, settings, flags, write);
   playFields(globals, flags, write);
   profile.set(profileVersionKey, globals.versionNumber);
 }
 
 /// What a reset changes in the unlock record.
-void writeUnlocks(Json& unlockData, const Globals& globals, const PlayerSettings& settings,
-                  const Progress& progress) {
+void writeUnlocks(Json& unlockData, const PlayerSettings& settings, const Progress& progress) {
   const FieldWriter write{unlockData};
-  tutorialFlags(progress.tutorial, globals, write);
-  unlockCopyFields(globals, settings, progress.tutorial, write);
+  tutorialFlags(progress.tutorial, progress.counters, write);
+  unlockCopyFields(progress.counters, settings, progress.tutorial, write);
   unlockFields(progress.unlocks, write);
 }
 
@@ -166,11 +166,11 @@ void readProfile(Globals& globals, PlayerSettings& settings, Progress& progress,
   const FieldReader fromProfile{profile};
   const FieldReader fromUnlockData{unlockData};
   for (const FieldReader& read : {fromUnlockData, fromProfile}) {
-    tutorialFlags(flags, globals, read);
+    tutorialFlags(flags, progress.counters, read);
     settingFields(settings, read);
   }
   for (const FieldReader& read : {fromProfile, fromUnlockData}) {
-    unlockCopyFields(globals, settings, flags, read);
+    unlockCopyFields(progress.counters, settings, flags, read);
     read("adButtonPresses", globals.adButtonPresses);
   }
   unlockFields(progress.unlocks, fromUnlockData);
@@ -178,7 +178,7 @@ void readProfile(Globals& globals, PlayerSettings& settings, Progress& progress,
 
   const bool ownsUpgrade = globals.purchaseMade;
   playFields(globals, flags, fromProfile);
-  counterFields(globals, flags, fromProfile);
+  counterFields(globals, progress.counters, flags, fromProfile);
   accountFields(globals, fromProfile);
   globals.purchaseMade |= ownsUpgrade;
   readDeviceIds(globals, profile);
@@ -188,9 +188,9 @@ void writeProfile(Json& profile, const Globals& globals, const PlayerSettings& s
                   const Progress& progress, Language language) {
   const TutorialFlags& flags = progress.tutorial;
   const FieldWriter write{profile};
-  writeProgress(profile, globals, settings, flags);
+  writeProgress(profile, globals, settings, progress);
   settingFields(settings, write);
-  counterFields(globals, flags, write);
+  counterFields(globals, progress.counters, flags, write);
   accountFields(globals, write);
   write("adButtonPresses", globals.adButtonPresses);
   write("lang", toText(language));
@@ -206,7 +206,7 @@ Json writeUnlockData(const Globals& globals, const PlayerSettings& settings,
                      const Progress& progress) {
   Json unlockData;
   const FieldWriter write{unlockData};
-  writeUnlocks(unlockData, globals, settings, progress);
+  writeUnlocks(unlockData, settings, progress);
   settingFields(settings, write);
   write("adButtonPresses", globals.adButtonPresses);
   write("purchasedImages", progress.unlocks.purchasedImages);
@@ -217,8 +217,8 @@ void resetProfile(Globals& globals, PlayerSettings& settings, Progress& progress
                   Json& unlockData) {
   TutorialFlags& flags = progress.tutorial;
   const auto clear = [](const char*, auto& field) { field = {}; };
-  tutorialFlags(flags, globals, clear);
-  unlockCopyFields(globals, settings, flags, clear);
+  tutorialFlags(flags, progress.counters, clear);
+  unlockCopyFields(progress.counters, settings, flags, clear);
   unlockFields(progress.unlocks, clear);
   globals.isFirstStartup = settings.isUsingTutorials = true;
   flags.hasExplainedScores = false;
@@ -226,8 +226,8 @@ void resetProfile(Globals& globals, PlayerSettings& settings, Progress& progress
   globals.correctInARow = globals.wrongInARow = 0;
   globals.newDayCount = 1;
 
-  writeProgress(profile, globals, settings, flags);
-  writeUnlocks(unlockData, globals, settings, progress);
+  writeProgress(profile, globals, settings, progress);
+  writeUnlocks(unlockData, settings, progress);
 }
 
 }  // namespace vantoro

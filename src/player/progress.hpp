@@ -85,11 +85,21 @@ struct UnlockRecord {
   }
 };
 
+/// What the player has done, counted for the achievements and the host.
+struct Counters {
+  int totalQuesViewed = 0;
+  bool hasShownWinScreen = false;    ///< In both files.
+  bool hasActivatedGallery = false;  ///< In both files.
+  std::set<int>
+      favourites;  ///< Picture edition: seats marked as a favourite, in a file of their own.
+};
+
 /// The progress that the profile and the unlock record carry. Player owns it and alone changes
 /// it; everyone else reads it through Player::progress().
 struct Progress {
   TutorialFlags tutorial;
   UnlockRecord unlocks;
+  Counters counters;
 };
 
 }  // namespace vantoro

@@ -62,7 +62,7 @@ void VenueScene::loadSeating() {
   const QuestionManager& bank = game_.questions.questionManager;
   theatre.unlocks.setUnlockLimits(seating.editPolyTable());
   seating.nameBlocks(blockNames(game_.context, bank.list()));
-  globals.favourites = loadFavourites(game_.context.jsonHandler, seating.venueSeatTotal());
+  game_.player.loadFavourites();
   globals.totalQuestions = bank.getQuestionCount() - 1;
   for (const int seat : seating.seatsTable().numbers()) {
     if (seat > globals.totalQuestions)

@@ -150,7 +150,7 @@ const Ending endings[] = {
        return !game.player().savedChalData.row && game.player().blocksFilled.dCC == 1;
      }},
     {"GameIsWon", QuestionOutcome::right, 360,
-     [](GameDriver& game) { return game.globals().hasShownWinScreen; }},
+     [](GameDriver& game) { return game.player().progress().counters.hasShownWinScreen; }},
     {"WrongAnswer", QuestionOutcome::wrong, plainSeat},
     {"TimeOut", QuestionOutcome::timedOut, plainSeat},
     {"Leaving", QuestionOutcome::left, plainSeat},

@@ -70,7 +70,7 @@ TEST(WholeGame, ANewPlayerFillsTheHouseByTouch) {
   }
   game.run(5s);
   ASSERT_TRUE(player.settle());
-  EXPECT_TRUE(game.globals().hasShownWinScreen);
+  EXPECT_TRUE(game.player().progress().counters.hasShownWinScreen);
 
   EXPECT_GE(player.journey.wrongAnswers, 7);
   EXPECT_EQ(timesOutOfEnergy, 1);

@@ -390,6 +390,22 @@ TEST(Settings, ASwitchReachesBothFilesThatHoldIt) {
   EXPECT_TRUE(rig.player().settings().canVibrate);
 }
 
+TEST(Counters, AOnceOnlyMarkReachesBothFilesThatHoldIt) {
+  const std::vector<std::tuple<const char*, bool (Player::*)(), bool Counters::*>> cases{
+      {"hasShownWinScreen", &Player::showedWinScreen, &Counters::hasShownWinScreen},
+      {"hasActivatedGallery", &Player::activatedGallery, &Counters::hasActivatedGallery},
+  };
+  for (const auto& [key, mark, field] : cases) {
+    PlayerRig rig;
+    EXPECT_FALSE((rig.player().*mark)()) << key;
+    EXPECT_TRUE((rig.player().*mark)()) << key;
+    EXPECT_EQ(rig.stored(profileFile)[key], Json(true)) << key;
+    EXPECT_EQ(rig.stored(unlockDataFile)[key], Json(true)) << key;
+    rig.reload();
+    EXPECT_TRUE(rig.player().progress().counters.*field) << key;
+  }
+}
+
 TEST(Unlocks, EachChangeReachesTheUnlockRecord) {
   PlayerRig rig;
   Player& player = rig.player();

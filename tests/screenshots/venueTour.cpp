@@ -105,7 +105,7 @@ TEST_P(Tour, VenueGallery) {
   GameDriver& game = start(editionWithGallery());
   startSavedGame(game, {.seatsFilled = 10,
                         .adjust = [](Player& player, Globals&) { player.purchaseImage(2); }});
-  game.globals().favourites = {1, 6};
+  for (const int seat : {1, 6}) game.player().toggleFavourite(seat);
   game.modules().shell.reloadScene();
   lookAt(game, 6);
   game.run(2s);

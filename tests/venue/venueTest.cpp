@@ -217,7 +217,7 @@ TEST(Venue, AQuestionLeftOpenCountsAsWrongOnceOnly) {
 TEST(Venue, TheLastSeatWinsOnce) {
   ReadyGame game({.seatsFilled = 359});
   fillSeat(game, 360);
-  EXPECT_TRUE(game.globals().hasShownWinScreen);
+  EXPECT_TRUE(game.player().progress().counters.hasShownWinScreen);
   game.run(5s);
   EXPECT_TRUE(game.context().showing.hasInfoPopupOpen());
   EXPECT_TRUE(game.shows("firework"));
@@ -233,7 +233,7 @@ TEST(Venue, TheLastSeatWinsOnce) {
 TEST(Venue, WithoutQuestionsThereIsNoWinAndNoSeatOpens) {
   ReadyGame game({}, {.resources = {{"questionsData_en.json", "[]"}}});
   game.allowMissingContent();
-  EXPECT_FALSE(game.globals().hasShownWinScreen);
+  EXPECT_FALSE(game.player().progress().counters.hasShownWinScreen);
   ASSERT_TRUE(tapSeat(game, 1));
   EXPECT_THAT(game.alertText(), testing::StartsWith("No question assigned!"));
 }

@@ -58,7 +58,9 @@ void NoticeHandler::start() {
 
 void NoticeHandler::scheduleReminders() {
   Globals& globals = context_.globals;
-  if (!context_.settings.isAllowingLocalNotifications || globals.hasShownWinScreen) return;
+  if (!context_.settings.isAllowingLocalNotifications ||
+      game_.player.progress().counters.hasShownWinScreen)
+    return;
   if (std::exchange(areRemindersSet_, true)) return;
 
   if (!std::exchange(globals.hasShownDailyReminderNotification, true)) {

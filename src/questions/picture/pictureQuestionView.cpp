@@ -254,10 +254,7 @@ void PictureQuestionView::pressPostQuestionButton(int place) {
 }
 
 void PictureQuestionView::toggleFavourite() {
-  std::set<int>& favourites = game_.context.globals.favourites;
-  const int seat = question_.seat().number;
-  if (favourites.erase(seat) == 0) favourites.insert(seat);
-  saveFavourites(game_.context.jsonHandler, favourites, game_.player.seating.venueSeatTotal());
+  game_.player.toggleFavourite(question_.seat().number);
   refreshPostQuestionButtons(/*withSound=*/true);
 }
 
@@ -272,7 +269,8 @@ void PictureQuestionView::share() {
 
 void PictureQuestionView::refreshPostQuestionButtons(bool withSound) {
   buttons_->postButton(PostQuestionPlace::favourite)
-      .activateIcon(game_.context.globals.favourites.contains(question_.seat().number), withSound);
+      .activateIcon(game_.player.progress().counters.favourites.contains(question_.seat().number),
+                    withSound);
   if (gif_.isShareable()) return;
   Button& shareButton = buttons_->postButton(PostQuestionPlace::share);
   shareButton.group()->alpha = 0.5;

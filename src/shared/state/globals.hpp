@@ -113,7 +113,6 @@ struct Globals {
   int seatsFilled = 0;
   int moneyEarned = 0;
   int totalQuestions = 0;
-  int totalQuesViewed = 0;
   int numberOfQuestionsOpened = 0;
   int numBlocks = 18;
   int totalAchievements = 36;
@@ -125,9 +124,6 @@ struct Globals {
   int numOfIWinsUsed = 0;
   int lastQuestion = 0;
   int lastQuestionState = 0;  ///< 1 after a wrong answer, 2 after a right one.
-  bool hasShownWinScreen = false;
-  std::set<int> favourites;
-  bool hasActivatedGallery = false;
 
   // ---- Days and the daily bonus ----
 

@@ -140,7 +140,7 @@ void EntryRules::pruneChallengePatterns(bool isFreshLoad) {
 void EntryRules::checkWin() {
   Globals& globals = game_.context.globals;
   const bool isWon = globals.totalQuestions > 0 && globals.seatsFilled >= globals.totalQuestions;
-  if (!isWon || std::exchange(globals.hasShownWinScreen, true)) return;
+  if (!isWon || game_.player.showedWinScreen()) return;
 
   theatre_.celebrations.startWinFireworks();  // First, so that the host stands in front.
   hostPopups_.callInfoPopUp(InfoPopupKind::gameWin);

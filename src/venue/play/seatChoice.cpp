@@ -75,7 +75,7 @@ void SeatChoice::choose(const SeatRecord& seat, const SeatPress& press) {
                       .hasAdToken = game_.overlay.headerItems.payingAdToken().has_value()};
   const SeatAction action = decideSeat(state, wallet, globals.seatsFilled);
   if (action == SeatAction::openQuestion) {
-    ++game_.context.globals.totalQuesViewed;
+    game_.player.viewedQuestion();
     --game_.player.creditData.quesTilAdvert;
   }
   if (!applyDeveloperMark(game_, vars_, seat, action, press.isRemote)) act(action, seat, press);
@@ -100,9 +100,7 @@ void SeatChoice::act(SeatAction action, const SeatRecord& seat, const SeatPress&
 }
 
 void SeatChoice::toggleFavourite(const SeatRecord& seat) {
-  std::set<int>& favourites = game_.context.globals.favourites;
-  if (favourites.erase(seat.number) == 0) favourites.insert(seat.number);
-  saveFavourites(game_.context.jsonHandler, favourites, game_.player.seating.venueSeatTotal());
+  game_.player.toggleFavourite(seat.number);
   game_.context.sound.play(Sfx::favouriteOn);
   game_.player.saveGameData();
   vars_.canClickSeat = false;

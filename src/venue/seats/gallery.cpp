@@ -30,7 +30,7 @@ constexpr Milliseconds flipStagger = 50ms;
 
 }  // namespace
 
-Gallery::Gallery(const Context& context, const Player& player, const QuestionList& questions,
+Gallery::Gallery(const Context& context, Player& player, const QuestionList& questions,
                  const SeatViews& seats, BlockLabels& labels, const Crowd& crowd)
     : context_(context),
       player_(player),
@@ -53,7 +53,9 @@ void Gallery::addSigns(const TiledMap& map, Group& parent) {
         parent.add<Image>({.file = "images/Sign_cat_02_256x256.png",
                            .size = signSize,
                            .position = object.position + Vec2(signSize.x, -signSize.y) / 2}));
-    sign->alpha = globals.hasActivatedGallery && hasEnoughSeats(globals.seatsFilled) ? 1 : 0;
+    sign->alpha =
+        player_.progress().counters.hasActivatedGallery && hasEnoughSeats(globals.seatsFilled) ? 1
+                                                                                               : 0;
     sign->onTap([this, block = static_cast<int>(signs_.size())](const TapEvent&) {
       toggle(block);
       return true;
@@ -67,7 +69,7 @@ void Gallery::activate(int seatsFilled) {
     if (sign->alpha > 0) continue;
     scope_.transition(sign, {.alpha = 1, .time = signFadeTime, .easing = easing::inQuad});
   }
-  if (std::exchange(context_.globals.hasActivatedGallery, true) || galleryHand_) return;
+  if (player_.activatedGallery() || galleryHand_) return;
 
   const Image& first = *signs_.front();
   galleryHand_ = first.parent()->add<Image>({.frame = context_.mainSheet.frame("armpoint"),

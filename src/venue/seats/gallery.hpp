@@ -20,7 +20,7 @@ struct TiledMap;
 /// pictures of their questions. Elsewhere there are no signs, and every call does nothing.
 class Gallery {
 public:
-  Gallery(const Context& context, const Player& player, const QuestionList& questions,
+  Gallery(const Context& context, Player& player, const QuestionList& questions,
           const SeatViews& seats, BlockLabels& labels, const Crowd& crowd);
 
   void addSigns(const TiledMap& map, Group& parent);
@@ -46,7 +46,7 @@ private:
   void bobHand(double restY);
 
   const Context& context_;
-  const Player& player_;
+  Player& player_;
   const QuestionList& questions_;
   const SeatViews& seats_;
   BlockLabels& labels_;

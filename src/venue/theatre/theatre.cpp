@@ -94,10 +94,10 @@ void Theatre::placePerson(const SeatRecord& seat) {
 }
 
 void Theatre::showHeart(const SeatRecord& seat, SeatLook look) {
-  const Globals& globals = game_.context.globals;
-  const bool isBought = game_.player.progress().unlocks.purchasedImages.contains(seat.number);
+  const Progress& progress = game_.player.progress();
+  const bool isBought = progress.unlocks.purchasedImages.contains(seat.number);
   const bool showsPicture = look == SeatLook::filled || look == SeatLook::triedWrong;
-  if (showsPicture && (isBought || globals.favourites.contains(seat.number))) {
+  if (showsPicture && (isBought || progress.counters.favourites.contains(seat.number))) {
     hearts.show(seats.rowGroup(seat), seat.number, seat.point + heartOffset,
                 isBought ? BubbleFavourites::State::buy : BubbleFavourites::State::favourite);
   } else {
