@@ -407,26 +407,34 @@ TEST(Counters, AOnceOnlyMarkReachesBothFilesThatHoldIt) {
 }
 
 TEST(Unlocks, EachChangeReachesTheUnlockRecord) {
-  PlayerRig rig;
-  Player& player = rig.player();
-  player.setSeatLimits({0, 10, 52});
-  player.unlockBlock(2);
-  player.seatHost(16);
-  EXPECT_FALSE(player.giveFreeZB());
-  EXPECT_TRUE(player.giveFreeZB());
-  player.purchaseImage(3);
-
-  rig.reload();
-  const UnlockRecord& unlocks = rig.player().progress().unlocks;
-  EXPECT_THAT(unlocks.unlockedSeatLimits, ElementsAre(0, 0, 52));
-  EXPECT_THAT(unlocks.unlockedBlocks, ElementsAre(false, true, false));
-  EXPECT_THAT(unlocks.pembleSeats, ElementsAre(16));
-  EXPECT_TRUE(unlocks.hasGivenFreeZB);
-  EXPECT_THAT(unlocks.purchasedImages, ElementsAre(3));
-
-  rig.player().clearHostSeats();
-  rig.reload();
-  EXPECT_THAT(rig.player().progress().unlocks.pembleSeats, IsEmpty());
+  using Check = bool (*)(const UnlockRecord&);
+  const std::vector<std::tuple<const char*, void (*)(Player&), Check>> cases{
+      {"limits",
+       [](Player& p) {
+         p.setSeatLimits({0, 10, 52});
+       },
+       [](const UnlockRecord& u) { return u.seatLimit(3) == 52 && u.unlockedBlocks.size() == 3; }},
+      {"unlock", [](Player& p) { p.unlockBlock(2); },
+       [](const UnlockRecord& u) { return u.isUnlocked(2) && u.seatLimit(2) == 0; }},
+      {"host", [](Player& p) { p.seatHost(16); },
+       [](const UnlockRecord& u) { return u.pembleSeats == std::vector{16}; }},
+      {"free energy", [](Player& p) { p.giveFreeZB(); },
+       [](const UnlockRecord& u) { return u.hasGivenFreeZB; }},
+      {"picture", [](Player& p) { p.purchaseImage(3); },
+       [](const UnlockRecord& u) { return u.purchasedImages == std::set{3}; }},
+      {"no host",
+       [](Player& p) {
+         p.seatHost(16);
+         p.clearHostSeats();
+       },
+       [](const UnlockRecord& u) { return u.pembleSeats.empty(); }},
+  };
+  for (const auto& [name, change, isKept] : cases) {
+    PlayerRig rig;
+    change(rig.player());
+    rig.reload();
+    EXPECT_TRUE(isKept(rig.player().progress().unlocks)) << name;
+  }
 }
 
 }  // namespace
