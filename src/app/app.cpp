@@ -8,6 +8,7 @@
 #include "platform/platform.hpp"
 #include "platform/scenes/scenes.hpp"
 #include "player/player.hpp"
+#include "questions/questions.hpp"
 #include "server/server.hpp"
 #include "shared/sharedServices.hpp"
 
@@ -32,6 +33,7 @@ App::App(Platform& platform) : parts_(std::make_unique<Parts>(platform)) {
     parts_->wirings.push_back(wire(modules()));
   }
   for (const auto& wiring : parts_->wirings) wiring->connect();
+  parts_->shared.followQuestions(&modules().questions->questionPopup());
   parts_->shell.startUp();
 }
 
@@ -40,6 +42,7 @@ App::~App() {
   parts_->player.isSavingHeld = true;
   auto& wirings = parts_->wirings;
   for (const auto& wiring : wirings) wiring->disconnect();
+  parts_->shared.followQuestions(nullptr);
   modules().context.platform.scenes.clear();
   while (!wirings.empty()) wirings.pop_back();
 }

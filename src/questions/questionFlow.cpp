@@ -23,8 +23,8 @@
 #include "shared/net/connectivity.hpp"
 #include "shared/state/backKey.hpp"
 #include "shared/state/gameGroups.hpp"
-#include "shared/state/showingGate.hpp"
 #include "shared/state/loginState.hpp"
+#include "shared/state/showingGate.hpp"
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {
@@ -39,7 +39,7 @@ constexpr Color dimmerAfterCapture = Color::black(0.5);
 /// Everything that lasts as long as one question does.
 struct QuestionFlow::Showing {
   Showing(QuestionFlow& flow, const SeatRecord& seat, const QuestionRecord& record)
-      : question(flow.game_.context, flow.game_.player, flow.rules(), seat, record),
+      : question(flow.game_.context, flow.game_.player, flow.status_, flow.rules(), seat, record),
         view(flow.newView(question)),
         reports(flow.game_, question),
         feedback(flow.game_, question, *view, flow.drainSound_),
@@ -81,6 +81,23 @@ const OpenQuestion* QuestionFlow::openQuestion() const {
   return showing_ ? &showing_->question : nullptr;
 }
 
+std::optional<int> QuestionFlow::currentlyActiveQuestion() const {
+  return game_.context.globals.currentlyActiveQuestion;
+}
+
+bool QuestionFlow::startedQuestionTimer() const {
+  return game_.context.globals.startedQuestionTimer;
+}
+
+bool QuestionFlow::isAdTokenQuestion() const {
+  return game_.context.globals.isAdTokenQuestion;
+}
+
+void QuestionFlow::forgetLastCorrectAnswer() {
+  status_.didJustAnswerQuestionCorrectly = false;
+  status_.correctlyAnsweredSeatName.clear();
+}
+
 void QuestionFlow::show(std::function<void()> onClose, const SeatRecord& seat, bool isAdToken) {
   Globals& globals = game_.context.globals;
   const QuestionRecord* record = game_.questionManager.list().questions.find(seat.number);
@@ -104,7 +121,8 @@ void QuestionFlow::show(std::function<void()> onClose, const SeatRecord& seat, b
 /// The venue undoes all this when it is told of the close, and as it is reloaded.
 void QuestionFlow::takeOverVenue(const SeatRecord& seat) {
   Globals& globals = game_.context.globals;
-  globals.currentlyActiveQuestion = globals.currentQuestion = globals.lastQuestion = seat.number;
+  globals.currentlyActiveQuestion = globals.lastQuestion = seat.number;
+  status_.currentQuestion = seat.number;
   game_.progression.bonusItem.pauseTimers();
   game_.overlay.menuOverlay.lock(true);
   game_.context.stage.setMultitouch(false);

@@ -10,7 +10,9 @@
 #include "platform/display/scope.hpp"
 #include "questions/play/drainSound.hpp"
 #include "questions/play/questionRules.hpp"
+#include "questions/play/questionStatus.hpp"
 #include "questions/view/borrowedCovers.hpp"
+#include "shared/state/questionState.hpp"
 
 namespace vantoro {
 
@@ -29,9 +31,12 @@ struct CloseOptions {
 ///
 /// All that belongs to a question, its timers and replies too, ends with it. Every call is harmless
 /// while no question is open.
-class QuestionFlow {
+///
+/// It owns the question state that the rest of the game reads through `context.question`, and
+/// alone changes it; a module above it asks it to through the calls named for what they do.
+class QuestionFlow : public QuestionState {
 public:
-  virtual ~QuestionFlow();
+  ~QuestionFlow() override;
 
   /// Opens the seat's question and takes its price. `onClose` is called as the close begins; 500 ms
   /// later the venue is reloaded. Does nothing while a question is open.
@@ -60,6 +65,26 @@ public:
   /// Null while no question is open.
   const OpenQuestion* openQuestion() const;
 
+  // The question state.
+
+  std::optional<int> currentQuestion() const override { return status_.currentQuestion; }
+  std::optional<int> currentlyActiveQuestion() const override;
+  bool startedQuestionTimer() const override;
+  bool isAdTokenQuestion() const override;
+  bool didJustAnswerQuestionCorrectly() const override {
+    return status_.didJustAnswerQuestionCorrectly;
+  }
+  const std::string& correctlyAnsweredSeatName() const override {
+    return status_.correctlyAnsweredSeatName;
+  }
+  std::optional<int> lastCorrectAnswer() const override { return status_.lastCorrectAnswer; }
+
+  /// The venue has celebrated the seat just answered right, after its rebuild:
+  /// didJustAnswerQuestionCorrectly() ends, and lastCorrectAnswer() still names the seat.
+  void forgetLastCorrectAnswer();
+  /// A developer's mark of a seat as answered right, told as a real answer would.
+  void markAnsweredRight(const SeatRecord& seat) { status_.answeredRight(seat); }
+
 protected:
   explicit QuestionFlow(const QuestionModules& game);
 
@@ -67,6 +92,8 @@ protected:
   virtual std::unique_ptr<QuestionView> newView(OpenQuestion& question) = 0;
 
   const QuestionModules& game() const { return game_; }
+  /// The picture edition's capture of every question shows this seat's.
+  void showInCapture(int seat) { status_.currentQuestion = seat; }
 
 private:
   struct Showing;
@@ -87,6 +114,7 @@ private:
   void checkRating();
 
   const QuestionModules& game_;
+  QuestionStatus status_;
   BorrowedCovers covers_;
   DrainSound drainSound_;
   std::unique_ptr<Showing> showing_;

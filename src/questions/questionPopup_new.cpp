@@ -4,18 +4,25 @@
 #include "questions/modules/questionModules.hpp"
 #include "questions/picture/pictureQuestionView.hpp"
 #include "questions/text/textQuestionView.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {
+namespace {
+
+/// A picture takes longer to take in.
+Seconds quesTimeLimit(const Context& context) {
+  if (!context.unique.isPictureQuiz) return 20s;
+  return context.config.isSimulator ? 15s : 30s;
+}
+
+}  // namespace
 
 QuestionPopupNew::QuestionPopupNew(const QuestionModules& game)
     : QuestionFlow(game),
       pictures_(game.context.platform),
-      bulkCapture_(game, pictures_),
-      scope_(game.context.scheduler) {
-  Globals& globals = game.context.globals;
-  if (game.context.unique.isPictureQuiz) globals.quesTimeLimit = globals.isSimulator ? 15s : 30s;
-}
+      bulkCapture_(game, pictures_, [this](int seat) { showInCapture(seat); }),
+      scope_(game.context.scheduler) {}
 
 void QuestionPopupNew::getAssetFiles() {
   if (game().context.unique.hasQuestionImages) fetchQuestionPictures(game().context, scope_);
@@ -23,8 +30,7 @@ void QuestionPopupNew::getAssetFiles() {
 
 QuestionRules QuestionPopupNew::rules() const {
   const Context& context = game().context;
-  QuestionRules rules{.timeLimit = context.globals.quesTimeLimit,
-                      .offersAskFriend = !context.screen.isTV};
+  QuestionRules rules{.timeLimit = quesTimeLimit(context), .offersAskFriend = !context.screen.isTV};
   if (context.globals.isVideoBuild) rules.drainBase = 700ms;
   if (context.unique.isPictureQuiz) {
     rules.openingTime += PictureQuestionView::imageScaleTime;

@@ -9,7 +9,6 @@ namespace vantoro {
 /// The game's question pop-up, with text questions or, in the picture edition, pictures.
 class QuestionPopupNew final : public QuestionFlow {
 public:
-  /// Sets `quesTimeLimit` of the globals for the picture edition.
   explicit QuestionPopupNew(const QuestionModules& game);
 
   void getAssetFiles();

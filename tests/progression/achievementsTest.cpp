@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "questions/questions.hpp"
 #include "shared/catalogue/edition.hpp"
 #include "support/savedGame.hpp"
 
@@ -108,7 +109,8 @@ TEST(Achievements, ChallengesCatchUpOnMissedOnesAndSkipThoseTheEditionDropped) {
 TEST(Achievements, ANewlyFilledBlockEarnsTheWheelUnlessItEndsTheGame) {
   Checker check;
   Globals& globals = check.game.globals();
-  globals.lastCorrectAnswer = 7;
+  check.game.modules().questions->questionPopup().markAnsweredRight(
+      check.game.player().seating.seat(7));
   EXPECT_TRUE(check.rules->checkBlocksFilled({4, 1}, {4, 2}));
   EXPECT_THAT(check.game.player().progress().unlocks.pembleSeats, ElementsAre(7));
   EXPECT_EQ(check.game.player().playerHistory.back().id, 1);

@@ -84,12 +84,18 @@ TEST(Question, ARightAnswerFillsTheSeatAndRefundsTheTimeLeft) {
   runCountdownTo(game, 12350ms);
   EXPECT_TRUE(game.shows("0:12"));
   ASSERT_TRUE(chooseAnswer(game, rightAnswer(game)));
+  const QuestionState& question = game.context().question;
+  EXPECT_EQ(question.currentQuestion(), 1);
 
   EXPECT_NEAR(secondsToClose(game), 1.2 + 0.5 + 1.08 + 0.3 + 0.5, 0.08);
   EXPECT_EQ(credits(game), 761);
   EXPECT_THAT(labels, ElementsAre("First Answer Correct"));
   ASSERT_EQ(server.times.size(), 1);
   EXPECT_NEAR(server.times[0].score, 7.67, 0.04);
+  // The rebuilt venue has seen to the seat, which stays the last one answered right.
+  ASSERT_TRUE(waitForVenue(game));
+  EXPECT_FALSE(question.didJustAnswerQuestionCorrectly());
+  EXPECT_EQ(question.lastCorrectAnswer(), 1);
   game.crashAndRestart();
   ASSERT_TRUE(waitForVenue(game));
   EXPECT_EQ(game.globals().seatsFilled, 1);

@@ -5,6 +5,7 @@
 #include "overlay/overlay.hpp"
 #include "player/shell.hpp"
 #include "progression/progression.hpp"
+#include "questions/questions.hpp"
 #include "seating/challengePatterns.hpp"
 #include "shared/device/gameClock.hpp"
 #include "shared/state/showingGate.hpp"
@@ -31,9 +32,7 @@ void reload(GameDriver& game) {
 /// As a right answer does.
 void fillSeat(GameDriver& game, int seat) {
   game.player().prevA[seat].markRight(1);
-  game.globals().didJustAnswerQuestionCorrectly = true;
-  game.globals().correctlyAnsweredSeatName = game.player().seating.seat(seat).name;
-  game.globals().lastCorrectAnswer = seat;
+  game.modules().questions->questionPopup().markAnsweredRight(game.player().seating.seat(seat));
   reload(game);
 }
 

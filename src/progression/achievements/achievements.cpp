@@ -12,6 +12,7 @@
 #include "shared/catalogue/phrases.hpp"
 #include "shared/state/context.hpp"
 #include "shared/state/globals.hpp"
+#include "shared/state/questionState.hpp"
 
 namespace vantoro {
 namespace {
@@ -43,7 +44,7 @@ constexpr int hintUses = 6;
 
 /// The host sits once in each filled block: in the seat that filled it or, when a stop or a damaged
 /// save has lost that, in its last.
-void seatHost(const Globals& globals, Player& player, int block) {
+void seatHost(const QuestionState& question, Player& player, int block) {
   const SeatingPlan& seating = player.seating;
   const auto isInBlock = [&](int number) {
     const SeatRecord* seat = seating.seatsTable().find(number);
@@ -52,7 +53,7 @@ void seatHost(const Globals& globals, Player& player, int block) {
   const auto seats = seating.seatsOfBlock(block);
   if (seats.empty() || std::ranges::any_of(player.progress().unlocks.pembleSeats, isInBlock))
     return;
-  const int answered = globals.lastCorrectAnswer.value_or(0);
+  const int answered = question.lastCorrectAnswer().value_or(0);
   player.seatHost(isInBlock(answered) ? answered : seats.back().number);
 }
 
@@ -68,7 +69,7 @@ bool Achievements::checkBlocksFilled(const Numbered<int>& filledPerBlock,
     if (filled < seatsPerBlock[block]) continue;
 
     reported.emit(block);
-    seatHost(context_.globals, player_, block);
+    seatHost(context_.question, player_, block);
     if (player_.blocksFilled.blocks.contains(block)) continue;
     // The wheel is saved as due before the block is saved as rewarded, so no stop can lose it.
     // The profile comes after the blocks in a save, so this one cannot wait for the frame's end.

@@ -25,8 +25,12 @@ std::string captureFileName(std::string category, int number) {
 
 }  // namespace
 
-BulkCapture::BulkCapture(const QuestionModules& game, QuestionImageDataManager& pictures)
-    : game_(game), pictures_(pictures), scope_(game.context.scheduler) {}
+BulkCapture::BulkCapture(const QuestionModules& game, QuestionImageDataManager& pictures,
+                         std::function<void(int)> onShow)
+    : game_(game),
+      pictures_(pictures),
+      onShow_(std::move(onShow)),
+      scope_(game.context.scheduler) {}
 
 void BulkCapture::start() {
   if (group_ || game_.context.showing.hasQuestionPopUpOpen()) return;
@@ -49,7 +53,7 @@ void BulkCapture::start() {
 void BulkCapture::capture(int number) {
   const Context& context = game_.context;
   const QuestionRecord& record = questions_[number];
-  context.globals.currentQuestion = number;
+  onShow_(number);
   if (record.isPlaceholder()) return;
 
   if (!sharing_.isActive()) sharing_ = context.showing.claim(scope_, Cover::share);

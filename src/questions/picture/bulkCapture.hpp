@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -16,7 +17,9 @@ namespace vantoro {
 /// block.
 class BulkCapture {
 public:
-  BulkCapture(const QuestionModules& game, QuestionImageDataManager& pictures);
+  /// `onShow` hears the seat of each question as it is shown.
+  BulkCapture(const QuestionModules& game, QuestionImageDataManager& pictures,
+              std::function<void(int)> onShow);
 
   /// Does nothing while a run or a question is under way.
   void start();
@@ -27,6 +30,7 @@ private:
 
   const QuestionModules& game_;
   QuestionImageDataManager& pictures_;
+  std::function<void(int)> onShow_;
   Numbered<QuestionRecord> questions_;
   std::map<std::string, int> leftInCategory_;
   Owned<Group> group_;

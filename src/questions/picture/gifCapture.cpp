@@ -6,6 +6,7 @@
 #include "questions/play/openQuestion.hpp"
 #include "shared/state/context.hpp"
 #include "shared/state/globals.hpp"
+#include "shared/state/questionState.hpp"
 
 namespace vantoro {
 namespace {
@@ -57,7 +58,7 @@ bool GifCapture::isShareable() const {
 
 void GifCapture::offerPreview(const Bounds& shareButton) const {
   Globals& globals = game_.context.globals;
-  if (!globals.didJustAnswerQuestionCorrectly ||
+  if (!game_.context.question.didJustAnswerQuestionCorrectly() ||
       (globals.seatsFilled + 1) % seatsBetweenPreviews != 0) {
     return;
   }

@@ -3,6 +3,7 @@
 #include "platform/core/random.hpp"
 #include "player/player.hpp"
 #include "player/questionEnding.hpp"
+#include "questions/play/questionStatus.hpp"
 #include "shared/state/context.hpp"
 #include "shared/state/globals.hpp"
 #include "shared/state/showingGate.hpp"
@@ -20,10 +21,11 @@ constexpr std::size_t removedByFiftyFifty = 2;
 
 }  // namespace
 
-OpenQuestion::OpenQuestion(const Context& context, Player& player, const QuestionRules& rules,
-                           SeatRecord seat, QuestionRecord record)
+OpenQuestion::OpenQuestion(const Context& context, Player& player, QuestionStatus& status,
+                           const QuestionRules& rules, SeatRecord seat, QuestionRecord record)
     : context_(context),
       player_(player),
+      status_(status),
       rules_(rules),
       seat_(std::move(seat)),
       record_(std::move(record)),
@@ -192,12 +194,9 @@ bool OpenQuestion::leave() {
   return true;
 }
 
-/// Tells the venue, rebuilt after the close, which seat to fill.
+/// The tick, and word to the venue of the seat to fill.
 void OpenQuestion::fillSeat() {
-  Globals& globals = context_.globals;
-  globals.lastCorrectAnswer = seat_.number;
-  globals.didJustAnswerQuestionCorrectly = true;
-  globals.correctlyAnsweredSeatName = seat_.name;
+  status_.answeredRight(seat_);
   marks_[record_.a] = Mark::right;
 }
 

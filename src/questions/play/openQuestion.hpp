@@ -16,6 +16,7 @@ namespace vantoro {
 
 class Player;
 struct Context;
+struct QuestionStatus;
 
 enum class QuestionPhase {
   opening,
@@ -33,9 +34,10 @@ enum class QuestionPhase {
 /// does not suit the phase does nothing.
 class OpenQuestion {
 public:
-  /// Takes the price, unless the seat is filled or something else has paid.
-  OpenQuestion(const Context& context, Player& player, const QuestionRules& rules, SeatRecord seat,
-               QuestionRecord record);
+  /// Takes the price, unless the seat is filled or something else has paid. A right answer is told
+  /// to `status`, the flow's, which must outlive it.
+  OpenQuestion(const Context& context, Player& player, QuestionStatus& status,
+               const QuestionRules& rules, SeatRecord seat, QuestionRecord record);
 
   // What the player does.
 
@@ -124,6 +126,7 @@ private:
 
   const Context& context_;
   Player& player_;
+  QuestionStatus& status_;
   QuestionRules rules_;
   SeatRecord seat_;
   QuestionRecord record_;

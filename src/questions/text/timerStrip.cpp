@@ -56,7 +56,9 @@ TimerStrip::TimerStrip(const Context& context, const Overlay& overlay, Group& pa
   if (isAdToken) addSponsorLabel();
 
   scope_.everyFrame([this](const FrameEvent& frame) {
-    if (bubbles_) bubbles_->update(frame.delta, {.timer = countdown_.time() / 1s});
+    if (bubbles_)
+      bubbles_->update(frame.delta,
+                       {.timer = countdown_.time() / 1s, .timeLimit = countdown_.timeLimit() / 1s});
   });
 }
 

@@ -101,7 +101,7 @@ FizzParticles::~FizzParticles() {
 void FizzParticles::update(Milliseconds delta, const ParticleParams& params) {
   if (params.timer) {
     interval_ = *params.timer * 5ms;
-    baseSpeed_ = static_cast<double>(context_.globals.quesTimeLimit.count()) - *params.timer;
+    baseSpeed_ = params.timeLimit - *params.timer;
   }
   if (options_.mode == ParticleMode::circle) interval_ = 5000ms / std::max(params.percentage, 1.0);
 

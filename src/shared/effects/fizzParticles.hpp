@@ -29,6 +29,7 @@ enum class ParticleMode {
 /// What a driven emitter is told each frame.
 struct ParticleParams {
   std::optional<double> timer;  ///< Seconds left of the question: the fewer, the faster.
+  double timeLimit = 0;         ///< Seconds that the question had in all, with `timer`.
   std::optional<double> fixedSpeed;
   double maxXOffset = 0;  ///< How far bubbles go on beyond the end of the bar.
   double maxYOffset = 0;

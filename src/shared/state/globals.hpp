@@ -192,15 +192,10 @@ struct Globals {
 
   // ---- The question ----
 
-  std::optional<int> currentQuestion;  ///< The seat of the open or the last question.
   std::optional<int> currentlyActiveQuestion;
-  Seconds quesTimeLimit = 20s;
   bool startedQuestionTimer = false;
   bool forceQuitQuestion = false;
   bool hasAlreadyDeductedFirstQuestion = false;
-  bool didJustAnswerQuestionCorrectly = false;
-  std::string correctlyAnsweredSeatName;
-  std::optional<int> lastCorrectAnswer;
 
   // ---- What else is on the screen ----
 

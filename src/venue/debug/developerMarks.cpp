@@ -3,6 +3,7 @@
 #include "player/player.hpp"
 #include "player/shell.hpp"
 #include "progression/progression.hpp"
+#include "questions/questions.hpp"
 #include "shared/device/gameClock.hpp"
 #include "shared/widgets/view.hpp"
 
@@ -11,9 +12,7 @@ namespace {
 
 void answerRight(const VenueModules& game, const SeatRecord& seat) {
   Globals& globals = game.context.globals;
-  globals.lastCorrectAnswer = seat.number;
-  globals.didJustAnswerQuestionCorrectly = true;
-  globals.correctlyAnsweredSeatName = seat.name;
+  game.questions.questionPopup().markAnsweredRight(seat);
   ++globals.sessionAnswersRight;
   ++globals.correctInARow;
   globals.wrongInARow = 0;

@@ -11,6 +11,7 @@
 #include "questions/questions.hpp"
 #include "seating/unlockLimits.hpp"
 #include "shared/net/analytics.hpp"
+#include "shared/state/questionState.hpp"
 #include "shared/state/showingGate.hpp"
 #include "shared/widgets/view.hpp"
 #include "venue/host/hostPopups.hpp"
@@ -130,9 +131,10 @@ void EntryRules::payFilledRows() {
 }
 
 void EntryRules::pruneChallengePatterns(bool isFreshLoad) {
-  Globals& globals = game_.context.globals;
-  if (std::exchange(globals.didJustAnswerQuestionCorrectly, false)) {
-    patterns_.dropSeat(std::exchange(globals.correctlyAnsweredSeatName, {}));
+  const QuestionState& question = game_.context.question;
+  if (question.didJustAnswerQuestionCorrectly()) {
+    patterns_.dropSeat(question.correctlyAnsweredSeatName());
+    game_.questions.questionPopup().forgetLastCorrectAnswer();
   }
   if (isFreshLoad) patterns_.rebuild();
 }
