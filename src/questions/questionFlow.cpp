@@ -89,21 +89,16 @@ bool QuestionFlow::startedQuestionTimer() const {
   return game_.context.globals.startedQuestionTimer;
 }
 
-bool QuestionFlow::isAdTokenQuestion() const {
-  return game_.context.globals.isAdTokenQuestion;
-}
-
 void QuestionFlow::forgetLastCorrectAnswer() {
   status_.didJustAnswerQuestionCorrectly = false;
   status_.correctlyAnsweredSeatName.clear();
 }
 
 void QuestionFlow::show(std::function<void()> onClose, const SeatRecord& seat, bool isAdToken) {
-  Globals& globals = game_.context.globals;
   const QuestionRecord* record = game_.questionManager.list().questions.find(seat.number);
   if (showing_ || game_.context.showing.hasQuestionPopUpOpen() || record == nullptr) return;
 
-  globals.isAdTokenQuestion = globals.isAdTokenQuestion || isAdToken;
+  status_.isAdTokenQuestion = isAdToken;
   takeOverVenue(seat);
   releaseAskedSeat(seat);
   showing_ = std::make_unique<Showing>(*this, seat, *record);
@@ -251,7 +246,7 @@ void QuestionFlow::close() {
   showing.view->slideOut();
   game_.cursor.fadeOut();
   game_.context.sound.play(Sfx::popupSlide, {.volume = slideVolume});
-  game_.context.globals.isAdTokenQuestion = false;
+  status_.isAdTokenQuestion = false;
   // Now, since sharing sends the game to the background in mid-close.
   game_.context.globals.currentlyActiveQuestion.reset();
   scope_.after(QuestionView::slideOutTime, [this] { cleanUp(); });

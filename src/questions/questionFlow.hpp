@@ -38,8 +38,9 @@ class QuestionFlow : public QuestionState {
 public:
   ~QuestionFlow() override;
 
-  /// Opens the seat's question and takes its price. `onClose` is called as the close begins; 500 ms
-  /// later the venue is reloaded. Does nothing while a question is open.
+  /// Opens the seat's question and takes its price, unless an advert token has paid it. `onClose`
+  /// is called as the close begins; 500 ms later the venue is reloaded. Does nothing while a
+  /// question is open.
   void show(std::function<void()> onClose, const SeatRecord& seat, bool isAdToken);
   /// One frame of the countdown.
   void update(Milliseconds frameTime);
@@ -70,7 +71,7 @@ public:
   std::optional<int> currentQuestion() const override { return status_.currentQuestion; }
   std::optional<int> currentlyActiveQuestion() const override;
   bool startedQuestionTimer() const override;
-  bool isAdTokenQuestion() const override;
+  bool isAdTokenQuestion() const override { return status_.isAdTokenQuestion; }
   bool didJustAnswerQuestionCorrectly() const override {
     return status_.didJustAnswerQuestionCorrectly;
   }

@@ -173,7 +173,6 @@ TEST_F(TopBarTest, AnAdTokenPaysAtItsPlaceAndThenRecharges) {
 
   bar.redeemAdToken(2);
   screen.step();
-  EXPECT_TRUE(rig.globals.isAdTokenQuestion);
   EXPECT_EQ(shards(), 16);
   EXPECT_EQ(bar.payingAdToken(), std::nullopt);
   screen.jumpClock(61s);

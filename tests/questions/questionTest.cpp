@@ -247,9 +247,10 @@ TEST(Question, AnAdTokenPaysAndNothingIsRefunded) {
   ReadyGame game({.credits = 300});
   popup(game).show(nullptr, game.player().seating.seat(1), /*isAdToken=*/true);
   ASSERT_TRUE(game.waitFor("Ad sponsored question"));
+  EXPECT_TRUE(game.context().question.isAdTokenQuestion());
   ASSERT_TRUE(answerRight(game));
   EXPECT_NEAR(credits(game), 300, 2);
-  EXPECT_FALSE(game.globals().isAdTokenQuestion);
+  EXPECT_FALSE(game.context().question.isAdTokenQuestion());
 }
 
 TEST(Question, ATurnKeepsTheTimeLeftTheHintsAndTheMarks) {

@@ -152,7 +152,6 @@ void HeaderItems::rechargeAdTokens() {
 
 void HeaderItems::redeemAdToken(int index) {
   if (!parts_) return;
-  context_.globals.isAdTokenQuestion = true;
   parts_->adTokens.redeem(index);
 }
 

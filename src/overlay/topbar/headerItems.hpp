@@ -72,7 +72,8 @@ public:
   Numbered<ShownAdToken> adTokens() const;
   /// The number of the advert token that would pay for a question at the present balance.
   std::optional<int> payingAdToken() const;
-  /// Sets `isAdTokenQuestion` of the globals, and spends and shatters the token if it shows.
+  /// Spends the token, and shatters it if it shows; the question it pays for is told so as it
+  /// opens.
   void redeemAdToken(int index);
   /// A debug aid: makes every advert token due.
   void rechargeAdTokens();

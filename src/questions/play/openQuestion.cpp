@@ -31,7 +31,7 @@ OpenQuestion::OpenQuestion(const Context& context, Player& player, QuestionStatu
       record_(std::move(record)),
       marksAtOpening_(player.prevA[seat_.number]),
       marks_(marksAtOpening_),
-      isAdTokenQuestion_(context.globals.isAdTokenQuestion),
+      isAdTokenQuestion_(status.isAdTokenQuestion),
       countdown_(rules.timeLimit),
       scope_(context.scheduler) {
   if (!wasAlreadyRight()) {

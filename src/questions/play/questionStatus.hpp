@@ -11,6 +11,7 @@ namespace vantoro {
 /// The flow holds it and lends it to the open question, and no one else writes it.
 struct QuestionStatus {
   std::optional<int> currentQuestion;  ///< The seat of the open or the last question.
+  bool isAdTokenQuestion = false;      ///< Of the open question.
   bool didJustAnswerQuestionCorrectly = false;
   std::string correctlyAnsweredSeatName;
   std::optional<int> lastCorrectAnswer;

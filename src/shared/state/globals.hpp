@@ -152,7 +152,6 @@ struct Globals {
   std::optional<AdType> adType;
   std::optional<int> adSeatNum;           ///< The seat whose lock the advert lifts.
   std::optional<int> canPlayUnlockSound;  ///< The seat whose lock an advert has just lifted.
-  bool isAdTokenQuestion = false;
   bool shouldShowAdTokenAd = false;
   bool shouldBlockSeatTouchForAd = false;
   int admobReward = 40;
