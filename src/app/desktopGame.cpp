@@ -3,13 +3,13 @@
 #include <memory>
 
 #include "app/app.hpp"
-#include "shared/state/globals.hpp"
+#include "shared/state/gameConfig.hpp"
 
 namespace vantoro {
 
 GameDescription desktopGame() {
   return {.title = "Vantoro: Ondrela",
-          .version = Globals().versionNumber,
+          .version = GameConfig().versionNumber,
           .folderName = "vantoro/ondrela",
           .start = [](Platform& platform) { return std::make_shared<App>(platform); }};
 }

@@ -10,6 +10,7 @@
 #include "server/server.hpp"
 #include "shared/net/connectivity.hpp"
 #include "shared/state/context.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/state/globals.hpp"
 #include "shared/state/loginState.hpp"
 #include "shared/state/visibleArea.hpp"
@@ -22,7 +23,7 @@ GameShell::GameShell(Context& context, Player& player, Server& server, Ads& ads)
 void GameShell::startUp() {
   constexpr double accelerometerHertz = 60;
   const Context& context = game_.context;
-  context.log.write("version " + context.globals.versionNumber);
+  context.log.write("version " + context.config.versionNumber);
   context.log.write(context.screen.isTV ? "TV" : "Device");
   if (!context.screen.isTV)
     context.platform.services.accelerometer->setFrequency(accelerometerHertz);

@@ -8,6 +8,7 @@
 #include "player/profile.hpp"
 #include "shared/device/gameClock.hpp"
 #include "shared/state/context.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/state/globals.hpp"
 
 namespace vantoro {
@@ -37,12 +38,12 @@ DayChange countBonusDay(Globals& globals, const DayOfYear& today) {
   return change;
 }
 
-void drawEasterEggs(Globals& globals, Random& random) {
+void drawEasterEggs(Globals& globals, const GameConfig& config, Random& random) {
   constexpr int eggsPerDay = 2;
   if (std::exchange(globals.eggDayCount, globals.newDayCount) >= globals.newDayCount) return;
 
   // Every tab but the first may hide one. The fourth exists only with the social network.
-  globals.easterEggs = globals.canUseFacebookSDK ? std::vector{2, 3, 4} : std::vector{2, 3};
+  globals.easterEggs = config.canUseFacebookSDK ? std::vector{2, 3, 4} : std::vector{2, 3};
   const int lastTab = globals.easterEggs.back();
   random.shuffle(globals.easterEggs);
   globals.easterEggs.resize(eggsPerDay);
@@ -65,7 +66,7 @@ DayChange checkDailyBonusDay(Context& context) {
     globals.dailyBonusDay = profile["dailyBonusDay"].toInt(0, longestBonusStreak).value_or(0);
   }
   const DayChange change = countBonusDay(globals, today(context));
-  drawEasterEggs(globals, context.random);
+  drawEasterEggs(globals, context.config, context.random);
   return change;
 }
 

@@ -5,6 +5,7 @@ namespace vantoro {
 class Random;
 struct Context;
 struct DayOfYear;
+struct GameConfig;
 struct Globals;
 
 inline constexpr int longestBonusStreak = 5;
@@ -17,7 +18,7 @@ DayChange compareDays(const DayOfYear& last, const DayOfYear& today);
 DayChange countBonusDay(Globals& globals, const DayOfYear& today);
 
 /// Once a day, hides two easter eggs among the menu's tabs and moves the default tab on.
-void drawEasterEggs(Globals& globals, Random& random);
+void drawEasterEggs(Globals& globals, const GameConfig& config, Random& random);
 
 /// Both of the above for today, once the tutorial is over. The caller saves after a new day.
 DayChange checkDailyBonusDay(Context& context);

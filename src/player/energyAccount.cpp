@@ -11,6 +11,7 @@
 #include "player/tables/profileFields.hpp"
 #include "shared/device/gameClock.hpp"
 #include "shared/state/context.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/state/loginState.hpp"
 #include "shared/storage/jsonHandler.hpp"
 
@@ -36,6 +37,7 @@ EnergyAccount::EnergyAccount(Context& context, Player& owner, CreditData& credit
 void EnergyAccount::load() {
   if (std::exchange(isLoaded_, true)) return;
   Globals& globals = context_.globals;
+  const GameConfig& config = context_.config;
 
   creditData_ = readCreditData(context_.jsonHandler.loadFile(creditDataFile));
   globals.purchaseMade |=
@@ -44,7 +46,7 @@ void EnergyAccount::load() {
 
   const Json holdings = context_.jsonHandler.loadFile(consumableDataFile);
   consumableData_ = readConsumableData(holdings);
-  if (globals.isDebug)
+  if (config.isDebug)
     consumableData_.imageTokens = std::max(consumableData_.imageTokens, debugImageTokens);
 
   // The link that started the game may have queued a grant already.
@@ -75,6 +77,7 @@ void EnergyAccount::write() {
 
 void EnergyAccount::updateCredits(int amount, bool allowOverMax, bool skipFriendsRefresh) {
   Globals& globals = context_.globals;
+  const GameConfig& config = context_.config;
   if (!skipFriendsRefresh) friendsRefreshWanted.emit();
 
   if (globals.canUpdateZBBar) {
@@ -87,7 +90,7 @@ void EnergyAccount::updateCredits(int amount, bool allowOverMax, bool skipFriend
   const int multiplier = multiplierAt(creditData_.time.value_or(context_.clock.offsetNow()));
   if (std::exchange(globals.tuesMultiplier, multiplier) != multiplier) setTimeBetweenCredits();
 
-  if (!globals.isSimulator) context_.platform.services.localNotices->cancelAll();
+  if (!config.isSimulator) context_.platform.services.localNotices->cancelAll();
   save();
 }
 

@@ -5,6 +5,7 @@
 
 #include "player/progress.hpp"
 #include "player/tables/profileFields.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/state/playerSettings.hpp"
 #include "shared/storage/jsonHandler.hpp"
 #include "shared/util/identifiers.hpp"
@@ -122,7 +123,7 @@ void writeProgress(Json& profile, const Globals& globals, const PlayerSettings& 
   tutorialFlags(flags, progress.counters, write);
   unlockCopyFields(progress.counters, settings, flags, write);
   playFields(globals, flags, write);
-  profile.set(profileVersionKey, globals.versionNumber);
+  profile.set(profileVersionKey, GameConfig().versionNumber);
 }
 
 /// What a reset changes in the unlock record.

@@ -14,6 +14,7 @@
 #include "shared/catalogue/edition.hpp"
 #include "shared/catalogue/phrases.hpp"
 #include "shared/state/context.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/state/globals.hpp"
 #include "shared/state/visibleArea.hpp"
 #include "shared/storage/jsonHandler.hpp"
@@ -80,7 +81,7 @@ bool checkPreviousVersion(Context& context) {
   context.globals.shouldFixContentScaling =
       (context.unique.is(EditionKey::zimra) || context.unique.is(EditionKey::kestova)) &&
       previous && *previous < rescaledCameraVersion;
-  store.saveData(Json::object({{"version", context.globals.versionNumber}}), previousVersionFile);
+  store.saveData(Json::object({{"version", context.config.versionNumber}}), previousVersionFile);
   // Progress is wiped only for a version known to be too old, never for a record that was lost.
   return profile.has("isFirstStartup") && !profile.has(profileVersionKey) && previous &&
          *previous < oldestUsableVersion;

@@ -11,6 +11,7 @@
 #include "progression/base/progressionHost.hpp"
 #include "server/server.hpp"
 #include "shared/state/context.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/state/globals.hpp"
 
 namespace vantoro {
@@ -90,7 +91,7 @@ void Progression::connectChallenges(Context& context, Overlay& overlay, Progress
     bubbles.setText(BubbleId::ofChallenge(kind), std::to_string(seatsLeft));
   };
   scope_.listen(challenges.announced, [this, &context, &bubbles, showCount](ChallengeKind kind) {
-    if (context.globals.isVideoBuild) return;
+    if (context.config.isVideoBuild) return;
     bubbles.createBubble(BubbleId::ofChallenge(kind));
     showCount(kind, challenges.getChallengeNumbers().currentOf(kind));
   });

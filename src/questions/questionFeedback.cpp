@@ -8,6 +8,7 @@
 #include "questions/play/drainSound.hpp"
 #include "questions/play/openQuestion.hpp"
 #include "questions/view/questionView.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {
@@ -69,9 +70,9 @@ void QuestionFeedback::explainHints() {
 bool QuestionFeedback::explainOnce(TutorialFlag flag, InfoPopupKind kind,
                                    std::optional<Pointer::Options> pointer) {
   if (game_.player.explained(flag)) return false;
-  const Globals& globals = game_.context.globals;
+  const GameConfig& config = game_.context.config;
   if (game_.context.settings.isUsingTutorials ||
-      (kind == InfoPopupKind::hint1 && globals.isSimulator)) {
+      (kind == InfoPopupKind::hint1 && config.isSimulator)) {
     game_.host.callInfoPopUp(kind, pointer);
   }
   game_.player.saveGameData();

@@ -22,6 +22,7 @@
 #include "server/server.hpp"
 #include "shared/net/connectivity.hpp"
 #include "shared/state/backKey.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/state/gameGroups.hpp"
 #include "shared/state/loginState.hpp"
 #include "shared/state/showingGate.hpp"
@@ -273,7 +274,7 @@ void QuestionFlow::cleanUp() {
 void QuestionFlow::checkRating() {
   if (!takeDueRating(game_.context.globals)) return;
   game_.player.saveGameData();
-  if (game_.context.screen.isTV || !game_.context.globals.canUseHelpshift) {
+  if (game_.context.screen.isTV || !game_.context.config.canUseHelpshift) {
     game_.server.remoteConnect->callRateMePopup();
   } else {
     game_.sharing.openRateGamePopup();

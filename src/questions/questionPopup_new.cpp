@@ -31,7 +31,7 @@ void QuestionPopupNew::getAssetFiles() {
 QuestionRules QuestionPopupNew::rules() const {
   const Context& context = game().context;
   QuestionRules rules{.timeLimit = quesTimeLimit(context), .offersAskFriend = !context.screen.isTV};
-  if (context.globals.isVideoBuild) rules.drainBase = 700ms;
+  if (context.config.isVideoBuild) rules.drainBase = 700ms;
   if (context.unique.isPictureQuiz) {
     rules.openingTime += PictureQuestionView::imageScaleTime;
     rules.hint2Time = 25s;

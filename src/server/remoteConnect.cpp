@@ -10,6 +10,7 @@
 #include "shared/catalogue/phrases.hpp"
 #include "shared/net/storePage.hpp"
 #include "shared/state/context.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/state/globals.hpp"
 #include "shared/state/visibleArea.hpp"
 
@@ -77,8 +78,9 @@ void RemoteConnect::trackAttribution(Callback<InstallAttribution> callback) {
 void RemoteConnect::callRateMePopup() {
   const Phrases& phrases = context_.phrases;
   Globals& globals = context_.globals;
+  const GameConfig& config = context_.config;
   const auto message = phrases.find("likeToRate");
-  if (!message || (context_.screen.isTV && globals.isAndroid() && !globals.isAmazon)) return;
+  if (!message || (context_.screen.isTV && config.isAndroid() && !config.isAmazon)) return;
 
   const auto answer = [this, &globals](int button) {
     if (button == Alert::cancelled) return;
@@ -104,7 +106,7 @@ void RemoteConnect::openStoreToRate() const {
   }
   context_.platform.services.ratingPopup->show(
       {.iosAppId = context_.unique.iTunesID,
-       .androidStores = {context_.globals.isAmazon ? "amazon" : "google"}});
+       .androidStores = {context_.config.isAmazon ? "amazon" : "google"}});
 }
 
 void RemoteConnect::getPubAdvert(Callback<BillboardAdRecord> callback) {

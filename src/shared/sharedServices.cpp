@@ -43,27 +43,27 @@ struct SharedServices::Members {
   QuestionLink question{platform.scheduler};
   LoginState login;
   PlayerSettings settings;
-  VisibleArea screen{platform, globals};
-  DebugLog dprnt{platform.log, globals};
+  VisibleArea screen{platform, config, globals};
+  DebugLog dprnt{platform.log, config};
   JsonHandler jsonHandler{platform};
   Downloads downloads{platform};
-  Edition unique = Edition::load(platform, globals);
-  CatList catList{platform, globals, screen, unique, jsonHandler, downloads};
+  Edition unique = Edition::load(platform, config);
+  CatList catList{platform, config, globals, screen, unique, jsonHandler, downloads};
   Phrases phrases{catList, platform.log};
-  Sound sound{platform, globals, settings, unique};
-  Vibrate vibrate{platform, globals, settings};
+  Sound sound{platform, config, settings, unique};
+  Vibrate vibrate{platform, config, settings};
   Theme images =
       Theme::read(readResource(platform, "edition/theme.json"), platform.device.platformName());
   std::shared_ptr<const ImageSheet> mainSheet = platform.stage.loadSheet("images/texMain.png");
-  Connectivity connectivity{platform, globals, catList};
+  Connectivity connectivity{platform, config, catList};
   GameClock clock{platform.clock, jsonHandler};
-  Analytics analytics{platform, globals, unique};
+  Analytics analytics{platform, config, unique};
   BackKey backKey;
   CursorLink cursor;
   GameGroups gameGroups;
   Spinner spinner{platform.scheduler, platform.stage, screen, unique.quizName};
-  BgFilter bgFilter{platform.scheduler, platform.stage, screen, gameGroups, globals};
-  TiltLight tiltLight{platform, globals, screen};
+  BgFilter bgFilter{platform.scheduler, platform.stage, screen, gameGroups, config};
+  TiltLight tiltLight{platform, config, screen};
   ButtonSet buttons{/*canBlur=*/!platform.device.isFireTvStick};
   ParticleBudget particleBudget;
 
@@ -105,7 +105,7 @@ struct SharedServices::Members {
   };
 
   explicit Members(Platform& host) : platform(host) {
-    if (globals.isIOS() && !unique.is(EditionKey::fenwarra)) {
+    if (config.isIOS() && !unique.is(EditionKey::fenwarra)) {
       screen.newTickerOffset = iOSTickerOffset;
     }
     if (unique.hasTranslations) {

@@ -11,6 +11,7 @@
 #include "seating/unlockLimits.hpp"
 #include "server/server.hpp"
 #include "shared/catalogue/catList.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/state/showingGate.hpp"
 #include "shared/storage/favourites.hpp"
 #include "shared/util/debugLog.hpp"
@@ -150,9 +151,9 @@ void VenueScene::runCreateStage(int stage) {
 }
 
 void VenueScene::addDeveloperAids() {
-  const Globals& globals = game_.context.globals;
-  if (globals.isDebug) debugPanel_.emplace(game_, vars, debugActions_, root_.ref());
-  if (globals.isSimulator)
+  const GameConfig& config = game_.context.config;
+  if (config.isDebug) debugPanel_.emplace(game_, vars, debugActions_, root_.ref());
+  if (config.isSimulator)
     simulatorKeys_.emplace(game_, vars, debugPanel_ ? &*debugPanel_ : nullptr);
 }
 
@@ -176,6 +177,7 @@ void VenueScene::enterGameUpdate(const FrameEvent& /*frame*/) {
 
 void VenueScene::runEnterStage(int stage) {
   Globals& globals = game_.context.globals;
+  const GameConfig& config = game_.context.config;
   switch (stage) {
     case 0: entry_.countAnswers(); break;
     case 1:
@@ -184,7 +186,7 @@ void VenueScene::runEnterStage(int stage) {
       break;
     case 2:
       game_.questions.questionPopup().updateHintBadges();
-      vars.canClickSeat = globals.isVideoBuild;
+      vars.canClickSeat = config.isVideoBuild;
       if (debugPanel_) debugPanel_->refreshClock();
       touch.attach();
       break;
@@ -246,8 +248,8 @@ void VenueScene::gameUpdate(const FrameEvent& frame) {
 }
 
 void VenueScene::offerGetZB() {
-  Globals& globals = game_.context.globals;
-  if (!globals.usingIncentivisedVungleAds && !globals.isAmazon) return;
+  const GameConfig& config = game_.context.config;
+  if (!config.usingIncentivisedVungleAds && !config.isAmazon) return;
 
   ButtonStrip& strip = game_.progression.strip;
   Player& player = game_.player;

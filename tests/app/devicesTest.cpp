@@ -6,6 +6,7 @@
 #include "platform/device/device.hpp"
 #include "player/shell.hpp"
 #include "shared/catalogue/phrases.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/state/showingGate.hpp"
 #include "shared/state/visibleArea.hpp"
 #include "support/questionDriver.hpp"
@@ -65,7 +66,7 @@ TEST_P(OnDevice, TheVenueFollowsAResizeWhileLoadingAndInAQuestion) {
 
 TEST_P(OnDevice, TheBackKeyRaisesTheBlindBeforeItOffersToLeave) {
   ReadyGame game({.seatsFilled = 5}, {.device = GetParam()});
-  const bool hasKeys = !game.globals().isIOS();
+  const bool hasKeys = !game.context().config.isIOS();
   const MenuOverlay& blind = game.modules().overlay->menuOverlay;
   // On a television the first press only takes the cursor to the top bar.
   for (int presses = game.context().screen.isTV ? 2 : 1; presses > 0; --presses) {

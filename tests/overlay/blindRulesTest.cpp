@@ -4,7 +4,7 @@
 #include "overlay/blind/blindMotion.hpp"
 #include "overlay/blind/sequin.hpp"
 #include "platform/core/random.hpp"
-#include "shared/state/globals.hpp"
+#include "shared/state/gameConfig.hpp"
 
 namespace vantoro {
 namespace {
@@ -51,20 +51,20 @@ TEST(BlindMotion, TicksAtEachDetentAndArrivesOnlyWhenSetDown) {
 }
 
 TEST(MenuTabs, SkipTheGapsInEveryBuild) {
-  Globals globals;
-  MenuTabs tabs = MenuTabs::of(globals);
+  GameConfig config;
+  MenuTabs tabs = MenuTabs::of(config);
   EXPECT_EQ(tabs.after(4).kind, TabKind::settings);
   EXPECT_EQ(tabs.before(6).kind, TabKind::timeline);
   EXPECT_EQ(tabs.after(6).number, 1);
   EXPECT_EQ(tabs.before(1).number, 6);
 
-  globals.canUseFacebookSDK = false;
-  tabs = MenuTabs::of(globals);
+  config.canUseFacebookSDK = false;
+  tabs = MenuTabs::of(config);
   EXPECT_EQ(tabs.atOrAfter(3).kind, TabKind::settings);
   EXPECT_EQ(tabs.numberOf(TabKind::timeline), std::nullopt);
 
-  globals.isNorvelt = true;
-  EXPECT_EQ(MenuTabs::of(globals).after(1).number, 3);
+  config.isNorvelt = true;
+  EXPECT_EQ(MenuTabs::of(config).after(1).number, 3);
 }
 
 TEST(Sequin, NeverFadesToItsOwnColourAndBearsAPaletteOfOne) {

@@ -167,8 +167,12 @@ TEST_F(BlindTest, AQuestionThatOpensUnderAFingerDoesNotLeaveItHeld) {
   EXPECT_EQ(rig.host.releases, 1);
 }
 
-TEST_F(BlindTest, ADefaultTabInAGapOpensTheNextTab) {
-  rig.globals.canUseFacebookSDK = false;
+struct BlindWithoutSocialNetwork : BlindTest {
+  BlindWithoutSocialNetwork()
+      : BlindTest({.settings = Json::object({{"canUseFacebookSDK", false}})}) {}
+};
+
+TEST_F(BlindWithoutSocialNetwork, ADefaultTabInAGapOpensTheNextTab) {
   rig.globals.defaultTab = 3;
   rig.build();
   takeNotes();

@@ -99,14 +99,14 @@ TEST_F(TopBarTest, LockPanelsFollowTheUpgradesOrTheFriends) {
   screen.step();
   EXPECT_TRUE(screen.shows("lockPanel2") && !screen.shows("lockPanel1"));
 
-  data.maxCreds200 = false;
-  rig.globals.isUsingFriendLockPanels = true;
-  rig.build();
+  ScreenDriver friendly({.settings = Json::object({{"isUsingFriendLockPanels", true}})});
+  OverlayRig withFriends(friendly);
+  withFriends.build();
   for (const auto& [friends, cap] : {std::pair{3, 800}, {8, 1600}, {11, 2200}, {16, 2400}}) {
-    rig.login.social.quizFriendsTable.resize(friends);
-    screen.step();
-    EXPECT_EQ(data.maxCredits, cap);
-    EXPECT_EQ(screen.find("More Friends = More Zorbit") != nullptr, friends < 4);
+    withFriends.login.social.quizFriendsTable.resize(friends);
+    friendly.step();
+    EXPECT_EQ(withFriends.player.creditData.maxCredits, cap);
+    EXPECT_EQ(friendly.find("More Friends = More Zorbit") != nullptr, friends < 4);
   }
 }
 
@@ -121,8 +121,9 @@ TEST(FriendPanels, LeadToTheLogInAndAfterItToAnInvitation) {
     int count = 0;
   };
   const LoopbackServer network;
-  ScreenDriver screen({.settings = Json::object(
-                           {{"socialProbeHost", fmt::format("127.0.0.1:{}", network.port())}})});
+  ScreenDriver screen(
+      {.settings = Json::object({{"socialProbeHost", fmt::format("127.0.0.1:{}", network.port())},
+                                 {"isUsingFriendLockPanels", true}})});
   OverlayRig rig(screen);
   auto connect = std::make_unique<CountedLogIns>(rig.context, rig.server.events, rig.server.login);
   auto invite = std::make_unique<CountedInvites>();
@@ -130,7 +131,6 @@ TEST(FriendPanels, LeadToTheLogInAndAfterItToAnInvitation) {
   const int& invites = invite->count;
   rig.server.remoteConnect = std::move(connect);
   rig.server.invite = std::move(invite);
-  rig.globals.isUsingFriendLockPanels = true;
   rig.build();
 
   screen.tap("More Friends = More Zorbit");

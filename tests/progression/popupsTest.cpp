@@ -5,6 +5,7 @@
 #include "seating/seatLock.hpp"
 #include "server/server.hpp"
 #include "shared/catalogue/edition.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/state/showingGate.hpp"
 #include "support/loopbackServer.hpp"
 
@@ -273,7 +274,7 @@ TEST(Certificate, IsSharedAsAStillThatStandsInForItUntilTheSheetReports) {
     EXPECT_TRUE(game.shows("certificateStill"));
     FakeShareSheet& sheet = game.fakes.shareSheet;
     ASSERT_EQ(sheet.shared.size(), 1U);
-    const bool isAndroid = game.globals().isAndroid();
+    const bool isAndroid = game.context().config.isAndroid();
     EXPECT_EQ(sheet.shared[0].text, isAndroid ? "https://games.example" : "");
     EXPECT_EQ(sheet.shared[0].link, isAndroid ? "" : "https://games.example");
     EXPECT_EQ(sheet.shared[0].origin, isAndroid ? std::nullopt : std::optional{shareButton});

@@ -5,6 +5,7 @@
 #include "screens/screens.hpp"
 #include "screens/sharing/shareRules.hpp"
 #include "shared/catalogue/phrases.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/state/showingGate.hpp"
 #include "support/questionDriver.hpp"
 #include "support/savedGame.hpp"
@@ -55,8 +56,8 @@ TEST(AskAFriend, SharingMarksTheSeatAndPaysOnceAsTheSystemReports) {
     const FakeShareSheet& sheet = game.fakes.shareSheet;
     ASSERT_EQ(sheet.shared.size(), 1U);
     EXPECT_EQ(sheet.shared[0].text,
-              game.globals().isAndroid() ? text + "\n\nhttps://games.example" : text);
-    EXPECT_NE(sheet.shared[0].origin.has_value(), game.globals().isAndroid());
+              game.context().config.isAndroid() ? text + "\n\nhttps://games.example" : text);
+    EXPECT_NE(sheet.shared[0].origin.has_value(), game.context().config.isAndroid());
 
     sheet.finish(test.result);
     sheet.finish(ShareResult::sent);

@@ -57,10 +57,11 @@ TEST_P(Tour, BlindOfOtherEditions) {
              "tileTemp",
              false,
              true}}) {
-    ScreenDriver& screen = withFloor(startEmpty({.resources = edition.resources}));
+    ScreenDriver& screen = withFloor(
+        startEmpty({.settings = Json::object({{"canUseFacebookSDK", edition.hasSocialNetwork},
+                                              {"isNorvelt", edition.isNorvelt}}),
+                    .resources = edition.resources}));
     OverlayRig rig(screen);
-    rig.globals.canUseFacebookSDK = edition.hasSocialNetwork;
-    rig.globals.isNorvelt = edition.isNorvelt;
     rig.build();
     rig.menu.autoSettings();
     screen.run(2s);
@@ -71,17 +72,14 @@ TEST_P(Tour, BlindOfOtherEditions) {
   }
 }
 
-/// What the network adds to the bar: advert tokens, friends' panels, their news and their photos.
-TEST_P(Tour, TopBarWithFriends) {
+/// The bar of a player with a friend who plays, advert tokens and a friend's news.
+void fillWithFriends(ScreenDriver& screen, OverlayRig& rig) {
   struct Tokens : AdToken {
     std::vector<AdTokenEntry> getData() const override { return {{.pos = 2}, {.pos = 5}}; }
   };
-  ScreenDriver& screen = withFloor(startEmpty());
-  OverlayRig rig(screen);
   ASSERT_TRUE(screen->files.copy("images/tileTemp.png", Directory::resources, "friend42.png"));
   rig.ads.adToken = std::make_unique<Tokens>();
   rig.globals.seatsFilled = 30;
-  rig.globals.isUsingFriendLockPanels = true;
   rig.login.social.quizFriendsTable = {
       {.id = "42", .player_id = "7", .name = "Ada", .hasPhoto = true}};
   rig.player.friendsHistory = {{.player_id = "7",
@@ -90,15 +88,27 @@ TEST_P(Tour, TopBarWithFriends) {
                                 .time = screen.clock.now() - 2h,
                                 .server_time = screen.clock.now() - 2h,
                                 .string = "# filled block C"}};
+}
+
+/// What the network adds to the bar: advert tokens, friends' panels, their news and their photos.
+TEST_P(Tour, TopBarWithFriends) {
+  ScreenDriver& screen =
+      withFloor(startEmpty({.settings = Json::object({{"isUsingFriendLockPanels", true}})}));
+  OverlayRig rig(screen);
+  fillWithFriends(screen, rig);
   rig.build();
   ASSERT_TRUE(screen.waitFor("friendBadge"));
   screen.run(3s);
   EXPECT_TRUE(screen.shows("ticker_Ondrela"));
   EXPECT_EQ(screen.findAll("AdToken_05").size(), 2);
   shoot("top-bar-friends");
+}
 
-  // A reward may take the energy past the cap.
-  rig.globals.isUsingFriendLockPanels = false;
+/// A reward may take the energy past the cap.
+TEST_P(Tour, TopBarOverCap) {
+  ScreenDriver& screen = withFloor(startEmpty());
+  OverlayRig rig(screen);
+  fillWithFriends(screen, rig);
   rig.player.consumableData.playerCredits = 1250;
   rig.build();
   rig.bar.addServerMessagesToTicker("Closed on Monday", 1, Color::bytes(230, 70, 60));

@@ -148,9 +148,9 @@ TEST_P(Tour, CommunityForm) {
 }
 
 TEST_P(Tour, CommunityQuestions) {
-  GameDriver& game = start();
+  GameDriver& game = start({.settings = Json::object({{"ugcRoundLength", 1}})});
   startSavedGame(game, {.credits = 120});
-  CommunityServer::install(game).questionCount = game.globals().ugcRoundLength = 1;
+  CommunityServer::install(game).questionCount = 1;
   game.modules().questions->callUGC();
   for (const auto& [screen, button] : {std::pair("ugcPopUp", "tick"),
                                        {"ugcChoicePopup", "tick"},

@@ -5,6 +5,7 @@
 #include "shared/catalogue/catList.hpp"
 #include "shared/catalogue/downloads.hpp"
 #include "shared/net/connectivity.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/widgets/view.hpp"
 #include "support/contextDriver.hpp"
 #include "support/loopbackServer.hpp"
@@ -46,7 +47,7 @@ TEST(BuiltInCatalogue, EveryLanguageHasEveryPhraseAndName) {
     EXPECT_THAT(outlineOf(catalogue.phrasesIn(language)), testing::ContainerEq(english));
     const EditionTexts& names = context.catList.ownEntry().in(language);
     EXPECT_EQ(names.blocks.size(), context.globals.numBlocks);
-    EXPECT_EQ(names.achievements.size(), context.globals.totalAchievements);
+    EXPECT_EQ(names.achievements.size(), context.config.totalAchievements);
   }
   EXPECT_EQ(context.catList.ownEntry().in(Language::en).blocks, context.unique.categories);
 }
@@ -269,7 +270,8 @@ TEST(Connectivity, ProbesInTheBackgroundAndUsesTheFallbacksOnlyOnce) {
   EXPECT_FALSE(probe(Connectivity::Host::social));
   EXPECT_TRUE(probe(Connectivity::Host::resolver));
 
-  test.context().globals.shouldTurnOffNetwork = true;
+  test.options.settings.set("shouldTurnOffNetwork", true);
+  test.restart();
   EXPECT_FALSE(probe(Connectivity::Host::resolver));
   EXPECT_FALSE(test.context().connectivity.hasInternet());
 

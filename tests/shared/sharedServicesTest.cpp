@@ -40,7 +40,7 @@ TEST(VisibleArea, KnowsEachKindOfDevice) {
     EXPECT_EQ(context.screen.isAndroidTVBuild, each.isAndroidTV);
     EXPECT_EQ(context.globals.isSmallDevice, each.isSmall);
     EXPECT_NEAR(context.globals.popupSize, context.screen.Wp, 1e-6);
-    EXPECT_EQ(context.globals.usingIncentivisedVungleAds, !each.isAmazon);
+    EXPECT_EQ(context.config.usingIncentivisedVungleAds, !each.isAmazon);
   }
 }
 
@@ -109,7 +109,7 @@ TEST(Edition, TakesTheIdsOfItsOwnShopFromTheSettings) {
 TEST(Edition, ShipsAPictureForEachAchievementAndASoundForEachBlock) {
   ContextDriver test;
   const Context& context = test.context();
-  ASSERT_EQ(context.unique.achievementDetails.size(), context.globals.totalAchievements);
+  ASSERT_EQ(context.unique.achievementDetails.size(), context.config.totalAchievements);
   for (const int achievement : context.unique.achievementDetails.numbers()) {
     EXPECT_TRUE(context.stage.pictureSize(context.unique.achievementPicture(achievement)));
   }
@@ -215,10 +215,10 @@ TEST(GameConfig, TiesTheSwitchesTogetherAndTheGlobalsAgree) {
     EXPECT_EQ(context.config.usingIncentivisedVungleAds, each.offersVideos);
     EXPECT_EQ(context.config.isNorvelt, each.isNorvelt);
     EXPECT_EQ(context.config.isUsingFriendLockPanels, each.hasFriendPanels);
-    EXPECT_EQ(context.globals.isDebug, each.isDebug);
-    EXPECT_EQ(context.globals.usingIncentivisedVungleAds, each.offersVideos);
-    EXPECT_EQ(context.globals.isNorvelt, each.isNorvelt);
-    EXPECT_EQ(context.globals.isUsingFriendLockPanels, each.hasFriendPanels);
+    EXPECT_EQ(context.config.isDebug, each.isDebug);
+    EXPECT_EQ(context.config.usingIncentivisedVungleAds, each.offersVideos);
+    EXPECT_EQ(context.config.isNorvelt, each.isNorvelt);
+    EXPECT_EQ(context.config.isUsingFriendLockPanels, each.hasFriendPanels);
   }
 }
 

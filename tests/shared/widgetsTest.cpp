@@ -125,24 +125,29 @@ TEST_F(Widgets, ThePointerBobsAwayFromWhatItPointsAt) {
   EXPECT_NEAR(hand.image()->y, middle.y, 1);
 }
 
-TEST_F(Widgets, TheBackgroundFilterStaysUntilItsLastRequesterHasFinished) {
-  const auto venue = root.add<Group>();
-  venue->add<Rect>({{900, 900}, middle});
-  context.gameGroups.setGameGroup(venue);
-  context.bgFilter.start(BgFilter::Requester::rate);
-  EXPECT_TRUE(venue->isVisible);
-
-  context.globals.canFilterBG = true;
-  context.bgFilter.start(BgFilter::Requester::rate);
-  context.bgFilter.start(BgFilter::Requester::wheel);
-  context.bgFilter.finish(BgFilter::Requester::rate);
-  test.turn();
-  test.run(1s);
-  EXPECT_FALSE(venue->isVisible);
-  context.bgFilter.finish(BgFilter::Requester::wheel);
-  test.run(1s);
-  EXPECT_TRUE(venue->isVisible);
-  EXPECT_FALSE(test.shows("bgFilter"));
+TEST(BackgroundFilter, StaysUntilItsLastRequesterHasFinished) {
+  for (const bool canFilter : {false, true}) {
+    ContextDriver test({.device = "phone", .settings = Json::object({{"canFilterBG", canFilter}})});
+    Context& context = test.context();
+    const auto venue = context.stage.root().add<Group>();
+    venue->add<Rect>({{900, 900}, context.screen.center()});
+    context.gameGroups.setGameGroup(venue);
+    if (!canFilter) {
+      context.bgFilter.start(BgFilter::Requester::rate);
+      EXPECT_TRUE(venue->isVisible);
+      continue;
+    }
+    context.bgFilter.start(BgFilter::Requester::rate);
+    context.bgFilter.start(BgFilter::Requester::wheel);
+    context.bgFilter.finish(BgFilter::Requester::rate);
+    test.turn();
+    test.run(1s);
+    EXPECT_FALSE(venue->isVisible);
+    context.bgFilter.finish(BgFilter::Requester::wheel);
+    test.run(1s);
+    EXPECT_TRUE(venue->isVisible);
+    EXPECT_FALSE(test.shows("bgFilter"));
+  }
 }
 
 TEST_F(Widgets, ABarsBubblesStartOverItsFirstHalfAndEndWithItsFill) {

@@ -68,9 +68,8 @@ struct PosterPopup : PubAdPopup {
 };
 
 TEST(AdvertPanels, AreRenewedInTurnAndOpenOnlySafeLinks) {
-  GameDriver game;
+  GameDriver game({.settings = Json::object({{"pubAdMaxTime", 40}})});
   loadSavedGame(game, {.seatsFilled = 12});
-  game.globals().pubAdMaxTime = 40s;
   Ads& ads = game.modules().ads;
   auto& posters = static_cast<Posters&>(*(ads.billboardVantoroAd = std::make_unique<Posters>()));
   auto& popup = static_cast<PosterPopup&>(*(ads.pubAdPopup = std::make_unique<PosterPopup>()));

@@ -10,6 +10,7 @@
 #include "platform/platform.hpp"
 #include "platform/scenes/scenes.hpp"
 #include "shared/state/backKey.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/state/showingGate.hpp"
 #include "shared/util/text.hpp"
 #include "shared/widgets/view.hpp"
@@ -24,14 +25,14 @@ bool isBackKey(std::string_view key) {
 bool isMenuKey(std::string_view key, const Context& context) {
   // A debug build, and the stick's own software, have other uses for the play key.
   if (key == "mediaPlayPause")
-    return !context.globals.isDebug && !context.platform.device.isFireTvStick;
+    return !context.config.isDebug && !context.platform.device.isFireTvStick;
   return key == "menu" || key == "1" || key == "numPad1" || key == "buttonY";
 }
 
 }  // namespace
 
 KeyRouter::KeyRouter(Modules& game) : game_(game), scope_(game.context.scheduler) {
-  if (game.context.globals.isIOS()) return;
+  if (game.context.config.isIOS()) return;
   scope_.listen(game.context.platform.input.keys,
                 [this](const KeyEvent& event) { return onKeyEvent(event); });
 }

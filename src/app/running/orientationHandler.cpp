@@ -6,6 +6,7 @@
 #include "platform/device/lifecycle.hpp"
 #include "platform/device/screen.hpp"
 #include "platform/platform.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/state/showingGate.hpp"
 #include "shared/widgets/view.hpp"
 
@@ -19,7 +20,7 @@ OrientationHandler::OrientationHandler(Modules& game, StartScreens& startScreens
       handledPixelSize_(context_.stage.metrics().pixelSize),
       scope_(context_.scheduler) {
   // Google's Android tells of a turn before the screen has its new size, so only the size counts.
-  const bool followsSizeOnly = context_.globals.isAndroid() && !context_.globals.isAmazon;
+  const bool followsSizeOnly = context_.config.isAndroid() && !context_.config.isAmazon;
   Screen& screen = context_.platform.screen;
   if (!followsSizeOnly) {
     scope_.listen(screen.orientationChanged, [this](DeviceOrientation) { onOrientationChange(); });

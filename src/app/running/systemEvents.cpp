@@ -22,6 +22,7 @@
 #include "player/tables/fields.hpp"
 #include "server/server.hpp"
 #include "shared/device/gameClock.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/state/loginState.hpp"
 #include "shared/storage/jsonHandler.hpp"
 #include "shared/widgets/view.hpp"
@@ -179,7 +180,7 @@ void SystemEvents::saveAndRest() {
   // The game may never come back to the front.
   game_.player.saveNow();
   // Only now, as nothing is saved behind the splash.
-  if (globals_.shouldShowSplash && !globals_.isSimulator) splash_.create();
+  if (globals_.shouldShowSplash && !context_.config.isSimulator) splash_.create();
 
   globals_.canUpdateZBBar = false;
   game_.ads.googleAnalytics->cancelCacheDump();

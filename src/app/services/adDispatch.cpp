@@ -5,6 +5,7 @@
 #include "app/modules/shellEvents.hpp"
 #include "player/player.hpp"
 #include "shared/net/connectivity.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/widgets/phraseAlert.hpp"
 #include "shared/widgets/view.hpp"
 
@@ -61,7 +62,7 @@ void AdDispatch::explainFailure(std::optional<AdType> kind, bool isOnline) {
   };
 
   // The simulator has no adverts, and pays as if one had been watched.
-  const bool pretends = context.globals.isSimulator;
+  const bool pretends = context.config.isSimulator;
   if (!isOnline) {
     tell("checkInternetTry");
   } else if (kind == AdType::locked && pretends) {

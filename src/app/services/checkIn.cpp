@@ -10,6 +10,7 @@
 #include "player/shell.hpp"
 #include "server/server.hpp"
 #include "shared/state/backKey.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/state/loginState.hpp"
 #include "shared/storage/jsonHandler.hpp"
 #include "shared/util/debugLog.hpp"
@@ -60,7 +61,7 @@ void CheckIn::reportInstall() {
   constexpr const char* reportedKey = "hasRegisteredInstallTime";
   JsonHandler& store = game_.context.jsonHandler;
   Json profile = loadProfile(store);
-  if (profile[reportedKey].isTruthy() || game_.context.globals.isSimulator) return;
+  if (profile[reportedKey].isTruthy() || game_.context.config.isSimulator) return;
   game_.server.remoteConnect->trackAttribution({});
   store.saveData(profile.set(reportedKey, true), profileFile);
 }

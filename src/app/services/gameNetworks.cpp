@@ -6,6 +6,7 @@
 #include "player/player.hpp"
 #include "server/server.hpp"
 #include "shared/state/context.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/state/globals.hpp"
 
 namespace vantoro {
@@ -19,13 +20,13 @@ void GameNetworks::openGameNetworks() {
 }
 
 void GameNetworks::tryToOpenGameNetworks() {
-  Globals& globals = game_.context.globals;
-  if (globals.isAndroid() && globals.isAmazon) {
+  const GameConfig& config = game_.context.config;
+  if (config.isAndroid() && config.isAmazon) {
     gameCircle_.openUnasked();
-  } else if (globals.isAndroid() || globals.isIOS()) {
+  } else if (config.isAndroid() || config.isIOS()) {
     game_.server.login.requestGameNetwork();
     game_.player.saveGameData();
-    globals.isIOS() ? openGC(false) : openGPGS(false);
+    config.isIOS() ? openGC(false) : openGPGS(false);
   } else if (login_.isFirstEver()) {
     login_.finishGameNetworkLogin();
   }

@@ -7,6 +7,7 @@
 #include "platform/services/services.hpp"
 #include "server/server.hpp"
 #include "shared/catalogue/catList.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/widgets/phraseAlert.hpp"
 #include "shared/widgets/view.hpp"
 
@@ -14,7 +15,7 @@ namespace vantoro {
 namespace {
 
 void onLatestVersionCatalog(const Context& context, Scope& scope, const LatestVersions& latest) {
-  if (latest.version > context.globals.versionNumber) {
+  if (latest.version > context.config.versionNumber) {
     showOkAlert(context, scope, "newVersion", context.phrases("downloadLatest"), [&context] {
       context.platform.services.urlOpener->open(context.unique.autoFwdAddress);
     });

@@ -12,13 +12,14 @@
 #include "player/player.hpp"
 #include "server/server.hpp"
 #include "shared/device/gameClock.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/widgets/phraseAlert.hpp"
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {
 
 void cancelLocalNotices(const Context& context) {
-  if (!context.globals.isSimulator) context.platform.services.localNotices->cancelAll();
+  if (!context.config.isSimulator) context.platform.services.localNotices->cancelAll();
 }
 
 DateTime nextTuesdayMorning(const DateTime& now) {
@@ -33,7 +34,8 @@ DateTime nextTuesdayMorning(const DateTime& now) {
 NoticeHandler::NoticeHandler(Modules& game)
     : game_(game), context_(game.context), scope_(context_.scheduler) {
   Globals& globals = context_.globals;
-  globals.canUseGameThrive = !globals.isWindowsPhone() && !globals.isSimulator;
+  const GameConfig& config = context_.config;
+  globals.canUseGameThrive = !config.isWindowsPhone() && !config.isSimulator;
 }
 
 void NoticeHandler::start() {
@@ -102,6 +104,7 @@ void NoticeHandler::onNotification(const NoticeEvent& event) {
 
 void NoticeHandler::onIdsAvailable(const PushIds& ids) {
   Globals& globals = context_.globals;
+  const GameConfig& config = context_.config;
   globals.gamethrivePlayerID = ids.playerId.value_or("");
   if (ids.pushToken) {
     globals.gamethrivePushToken = *ids.pushToken;
@@ -110,8 +113,8 @@ void NoticeHandler::onIdsAvailable(const PushIds& ids) {
   if (!ids.playerId) return;
   std::map<std::string, std::string> tags{
       {"Lang", std::string(toText(context_.phrases.langInUse()))},
-      {"Version Number", globals.versionNumber}};
-  if (globals.isDebug) tags["tester"] = "true";
+      {"Version Number", config.versionNumber}};
+  if (config.isDebug) tags["tester"] = "true";
   context_.platform.services.push->sendTags(tags);
 }
 

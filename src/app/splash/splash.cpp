@@ -11,6 +11,7 @@
 #include "app/splash/splashBG.hpp"
 #include "platform/core/random.hpp"
 #include "player/player.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/util/text.hpp"
 #include "shared/widgets/view.hpp"
 
@@ -165,8 +166,8 @@ void Splash::layOutCover(const Bounds& screen) {
       {.file = dotsFile(0), .size = dotsSize, .position = counter + Vec2(0.8 * dotsSize.x, 0)});
   dots_->name = "loadingDots";
 
-  const Globals& globals = context_.globals;
-  const bool isDropped = !isLandscape && (globals.isAndroid() || globals.isSimulator);
+  const GameConfig& config = context_.config;
+  const bool isDropped = !isLandscape && (config.isAndroid() || config.isSimulator);
   const double scale = area.newTextScale * (isLandscape ? 0.9 * 1.25 : 1.2);
   tipPlace_ = {
       .room = {panel_.xMin, panel_.yMin + tipMargin, panel_.xMax, counter.y - counterRadius},
@@ -241,7 +242,7 @@ void Splash::showTip() {
 std::string Splash::drawTip() const {
   const std::vector<std::string> tips = game_.events.getTips();
   if (tips.empty()) return {};
-  if (context_.globals.isDebug && debugTipIndex < tips.size()) return tips[debugTipIndex];
+  if (context_.config.isDebug && debugTipIndex < tips.size()) return tips[debugTipIndex];
   return context_.random.pick(tips);
 }
 

@@ -21,6 +21,7 @@
 #include "shared/catalogue/edition.hpp"
 #include "shared/net/analytics.hpp"
 #include "shared/state/context.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/state/globals.hpp"
 #include "shared/state/loginState.hpp"
 
@@ -31,8 +32,6 @@ enum class LoaderStage { services, analytics, holdings, progress, meter, profile
 
 /// The splash's step after each stage. The gap leaves room for a check-in's steps.
 constexpr std::array tracerAfterStage{1, 2, 3, 4, 5, 19, 20};
-
-constexpr double venueSeatScale = 0.8;
 
 }  // namespace
 
@@ -48,7 +47,7 @@ void Loader::runStage() {
     case LoaderStage::holdings: game_.player.loadHoldings(); break;
     case LoaderStage::progress: game_.player.loadProgress(); break;
     case LoaderStage::meter:
-      if (game_.context.globals.isDebug) meter_.create();
+      if (game_.context.config.isDebug) meter_.create();
       break;
     case LoaderStage::profile: restoreProfile(); break;
     case LoaderStage::venue: enterVenue(); break;
@@ -58,7 +57,6 @@ void Loader::runStage() {
 
 void Loader::prepareServices() {
   cancelLocalNotices(game_.context);
-  game_.context.globals.seatScale = venueSeatScale;
 }
 
 void Loader::restoreProfile() {
@@ -79,17 +77,18 @@ void Loader::restoreProfile() {
 void Loader::reportSession() {
   const Context& context = game_.context;
   const Globals& globals = context.globals;
+  const GameConfig& config = context.config;
   const LoginState& login = context.login;
   const Settings& settings = context.platform.settings;
   GoogleAnalytics& measurement = *game_.ads.googleAnalytics;
 
   // A client that is never started sends nothing.
-  if (!globals.isSimulator && !globals.isWindowsPhone()) {
+  if (!config.isSimulator && !config.isWindowsPhone()) {
     measurement.start({.propertyId = settings.text("analyticsPropertyId"),
                        .clientId = globals.googleCID,
                        .documentHost = settings.text("analyticsDocumentHost"),
                        .appName = context.unique.key(),
-                       .appVersion = globals.versionNumber,
+                       .appVersion = config.versionNumber,
                        .userId = login.account.userID,
                        .appId = context.unique.bundleID});
   }

@@ -1,5 +1,6 @@
 #include "app/startup/loadingScreens.hpp"
 
+#include "shared/state/gameConfig.hpp"
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {
@@ -7,7 +8,7 @@ namespace vantoro {
 LoadingScreens::LoadingScreens(Context& context, std::function<void()> onDone)
     : context_(context),
       onDone_(std::move(onDone)),
-      fadeTime_(context.globals.isSimulator ? 50ms : 500ms),
+      fadeTime_(context.config.isSimulator ? 50ms : 500ms),
       group_(context.stage.root().add<Group>({.name = "loadingScreens"})),
       cover_(group_->add<Rect>()),
       scope_(context.scheduler) {

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <ranges>
 
-#include "shared/state/globals.hpp"
+#include "shared/state/gameConfig.hpp"
 
 namespace vantoro {
 
-MenuTabs MenuTabs::of(const Globals& globals) {
+MenuTabs MenuTabs::of(const GameConfig& config) {
   using enum TabKind;
-  if (globals.isNorvelt) return {{{news, 1}, {settings, 3}}};
-  if (!globals.canUseFacebookSDK) return {{{news, 1}, {catalogue, 2}, {settings, 4}}};
+  if (config.isNorvelt) return {{{news, 1}, {settings, 3}}};
+  if (!config.canUseFacebookSDK) return {{{news, 1}, {catalogue, 2}, {settings, 4}}};
   return {{{news, 1}, {catalogue, 2}, {scores, 3}, {timeline, 4}, {settings, 6}}};
 }
 

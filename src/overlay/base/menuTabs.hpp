@@ -5,7 +5,7 @@
 
 namespace vantoro {
 
-struct Globals;
+struct GameConfig;
 
 enum class TabKind { news, catalogue, scores, timeline, settings };
 
@@ -17,7 +17,7 @@ struct MenuTab {
 /// The tabs of a build. Their numbers have gaps and differ between builds, so tell tabs apart by
 /// their kind.
 struct MenuTabs {
-  static MenuTabs of(const Globals& globals);
+  static MenuTabs of(const GameConfig& config);
 
   std::vector<MenuTab> tabs;  ///< In the order of the row; never empty.
 

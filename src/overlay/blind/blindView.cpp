@@ -61,7 +61,7 @@ void BlindView::moveTo(double y, Milliseconds dt) {
 }
 
 PageArea BlindView::pageArea() const {
-  return {.group = pageLayer_, .bounds = layout_.page(MenuTabs::of(context_.globals))};
+  return {.group = pageLayer_, .bounds = layout_.page(MenuTabs::of(context_.config))};
 }
 
 void BlindView::addSidePieces() {

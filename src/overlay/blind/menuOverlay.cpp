@@ -48,7 +48,7 @@ MenuOverlay::MenuOverlay(Context& context, HeaderItems& headerItems, Tips& tips,
       headerItems_(headerItems),
       tips_(tips),
       host_(host),
-      pages_(std::make_unique<TabPages>(context.globals)),
+      pages_(std::make_unique<TabPages>(context.config, context.globals)),
       scope_(context.scheduler) {}
 
 MenuOverlay::~MenuOverlay() = default;
@@ -232,7 +232,7 @@ TabScreen* MenuOverlay::getPage(TabKind kind) const {
 }
 
 MenuTabs MenuOverlay::menuTabs() const {
-  return MenuTabs::of(context_.globals);
+  return MenuTabs::of(context_.config);
 }
 
 MenuTab MenuOverlay::getCurrentTab() const {

@@ -15,7 +15,7 @@ TabScreen* TabPages::find(TabKind kind) const {
 }
 
 MenuTab TabPages::current() const {
-  return MenuTabs::of(globals_).atOrAfter(selected_.value_or(globals_.defaultTab));
+  return MenuTabs::of(config_).atOrAfter(selected_.value_or(globals_.defaultTab));
 }
 
 void TabPages::select(int number) {

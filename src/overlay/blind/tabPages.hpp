@@ -9,10 +9,12 @@
 
 namespace vantoro {
 
+struct Globals;
+
 /// Which of the blind's pages is current, and the calls that open and close them.
 class TabPages {
 public:
-  explicit TabPages(const Globals& globals) : globals_(globals) {}
+  TabPages(const GameConfig& config, const Globals& globals) : config_(config), globals_(globals) {}
 
   void registerPage(TabKind kind, TabScreen* page);
   TabScreen* find(TabKind kind) const;
@@ -46,6 +48,7 @@ private:
 
   TabScreen* openPage() const { return isOpen_ ? find(current().kind) : nullptr; }
 
+  const GameConfig& config_;
   const Globals& globals_;
   std::map<TabKind, TabScreen*> pages_;
   std::optional<int> selected_;

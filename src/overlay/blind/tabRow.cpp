@@ -3,6 +3,7 @@
 #include <array>
 
 #include "overlay/base/blindLayout.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {
@@ -17,7 +18,7 @@ constexpr double iconShare = 0.85;
 }  // namespace
 
 TabRow::TabRow(const Context& context, Group& parent, const Handler& onTouch) : context_(context) {
-  const MenuTabs tabs = MenuTabs::of(context.globals);
+  const MenuTabs tabs = MenuTabs::of(context.config);
   const auto plates = parent.add<Group>();
   for (const MenuTab& tab : tabs.tabs) {
     const SheetFrame icon = context.mainSheet.frame(iconFrames.at(static_cast<int>(tab.kind)));
@@ -33,9 +34,9 @@ TabRow::TabRow(const Context& context, Group& parent, const Handler& onTouch) : 
 }
 
 void TabRow::layOut(const BlindLayout& layout) {
-  const Globals& globals = context_.globals;
-  const MenuTabs tabs = MenuTabs::of(globals);
-  const int extraGaps = globals.canUseFacebookSDK ? 0 : globals.isNorvelt ? 2 : 1;
+  const GameConfig& config = context_.config;
+  const MenuTabs tabs = MenuTabs::of(config);
+  const int extraGaps = config.canUseFacebookSDK ? 0 : config.isNorvelt ? 2 : 1;
   for (const Button& button : buttons_) {
     const Bounds box = layout.tabButton(tabs, button.number, extraGaps);
     button.plate->setSize(box.size());

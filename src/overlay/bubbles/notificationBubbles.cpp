@@ -8,6 +8,7 @@
 #include "shared/net/analytics.hpp"
 #include "shared/net/connectivity.hpp"
 #include "shared/state/cursorLink.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/state/showingGate.hpp"
 #include "shared/widgets/view.hpp"
 
@@ -55,7 +56,7 @@ Ref<Group> NotificationBubbles::init() {
 }
 
 void NotificationBubbles::queue(BubbleId id, std::function<void()> cancelCallback) {
-  if (context_.globals.isVideoBuild) return;
+  if (context_.config.isVideoBuild) return;
   pending_.push_back({std::move(id), std::move(cancelCallback)});
 }
 

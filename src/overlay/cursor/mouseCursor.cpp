@@ -12,6 +12,7 @@
 #include "platform/platform.hpp"
 #include "player/player.hpp"
 #include "seating/unlockLimits.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/state/showingGate.hpp"
 #include "shared/widgets/spinner.hpp"
 #include "shared/widgets/view.hpp"
@@ -185,13 +186,13 @@ void MouseCursor::setButtonCallback(GameButton button, std::function<void(Vec2)>
 void MouseCursor::hear(const KeyEvent& event) {
   const Context& context = game_.context;
   const auto key =
-      remoteKeyOf(event.keyName, {.isDebug = context.globals.isDebug,
-                                  .isSimulator = context.globals.isSimulator,
+      remoteKeyOf(event.keyName, {.isDebug = context.config.isDebug,
+                                  .isSimulator = context.config.isSimulator,
                                   .isFireTvStick = context.platform.device.isFireTvStick});
   if (!key) return;
   if (event.phase == KeyPhase::up) return input_.release(*key);
   input_.press(*key);
-  if (context.globals.isDebug && input_.keys.isDown(RemoteKey::mediaRewind) &&
+  if (context.config.isDebug && input_.keys.isDown(RemoteKey::mediaRewind) &&
       input_.keys.isDown(RemoteKey::mediaFastForward)) {
     wipeSavesAndQuit(game_);
   }
@@ -212,13 +213,13 @@ void MouseCursor::act(RemoteKey key) {
 }
 
 void MouseCursor::pressCenter() {
-  const Globals& globals = game_.context.globals;
+  const GameConfig& config = game_.context.config;
   if (bubbleLock_.isActive() || game_.context.showing.privacyWebview()) return;
   if (row_) return row_->press();
   if (hasRow() || isKeptOut() || !isInVenue() || !handlers_.contains(GameButton::center)) return;
 
   if (getMode() == CursorMode::achievements) {
-    bubbleLock_ = scope_.after(globals.popupTransOnTime * 1.1, [] {});
+    bubbleLock_ = scope_.after(config.popupTransOnTime * 1.1, [] {});
   }
   if (getMode() != CursorMode::game) {
     cursor_->modes.press(cursor_->hand.image()->alpha > 0);

@@ -2,6 +2,7 @@
 
 #include "overlay/host/hostModules.hpp"
 #include "shared/state/cursorLink.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/widgets/popupBGClass.hpp"
 #include "shared/widgets/popupButton.hpp"
 #include "shared/widgets/view.hpp"
@@ -60,7 +61,7 @@ void BonusPanel::addConfirmButton(double x) {
     releaseCursor();
     confirm();
   });
-  context.cursor.setMiscOptions({{.buttons = {button}, .delay = context.globals.popupTransOnTime}});
+  context.cursor.setMiscOptions({{.buttons = {button}, .delay = context.config.popupTransOnTime}});
 }
 
 Ref<ShadowText> BonusPanel::addLabel(const std::string& text, Vec2 position, double fontSize,

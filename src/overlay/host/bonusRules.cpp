@@ -3,6 +3,7 @@
 #include <array>
 #include <limits>
 
+#include "shared/state/gameConfig.hpp"
 #include "shared/state/globals.hpp"
 #include "shared/state/loginState.hpp"
 
@@ -37,9 +38,9 @@ int friendBonusReward(int friends) {
   return creditsPerFriend * friends;
 }
 
-bool isLoginOfferDue(const Globals& globals, const LoginState& login) {
+bool isLoginOfferDue(const Globals& globals, const LoginState& login, const GameConfig& config) {
   return !login.account.hasShownLoginPopup && globals.newDayCount >= loginOfferDay &&
-         (!login.account.hasLoggedIn || globals.isSimulator);
+         (!login.account.hasLoggedIn || config.isSimulator);
 }
 
 FriendGrid::FriendGrid(int friends) {

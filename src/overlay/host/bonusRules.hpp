@@ -6,13 +6,14 @@
 
 namespace vantoro {
 
+struct GameConfig;
 struct Globals;
 struct LoginState;
 
 int dailyBonusReward(const Globals& globals, const LoginState& login);
 int friendBonusReward(int friends);
 /// Whether the daily bonus is followed by the offer to log in, which is made once.
-bool isLoginOfferDue(const Globals& globals, const LoginState& login);
+bool isLoginOfferDue(const Globals& globals, const LoginState& login, const GameConfig& config);
 
 /// Where the friend bonus's icons stand, in shares of the area that they fill. Beyond 200 friends
 /// the rows go on below it.

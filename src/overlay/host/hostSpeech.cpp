@@ -4,6 +4,7 @@
 #include "overlay/host/babble.hpp"
 #include "overlay/host/hostModules.hpp"
 #include "shared/state/cursorLink.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/state/playerSettings.hpp"
 #include "shared/widgets/view.hpp"
 
@@ -78,7 +79,7 @@ void HostSpeech::touch(TouchPhase phase) {
 
 void HostSpeech::goOn(int pagesSkipped) {
   const bool offersNoVideo =
-      kind_ == Kind::quizpower3 && !game_.context.globals.usingIncentivisedVungleAds;
+      kind_ == Kind::quizpower3 && !game_.context.config.usingIncentivisedVungleAds;
   typewriter_.setSpeed(TypingSpeed::normal);
   if (!turnPage(1 + pagesSkipped + (offersNoVideo ? 1 : 0)) && !question()) finished.emit();
 }

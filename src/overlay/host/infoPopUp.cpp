@@ -15,6 +15,7 @@
 #include "player/player.hpp"
 #include "server/server.hpp"
 #include "shared/effects/bgFilter.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/state/loginState.hpp"
 #include "shared/state/showingGate.hpp"
 #include "shared/widgets/view.hpp"
@@ -93,7 +94,7 @@ Ref<Group> InfoPopUp::open(Request request) {
   const Kind kind = request.kind;
   std::vector<std::string> pages = infoPopupPages(
       kind, context.phrases,
-      {.isTV = context.screen.isTV, .isVideoBuild = context.globals.isVideoBuild}, request.text);
+      {.isTV = context.screen.isTV, .isVideoBuild = context.config.isVideoBuild}, request.text);
   if (popup_ || pages.empty()) return nullptr;
 
   popup_ = std::make_unique<HostPopup>(context, std::move(request));
@@ -124,11 +125,11 @@ std::unique_ptr<HostPresentation> InfoPopUp::present(Kind kind, Group& group,
 int InfoPopUp::bonusFriends() {
   // The simulator goes through the shapes of the grid.
   constexpr std::array testCounts{1, 2, 3, 6, 14, 63, 97};
-  const Globals& globals = game_.context.globals;
+  const GameConfig& config = game_.context.config;
   const LoginState& login = game_.context.login;
   if (!login.account.hasLoggedIn) return 0;
-  return globals.isSimulator ? testCounts.at(friendPanelsShown_++ % testCounts.size())
-                             : login.social.numberOfFriends;
+  return config.isSimulator ? testCounts.at(friendPanelsShown_++ % testCounts.size())
+                            : login.social.numberOfFriends;
 }
 
 void InfoPopUp::takeInput() {
@@ -190,17 +191,18 @@ void InfoPopUp::closeHostPopup() {
   popup_->group->cancelTransitions();
   popup_->scope.transition(popup_->group, {.x = context.screen.W,
                                            .alpha = 0,
-                                           .time = context.globals.popupTransOffTime,
-                                           .easing = context.globals.popupTransOffEasing,
+                                           .time = context.config.popupTransOffTime,
+                                           .easing = context.config.popupTransOffEasing,
                                            .onComplete = [this] { endClose(); }});
 }
 
 void InfoPopUp::offerLogin() {
   Globals& globals = game_.context.globals;
-  if (!isLoginOfferDue(globals, game_.context.login)) return;
+  const GameConfig& config = game_.context.config;
+  if (!isLoginOfferDue(globals, game_.context.login, game_.context.config)) return;
   game_.server.login.offeredLogin();
   game_.player.saveGameData();
-  scope_.after(2 * globals.popupTransOffTime, [this] { game_.server.loginPopup->show(); });
+  scope_.after(2 * config.popupTransOffTime, [this] { game_.server.loginPopup->show(); });
 }
 
 void InfoPopUp::endClose() {

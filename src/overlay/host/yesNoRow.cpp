@@ -6,6 +6,7 @@
 #include "player/player.hpp"
 #include "server/server.hpp"
 #include "shared/state/cursorLink.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/widgets/popupButton.hpp"
 #include "shared/widgets/view.hpp"
 
@@ -58,10 +59,11 @@ void YesNoRow::place(double depth) {
 
 void applyAnswer(const HostModules& game, HostQuestion question, bool isYes) {
   Globals& globals = game.context.globals;
+  const GameConfig& config = game.context.config;
   if (question == HostQuestion::advert) {
     if (!isYes) return;
     globals.adType = AdType::zorbit;
-    if (!globals.isSimulator) game.server.login.skipRecheckOnReturn();
+    if (!config.isSimulator) game.server.login.skipRecheckOnReturn();
     game.events.advertWanted.emit();
     return;
   }

@@ -3,6 +3,7 @@
 #include "ads/ads.hpp"
 #include "overlay/topbar/tokenShards.hpp"
 #include "shared/device/gameClock.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {
@@ -16,7 +17,7 @@ constexpr Milliseconds fadeInTime = 500ms;
 AdTokenRow::AdTokenRow(const Context& context, Ads& ads, Group& parent,
                        const Numbered<Ref<Image>>& tokens, TokenShards& shards)
     : context_(context), ads_(ads), shards_(shards), scope_(context.scheduler) {
-  if (!context.globals.canShowAds) return;
+  if (!context.config.canShowAds) return;
   for (const AdTokenEntry& entry : ads.adToken->getData()) {
     Token& token = tokens_.append(
         {.pos = entry.pos,

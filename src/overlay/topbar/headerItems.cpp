@@ -11,6 +11,7 @@
 #include "overlay/topbar/tokenShards.hpp"
 #include "player/player.hpp"
 #include "shared/state/context.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/state/globals.hpp"
 #include "shared/state/showingGate.hpp"
 
@@ -39,7 +40,7 @@ HeaderItems::HeaderItems(Context& context, Player& player, Server& server, Ads& 
       player_(player),
       server_(server),
       ads_(ads),
-      meter_(context.globals.shouldSegmentZBCharging),
+      meter_(context.config.shouldSegmentZBCharging),
       shards_(std::make_unique<TokenShards>(context, player.progress())) {}
 
 HeaderItems::~HeaderItems() = default;

@@ -4,6 +4,7 @@
 #include "player/tables/creditData.hpp"
 #include "server/server.hpp"
 #include "shared/net/connectivity.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/state/loginState.hpp"
 #include "shared/widgets/view.hpp"
 
@@ -22,7 +23,7 @@ constexpr int hintSlots = 11;
 LockPanels::LockPanels(const Context& context, CreditData& creditData, Server& server,
                        const BlindLayout& layout, Group& parent)
     : context_(context), creditData_(creditData), server_(server), scope_(context.scheduler) {
-  if (context.globals.isUsingFriendLockPanels && context.globals.canUseFacebookSDK) {
+  if (context.config.isUsingFriendLockPanels && context.config.canUseFacebookSDK) {
     addFriendPanels(layout, parent);
     addFriendsHint(layout, parent);
   } else {

@@ -4,6 +4,7 @@
 #include "shared/catalogue/edition.hpp"
 #include "shared/catalogue/phrases.hpp"
 #include "shared/state/context.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/state/globals.hpp"
 #include "shared/state/loginState.hpp"
 #include "shared/state/visibleArea.hpp"
@@ -27,19 +28,19 @@ std::optional<std::string> tipText(const Context& context, int tip) {
 }  // namespace
 
 bool Tips::applies(int tip) const {
-  const Globals& globals = context_.globals;
+  const GameConfig& config = context_.config;
   const LoginState& login = context_.login;
   switch (tip) {
-    case 1: return globals.usingIncentivisedVungleAds && globals.canShowAds;
-    case 6: return !globals.isUsingFriendLockPanels;
-    case 9: return globals.canShowAds;
+    case 1: return config.usingIncentivisedVungleAds && config.canShowAds;
+    case 6: return !config.isUsingFriendLockPanels;
+    case 9: return config.canShowAds;
     case 10:
     case 13:
     case 19:
     case 20: return !context_.screen.isTV;
     case 15:
     case 17:
-    case 18: return !login.account.hasLoggedIn && globals.canUseFacebookSDK;
+    case 18: return !login.account.hasLoggedIn && config.canUseFacebookSDK;
     case 16: return false;
     default: return true;
   }

@@ -8,6 +8,7 @@
 #include "platform/services/sharing.hpp"
 #include "progression/achievements/certificate.hpp"
 #include "shared/net/connectivity.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/state/showingGate.hpp"
 #include "shared/widgets/view.hpp"
 
@@ -67,7 +68,7 @@ void AchievementPopUp::layOut(Group& content) {
     return button;
   };
   Vec2 spread;
-  if (context_.globals.canUseFacebookSDK && !screen.isTV) {
+  if (context_.config.canUseFacebookSDK && !screen.isTV) {
     spread = Vec2{towardsButtons.y, towardsButtons.x} * buttonSpread;
     shareButton_ = addButton("UI_AskFriend_Button_Share", "share", buttons - spread);
     popup_.onPress(*shareButton_, [this] { startSharing(); });
@@ -80,7 +81,7 @@ void AchievementPopUp::layOut(Group& content) {
 void AchievementPopUp::leave() {
   shareScope_.clear();
   stillCapture_ = {};
-  scope_.transition(certificate_, {.alpha = 0, .time = context_.globals.popupTransOffTime});
+  scope_.transition(certificate_, {.alpha = 0, .time = context_.config.popupTransOffTime});
 }
 
 void AchievementPopUp::startSharing() {
@@ -120,13 +121,13 @@ void AchievementPopUp::share(bool isSaved) {
   }
   if (!sheet.isAvailable()) {
     alert("err",
-          context_.globals.isSimulator ? "Sharing needs a build for a device."
-                                       : context_.phrases("errorRequest"),
+          context_.config.isSimulator ? "Sharing needs a build for a device."
+                                      : context_.phrases("errorRequest"),
           "OK");
     return;
   }
 
-  const bool isAndroid = context_.globals.isAndroid();
+  const bool isAndroid = context_.config.isAndroid();
   ShareItems items{.picture = FileRef{pictureFile}};
   const std::string link = context_.platform.settings.text("familyShareLink");
   if (isAndroid) {

@@ -11,6 +11,7 @@
 #include "shared/catalogue/edition.hpp"
 #include "shared/catalogue/phrases.hpp"
 #include "shared/state/context.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/state/globals.hpp"
 #include "shared/state/questionState.hpp"
 
@@ -135,7 +136,7 @@ void Achievements::checkFastAnswers(double seconds) {
   const bool isFasterNew = seconds < fasterSeconds && earnAndReport(speedAnswer2);
 
   // Gives a developer bubbles to look at.
-  if (context_.globals.isDebug && context_.globals.isSimulator && !isFastNew && !isFasterNew) {
+  if (context_.config.isDebug && context_.config.isSimulator && !isFastNew && !isFasterNew) {
     announce(indexOf(speedAnswer1));
     announce(indexOf(speedAnswer2));
   }

@@ -4,6 +4,7 @@
 #include "progression/popups/popupParts.hpp"
 #include "shared/catalogue/catList.hpp"
 #include "shared/device/gameClock.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/state/loginState.hpp"
 #include "shared/util/hsl.hpp"
 #include "shared/widgets/view.hpp"
@@ -60,7 +61,7 @@ void addPlate(const Context& context, Group& sheet, const AchievementDetail& det
   }
   // The description stands lower in the picture edition, and a little lower on Android.
   const double drop = VisibleArea::newTextOffset * ((context.unique.isPictureQuiz ? 5 : 0) +
-                                                    (context.globals.isAndroid() ? 1 : 0));
+                                                    (context.config.isAndroid() ? 1 : 0));
   addLabel(sheet, {.text = description.text,
                    .font = description.font,
                    .size = description.fontSize,

@@ -8,6 +8,7 @@
 #include "progression/popups/popupParts.hpp"
 #include "seating/seatLock.hpp"
 #include "shared/device/gameClock.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/widgets/popupBGClass.hpp"
 #include "shared/widgets/view.hpp"
 
@@ -126,7 +127,7 @@ void TimeUnlockPopup::showTimeLeft() {
 
 void TimeUnlockPopup::askForAdvert() {
   if (remainingTime() <= 0s) return;
-  if (context_.globals.isSimulator) {
+  if (context_.config.isSimulator) {
     scope_.after(simulatedAdvertTime, [this, seat = seatNumber_] { liftLock(seat); });
     return;
   }

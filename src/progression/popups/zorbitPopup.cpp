@@ -15,6 +15,7 @@
 #include "shared/device/gameClock.hpp"
 #include "shared/net/analytics.hpp"
 #include "shared/net/connectivity.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/state/loginState.hpp"
 #include "shared/state/showingGate.hpp"
 #include "shared/widgets/popupBGClass.hpp"
@@ -69,9 +70,10 @@ bool ZorbitPopup::open() {
   if (popup_.isShowing()) return false;
 
   Globals& globals = context_.globals;
+  const GameConfig& config = context_.config;
   const LoginState::Social& social = context_.login.social;
   friends_ = social.facebookID.empty() ? 0 : std::max(social.numberOfFriends, 0);
-  const bool countsAfresh = globals.isDebug && globals.isSimulator;
+  const bool countsAfresh = config.isDebug && config.isSimulator;
   server_.login.setPrevNumberFriends(
       countsAfresh ? 0 : std::clamp(social.prevNumberFriends, 0, friends_));
   adoptReward(globals.currentAdvertReward, context_.catList.startUp().advertReward);
@@ -160,7 +162,7 @@ void ZorbitPopup::connectOffers(const OfferButtons& offers) {
   }
 
   MiscOptions cursorRow;
-  if (!context_.globals.isNorvelt && ads_.tvAdManager->isSDKCompatible()) {
+  if (!context_.config.isNorvelt && ads_.tvAdManager->isSDKCompatible()) {
     cursorRow.buttons.push_back(offers.advert);
     if (offers.offerWall) cursorRow.buttons.push_back(offers.offerWall);
     // The countdown lies under the first offer and to its right.
@@ -215,8 +217,9 @@ void ZorbitPopup::finishCounting() {
 
 void ZorbitPopup::watchAdvert(AdType type) {
   Globals& globals = context_.globals;
+  const GameConfig& config = context_.config;
   context_.analytics.logEvent("TappedGZBButton", {{"type", "ad"}});
-  if (type == AdType::offerwall || !globals.isSimulator) server_.login.skipRecheckOnReturn();
+  if (type == AdType::offerwall || !config.isSimulator) server_.login.skipRecheckOnReturn();
   globals.adType = type;
   shell_.showAd();
 }
@@ -225,7 +228,7 @@ void ZorbitPopup::takeSurvey() {
   PollfishManager& surveys = *ads_.pollfishManager;
   if (!popup_.isOpen() || !surveys.isLive()) return;
   context_.analytics.logEvent("TappedGZBButton", {{"type", "survey"}});
-  if (context_.globals.isSimulator) {
+  if (context_.config.isSimulator) {
     surveys.simSurveyComplete();
     close();
   } else if (surveys.hasSurveyAvailable()) {

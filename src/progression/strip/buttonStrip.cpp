@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "progression/strip/stripButton.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/state/loginState.hpp"
 #include "shared/widgets/view.hpp"
 
@@ -34,8 +35,8 @@ void ButtonStrip::setUIButtonLimits(const UIButtonLimits& limits) {
 }
 
 void ButtonStrip::createButton(StripButtonType type) {
-  const Globals& globals = context_.globals;
-  if (type == help && !globals.canUseHelpshift && !globals.isSimulator) return;
+  const GameConfig& config = context_.config;
+  if (type == help && !config.canUseHelpshift && !config.isSimulator) return;
   if (!group_ || group_->isRemoved() || find(type) != nullptr) return;
 
   if (type == login || type == invite) reconnectBadge_.clear();
@@ -43,16 +44,16 @@ void ButtonStrip::createButton(StripButtonType type) {
   auto button =
       std::make_unique<StripButton>(context_, *group_, type, [this, type] { tapped.emit(type); });
   if (type == reconnect) button->setText(reconnectBadge_);
-  if (globals.isSimulator && (type == help || reconnectBadge_.empty())) button->setText("1");
+  if (config.isSimulator && (type == help || reconnectBadge_.empty())) button->setText("1");
   buttons_.push_back(std::move(button));
   layOut();
 }
 
 void ButtonStrip::createNetworkButtons() {
-  const Globals& globals = context_.globals;
+  const GameConfig& config = context_.config;
   const LoginState::Account& account = context_.login.account;
   const bool isTV = context_.screen.isTV;
-  if (globals.canUseFacebookSDK) {
+  if (config.canUseFacebookSDK) {
     if (!account.hasLoggedIn || account.userType != UserType::facebook) {
       createButton(login);
     } else if (!account.checkedInServer) {
@@ -62,9 +63,9 @@ void ButtonStrip::createNetworkButtons() {
     }
   }
 
-  const bool hasGameNetwork = globals.isSimulator ? globals.gameNetworkSim == UserType::gameservices
-                                                  : globals.isAndroid() || globals.isIOS();
-  if (hasGameNetwork && !globals.isVideoBuild) createButton(gameNetwork);
+  const bool hasGameNetwork = config.isSimulator ? config.gameNetworkSim == UserType::gameservices
+                                                 : config.isAndroid() || config.isIOS();
+  if (hasGameNetwork && !config.isVideoBuild) createButton(gameNetwork);
 
   const Edition& edition = context_.unique;
   if (!edition.helpshiftKey.empty() && !edition.helpshiftID.empty() && !isTV) createButton(help);

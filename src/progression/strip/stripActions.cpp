@@ -14,6 +14,7 @@
 #include "shared/catalogue/phrases.hpp"
 #include "shared/net/connectivity.hpp"
 #include "shared/state/context.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/state/globals.hpp"
 #include "shared/state/loginState.hpp"
 
@@ -69,12 +70,13 @@ void StripActions::reconnect() {
 
 void StripActions::openGameNetwork() {
   Globals& globals = context_.globals;
+  const GameConfig& config = context_.config;
   if (globals.isFirstStartup) return;
-  if (globals.isSimulator) {
+  if (config.isSimulator) {
     simulateGameNetwork();
-  } else if (globals.isIOS()) {
+  } else if (config.isIOS()) {
     shell_.openGC(/*isUserInitiated=*/true);
-  } else if (globals.isAmazon) {
+  } else if (config.isAmazon) {
     server_.login.setManualGCRequest(true);
     shell_.openAmazonGameCircle();
   } else {
@@ -93,7 +95,7 @@ void StripActions::simulateGameNetwork() {
   LoginOwner& login = server_.login;
   login.nameGameNetworkPlayer(UserType::gamecenter, id, name);
   login.nameGameNetworkPlayer(UserType::gameservices, id, name);
-  const UserType network = context_.globals.gameNetworkSim;
+  const UserType network = context_.config.gameNetworkSim;
   if (network == UserType::gamecenter) {
     login.linkSocial({.network = network, .id = id, .name = name}, /*refresh=*/false);
   }

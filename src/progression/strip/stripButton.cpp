@@ -1,5 +1,6 @@
 #include "progression/strip/stripButton.hpp"
 
+#include "shared/state/gameConfig.hpp"
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {
@@ -10,7 +11,7 @@ constexpr double side = 145;
 constexpr Milliseconds fadeTime = 1s;
 constexpr int spinTurns = 400;
 
-const char* frameOf(StripButtonType type, const Globals& globals) {
+const char* frameOf(StripButtonType type, const GameConfig& config) {
   switch (type) {
     case StripButtonType::getZB: return "button_GetZB";
     case StripButtonType::login: return "FacebookLogin";
@@ -19,8 +20,8 @@ const char* frameOf(StripButtonType type, const Globals& globals) {
     case StripButtonType::help: return "button_help";
     case StripButtonType::gameNetwork: break;
   }
-  if (globals.isIOS() || globals.isSimulator) return "UI_Blind_GameCenter";
-  return globals.isAmazon ? "Button_GameCircle" : "UI_Blind_GooglePlay";
+  if (config.isIOS() || config.isSimulator) return "UI_Blind_GameCenter";
+  return config.isAmazon ? "Button_GameCircle" : "UI_Blind_GooglePlay";
 }
 
 }  // namespace
@@ -29,7 +30,7 @@ StripButton::StripButton(const Context& context, Group& parent, StripButtonType 
                          std::function<void()> onTap)
     : type_(type), group_(parent.add<Group>()), scope_(context.scheduler) {
   const bool isWide = type == StripButtonType::getZB;
-  face_ = group_->add<Image>({.frame = context.mainSheet.frame(frameOf(type, context.globals)),
+  face_ = group_->add<Image>({.frame = context.mainSheet.frame(frameOf(type, context.config)),
                               .size = Vec2{isWide ? wideButton * side : side, side}});
   face_->name = toText(type);
   // A touch goes on to the bar, which can be dragged from here too.
@@ -111,7 +112,7 @@ void StripButton::addHelpBadge(const Context& context) {
   badge_->add<Image>(
       {.file = "images/circle64.png", .size = Vec2{60, 60}, .color = Color::bytes(36, 223, 0)});
   label_ = badge_->add<Text>({.font = context.images.fontsRaw.OSExBold, .fontSize = 50});
-  showBadge(context.globals.isSimulator);
+  showBadge(context.config.isSimulator);
 }
 
 }  // namespace vantoro

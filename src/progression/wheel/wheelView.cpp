@@ -7,6 +7,7 @@
 #include "progression/popups/popupParts.hpp"
 #include "progression/wheel/wheelMotion.hpp"
 #include "progression/wheel/wheelPrizes.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/state/gameGroups.hpp"
 #include "shared/widgets/popupBGClass.hpp"
 #include "shared/widgets/view.hpp"
@@ -55,7 +56,7 @@ WheelView::WheelView(const Context& context, double scale)
       scope_(context.scheduler) {
   root_ = context.stage.root().add<Group>({.name = "wheel"});
   takeStill();
-  scope_.transition(still_, {.color = houseLightsDown, .time = context.globals.popupTransOnTime});
+  scope_.transition(still_, {.color = houseLightsDown, .time = context.config.popupTransOnTime});
   blocker_ = root_->add<Rect>();
   blocker_->isVisible = false;
   blocker_->isHitTestable = true;
@@ -66,8 +67,8 @@ WheelView::WheelView(const Context& context, double scale)
   const Vec2 rest = restingPlace();
   wheel_->setPosition({context.screen.minVisX - diameter_ / 2, rest.y});
   scope_.transition(wheel_, {.x = rest.x,
-                             .time = context.globals.popupTransOnTime,
-                             .easing = context.globals.popupTransOnEasing});
+                             .time = context.config.popupTransOnTime,
+                             .easing = context.config.popupTransOnEasing});
 
   // A frame later, once the venue and the bar have taken their new places for the still.
   const auto refitSoon = [this](auto...) {
@@ -115,11 +116,11 @@ void WheelView::showResult(std::string message, std::function<void()> onClosing,
 void WheelView::slideOut() {
   isLeaving_ = true;
   result_.close();
-  const Milliseconds time = context_.globals.popupTransOffTime;
+  const Milliseconds time = context_.config.popupTransOffTime;
   scope_.transition(still_, {.color = Color::white(), .time = time});
   scope_.transition(wheel_, {.x = wheel_->x - context_.screen.W,
                              .time = time,
-                             .easing = context_.globals.popupTransOffEasing});
+                             .easing = context_.config.popupTransOffEasing});
 }
 
 void WheelView::addWheel(double scale) {

@@ -7,6 +7,7 @@
 #include "questions/modules/questionModules.hpp"
 #include "server/server.hpp"
 #include "shared/state/context.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/state/globals.hpp"
 
 namespace vantoro {
@@ -66,7 +67,7 @@ void UgcManager::fetchRound() {
           return answerOfLetter(question.a).has_value();
         };
         if (!questions || questions->empty() ||
-            std::ssize(*questions) != game_.context.globals.ugcRoundLength ||
+            std::ssize(*questions) != game_.context.config.ugcRoundLength ||
             !std::ranges::all_of(*questions, hasRightAnswer)) {
           return fail();
         }

@@ -15,6 +15,7 @@
 #include "server/serverTypes.hpp"
 #include "shared/device/gameClock.hpp"
 #include "shared/net/connectivity.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/state/loginState.hpp"
 #include "shared/widgets/view.hpp"
 
@@ -74,6 +75,7 @@ void UgcPopUp::open(const std::function<void(bool)>& onClose) {
 
 void UgcPopUp::offerAdvert() const {
   Globals& globals = game_.context.globals;
+  const GameConfig& config = game_.context.config;
   game_.overlay.menuOverlay.raiseBlind();
   if (globals.adButtonPresses < explainedAdvertPresses) {
     game_.host.callInfoPopUp(InfoPopupKind::vungle, std::nullopt);
@@ -81,7 +83,7 @@ void UgcPopUp::offerAdvert() const {
     game_.player.saveUnlockData();
     return;
   }
-  if (!globals.isSimulator) game_.server.login.skipRecheckOnReturn();
+  if (!config.isSimulator) game_.server.login.skipRecheckOnReturn();
   globals.adType = AdType::zorbit;
   game_.shell.showAd();
 }

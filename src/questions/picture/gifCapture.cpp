@@ -5,6 +5,7 @@
 #include "questions/modules/questionSharing.hpp"
 #include "questions/play/openQuestion.hpp"
 #include "shared/state/context.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/state/globals.hpp"
 #include "shared/state/questionState.hpp"
 
@@ -53,18 +54,19 @@ void GifCapture::stopGifForQuestion() {
 }
 
 bool GifCapture::isShareable() const {
-  return !game_.context.globals.isIOS() || !game_.sharing.getDisabledThisQuestion();
+  return !game_.context.config.isIOS() || !game_.sharing.getDisabledThisQuestion();
 }
 
 void GifCapture::offerPreview(const Bounds& shareButton) const {
   Globals& globals = game_.context.globals;
+  const GameConfig& config = game_.context.config;
   if (!game_.context.question.didJustAnswerQuestionCorrectly() ||
       (globals.seatsFilled + 1) % seatsBetweenPreviews != 0) {
     return;
   }
   ++globals.megacoolPreviewsShown;
   game_.player.saveGameData();
-  if (globals.megacoolPreviewsShown <= mostPreviews || globals.isDebug) {
+  if (globals.megacoolPreviewsShown <= mostPreviews || config.isDebug) {
     game_.sharing.showPreview(shareButton);
   }
 }

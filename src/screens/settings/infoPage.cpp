@@ -7,6 +7,7 @@
 #include "screens/settings/settingsActions.hpp"
 #include "shared/catalogue/catList.hpp"
 #include "shared/catalogue/downloads.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {
@@ -78,7 +79,7 @@ InfoPage::InfoPage(const Context& gameContext, Group& parent, const Bounds& box,
   if (context.unique.is(EditionKey::fenwarra)) y = addSupplierCredit(y + gap);
   y += 2 * gap;
   version_ = addSmallPrint(versionText(), versionSize, {versionMargin, y}, 0);
-  if (context.globals.isDebug) addDisplayFigures(y);
+  if (context.config.isDebug) addDisplayFigures(y);
   // The cursor has no item down there to scroll to.
   if (context.screen.isTV) shrinkToFit();
 }
@@ -123,7 +124,7 @@ void InfoPage::addDisplayFigures(double top) const {
 }
 
 std::string InfoPage::versionText() const {
-  return context.phrases("version") + ": " + context.globals.versionNumber +
+  return context.phrases("version") + ": " + context.config.versionNumber +
          context.globals.lastAdNetwork;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "shared/state/gameConfig.hpp"
 #include "shared/state/loginState.hpp"
 #include "shared/widgets/flagPicture.hpp"
 #include "shared/widgets/view.hpp"
@@ -42,10 +43,10 @@ struct LinkedAccounts {
   UserType gameNetwork = UserType::none;
 };
 
-const char* iconOf(UserType network, const Globals& globals) {
+const char* iconOf(UserType network, const GameConfig& config) {
   if (network == UserType::facebook) return "FacebookLogin";
   if (network == UserType::gamecenter) return "UI_Blind_GameCenter";
-  return globals.isAmazon ? "Button_GameCircle" : "UI_Blind_GooglePlay";
+  return config.isAmazon ? "Button_GameCircle" : "UI_Blind_GooglePlay";
 }
 
 }  // namespace
@@ -177,7 +178,7 @@ void OptionsPage::addLogOutButton(UserType network, bool isLinked, Vec2 position
   const Vec2 size{narrowButton * width(), buttonHeight};
   const auto button = addButton(isSocial ? "logOutSocial" : "logOutGameNetwork", position);
   drawButton(*button, size, context.phrases("logoutAccount"), buttonFontSize(true), buttonHeight);
-  button->add<Image>({.frame = context.mainSheet.frame(iconOf(network, context.globals)),
+  button->add<Image>({.frame = context.mainSheet.frame(iconOf(network, context.config)),
                       .size = Vec2{iconSide, iconSide},
                       .position = {(size.x - size.y) / (isSocial ? 2 : -2), 0}});
   if (!isLinked) return;

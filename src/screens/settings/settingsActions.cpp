@@ -13,6 +13,7 @@
 #include "shared/catalogue/downloads.hpp"
 #include "shared/net/connectivity.hpp"
 #include "shared/state/backKey.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/state/loginState.hpp"
 #include "shared/state/showingGate.hpp"
 #include "shared/widgets/phraseAlert.hpp"
@@ -173,7 +174,7 @@ void SettingsActions::openPrivacyPage() {
   if (privacyView_) return;
   const Settings& settings = context_.platform.settings;
   const std::string maker = settings.text("makerURL");
-  if (!context_.globals.isIOS() && !maker.empty()) {
+  if (!context_.config.isIOS() && !maker.empty()) {
     privacyView_ =
         context_.platform.services.webViews->open(privacyBounds(), /*hasBackground=*/true);
   }

@@ -126,7 +126,7 @@ void SharePopup::charge() {
 
 void SharePopup::finish(ShareResult result) {
   // Android's service cannot tell a share from a change of mind, so it pays for both.
-  const bool isAndroid = context_.globals.isAndroid();
+  const bool isAndroid = context_.config.isAndroid();
   if (isAndroid && result == ShareResult::failed) return;
   close();
   if (isAndroid || result == ShareResult::sent) bonusItem_.pay(rewardCredits);

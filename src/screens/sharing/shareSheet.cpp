@@ -6,6 +6,7 @@
 #include "platform/services/services.hpp"
 #include "shared/catalogue/phrases.hpp"
 #include "shared/state/context.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/state/globals.hpp"
 
 namespace vantoro {
@@ -18,15 +19,16 @@ constexpr const char* stillFile = "hintcapture.jpg";
 void shareQuestionStill(const Context& context, const std::string& text, const std::string& link,
                         const Bounds& button, std::function<void(ShareResult)> onResult) {
   Globals& globals = context.globals;
+  const GameConfig& config = context.config;
   ShareSheet& sheet = *context.platform.services.shareSheet;
   if (!context.platform.files.exists(stillFile)) return showShareError(context);
   if (!sheet.isAvailable()) {
-    if (globals.isAndroid() || !globals.isSimulator) showShareError(context);
+    if (config.isAndroid() || !config.isSimulator) showShareError(context);
     return;
   }
 
   ShareItems items{.picture = FileRef{stillFile}, .text = text};
-  if (!globals.isAndroid()) {
+  if (!config.isAndroid()) {
     items.link = link;
     items.origin = button;
   } else if (!link.empty()) {

@@ -7,6 +7,7 @@
 #include "shared/catalogue/catalogueRules.hpp"
 #include "shared/catalogue/downloads.hpp"
 #include "shared/catalogue/edition.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/state/globals.hpp"
 #include "shared/storage/jsonHandler.hpp"
 
@@ -26,9 +27,11 @@ constexpr std::pair<std::vector<std::string> Catalogue::*, const char*> assetFol
 
 }  // namespace
 
-CatList::CatList(Platform& platform, Globals& globals, const VisibleArea& screen,
-                 const Edition& unique, JsonHandler& jsonHandler, Downloads& downloads)
+CatList::CatList(Platform& platform, const GameConfig& config, Globals& globals,
+                 const VisibleArea& screen, const Edition& unique, JsonHandler& jsonHandler,
+                 Downloads& downloads)
     : platform_(platform),
+      config_(config),
       globals_(globals),
       screen_(screen),
       unique_(unique),
@@ -95,7 +98,7 @@ void CatList::updateTradedAdverts() {
 
 void CatList::updateAdverts(std::vector<AdvertRow> rows) {
   Catalogue& catalogue = downloaded_ ? *downloaded_ : startUp_;
-  catalogue.adverts = advertsForShop(std::move(rows), globals_);
+  catalogue.adverts = advertsForShop(std::move(rows), config_);
   fetchAdvertPictures(catalogue.adverts, catalogueTimeout);
 }
 
@@ -108,12 +111,12 @@ Catalogue CatList::chooseCatalogue() {
     return reader_->read(stored);
   }
   Catalogue catalogue = builtIn();
-  catalogue.adverts = advertsForShop(catalogue.adverts, globals_);
+  catalogue.adverts = advertsForShop(catalogue.adverts, config_);
   return catalogue;
 }
 
 Catalogue CatList::fitToBuild(Catalogue catalogue) const {
-  markLiveEditions(catalogue, livePlatformOf(globals_, screen_));
+  markLiveEditions(catalogue, livePlatformOf(config_, screen_));
   const std::string ownKey = unique_.key();
   if (const CatalogueEntry* ours = builtIn().entry(ownKey)) {
     catalogue.entries.try_emplace(ownKey, *ours);
@@ -171,7 +174,7 @@ void CatList::copySettings() {
 }
 
 bool CatList::isDeveloperSwitchOn(std::string_view setting) const {
-  return globals_.isDebug && platform_.settings.flag(setting);
+  return config_.isDebug && platform_.settings.flag(setting);
 }
 
 std::optional<std::vector<AdvertRow>> CatList::storedTradedAdverts() {

@@ -19,6 +19,7 @@ class JsonHandler;
 class Platform;
 class VisibleArea;
 struct Edition;
+struct GameConfig;
 struct Globals;
 
 struct PictureFile {
@@ -31,8 +32,8 @@ struct PictureFile {
 class CatList {
 public:
   /// Loads and applies the stored catalogue, or the built-in one when that is missing or older.
-  CatList(Platform& platform, Globals& globals, const VisibleArea& screen, const Edition& unique,
-          JsonHandler& jsonHandler, Downloads& downloads);
+  CatList(Platform& platform, const GameConfig& config, Globals& globals, const VisibleArea& screen,
+          const Edition& unique, JsonHandler& jsonHandler, Downloads& downloads);
   ~CatList();
 
   /// The catalogue of this run, which is the one to read.
@@ -71,6 +72,7 @@ private:
   void fetchAdvertPictures(const std::vector<AdvertRow>& rows, Milliseconds timeout);
 
   Platform& platform_;
+  const GameConfig& config_;
   Globals& globals_;
   const VisibleArea& screen_;
   const Edition& unique_;

@@ -1,6 +1,6 @@
 #include "shared/catalogue/catalogueRules.hpp"
 
-#include "shared/state/globals.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/state/visibleArea.hpp"
 #include "shared/util/text.hpp"
 
@@ -31,16 +31,16 @@ AdvertRow sampleAdvert() {
 
 }  // namespace
 
-std::string_view livePlatformOf(const Globals& globals, const VisibleArea& screen) {
-  if (globals.isSimulator) return "google";
-  switch (globals.OS) {
+std::string_view livePlatformOf(const GameConfig& config, const VisibleArea& screen) {
+  if (config.isSimulator) return "google";
+  switch (config.OS) {
     case OperatingSystem::iOS: return "ios";
     case OperatingSystem::windowsPhone: return "winph";
     case OperatingSystem::desktop: return "osx";
     case OperatingSystem::android: break;
   }
   if (screen.isAmazonTVBuild) return "amazontv";
-  if (globals.isAmazon) return "amazon";
+  if (config.isAmazon) return "amazon";
   return screen.isAndroidTVBuild ? "androidtv" : "google";
 }
 
@@ -74,10 +74,10 @@ void overwriteStrings(Catalogue& catalogue) {
   }
 }
 
-std::vector<AdvertRow> advertsForShop(std::vector<AdvertRow> rows, const Globals& globals) {
-  if (globals.isSimulator) return rows.empty() ? std::vector{sampleAdvert()} : rows;
+std::vector<AdvertRow> advertsForShop(std::vector<AdvertRow> rows, const GameConfig& config) {
+  if (config.isSimulator) return rows.empty() ? std::vector{sampleAdvert()} : rows;
 
-  std::erase_if(rows, [store = globals.store()](const AdvertRow& row) {
+  std::erase_if(rows, [store = config.store()](const AdvertRow& row) {
     if (store == AppStore::apple) return row.iOSLink == "";
     if (store == AppStore::google) return row.googleLink == "";
     return !store || row.amazonLink == "";

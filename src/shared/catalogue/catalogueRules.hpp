@@ -9,12 +9,12 @@
 namespace vantoro {
 
 class VisibleArea;
-struct Globals;
+struct GameConfig;
 
 // How a catalogue is fitted to this platform and this edition.
 
 /// The flag of `platformLive` that speaks for this build.
-std::string_view livePlatformOf(const Globals& globals, const VisibleArea& screen);
+std::string_view livePlatformOf(const GameConfig& config, const VisibleArea& screen);
 
 /// Sets `complete` of the editions in `gameorder` from that flag.
 void markLiveEditions(Catalogue& catalogue, std::string_view livePlatform);
@@ -27,6 +27,6 @@ void overwriteStrings(Catalogue& catalogue);
 
 /// The rows that have a link for this build's shop. The simulator keeps all, and shows a sample
 /// when there is none.
-std::vector<AdvertRow> advertsForShop(std::vector<AdvertRow> rows, const Globals& globals);
+std::vector<AdvertRow> advertsForShop(std::vector<AdvertRow> rows, const GameConfig& config);
 
 }  // namespace vantoro

@@ -3,7 +3,7 @@
 #include "platform/device/settings.hpp"
 #include "platform/platform.hpp"
 #include "shared/catalogue/phrases.hpp"
-#include "shared/state/globals.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/storage/resourceData.hpp"
 
 namespace vantoro {
@@ -65,9 +65,9 @@ void readRecord(Edition& edition, const Json& record) {
 }
 
 /// A value under "amazon", "android" or "ios" holds over the plain setting of that name.
-void readShopSettings(Edition& edition, const Settings& settings, const Globals& globals) {
-  const bool isAmazon = globals.isAndroid() && globals.isAmazon;
-  const Json& own = settings.value(isAmazon ? "amazon" : globals.isAndroid() ? "android" : "ios");
+void readShopSettings(Edition& edition, const Settings& settings, const GameConfig& config) {
+  const bool isAmazon = config.isAndroid() && config.isAmazon;
+  const Json& own = settings.value(isAmazon ? "amazon" : config.isAndroid() ? "android" : "ios");
   for (const auto& [name, field] : shopSettings) {
     edition.*field = own[name].stringOr(settings.text(name));
   }
@@ -77,9 +77,9 @@ void readShopSettings(Edition& edition, const Settings& settings, const Globals&
   }
 }
 
-void readSettings(Edition& edition, const Settings& settings, const Globals& globals) {
+void readSettings(Edition& edition, const Settings& settings, const GameConfig& config) {
   for (const auto& [name, field] : commonSettings) edition.*field = settings.text(name);
-  if (!globals.isWindowsPhone()) readShopSettings(edition, settings, globals);
+  if (!config.isWindowsPhone()) readShopSettings(edition, settings, config);
   edition.fbPlacementIDs = settings.texts("fbPlacementIDs");
   edition.AchievementIDs = Numbered(settings.texts("AchievementIDs"));
 
@@ -103,10 +103,10 @@ void readAchievements(Edition& edition, const Json& records) {
 
 }  // namespace
 
-Edition Edition::load(const Platform& platform, const Globals& globals) {
+Edition Edition::load(const Platform& platform, const GameConfig& config) {
   Edition edition;
   readRecord(edition, readResource(platform, "edition/edition.json"));
-  readSettings(edition, platform.settings, globals);
+  readSettings(edition, platform.settings, config);
   readAchievements(edition, readResource(platform, "edition/achievements.json"));
   edition.categories = readNumberedTexts(readResource(platform, "edition/categories.json"));
   for (const Json& section : readResource(platform, "edition/credits.json").items()) {

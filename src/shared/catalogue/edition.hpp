@@ -12,7 +12,7 @@ namespace vantoro {
 
 class Phrases;
 class Platform;
-struct Globals;
+struct GameConfig;
 
 /// A tile of the venue's map that carries a billboard, and the advert's place on it.
 struct PubAdTile {
@@ -46,7 +46,7 @@ struct CreditsRow {
 /// addresses and secrets come from the settings of the same name, and are empty when not set.
 struct Edition {
   /// All but `devCredits`, which needs the phrases.
-  static Edition load(const Platform& platform, const Globals& globals);
+  static Edition load(const Platform& platform, const GameConfig& config);
 
   EditionKey quizName = EditionKey::ondrela;
   std::string fullQuizName;

@@ -5,19 +5,19 @@
 #include "platform/platform.hpp"
 #include "shared/catalogue/edition.hpp"
 #include "shared/device/soundFiles.hpp"
-#include "shared/state/globals.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/state/playerSettings.hpp"
 #include "shared/util/text.hpp"
 
 namespace vantoro {
 
-Sound::Sound(Platform& platform, const Globals& globals, const PlayerSettings& settings,
+Sound::Sound(Platform& platform, const GameConfig& config, const PlayerSettings& settings,
              const Edition& unique)
     : platform_(platform), settings_(settings) {
   const auto isShipped = [&](const std::string& file) {
     return platform.files.exists(file, Directory::resources);
   };
-  format_ = isShipped("audio/SFX_Buy.ogg") || globals.isWindowsPhone() ? "ogg" : "caf";
+  format_ = isShipped("audio/SFX_Buy.ogg") || config.isWindowsPhone() ? "ogg" : "caf";
   const auto pathOf = [&](const std::string& name) { return "audio/" + name + "." + format_; };
 
   // An edition that ships without one of its own effects keeps the common one.

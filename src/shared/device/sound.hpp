@@ -14,14 +14,14 @@ namespace vantoro {
 
 class Platform;
 struct Edition;
-struct Globals;
+struct GameConfig;
 struct PlayerSettings;
 
 /// The edition's sound effects, all loaded at the start, and the one gate that every sound passes:
 /// while `canPlayAudio` is off nothing plays and every play gives nothing.
 class Sound {
 public:
-  Sound(Platform& platform, const Globals& globals, const PlayerSettings& settings,
+  Sound(Platform& platform, const GameConfig& config, const PlayerSettings& settings,
         const Edition& unique);
 
   /// One of the effect's variants, at random.

@@ -3,15 +3,15 @@
 #include "platform/platform.hpp"
 #include "platform/services/sensors.hpp"
 #include "platform/services/services.hpp"
-#include "shared/state/globals.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/state/playerSettings.hpp"
 
 namespace vantoro {
 
-Vibrate::Vibrate(Platform& platform, const Globals& globals, const PlayerSettings& settings)
+Vibrate::Vibrate(Platform& platform, const GameConfig& config, const PlayerSettings& settings)
     : vibrator_(*platform.services.vibrator),
       settings_(settings),
-      hasVibrator_(globals.isAndroid() && vibrator_.isAvailable()) {}
+      hasVibrator_(config.isAndroid() && vibrator_.isAvailable()) {}
 
 void Vibrate::tick() const {
   play({0, 10});

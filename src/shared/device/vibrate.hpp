@@ -6,13 +6,13 @@ namespace vantoro {
 
 class Platform;
 class Vibrator;
-struct Globals;
+struct GameConfig;
 struct PlayerSettings;
 
 /// The vibration patterns. Each plays only while `canVibrate` is on and the device has a vibrator.
 class Vibrate {
 public:
-  Vibrate(Platform& platform, const Globals& globals, const PlayerSettings& settings);
+  Vibrate(Platform& platform, const GameConfig& config, const PlayerSettings& settings);
 
   bool getHasVibrator() const { return hasVibrator_; }
 

@@ -1,8 +1,8 @@
 #include "shared/effects/bgFilter.hpp"
 
 #include "platform/display/stage.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/state/gameGroups.hpp"
-#include "shared/state/globals.hpp"
 #include "shared/state/visibleArea.hpp"
 
 namespace vantoro {
@@ -17,13 +17,13 @@ constexpr Milliseconds stepTime = 2 * frameDuration;
 }  // namespace
 
 BgFilter::BgFilter(Scheduler& scheduler, Stage& stage, VisibleArea& screen,
-                   const GameGroups& groups, const Globals& globals)
-    : stage_(stage), groups_(groups), globals_(globals), scope_(scheduler) {
+                   const GameGroups& groups, const GameConfig& config)
+    : stage_(stage), groups_(groups), config_(config), scope_(scheduler) {
   scope_.listen(screen.orientationChanged, [this](Orientation) { recapture(); });
 }
 
 void BgFilter::start(Requester requester) {
-  if (!globals_.canFilterBG) return;
+  if (!config_.canFilterBG) return;
   requesters_.insert(requester);
   if (!still_) {
     pixelSize_ = finestPixel;

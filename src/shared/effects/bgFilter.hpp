@@ -9,7 +9,7 @@ namespace vantoro {
 
 class GameGroups;
 class VisibleArea;
-struct Globals;
+struct GameConfig;
 
 /// Swaps the venue for a still of it that grows more and more pixelated, for as long as a pop-up
 /// asks. It does nothing unless `canFilterBG` is on.
@@ -18,7 +18,7 @@ public:
   enum class Requester { rate, wheel, infopopup };
 
   BgFilter(Scheduler& scheduler, Stage& stage, VisibleArea& screen, const GameGroups& groups,
-           const Globals& globals);
+           const GameConfig& config);
 
   void start(Requester requester);
   /// The venue comes back once every requester has finished.
@@ -33,7 +33,7 @@ private:
 
   Stage& stage_;
   const GameGroups& groups_;
-  const Globals& globals_;
+  const GameConfig& config_;
   std::set<Requester> requesters_;
   double pixelSize_ = 0;
   Owned<Image> still_;

@@ -3,19 +3,19 @@
 #include "platform/platform.hpp"
 #include "platform/services/services.hpp"
 #include "shared/catalogue/edition.hpp"
-#include "shared/state/globals.hpp"
+#include "shared/state/gameConfig.hpp"
 
 namespace vantoro {
 
-Analytics::Analytics(Platform& platform, const Globals& globals, const Edition& unique)
-    : plugIn_(*platform.services.analytics), globals_(globals), unique_(unique) {}
+Analytics::Analytics(Platform& platform, const GameConfig& config, const Edition& unique)
+    : plugIn_(*platform.services.analytics), config_(config), unique_(unique) {}
 
 void Analytics::start() {
-  const bool isOnDevice = !globals_.isSimulator && (globals_.isAndroid() || globals_.isIOS());
-  const bool isExempt = globals_.isAmazon && unique_.is(EditionKey::talbrisk);
+  const bool isOnDevice = !config_.isSimulator && (config_.isAndroid() || config_.isIOS());
+  const bool isExempt = config_.isAmazon && unique_.is(EditionKey::talbrisk);
   if (isStarted_ || !isOnDevice || isExempt) return;
   isStarted_ = true;
-  plugIn_.start(unique_.flurryKey, /*reportsCrashes=*/!globals_.isIOS());
+  plugIn_.start(unique_.flurryKey, /*reportsCrashes=*/!config_.isIOS());
 }
 
 void Analytics::logEvent(const std::string& name, const AnalyticsParams& parameters) {

@@ -9,13 +9,13 @@ namespace vantoro {
 
 class Platform;
 struct Edition;
-struct Globals;
+struct GameConfig;
 
 /// Where every folder reports its events. They reach the analytics plug-in on real Android and iOS
 /// devices once start() has been called, and go nowhere otherwise.
 class Analytics {
 public:
-  Analytics(Platform& platform, const Globals& globals, const Edition& unique);
+  Analytics(Platform& platform, const GameConfig& config, const Edition& unique);
 
   /// Starts the plug-in; the loader does so.
   void start();
@@ -26,7 +26,7 @@ public:
 
 private:
   EventAnalytics& plugIn_;
-  const Globals& globals_;
+  const GameConfig& config_;
   const Edition& unique_;
   bool isStarted_ = false;
 };

@@ -5,7 +5,7 @@
 #include "platform/net/url.hpp"
 #include "platform/platform.hpp"
 #include "shared/catalogue/catList.hpp"
-#include "shared/state/globals.hpp"
+#include "shared/state/gameConfig.hpp"
 
 namespace vantoro {
 namespace {
@@ -16,8 +16,8 @@ constexpr Milliseconds connectTimeout = 1s;
 
 }  // namespace
 
-Connectivity::Connectivity(Platform& platform, const Globals& globals, const CatList& catList)
-    : platform_(platform), globals_(globals), catList_(catList), scope_(platform.scheduler) {}
+Connectivity::Connectivity(Platform& platform, const GameConfig& config, const CatList& catList)
+    : platform_(platform), config_(config), catList_(catList), scope_(platform.scheduler) {}
 
 bool Connectivity::hasInternet() {
   return announce(true);
@@ -71,7 +71,7 @@ void Connectivity::tryInTurn(std::vector<Endpoint> endpoints, Answer onAnswer) {
 }
 
 bool Connectivity::announce(bool isReachable) {
-  const bool isOnline = isReachable && !globals_.shouldTurnOffNetwork;
+  const bool isOnline = isReachable && !config_.shouldTurnOffNetwork;
   answered.emit(isOnline);
   return isOnline;
 }

@@ -10,7 +10,7 @@ namespace vantoro {
 
 class CatList;
 class Platform;
-struct Globals;
+struct GameConfig;
 
 /// Whether the network can be reached. The hosts to try are the settings `probeHost`,
 /// `socialProbeHost` and `fallbackProbeHosts`, each "host" or "host:port".
@@ -19,7 +19,7 @@ public:
   enum class Host { resolver, social };
   using Answer = std::function<void(bool isOnline)>;
 
-  Connectivity(Platform& platform, const Globals& globals, const CatList& catList);
+  Connectivity(Platform& platform, const GameConfig& config, const CatList& catList);
 
   /// Without a probe: online unless the debug switch has turned the network off.
   bool hasInternet();
@@ -43,7 +43,7 @@ private:
   bool announce(bool isReachable);
 
   Platform& platform_;
-  const Globals& globals_;
+  const GameConfig& config_;
   const CatList& catList_;
   bool hasProbed_ = false;
   Scope scope_;

@@ -6,20 +6,21 @@
 #include "platform/services/services.hpp"
 #include "shared/catalogue/edition.hpp"
 #include "shared/state/context.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/state/globals.hpp"
 
 namespace vantoro {
 
 std::string storeLink(const Context& context) {
   const Edition& unique = context.unique;
-  if (context.globals.isAmazon) return "amzn://apps/android?p=" + unique.bundleID;
-  if (context.globals.isAndroid()) return "market://details?id=" + unique.bundleID;
+  if (context.config.isAmazon) return "amzn://apps/android?p=" + unique.bundleID;
+  if (context.config.isAndroid()) return "market://details?id=" + unique.bundleID;
   return context.platform.settings.text("iOSDeepLinkPrefix", "itms-apps://app/id") +
          unique.iTunesID;
 }
 
 bool openInAmazonStore(const Context& context) {
-  return context.globals.isAmazon &&
+  return context.config.isAmazon &&
          context.platform.services.gameCircle->openAppStore(storeLink(context));
 }
 

@@ -20,6 +20,7 @@ constexpr std::pair<std::string_view, bool GameConfig::*> buildSwitches[] = {
     {"canFilterBG", &GameConfig::canFilterBG},
     {"shouldSegmentZBCharging", &GameConfig::shouldSegmentZBCharging},
     {"ugc", &GameConfig::ugc},
+    {"shouldTurnOffNetwork", &GameConfig::shouldTurnOffNetwork},
 };
 
 }  // namespace
@@ -35,6 +36,11 @@ GameConfig makeGameConfig(const Platform& platform) {
   config.imageSuffix = platform.stage.imageSuffix();
   for (const auto& [name, field] : buildSwitches) {
     config.*field = platform.settings.flag(name, config.*field);
+  }
+  config.ugcRoundLength =
+      static_cast<int>(platform.settings.number("ugcRoundLength").value_or(config.ugcRoundLength));
+  if (const auto seconds = platform.settings.number("pubAdMaxTime")) {
+    config.pubAdMaxTime = std::chrono::duration<double>(*seconds);
   }
   if (config.isVideoBuild) config.isDebug = true;
   if (config.isAmazon) config.usingIncentivisedVungleAds = false;

@@ -51,7 +51,7 @@ struct GameConfig {
   Milliseconds popupTransOffTime = 300ms;
   Easing popupTransOnEasing = easing::outBack;
   Easing popupTransOffEasing = easing::inBack;
-  double seatScale = 1.1;
+  double seatScale = 0.8;  ///< Of the seats and the crowd in the venue.
   double seatHueShift = -10;
   int totalAchievements = 36;
   Milliseconds pubAdMaxTime = 5min;  ///< The billboards' round.

@@ -2,6 +2,7 @@
 
 #include "platform/device/screen.hpp"
 #include "platform/platform.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/state/globals.hpp"
 
 namespace vantoro {
@@ -44,7 +45,7 @@ Orientation orientationByShape(const DisplayMetrics& metrics) {
 
 }  // namespace
 
-VisibleArea::VisibleArea(const Platform& platform, Globals& globals)
+VisibleArea::VisibleArea(const Platform& platform, const GameConfig& config, Globals& globals)
     : platform_(platform), globals_(globals) {
   const DisplayMetrics& metrics = platform.screen.metrics();
   measure(metrics.visibleBounds());
@@ -58,8 +59,8 @@ VisibleArea::VisibleArea(const Platform& platform, Globals& globals)
   if (device.isSimulator) {
     isAmazonTVBuild = device.model == "AFTB" || device.model == "AFTM";
   } else if (device.isAndroidTv) {
-    isAmazonTVBuild = globals.isAmazon;
-    isAndroidTVBuild = !globals.isAmazon;
+    isAmazonTVBuild = config.isAmazon;
+    isAndroidTVBuild = !config.isAmazon;
   } else {
     isAmazonTVBuild = device.isFireTv;
   }

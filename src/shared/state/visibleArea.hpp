@@ -9,6 +9,7 @@
 namespace vantoro {
 
 class Platform;
+struct GameConfig;
 struct Globals;
 
 /// What every layout is measured against: the part of the design canvas that the screen shows, and
@@ -21,7 +22,7 @@ public:
   enum class Axis { x, y };
 
   /// Also sets `isSmallDevice`.
-  VisibleArea(const Platform& platform, Globals& globals);
+  VisibleArea(const Platform& platform, const GameConfig& config, Globals& globals);
 
   double minVisX = 0;
   double minVisY = 0;

@@ -1,16 +1,16 @@
 #include "shared/util/debugLog.hpp"
 
 #include "platform/core/log.hpp"
-#include "shared/state/globals.hpp"
+#include "shared/state/gameConfig.hpp"
 
 namespace vantoro {
 
 bool DebugLog::isOn() const {
-  return globals_.isDebug;
+  return config_.isDebug;
 }
 
 void DebugLog::write(const std::string& values) const {
-  log_.write((globals_.isSimulator ? "" : "Vantoro") + values);
+  log_.write((config_.isSimulator ? "" : "Vantoro") + values);
 }
 
 }  // namespace vantoro

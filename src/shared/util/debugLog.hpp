@@ -7,13 +7,13 @@
 namespace vantoro {
 
 class Log;
-struct Globals;
+struct GameConfig;
 
 /// `dprnt("seat", 12)` logs its arguments, joined by commas, in debug builds only. Never give it a
 /// secret.
 class DebugLog {
 public:
-  DebugLog(const Log& log, const Globals& globals) : log_(log), globals_(globals) {}
+  DebugLog(const Log& log, const GameConfig& config) : log_(log), config_(config) {}
 
   template <class... Values>
   void operator()(const Values&... values) const {
@@ -25,7 +25,7 @@ private:
   void write(const std::string& values) const;
 
   const Log& log_;
-  const Globals& globals_;
+  const GameConfig& config_;
 };
 
 }  // namespace vantoro

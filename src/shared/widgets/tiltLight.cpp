@@ -3,7 +3,7 @@
 #include "platform/platform.hpp"
 #include "platform/services/sensors.hpp"
 #include "platform/services/services.hpp"
-#include "shared/state/globals.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/state/visibleArea.hpp"
 
 namespace vantoro {
@@ -17,12 +17,12 @@ constexpr double lightHeight = 0.2;
 
 }  // namespace
 
-TiltLight::TiltLight(Platform& platform, const Globals& globals, const VisibleArea& screen)
+TiltLight::TiltLight(Platform& platform, const GameConfig& config, const VisibleArea& screen)
     : screen_(screen), scope_(platform.scheduler) {
   if (screen.isTV) return;
   Accelerometer& accelerometer = *platform.services.accelerometer;
   accelerometer.setFrequency(readingsASecond);
-  if (globals.isSimulator) {
+  if (config.isSimulator) {
     scope_.everyFrame([this](const FrameEvent&) { sweep(); });
   } else {
     scope_.listen(accelerometer.measured, [this](const Acceleration& reading) {

@@ -10,13 +10,13 @@ namespace vantoro {
 
 class Platform;
 class VisibleArea;
-struct Globals;
+struct GameConfig;
 
 /// Turns the light on panels and buttons as the device tilts. In the simulator the light sweeps to
 /// and fro by itself; on a television it stays where it is.
 class TiltLight {
 public:
-  TiltLight(Platform& platform, const Globals& globals, const VisibleArea& screen);
+  TiltLight(Platform& platform, const GameConfig& config, const VisibleArea& screen);
 
   /// Lights a shape that has a NormalMapFill, until it is removed.
   void add(const Ref<Shape>& shape);

@@ -6,6 +6,7 @@
 #include "platform/files/fileNames.hpp"
 #include "platform/net/url.hpp"
 #include "server/server.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {
@@ -79,7 +80,7 @@ void AdvertPanels::start() {
   for (std::size_t count = 0; count < cells_.size(); ++count) requestAdvert();
 
   adTimer_.cancel();
-  adTimer_ = scope_.every(context_.globals.pubAdMaxTime / static_cast<double>(cells_.size()),
+  adTimer_ = scope_.every(context_.config.pubAdMaxTime / static_cast<double>(cells_.size()),
                           [this] { rotateBillboardAdverts(); });
 }
 

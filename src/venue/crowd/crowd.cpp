@@ -6,6 +6,7 @@
 #include "player/progress.hpp"
 #include "seating/seatingPlan.hpp"
 #include "shared/device/gameClock.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/storage/jsonHandler.hpp"
 #include "shared/widgets/view.hpp"
 #include "venue/base/venueSheet.hpp"
@@ -37,8 +38,7 @@ Crowd::Crowd(const Context& context, const UnlockRecord& unlocks)
       unlocks_(unlocks),
       sheet_(context.stage.loadSheet(venueSheetFile)),
       kindCount_(countKinds(*sheet_)),
-      breathing_(context.random, context.unique.quizName, personScale * context.globals.seatScale) {
-}
+      breathing_(context.random, context.unique.quizName, personScale * context.config.seatScale) {}
 
 PersonLook Crowd::lookOf(const SeatRecord& seat) const {
   if (std::ranges::count(unlocks_.pembleSeats, seat.number) > 0) {
@@ -54,7 +54,7 @@ PersonLook Crowd::lookOf(const SeatRecord& seat) const {
       neighbours.push_back(other.look.kind);
     }
   }
-  return choosePerson(seat, neighbours, kindCount_, !context_.globals.isDebug);
+  return choosePerson(seat, neighbours, kindCount_, !context_.config.isDebug);
 }
 
 int Crowd::placePerson(const SeatRecord& seat, Group& row) {

@@ -7,6 +7,7 @@
 #include "questions/questions.hpp"
 #include "server/server.hpp"
 #include "shared/device/gameClock.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/state/loginState.hpp"
 #include "shared/widgets/view.hpp"
 #include "venue/debug/debugActions.hpp"
@@ -111,7 +112,7 @@ void DebugPanel::addControls() {
   add({.label = "8 ZB", .color = blue}, [this] { actions_.topUpEnergy(); });
   add({.label = "Wheel", .color = green}, [this] { offerWheel(); });
   add({.label = "Daily", .color = green}, [this] { offerDailyBonus(); });
-  if (game_.context.globals.isSimulator) {
+  if (game_.context.config.isSimulator) {
     add({.label = "Q Imgs", .color = {0.8, 0.2, 0.2, 0.5}}, [this] {
       if (!game_.context.unique.is(EditionKey::fenwarra)) return;
       setShown(false);
@@ -244,7 +245,7 @@ void DebugPanel::addCorners() {
 
     const bool isBack = isLow && event.position.x > screen.maxVisX - side;
     const bool opens =
-        (std::exchange(isArmed_, false) && isBack) || game_.context.globals.isSimulator;
+        (std::exchange(isArmed_, false) && isBack) || game_.context.config.isSimulator;
     setShown(opens && !debugPanel_->isVisible);
     return true;
   });

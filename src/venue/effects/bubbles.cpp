@@ -6,6 +6,7 @@
 #include "platform/files/fileNames.hpp"
 #include "seating/seatingPlan.hpp"
 #include "server/serverTypes.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/state/loginState.hpp"
 #include "shared/widgets/view.hpp"
 
@@ -82,7 +83,7 @@ bool BubbleHeads::hasPicture(const std::string& friendId) const {
 }
 
 void BubbleHeads::show(const std::string& friendId, Vec2 point, std::optional<bool> wasRight) {
-  if (context_.globals.isVideoBuild || !hasPicture(friendId)) return;
+  if (context_.config.isVideoBuild || !hasPicture(friendId)) return;
 
   auto found = bubbles_.find(friendId);
   if (found == bubbles_.end()) {
@@ -142,7 +143,7 @@ BubbleFavourites::BubbleFavourites(const Context& context)
     : context_(context), scope_(context.scheduler) {}
 
 void BubbleFavourites::show(Group& group, int seatNumber, Vec2 point, State state) {
-  if (context_.globals.isVideoBuild) return;
+  if (context_.config.isVideoBuild) return;
 
   if (const auto found = hearts_.find(seatNumber);
       found != hearts_.end() && found->second.state == state) {

@@ -2,6 +2,7 @@
 
 #include "overlay/topbar/headerItems.hpp"
 #include "platform/core/random.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {
@@ -72,7 +73,7 @@ void Celebrations::flyTicket(const Group& person) {
   ticket_->name = "flyingTicket";
   ticket_->setScale(groupGame_->xScale);
 
-  const Milliseconds time = context_.globals.isVideoBuild ? 1s : 2s;
+  const Milliseconds time = context_.config.isVideoBuild ? 1s : 2s;
   const Vec2 target = counter->localToContent();
   const auto arrive = [this] {
     context_.globals.increaseKez = true;

@@ -12,6 +12,7 @@
 #include "seating/unlockLimits.hpp"
 #include "shared/net/analytics.hpp"
 #include "shared/state/questionState.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/state/showingGate.hpp"
 #include "shared/widgets/view.hpp"
 #include "venue/host/hostPopups.hpp"
@@ -68,7 +69,8 @@ void EntryRules::skipIntroduction() {
 
 void EntryRules::openVenue() {
   Globals& globals = game_.context.globals;
-  if (!globals.isIOS()) game_.ads.fbAudienceManager->registerOutstandingImpressions();
+  const GameConfig& config = game_.context.config;
+  if (!config.isIOS()) game_.ads.fbAudienceManager->registerOutstandingImpressions();
 
   if (!globals.serverSceneReload) {
     if (game_.context.screen.isTV) {

@@ -6,6 +6,7 @@
 #include "progression/progression.hpp"
 #include "server/server.hpp"
 #include "shared/net/analytics.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/state/loginState.hpp"
 #include "shared/state/showingGate.hpp"
 #include "shared/widgets/spinner.hpp"
@@ -86,9 +87,9 @@ void EntryTimetable::afterSplash() {
 }
 
 void EntryTimetable::askForBestScores() {
-  const Globals& globals = game_.context.globals;
+  const GameConfig& config = game_.context.config;
   const LoginState& login = game_.context.login;
-  if (!globals.canUseFacebookSDK || login.social.facebookID.empty()) return;
+  if (!config.canUseFacebookSDK || login.social.facebookID.empty()) return;
 
   game_.server.remoteConnect->getBestScores(
       "total", scope_.guard([this](const std::optional<std::vector<ScoreRow>>& scores) {
@@ -124,9 +125,10 @@ void EntryTimetable::showAdTokenAd() {
 
 void EntryTimetable::postLoad() {
   const Globals& globals = game_.context.globals;
+  const GameConfig& config = game_.context.config;
   postLoadTimer_.cancel();
   game_.context.spinner.hide();
-  if (!globals.isSimulator && std::exchange(isStartSoundDue_, false)) {
+  if (!config.isSimulator && std::exchange(isStartSoundDue_, false)) {
     scope_.after(1s, [this] { game_.context.sound.play(Sfx::gameStart); });
   }
 
@@ -141,7 +143,7 @@ void EntryTimetable::postLoad() {
   }
   vars_.canClickSeat = true;
 
-  if (globals.isDebug && !globals.isVideoBuild && !globals.isSimulator) {
+  if (config.isDebug && !config.isVideoBuild && !config.isSimulator) {
     game_.overlay.headerItems.addServerMessagesToTicker("debug mode test message", 1, {1, 0.3, 1});
   }
 }

@@ -1,6 +1,7 @@
 #include "venue/entry/welcome.hpp"
 
 #include "player/player.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/widgets/view.hpp"
 #include "venue/host/hostPopups.hpp"
 #include "venue/play/venueRemote.hpp"
@@ -40,22 +41,22 @@ void Welcome::startTransition() {
   game_.context.sound.play(Sfx::zoom);
   const Camera& camera = theatre_.camera.model();
   theatre_.camera.flyTo(camera.blockOneFraming(),
-                        game_.context.globals.isVideoBuild ? 1800ms : 2500ms, easing::outQuad,
+                        game_.context.config.isVideoBuild ? 1800ms : 2500ms, easing::outQuad,
                         [this] { arrive(); });
 }
 
 void Welcome::arrive() {
   Globals& globals = game_.context.globals;
+  const GameConfig& config = game_.context.config;
   const Camera& camera = theatre_.camera.model();
   theatre_.camera.jumpTo(camera.blockOneFraming());  // After any turn.
   theatre_.showLabelsForZoom();
   theatre_.seats.fadeByUnlockState();
 
-  if (game_.context.settings.isUsingTutorials && globals.seatsFilled == 0 &&
-      !globals.isVideoBuild) {
+  if (game_.context.settings.isUsingTutorials && globals.seatsFilled == 0 && !config.isVideoBuild) {
     sayWhenFree(InfoPopupKind::welcome2);
   } else {
-    if (globals.isVideoBuild) game_.player.setSetting(Setting::isUsingTutorials, false);
+    if (config.isVideoBuild) game_.player.setSetting(Setting::isUsingTutorials, false);
     globals.isFirstStartup = false;
   }
   remote_.pointAtFirstSeat();

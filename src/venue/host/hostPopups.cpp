@@ -7,6 +7,7 @@
 #include "questions/questions.hpp"
 #include "seating/unlockLimits.hpp"
 #include "server/server.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/state/showingGate.hpp"
 #include "shared/util/debugLog.hpp"
 #include "shared/widgets/view.hpp"
@@ -117,13 +118,13 @@ void HostPopups::open(StoredPopup popup, std::optional<Pointer::Options> pointer
 }
 
 void HostPopups::slideIn(const Ref<Group>& popup, Kind kind) {
-  const Globals& globals = game_.context.globals;
+  const GameConfig& config = game_.context.config;
   popup->toFront();
   if (isBonus(kind)) {
     popup->x = -game_.context.screen.W / 2;
     popup->alpha = 1;
     scope_.transition(
-        popup, {.x = 0, .time = globals.popupTransOnTime, .easing = globals.popupTransOnEasing});
+        popup, {.x = 0, .time = config.popupTransOnTime, .easing = config.popupTransOnEasing});
   } else {
     popup->x = -game_.context.screen.W;
     scope_.transition(popup, {.x = 0, .alpha = 1, .time = fadeTime});

@@ -1,6 +1,7 @@
 #include "venue/host/pemble.hpp"
 
 #include "platform/display/skeleton.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {
@@ -55,8 +56,8 @@ void Pemble::slideIn() {
   group_->x = startX();
   group_->toFront();
   scope_.transition(group_, {.x = context_.screen.centerX,
-                             .time = context_.globals.popupTransOnTime,
-                             .easing = context_.globals.popupTransOnEasing});
+                             .time = context_.config.popupTransOnTime,
+                             .easing = context_.config.popupTransOnEasing});
 }
 
 void Pemble::playAnimation() {
@@ -73,8 +74,8 @@ void Pemble::stopAnimation() {
   skeleton_->play("wave_01");
   group_->cancelTransitions();
   scope_.transition(group_, {.x = context_.screen.maxVisX + offStage,
-                             .time = context_.globals.popupTransOffTime,
-                             .easing = context_.globals.popupTransOffEasing,
+                             .time = context_.config.popupTransOffTime,
+                             .easing = context_.config.popupTransOffEasing,
                              .onComplete = [this] { orientationChange(); }});
 }
 

@@ -7,6 +7,7 @@
 #include "player/shell.hpp"
 #include "progression/progression.hpp"
 #include "questions/questions.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/state/showingGate.hpp"
 #include "shared/storage/favourites.hpp"
 #include "shared/widgets/view.hpp"
@@ -109,8 +110,9 @@ void SeatChoice::toggleFavourite(const SeatRecord& seat) {
 
 void SeatChoice::lightQuestion(const SeatRecord& seat, const SeatPress& press) {
   Globals& globals = game_.context.globals;
+  const GameConfig& config = game_.context.config;
   globals.hasJustTappedSeat = true;
-  if (globals.isDebug && !press.isRemote) globals.shouldShowAdTokenAd = false;
+  if (config.isDebug && !press.isRemote) globals.shouldShowAdTokenAd = false;
   covers_.topStrip->isHitTestable = true;
 
   theatre_.spotlight.fadeIn(

@@ -6,6 +6,7 @@
 #include "player/shell.hpp"
 #include "questions/questions.hpp"
 #include "seating/unlockLimits.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/state/showingGate.hpp"
 #include "shared/util/debugLog.hpp"
 #include "shared/widgets/view.hpp"
@@ -98,7 +99,7 @@ void VenueRemote::registerButtons() {
   MouseCursor& cursor = game_.overlay.mouseCursor;
   cursor.setButtonCallback(Button::center,
                            scope_.guard([this](Vec2 point) { tapCenterButton(point); }));
-  if (!game_.context.globals.isDebug) return;
+  if (!game_.context.config.isDebug) return;
 
   const auto fill = scope_.guard([this](Vec2) { fillSeatUnderCursor(); });
   cursor.setButtonCallback(Button::play, fill);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/core/random.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/widgets/view.hpp"
 #include "venue/base/venueSheet.hpp"
 #include "venue/rules/blockUnlocks.hpp"
@@ -43,7 +44,7 @@ SeatViews::SeatViews(const Context& context, const SeatingPlan& plan, SeatStatus
       labels_(labels),
       seatLayer_(std::move(seatLayer)),
       isPictureEdition_(context.unique.is(EditionKey::fenwarra)),
-      chairSize_(chairFrame({}).size() * chairScale * context.globals.seatScale *
+      chairSize_(chairFrame({}).size() * chairScale * context.config.seatScale *
                  (isPictureEdition_ ? pictureEditionChairScale : 1)),
       scope_(context.scheduler) {
   scope_.every(1s, [this] { checkLocks(); });
@@ -87,7 +88,7 @@ Ref<Image> SeatViews::addChair(const SeatRecord& seat) {
   chair->name = fmt::format("seat{}", seat.number);
   chair->toBack();
   chair->alpha = unlocks_.isPlayable(seat.blockNumber) ? 1 : seatFadeOutAlpha;
-  if (seat.row % 2 == 1) chair->setFilter(HueFilter{context_.globals.seatHueShift});
+  if (seat.row % 2 == 1) chair->setFilter(HueFilter{context_.config.seatHueShift});
   if (isPictureEdition_) {
     chair->y += context_.random.between(-9, 10);
     chair->rotation = context_.random.between(-9, 10);
