@@ -23,7 +23,7 @@ struct App::Parts {
   Player player{shared.context(), shared.playerSettings()};
   Server server{shared.context(), shared.loginState()};
   Ads ads;
-  GameShell shell{shared.context(), player, server, ads};
+  GameShell shell{shared.context(), shared.visibleArea(), player, server, ads};
   std::vector<std::unique_ptr<Wiring>> wirings;
 };
 

@@ -17,8 +17,10 @@
 
 namespace vantoro {
 
-GameShell::GameShell(Context& context, Player& player, Server& server, Ads& ads)
-    : game_{context, player, server, ads, *this, events_} {}
+GameShell::GameShell(Context& context, VisibleArea& screen, Player& player, Server& server,
+                     Ads& ads)
+    : game_{context, player, server, ads, *this, events_},
+      orientation_{game_, screen, startScreens_} {}
 
 void GameShell::startUp() {
   constexpr double accelerometerHertz = 60;

@@ -23,7 +23,8 @@ namespace vantoro {
 /// collaborator whose work it is.
 class GameShell final : public Shell {
 public:
-  GameShell(Context& context, Player& player, Server& server, Ads& ads);
+  /// `screen` is the one changeable view of the visible area, for the turns.
+  GameShell(Context& context, VisibleArea& screen, Player& player, Server& server, Ads& ads);
 
   Modules& modules() { return game_; }
 
@@ -75,7 +76,7 @@ private:
 
   Splash splash_{game_};
   StartScreens startScreens_{game_, splash_};
-  OrientationHandler orientation_{game_, startScreens_};
+  OrientationHandler orientation_;
   SceneTrips trips_{game_, splash_, orientation_};
   FrameMeter meter_{game_.context};
   FrameLoop frameLoop_{game_, meter_};

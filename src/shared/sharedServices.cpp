@@ -43,7 +43,7 @@ struct SharedServices::Members {
   QuestionLink question{platform.scheduler};
   LoginState login;
   PlayerSettings settings;
-  VisibleArea screen{platform, config, globals};
+  VisibleArea screen{platform, config};
   DebugLog dprnt{platform.log, config};
   JsonHandler jsonHandler{platform};
   Downloads downloads{platform};
@@ -127,6 +127,10 @@ Context& SharedServices::context() {
 
 DebugSwitches& SharedServices::debugSwitches() {
   return members_->debug;
+}
+
+VisibleArea& SharedServices::visibleArea() {
+  return members_->screen;
 }
 
 LoginState& SharedServices::loginState() {

@@ -18,6 +18,8 @@ public:
   // For App, which hands each record to its one owner; the Context holds const views of them.
 
   DebugSwitches& debugSwitches();
+  /// For the shell alone, which applies turns and refits.
+  VisibleArea& visibleArea();
   LoginState& loginState();
   PlayerSettings& playerSettings();
   /// Points `context().question` at the question flow, or at no question with nullptr. Attach

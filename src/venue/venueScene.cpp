@@ -82,7 +82,6 @@ void VenueScene::createScene(Group& view, const SceneParams& /*params*/) {
 
 void VenueScene::enterScene(const SceneParams& /*params*/) {
   Globals& globals = game_.context.globals;
-  globals.shouldBlockTabSpinner = true;
   game_.shell.splashToFront();
   scope_.after(500ms, [this] { game_.ads.pollfishManager->init(); });
   if (globals.isCreatingGameScene) return;

@@ -18,7 +18,7 @@ namespace {
 /// The shared services over a pop-up's panel, with places measured from the middle of the screen.
 struct Showcase {
   explicit Showcase(ScreenDriver& screen) : services(*screen) {
-    context.screen.apply();
+    services.visibleArea().apply();
     const PopupBGClass background(context, root);
   }
 

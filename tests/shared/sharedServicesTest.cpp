@@ -8,6 +8,7 @@
 #include "shared/state/globals.hpp"
 #include "shared/state/playerSettings.hpp"
 #include "shared/state/questionState.hpp"
+#include "shared/state/visibleArea.hpp"
 #include "shared/storage/jsonHandler.hpp"
 #include "shared/util/debugLog.hpp"
 #include "shared/widgets/view.hpp"
@@ -38,8 +39,8 @@ TEST(VisibleArea, KnowsEachKindOfDevice) {
     SCOPED_TRACE(each.device);
     EXPECT_EQ(context.screen.isAmazonTVBuild, each.isAmazonTV);
     EXPECT_EQ(context.screen.isAndroidTVBuild, each.isAndroidTV);
-    EXPECT_EQ(context.globals.isSmallDevice, each.isSmall);
-    EXPECT_NEAR(context.globals.popupSize, context.screen.Wp, 1e-6);
+    EXPECT_EQ(context.screen.isSmallDevice, each.isSmall);
+    EXPECT_NEAR(context.screen.popupSize, context.screen.Wp, 1e-6);
     EXPECT_EQ(context.config.usingIncentivisedVungleAds, !each.isAmazon);
   }
 }
@@ -47,20 +48,28 @@ TEST(VisibleArea, KnowsEachKindOfDevice) {
 TEST(VisibleArea, ALandscapeStartStaysInPortraitTermsUntilApplied) {
   TestPlatform test({.device = "phone", .window = Vec2{1280, 720}});
   SharedServices services(*test);
-  VisibleArea& screen = services.context().screen;
+  VisibleArea& screen = services.visibleArea();
   EXPECT_GT(screen.W, screen.H);
   EXPECT_LT(screen.minVisY, 0);
   EXPECT_EQ(screen.focusMinVis, VisibleArea::Axis::y);
+  EXPECT_GT(screen.CW, screen.CH);
+  EXPECT_EQ(screen.CWp, screen.CH);
+  EXPECT_EQ(screen.CHp, screen.CW);
+  EXPECT_NEAR(screen.popupCornerRad, screen.popupSize / 30, 1e-9);
 
   screen.apply();
   EXPECT_NEAR(screen.minVisY, 0, 1e-6);
   EXPECT_NEAR(screen.flipShiftX, 142.2, 0.1);
   EXPECT_NEAR(screen.flipShiftY, -142.2, 0.1);
+
+  screen.setPortraitOrientation();
+  EXPECT_EQ(screen.CW, screen.CWp);
+  EXPECT_EQ(screen.CH, screen.CHp);
 }
 
 TEST(VisibleArea, AnnouncesOnlyNewOrientationsAndTellsAResizeFromATurn) {
   ContextDriver test({.device = "ipad"});
-  VisibleArea& screen = test.context().screen;
+  VisibleArea& screen = test.services().visibleArea();
   std::vector<Orientation> heard;
   test.scope().listen(screen.orientationChanged, [&](Orientation to) { heard.push_back(to); });
 

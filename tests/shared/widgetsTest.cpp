@@ -27,7 +27,7 @@ protected:
 
 TEST_F(Widgets, AnAnswerStaysPressedUntilTheCountdownRuns) {
   Button answer(context, root, {.name = ButtonKind::answer, .generateMask = true});
-  EXPECT_NEAR(context.globals.questionFontSize, 110, 1e-6);
+  EXPECT_NEAR(context.buttons.questionFontSize(), 110, 1e-6);
   std::vector<TouchPhase> phases;
   answer.setTouchCallback([&](const TouchEvent& event) { phases.push_back(event.phase); });
 

@@ -34,8 +34,8 @@ void ContextDriver::onStop() {
 void ContextDriver::startServices() {
   services_ = std::make_unique<SharedServices>(platform());
   const auto followDevice = [this] {
-    context().screen.readDevice();
-    context().screen.apply();
+    services_->visibleArea().readDevice();
+    services_->visibleArea().apply();
   };
   followDevice();
   scope().listen(platform().screen.orientationChanged,

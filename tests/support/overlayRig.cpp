@@ -26,8 +26,8 @@ OverlayRig::OverlayRig(ScreenDriver& screen)
   player.explained(TutorialFlag::hasExplainedFirstQuestion);
   globals.canUpdateZBBar = true;
   const auto followDevice = [this] {
-    context.screen.readDevice();
-    context.screen.apply();
+    services_.visibleArea().readDevice();
+    services_.visibleArea().apply();
   };
   followDevice();
   scope_.listen(screen->screen.resized, followDevice);

@@ -7,6 +7,7 @@
 #include "player/player.hpp"
 #include "shared/state/backKey.hpp"
 #include "shared/state/showingGate.hpp"
+#include "shared/state/visibleArea.hpp"
 #include "shared/widgets/view.hpp"
 #include "support/questionDriver.hpp"
 #include "venue/venue.hpp"
@@ -140,7 +141,7 @@ Vec2 seatOnScreen(GameDriver& game, int seat) {
 testing::AssertionResult showsWholeBlock(GameDriver& game, int block) {
   const Bounds screen = game.visibleBounds();
   const double barFoot =
-      BlindLayout(game->stage.metrics(), game.globals().isSmallDevice).raisedFoot();
+      BlindLayout(game->stage.metrics(), game.context().screen.isSmallDevice).raisedFoot();
   std::vector<Bounds> hints;
   if (const auto legends = std::dynamic_pointer_cast<Group>(game.find("keyHints"))) {
     for (const auto& hint : legends->children())

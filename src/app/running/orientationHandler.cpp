@@ -12,9 +12,10 @@
 
 namespace vantoro {
 
-OrientationHandler::OrientationHandler(Modules& game, StartScreens& startScreens)
+OrientationHandler::OrientationHandler(Modules& game, VisibleArea& area, StartScreens& startScreens)
     : game_(game),
       context_(game.context),
+      screen_(area),
       startScreens_(startScreens),
       hasHeldChange_(context_.screen.isLandscape()),
       handledPixelSize_(context_.stage.metrics().pixelSize),
@@ -44,11 +45,11 @@ bool OrientationHandler::release() {
 void OrientationHandler::hold() {
   flipOrientation_ = false;
   hasHeldChange_ = true;
-  context_.screen.setPortraitOrientation();
+  screen_.setPortraitOrientation();
 }
 
 void OrientationHandler::onOrientationChange() {
-  VisibleArea& area = context_.screen;
+  VisibleArea& area = screen_;
   handledPixelSize_ = context_.stage.metrics().pixelSize;
   area.readDevice();
   if (!context_.platform.lifecycle.isSuspended()) repeatAfterQuestionSettles();
@@ -80,7 +81,7 @@ void OrientationHandler::repeatAfterQuestionSettles() {
 void OrientationHandler::refit() {
   const bool hasVenue = context_.globals.hasLoadedGame;
   if (hasVenue) game_.events.screenResizing.emit();
-  context_.screen.refit();
+  screen_.refit();
   if (hasVenue) game_.events.screenResized.emit();
 }
 

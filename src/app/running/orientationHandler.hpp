@@ -8,6 +8,7 @@
 namespace vantoro {
 
 class StartScreens;
+class VisibleArea;
 struct Context;
 struct Modules;
 
@@ -15,7 +16,8 @@ struct Modules;
 /// so until it has been, a turn is held and only the splash follows it.
 class OrientationHandler {
 public:
-  OrientationHandler(Modules& game, StartScreens& startScreens);
+  /// Holds the one changeable view of the visible area.
+  OrientationHandler(Modules& game, VisibleArea& screen, StartScreens& startScreens);
 
   /// Ends the hold. True when a turn was waiting.
   bool release();
@@ -29,6 +31,7 @@ private:
 
   Modules& game_;
   Context& context_;
+  VisibleArea& screen_;
   StartScreens& startScreens_;
   bool flipOrientation_ = false;
   bool hasHeldChange_;

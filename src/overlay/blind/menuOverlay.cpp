@@ -9,6 +9,7 @@
 #include "player/frameState.hpp"
 #include "shared/catalogue/catList.hpp"
 #include "shared/state/showingGate.hpp"
+#include "shared/state/visibleArea.hpp"
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {
@@ -24,7 +25,7 @@ constexpr Milliseconds slideTime = 750ms;
 constexpr int tutorialMoves = 20;
 
 BlindLayout layoutOf(const Context& context) {
-  return {context.stage.metrics(), context.globals.isSmallDevice};
+  return {context.stage.metrics(), context.screen.isSmallDevice};
 }
 
 bool isSlowToBuild(TabKind kind) {

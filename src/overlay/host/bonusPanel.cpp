@@ -3,6 +3,7 @@
 #include "overlay/host/hostModules.hpp"
 #include "shared/state/cursorLink.hpp"
 #include "shared/state/gameConfig.hpp"
+#include "shared/state/visibleArea.hpp"
 #include "shared/widgets/popupBGClass.hpp"
 #include "shared/widgets/popupButton.hpp"
 #include "shared/widgets/view.hpp"
@@ -21,7 +22,7 @@ BonusPanel::BonusPanel(const HostModules& game, Group& parent, const std::string
                        const std::string& subtitle)
     : game_(game),
       group_(parent.add<Group>({.name = "bonusPanel"})),
-      side_(sideShare * game.context.globals.CWp) {
+      side_(sideShare * game.context.screen.CWp) {
   const PopupBGClass background(game.context, *group_,
                                 {.size = Vec2(side_, side_), .position = Vec2()});
   addLabel(title, {0, -0.39}, 0.09, headingWidth);

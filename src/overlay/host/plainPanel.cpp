@@ -2,6 +2,7 @@
 
 #include "overlay/cursor/mouseCursor.hpp"
 #include "overlay/host/hostModules.hpp"
+#include "shared/state/visibleArea.hpp"
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {
@@ -17,9 +18,9 @@ constexpr double rise = 0.15;
 PlainPanel::PlainPanel(const HostModules& game, Group& parent, const std::string& text)
     : game_(game), group_(parent.add<Group>({.name = "plainPanel"})) {
   const Context& context = game.context;
-  const double width = context.screen.Wp - context.globals.offset;
+  const double width = context.screen.Wp - context.screen.offset;
   const auto panel = group_->add<Rect>(
-      {.color = context.images.logoColor, .cornerRadius = context.globals.popupCornerRad});
+      {.color = context.images.logoColor, .cornerRadius = context.screen.popupCornerRad});
   const auto label = newShadowText(*group_, {.text = text,
                                              .font = context.images.fontsRaw.OSBold,
                                              .fontSize = fontSize,

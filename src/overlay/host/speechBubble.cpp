@@ -1,6 +1,7 @@
 #include "overlay/host/speechBubble.hpp"
 
 #include "overlay/host/hostPages.hpp"
+#include "shared/state/visibleArea.hpp"
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {
@@ -32,7 +33,7 @@ SpeechBubble::SpeechBubble(const Context& context, Group& parent, InfoPopupKind 
     : context_(context), group_(parent.add<Group>({.name = "speechBubble"})) {
   const std::string& font = context.images.fontsRaw.OSSemiBold;
   const double radius = context.screen.Wp * cornerShare;
-  const double width = context.screen.Wp - context.globals.offset;
+  const double width = context.screen.Wp - context.screen.offset;
   shadow_ = group_->add<Rect>({.size = {width, firstHeight},
                                .position = {0, shadowDrop},
                                .anchor = topMiddle,

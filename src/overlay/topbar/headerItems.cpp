@@ -48,7 +48,6 @@ HeaderItems::~HeaderItems() = default;
 void HeaderItems::build(const BlindLayout& layout, Group& bar, Group& badges,
                         std::function<std::vector<std::string>()> tips) {
   remove();
-  context_.globals.tokenWidth = layout.slotWidth();
   meter_.jumpTo(balance());
   parts_ = std::make_unique<Parts>(*this, layout, bar, badges, std::move(tips));
 }

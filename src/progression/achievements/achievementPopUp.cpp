@@ -10,6 +10,7 @@
 #include "shared/net/connectivity.hpp"
 #include "shared/state/gameConfig.hpp"
 #include "shared/state/showingGate.hpp"
+#include "shared/state/visibleArea.hpp"
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {
@@ -54,7 +55,7 @@ void AchievementPopUp::dismiss() {
 
 void AchievementPopUp::layOut(Group& content) {
   const VisibleArea& screen = context_.screen;
-  const double side = context_.globals.popupSize;
+  const double side = context_.screen.popupSize;
   // The buttons stand below the certificate or, on a wide screen, beside it.
   const Vec2 towardsButtons = screen.isLandscape() ? Vec2{1, 0} : Vec2{0, 1};
   const Vec2 centre = screen.center() - towardsButtons * 0.1 * side;

@@ -9,6 +9,7 @@
 #include "seating/seatLock.hpp"
 #include "shared/device/gameClock.hpp"
 #include "shared/state/gameConfig.hpp"
+#include "shared/state/visibleArea.hpp"
 #include "shared/widgets/popupBGClass.hpp"
 #include "shared/widgets/view.hpp"
 
@@ -119,7 +120,7 @@ void TimeUnlockPopup::showTimeLeft() {
     return;
   }
   time_->setText(context_.phrases("seatUnlocked"));
-  time_->shrinkToWidth(0.9 * context_.globals.popupSize);
+  time_->shrinkToWidth(0.9 * context_.screen.popupSize);
   if (cost_) cost_->setText("");
   countdown_.cancel();
   popup_.layoutScope().after(autoCloseDelay, [this] { close(); });

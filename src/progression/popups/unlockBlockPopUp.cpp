@@ -6,6 +6,7 @@
 #include "progression/popups/popupParts.hpp"
 #include "server/server.hpp"
 #include "shared/state/showingGate.hpp"
+#include "shared/state/visibleArea.hpp"
 #include "shared/widgets/popupBGClass.hpp"
 #include "shared/widgets/view.hpp"
 
@@ -44,7 +45,7 @@ void UnlockBlockPopUp::dismiss() {
 
 void UnlockBlockPopUp::layOut(Group& content) {
   isStamped_ = false;
-  const double side = context_.globals.popupSize;
+  const double side = context_.screen.popupSize;
   const Vec2 size = (request_.isNowUnlocked ? unlockedPanel : Vec2{1, 1}) * side;
   const PopupBGClass background(context_, content, {.size = size});
   texts_ = content.add<Group>();
@@ -60,7 +61,7 @@ void UnlockBlockPopUp::layOut(Group& content) {
 }
 
 void UnlockBlockPopUp::addTexts(Group& content, Vec2 panelSize) {
-  const double side = context_.globals.popupSize;
+  const double side = context_.screen.popupSize;
   const FontRoles& fonts = context_.images.fontsRaw;
   const double lineHeight = side / (request_.isNowUnlocked ? 12 : 10);
   Vec2 position =
@@ -95,7 +96,7 @@ void UnlockBlockPopUp::addTexts(Group& content, Vec2 panelSize) {
 void UnlockBlockPopUp::stamp() {
   if (!request_.isNowUnlocked) return;
   isStamped_ = true;
-  const double panelWidth = unlockedPanel.x * context_.globals.popupSize;
+  const double panelWidth = unlockedPanel.x * context_.screen.popupSize;
   const auto stamp = popup_.content()->add<Group>(
       {.position = {context_.screen.centerX, stampY_}, .name = "stamp"});
   addLabel(*stamp, {.text = context_.phrases("unlocked"),

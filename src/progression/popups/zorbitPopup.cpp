@@ -18,6 +18,7 @@
 #include "shared/state/gameConfig.hpp"
 #include "shared/state/loginState.hpp"
 #include "shared/state/showingGate.hpp"
+#include "shared/state/visibleArea.hpp"
 #include "shared/widgets/popupBGClass.hpp"
 #include "shared/widgets/view.hpp"
 
@@ -192,7 +193,7 @@ void ZorbitPopup::showCountdown() {
   countdown_->setText(remaining <= 1s ? context_.phrases("fullyRechargedFizz2")
                                       : context_.phrases("fullIn") + " " +
                                             countdownText(std::chrono::floor<Seconds>(remaining)));
-  countdown_->shrinkToWidth(0.94 * context_.globals.popupSize);
+  countdown_->shrinkToWidth(0.94 * context_.screen.popupSize);
 }
 
 // One friend a frame, of those who have come since the player last looked.

@@ -5,6 +5,7 @@
 #include "progression/strip/stripButton.hpp"
 #include "shared/state/gameConfig.hpp"
 #include "shared/state/loginState.hpp"
+#include "shared/state/visibleArea.hpp"
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {
@@ -174,7 +175,7 @@ void ButtonStrip::fadeOut(StripButtonType type) {
 
 // The slots share the room between the seat counter and the badge, and stand on the band's foot.
 void ButtonStrip::layOut() {
-  const bool isSmall = context_.globals.isSmallDevice;
+  const bool isSmall = context_.screen.isSmallDevice;
   const double room = limits_.right - limits_.left;
   const double size = std::min((isSmall ? 0.95 : 0.88) * (limits_.bottom - limits_.top),
                                room / (slotsWidth + (slots + 1) * narrowestGap));

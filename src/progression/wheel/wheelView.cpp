@@ -9,6 +9,7 @@
 #include "progression/wheel/wheelPrizes.hpp"
 #include "shared/state/gameConfig.hpp"
 #include "shared/state/gameGroups.hpp"
+#include "shared/state/visibleArea.hpp"
 #include "shared/widgets/popupBGClass.hpp"
 #include "shared/widgets/view.hpp"
 
@@ -43,8 +44,8 @@ std::string wedgePicture(const Context& context, const WheelPrize& prize) {
 
 /// As wide as the screen held upright allows beside its edges, and a little under a third as high.
 Vec2 resultSize(const Context& context) {
-  const Globals& globals = context.globals;
-  return {0.8 * globals.CWp - 0.03 * context.screen.W, 0.8 * globals.CHp / 2.7};
+  const VisibleArea& screen = context.screen;
+  return {0.8 * screen.CWp - 0.03 * screen.W, 0.8 * screen.CHp / 2.7};
 }
 
 }  // namespace
@@ -183,7 +184,7 @@ Vec2 WheelView::restingPlace() const {
 void WheelView::layOutResult(Group& content) {
   const VisibleArea& screen = context_.screen;
   // As big as the buttons of the other pop-ups, whose panels are `popupSize` wide.
-  const double buttonsPanel = context_.globals.popupSize;
+  const double buttonsPanel = context_.screen.popupSize;
   const Vec2 button = panelButtonSize(buttonsPanel);
   const Vec2 least = resultSize(context_);
   // Measured first, as the box is sized to hold it; it is brought to the front of the box below.

@@ -1,7 +1,9 @@
 #include "questions/community/communityPopup.hpp"
 
 #include "questions/view/questionLook.hpp"
+#include "shared/state/backKey.hpp"
 #include "shared/state/showingGate.hpp"
+#include "shared/state/visibleArea.hpp"
 #include "shared/widgets/popupButton.hpp"
 #include "shared/widgets/view.hpp"
 
@@ -23,7 +25,7 @@ CommunityPopup::CommunityPopup(const Context& context)
     : context_(context), openScope_(context.scheduler), popup_(context) {}
 
 double CommunityPopup::side() const {
-  return panelShare * context_.globals.CWp;
+  return panelShare * context_.screen.CWp;
 }
 
 void CommunityPopup::openFrame(const std::string& name, std::function<void()> onDismissed) {

@@ -83,7 +83,7 @@ void PictureBoard::writeCaption(const PictureLayout& layout, const QuestionRecor
       {.file = "images/questionshadow.png", .size = bandSize, .color = Color::black(0.25)});
   const auto text = newShadowText(*caption_, {.text = record.q,
                                               .font = pictureQuestionFont,
-                                              .fontSize = game_.context.globals.questionFontSize,
+                                              .fontSize = game_.context.buttons.questionFontSize(),
                                               .align = TextAlign::center,
                                               .shadowColor = Color::black(0.5),
                                               .yOffset = -10});

@@ -80,7 +80,7 @@ PanelLayout PanelLayout::of(const Bounds& screen, bool isSmallDevice) {
 }
 
 PanelLayout PanelLayout::of(const Context& context) {
-  return of(context.screen.bounds(), context.globals.isSmallDevice);
+  return of(context.screen.bounds(), context.screen.isSmallDevice);
 }
 
 }  // namespace vantoro

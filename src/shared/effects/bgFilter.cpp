@@ -16,7 +16,7 @@ constexpr Milliseconds stepTime = 2 * frameDuration;
 
 }  // namespace
 
-BgFilter::BgFilter(Scheduler& scheduler, Stage& stage, VisibleArea& screen,
+BgFilter::BgFilter(Scheduler& scheduler, Stage& stage, const VisibleArea& screen,
                    const GameGroups& groups, const GameConfig& config)
     : stage_(stage), groups_(groups), config_(config), scope_(scheduler) {
   scope_.listen(screen.orientationChanged, [this](Orientation) { recapture(); });

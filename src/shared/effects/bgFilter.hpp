@@ -17,7 +17,7 @@ class BgFilter {
 public:
   enum class Requester { rate, wheel, infopopup };
 
-  BgFilter(Scheduler& scheduler, Stage& stage, VisibleArea& screen, const GameGroups& groups,
+  BgFilter(Scheduler& scheduler, Stage& stage, const VisibleArea& screen, const GameGroups& groups,
            const GameConfig& config);
 
   void start(Requester requester);

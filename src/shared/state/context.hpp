@@ -54,7 +54,8 @@ struct Context {
   const QuestionState& question;
   const LoginState& login;         ///< The server client's log-in state.
   const PlayerSettings& settings;  ///< Player changes them.
-  VisibleArea& screen;             ///< With the kind of device and the orientation.
+  /// The visible area, with the kind of device and the orientation (`_W`, `minVisX`, `isTV` …).
+  const VisibleArea& screen;
   const DebugLog& dprnt;
   JsonHandler& jsonHandler;
   GameClock& clock;

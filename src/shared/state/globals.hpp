@@ -37,56 +37,19 @@ struct DayOfYear {
 /// The flags, settings, identity and counters that several folders share or the profile carries.
 /// What one module alone needs is a member of that module instead: nearly every file sees this one.
 struct Globals {
-  // ---- Build switches ----
+  // ---- The push service ----
 
-  bool isDebug = false;
-  bool isVideoBuild = false;  ///< For recording trailers: a debug build without the extras.
-  bool isAmazon = false;
-  bool isNorvelt = false;  ///< The television maker's build.
-  bool canUseFacebookSDK = true;
-  bool canUseHelpshift = true;
   bool canUseGameThrive = false;  ///< The push service.
-  bool canShowAds = true;
-  bool usingIncentivisedVungleAds = true;  ///< Rewarded videos are offered.
-  bool usingSingleBlockUnlock = true;
-  bool isUsingFriendLockPanels = false;
-  bool canFilterBG = false;
-  bool shouldSegmentZBCharging = false;
-  bool ugc = false;  ///< Community questions.
-  int ugcRoundLength = 8;
-  UserType gameNetworkSim = UserType::gameservices;
-  std::string versionNumber = "2.00.09";  ///< Compared as text.
-  int appVersion = 1;
 
   // ---- Debug aids ----
 
   bool showSeatQuestionNumber = false;
   bool shouldWipeSandbox = false;  ///< Suspend and exit save nothing.
-  bool shouldTurnOffNetwork = false;
   bool isEditMode = false;
 
   // ---- Platform and layout ----
 
-  OperatingSystem OS{};
-  bool isSimulator = false;
-  bool isSmallDevice = false;
-  std::string imageSuffix;  ///< "@2x" is the half-resolution set.
-  double CW = 0;            ///< The canvas.
-  double CH = 0;
-  double CWp = 0;  ///< The canvas held upright.
-  double CHp = 0;
-  double popupSize = 0;  ///< The shorter side of the visible area.
-  double popupCornerRad = 0;
-  double offset = 0;  ///< The side margin of the host's speech bubble.
-  Milliseconds popupTransOnTime = 500ms;
-  Milliseconds popupTransOffTime = 300ms;
-  Easing popupTransOnEasing = easing::outBack;
-  Easing popupTransOffEasing = easing::inBack;
-  double seatScale = 1.1;
-  double seatHueShift = -10;
   double closedMenuHeight = 0;
-  double tokenWidth = 0;
-  double questionFontSize = 0;  ///< Of the label of the Button built last.
 
   // ---- The install and its sessions ----
 
@@ -115,7 +78,6 @@ struct Globals {
   int totalQuestions = 0;
   int numberOfQuestionsOpened = 0;
   int numBlocks = 18;
-  int totalAchievements = 36;
   int correctInARow = 0;
   int wrongInARow = 0;
   int sessionAnswersRight = 0;
@@ -160,7 +122,6 @@ struct Globals {
   int currentSurveyReward = 10;
   bool useTVOfferwall = false;
   int adButtonPresses = 0;
-  Milliseconds pubAdMaxTime = 5min;
   std::string lastAdNetwork;
   int megacoolPreviewsShown = 0;
   bool disableRatings = false;
@@ -200,14 +161,6 @@ struct Globals {
 
   bool wheelIsShowing = false;
   bool bonusItemClicked = false;
-  bool shouldBlockTabSpinner = false;
-
-  bool isAndroid() const { return OS == OperatingSystem::android; }
-  bool isIOS() const { return OS == OperatingSystem::iOS; }
-  bool isWindowsPhone() const { return OS == OperatingSystem::windowsPhone; }
-
-  /// The shop of this build; none on a desktop or Windows Phone, and Apple's in the simulator.
-  std::optional<AppStore> store() const;
 };
 
 }  // namespace vantoro

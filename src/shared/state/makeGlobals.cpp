@@ -7,8 +7,6 @@
 namespace vantoro {
 namespace {
 
-constexpr double cornersToPopupSide = 30;
-constexpr double bubbleMarginShare = 0.03;
 constexpr double cameraTopMargin = 50;
 
 void copySwitches(Globals& globals, const GameConfig& config, const DebugSwitches& debug) {
@@ -20,13 +18,6 @@ void copySwitches(Globals& globals, const GameConfig& config, const DebugSwitche
 }
 
 void measure(Globals& globals, const DisplayMetrics& metrics) {
-  globals.CW = metrics.contentSize.x;
-  globals.CH = metrics.contentSize.y;
-  globals.CWp = std::min(globals.CW, globals.CH);
-  globals.CHp = std::max(globals.CW, globals.CH);
-  globals.popupSize = std::min(metrics.actualSize.x, metrics.actualSize.y);
-  globals.popupCornerRad = globals.popupSize / cornersToPopupSide;
-  globals.offset = bubbleMarginShare * metrics.actualSize.x;
   // The venue is always built upright, whichever way the device lies.
   const double uprightTop = metrics.isLandscape() ? metrics.screenOrigin.x : metrics.screenOrigin.y;
   globals.screenY = cameraTopMargin - uprightTop;

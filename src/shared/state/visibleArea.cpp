@@ -1,14 +1,18 @@
 #include "shared/state/visibleArea.hpp"
 
+#include <utility>
+
 #include "platform/device/screen.hpp"
+#include "platform/display/stage.hpp"
 #include "platform/platform.hpp"
 #include "shared/state/gameConfig.hpp"
-#include "shared/state/globals.hpp"
 
 namespace vantoro {
 namespace {
 
 constexpr double smallDiagonalInches = 5.5;
+constexpr double cornersToPopupSide = 30;
+constexpr double bubbleMarginShare = 0.03;
 /// The long sides, in pixels, of the phones that do not report their density.
 constexpr double smallLongSides[] = {480, 960, 1136, 1334, 1920};
 
@@ -45,8 +49,7 @@ Orientation orientationByShape(const DisplayMetrics& metrics) {
 
 }  // namespace
 
-VisibleArea::VisibleArea(const Platform& platform, const GameConfig& config, Globals& globals)
-    : platform_(platform), globals_(globals) {
+VisibleArea::VisibleArea(const Platform& platform, const GameConfig& config) : platform_(platform) {
   const DisplayMetrics& metrics = platform.screen.metrics();
   measure(metrics.visibleBounds());
   setEdges(upright(bounds()));
@@ -65,7 +68,8 @@ VisibleArea::VisibleArea(const Platform& platform, const GameConfig& config, Glo
     isAmazonTVBuild = device.isFireTv;
   }
   isTV = isAmazonTVBuild || isAndroidTVBuild;
-  globals.isSmallDevice = !isTV && isSmallScreen(platform.screen, device);
+  isSmallDevice = !isTV && isSmallScreen(platform.screen, device);
+  measureCanvas();
 }
 
 Orientation VisibleArea::readDevice() {
@@ -102,17 +106,26 @@ void VisibleArea::apply() {
   flipShiftY = focusMinVis == Axis::x ? 0 : minVisX;
 
   if (std::exchange(lastAppliedOrientation_, globalOrientation) == globalOrientation) return;
-  globals_.shouldBlockTabSpinner = true;
   orientationChanged.emit(globalOrientation);
-  globals_.shouldBlockTabSpinner = false;
 }
 
 void VisibleArea::setPortraitOrientation() {
   measure(upright(platform_.screen.metrics().visibleBounds()));
-  globals_.CW = globals_.CWp;
-  globals_.CH = globals_.CHp;
+  CW = CWp;
+  CH = CHp;
   flipShiftX = flipShiftY = 0;
   lastAppliedOrientation_.reset();
+}
+
+void VisibleArea::measureCanvas() {
+  const DisplayMetrics& metrics = platform_.stage.metrics();
+  CW = metrics.contentSize.x;
+  CH = metrics.contentSize.y;
+  CWp = std::min(CW, CH);
+  CHp = std::max(CW, CH);
+  popupSize = std::min(metrics.actualSize.x, metrics.actualSize.y);
+  popupCornerRad = popupSize / cornersToPopupSide;
+  offset = bubbleMarginShare * metrics.actualSize.x;
 }
 
 void VisibleArea::setEdges(const Bounds& edges) {

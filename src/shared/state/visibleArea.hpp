@@ -10,7 +10,6 @@ namespace vantoro {
 
 class Platform;
 struct GameConfig;
-struct Globals;
 
 /// What every layout is measured against: the part of the design canvas that the screen shows, and
 /// the kind of device. Read the fields; only the methods below change them.
@@ -21,8 +20,7 @@ class VisibleArea {
 public:
   enum class Axis { x, y };
 
-  /// Also sets `isSmallDevice`.
-  VisibleArea(const Platform& platform, const GameConfig& config, Globals& globals);
+  VisibleArea(const Platform& platform, const GameConfig& config);
 
   double minVisX = 0;
   double minVisY = 0;
@@ -43,6 +41,15 @@ public:
   bool androidUI = false;  ///< The screen has changed size by other than a turn.
   double minXDiff = 0;     ///< How far that moved the left edge.
 
+  double CW = 0;  ///< The canvas; upright once setPortraitOrientation() has run.
+  double CH = 0;
+  double CWp = 0;  ///< The canvas held upright.
+  double CHp = 0;
+  double popupSize = 0;  ///< The shorter side of the visible area at the start.
+  double popupCornerRad = 0;
+  double offset = 0;  ///< The side margin of the host's speech bubble.
+  bool isSmallDevice = false;
+
   bool isAmazonTVBuild = false;
   bool isAndroidTVBuild = false;
   bool isTV = false;
@@ -56,10 +63,12 @@ public:
   Bounds bounds() const { return {minVisX, minVisY, maxVisX, maxVisY}; }
   bool isLandscape() const { return vantoro::isLandscape(globalOrientation); }
 
-  /// A turn has been applied and the fields are the new ones. Lay out again.
-  Signal<Orientation> orientationChanged;
+  /// A turn has been applied and the fields are the new ones. Lay out again. The only moment at
+  /// which any of them changes; only the owner of the area emits it.
+  mutable Signal<Orientation> orientationChanged;
 
-  // For the shell, in the order of a change.
+  // For the shell, which holds the one VisibleArea& (everyone else has it const), in the order of
+  // a change.
 
   /// Sets `globalOrientation` from the device, which may be lying flat, and `androidUI`.
   Orientation readDevice();
@@ -74,9 +83,9 @@ private:
   void setEdges(const Bounds& edges);
   void measure(const Bounds& edges);
   void measurePortraitTerms();
+  void measureCanvas();
 
   const Platform& platform_;
-  Globals& globals_;
   Orientation lastDeviceOrientation_ = Orientation::portrait;
   std::optional<Orientation> lastAppliedOrientation_;
   Vec2 storedPixelSize_;

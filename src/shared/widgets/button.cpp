@@ -70,7 +70,7 @@ Button::Button(const Context& context, Group& parent, const Options& options)
   size_ = {options.imageSize.x * (isAnswer ? 1 : options.scale),
            options.imageSize.y * options.scale};
   fontSize_ = isAnswer ? answerFontSize(context.screen) : options.fontSize * options.scale;
-  context.globals.questionFontSize = fontSize_;
+  context.buttons.questionFontSize_ = fontSize_;
 
   group_ = parent.add<Group>({.position = options.position.value_or(context.screen.center())});
   shadow_ = addSoftShadow(*group_, options.shadowFile, size_, faceBlur);

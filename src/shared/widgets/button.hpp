@@ -22,10 +22,14 @@ public:
   /// Runs whenever a button takes the cursor's highlight. Guard it.
   void setPrevImageCallback(std::function<void()> callback) { onHighlight_ = std::move(callback); }
 
+  /// The font size of the label of the button built last (`questionFontSize`).
+  double questionFontSize() const { return questionFontSize_; }
+
 private:
   friend class Button;
 
   bool canBlur_;
+  double questionFontSize_ = 0;
   std::function<void()> onHighlight_;
 };
 

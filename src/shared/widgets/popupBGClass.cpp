@@ -1,5 +1,6 @@
 #include "shared/widgets/popupBGClass.hpp"
 
+#include "shared/state/visibleArea.hpp"
 #include "shared/widgets/tiltLight.hpp"
 #include "shared/widgets/view.hpp"
 
@@ -12,7 +13,7 @@ constexpr Color shadowColor = Color::black(0.3);
 }  // namespace
 
 PopupBGClass::PopupBGClass(const Context& context, Group& group, const PanelOptions& options) {
-  const double side = context.globals.popupSize;
+  const double side = context.screen.popupSize;
   const Color& color = context.images.logoColor;
   Rect::Options look{.size = options.size.value_or(Vec2{side, side}),
                      .position = options.position.value_or(context.screen.center()),
@@ -22,7 +23,7 @@ PopupBGClass::PopupBGClass(const Context& context, Group& group, const PanelOpti
     look.color = color;
     look.fill = NormalMapFill{.normalFile = options.normal};
   } else {
-    look.cornerRadius = context.globals.popupCornerRad;
+    look.cornerRadius = context.screen.popupCornerRad;
     look.fill = Gradient{color, color.shaded(0.5)};
   }
   panel = group.add<Rect>(look);

@@ -12,7 +12,7 @@ constexpr double degreesAFrame = 1.5;
 
 }  // namespace
 
-Spinner::Spinner(Scheduler& scheduler, Stage& stage, VisibleArea& screen, EditionKey edition)
+Spinner::Spinner(Scheduler& scheduler, Stage& stage, const VisibleArea& screen, EditionKey edition)
     : stage_(stage), screen_(screen), edition_(edition), scope_(scheduler) {
   scope_.listen(screen.orientationChanged, [this](Orientation) { orientationUpdate(); });
 }

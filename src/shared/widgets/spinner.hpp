@@ -11,7 +11,7 @@ class VisibleArea;
 /// The busy indicator: a dimmed screen that takes no touches, a turning wheel and the logo.
 class Spinner {
 public:
-  Spinner(Scheduler& scheduler, Stage& stage, VisibleArea& screen, EditionKey edition);
+  Spinner(Scheduler& scheduler, Stage& stage, const VisibleArea& screen, EditionKey edition);
 
   /// Comes in front of everything and starts turning.
   void show();

@@ -2,6 +2,7 @@
 
 #include "overlay/base/blindLayout.hpp"
 #include "overlay/cursor/mouseCursor.hpp"
+#include "shared/state/visibleArea.hpp"
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {
@@ -18,7 +19,7 @@ constexpr double closeUpArrival = 0.5;
 CameraScreen screenOf(const Context& context, const MouseCursor& cursor) {
   const DisplayMetrics& metrics = context.stage.metrics();
   const Bounds visible = metrics.visibleBounds();
-  const bool isSmall = context.globals.isSmallDevice;
+  const bool isSmall = context.screen.isSmallDevice;
   return {.visible = visible,
           .menuHeight = (visible.yMin + topBarHeight) * (isSmall ? smallDeviceBarScale : 1),
           .barFoot = BlindLayout(metrics, isSmall).raisedFoot(),

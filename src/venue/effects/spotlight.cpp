@@ -1,5 +1,6 @@
 #include "venue/effects/spotlight.hpp"
 
+#include "shared/state/visibleArea.hpp"
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {
@@ -18,7 +19,7 @@ constexpr double magnification = 10;
 Spotlight::Spotlight(const Context& context) : context_(context), scope_(context.scheduler) {}
 
 void Spotlight::fadeIn(Group& group, Vec2 seatPoint, std::function<void()> onLit) {
-  const Vec2 size = Vec2(1, 1) * context_.globals.CHp * screensAcross;
+  const Vec2 size = Vec2(1, 1) * context_.screen.CHp * screensAcross;
   overlay_ = group.add<Snapshot>(
       {.size = size, .position = seatPoint + coneOffset, .pixels = size / magnification});
   overlay_->name = "spotlight";

@@ -54,10 +54,7 @@ void EntryTimetable::arm(bool isFreshLoad) {
   }
   scope_.after(500ms, [this] { afterSplash(); });
   scope_.after(700ms, [this] { game_.player.energy.activateZBBar(); });
-  scope_.after(1s, [this, &globals] {
-    globals.shouldBlockTabSpinner = false;
-    game_.shell.postLoadConnections();
-  });
+  scope_.after(1s, [this] { game_.shell.postLoadConnections(); });
 
   game_.shell.setPostLoadCallback(scope_.guard([this] { postLoad(); }));
   postLoadTimer_.cancel();

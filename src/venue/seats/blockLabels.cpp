@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "shared/state/visibleArea.hpp"
 #include "shared/widgets/view.hpp"
 #include "venue/rules/blockUnlocks.hpp"
 
@@ -83,7 +84,7 @@ void BlockLabels::addBlock(const BlockLayout& layout) {
 
 void BlockLabels::addName(Block& block, const BlockLayout& layout, std::optional<int> limit) {
   const double fontSize = context_.screen.Wp * nameFontShare;
-  const Vec2 position = layout.center() - Vec2(0, context_.globals.CWp * nameLiftShare);
+  const Vec2 position = layout.center() - Vec2(0, context_.screen.CWp * nameLiftShare);
   const double width = std::abs(layout.span().x) + nameOverhang;
   const auto name = addText(context_, *block.name, layout.category, fontSize, position, width);
   block.nameText = name;
