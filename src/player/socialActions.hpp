@@ -7,8 +7,6 @@
 /// Where stories about the player's deeds would go to the social network. No edition posts any.
 namespace vantoro::socialActions {
 
-inline void validateUser() {}
-inline void postAchievement(int /*index*/) {}
 inline void postAction(std::string_view /*action*/, std::string_view /*story*/,
                        const std::map<std::string, std::string>& /*properties*/ = {}) {}
 

@@ -17,7 +17,6 @@ public:
   bool isDevDevice(std::string_view deviceID) const {
     return std::ranges::count(devices_, deviceID) > 0;
   }
-  const std::vector<std::string>& getDevices() const { return devices_; }
 
 private:
   std::vector<std::string> devices_;

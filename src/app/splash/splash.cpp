@@ -105,10 +105,6 @@ void Splash::updateLoadingDots() {
   counter_->setText(percentText(context_.globals.tracer));
 }
 
-void Splash::hideShowSplashItems(bool isVisible) {
-  if (group_ && panelArt_) panelArt_->isVisible = items_->isVisible = isVisible;
-}
-
 Bounds Splash::clearPanel() {
   items_->isVisible = false;
   return panel_;

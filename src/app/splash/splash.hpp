@@ -28,8 +28,6 @@ public:
   void toFront();
 
   void updateLoadingDots();
-  /// Leaves only the cover and the logo, or brings the rest back. The mosaic stays as it is.
-  void hideShowSplashItems(bool isVisible);
 
   /// Hides the tip and the progress, and gives the room that they leave.
   Bounds clearPanel();

@@ -195,10 +195,6 @@ bool MenuOverlay::getIsBlindLowered() const {
   return blind_ && blind_->motion.isLowered();
 }
 
-double MenuOverlay::getYPos() const {
-  return blind_ ? blind_->motion.y() : 0;
-}
-
 void MenuOverlay::hideMenu() {
   fadeTo(0);
 }
@@ -211,15 +207,6 @@ void MenuOverlay::fadeTo(double alpha) {
   if (!blind_) return;
   blind_->view.group()->cancelTransitions();
   scope_.transition(blind_->view.group(), {.alpha = alpha, .time = fadeTime});
-}
-
-void MenuOverlay::showCentralObjects(bool show) {
-  if (!blind_) return;
-  const Ref<Group>& layer = blind_->view.badgeLayer();
-  const double width = blind_->view.layout().size.x;
-  layer->cancelTransitions();
-  if (show) layer->x = width;
-  scope_.transition(layer, {.x = show ? 0 : -width, .time = slideTime, .easing = easing::outExpo});
 }
 
 // ---- Tabs and pages ----
@@ -321,10 +308,6 @@ UIButtonLimits MenuOverlay::getUIButtonLimits() const {
           .right = layout.badgeCenter().x - layout.badgeSize() / 2};
 }
 
-double MenuOverlay::getBlindYOffset() const {
-  return blind_ ? blind_->view.layout().yOffset : 0;
-}
-
 double MenuOverlay::getBarHeight() const {
   return blind_ ? blind_->view.layout().bar.height() : 0;
 }
@@ -340,10 +323,6 @@ double MenuOverlay::getTotalPowerBarBGY() const {
 Vec2 MenuOverlay::getBackgroundCenter() const {
   if (!blind_) return {};
   return blind_->view.group()->localToContent(blind_->view.pageArea().bounds.center());
-}
-
-double MenuOverlay::getBackgroundHeight() const {
-  return blind_ ? blind_->view.pageArea().bounds.height() : 0;
 }
 
 }  // namespace vantoro

@@ -53,13 +53,10 @@ public:
   /// True too while there is no blind.
   bool getIsBlindRaised() const;
   bool getIsBlindLowered() const;
-  double getYPos() const;
 
   /// Fade the whole blind.
   void hideMenu();
   void showMenu();
-  /// Slides the dial, the counter, the buttons and the badge in from the right or out to the left.
-  void showCentralObjects(bool show);
 
   // Tabs and pages.
 
@@ -91,7 +88,6 @@ public:
   /// The layer of the bar that holds the dial, the counter and the strip's buttons.
   Ref<Group> getUIButtonGroup() const;
   UIButtonLimits getUIButtonLimits() const;
-  double getBlindYOffset() const;
   /// Of the bar's picture, whose top lies just above the screen. The width is 1 without a blind.
   double getBarHeight() const;
   double getWidth() const;
@@ -99,7 +95,6 @@ public:
   double getTotalPowerBarBGY() const;
   /// The middle of the page, on the screen, and its height.
   Vec2 getBackgroundCenter() const;
-  double getBackgroundHeight() const;
 
   /// Called, until it is cleared, once the player has dragged the blind; for the tutorial.
   HandlerSlot waitForBlindDown;

@@ -169,20 +169,12 @@ void HeaderItems::addServerMessagesToTicker(std::string text, int priority, Colo
   if (parts_) parts_->ticker.add(TickerItem::news(std::move(text), priority, colour));
 }
 
-void HeaderItems::removeServerMessages() {
-  if (parts_) parts_->ticker.queue().retireNews();
-}
-
 void HeaderItems::withdrawFromTicker(std::string_view text) {
   if (parts_) parts_->ticker.queue().retireWaiting(text);
 }
 
 void HeaderItems::addOfflineLineToTicker(std::string text) {
   if (parts_) parts_->ticker.addOfflineLine(std::move(text));
-}
-
-void HeaderItems::updateTickerHistory() {
-  if (parts_) parts_->ticker.queueFriendsEvents();
 }
 
 void HeaderItems::setTickerPlaymobImage(const std::string& file) {

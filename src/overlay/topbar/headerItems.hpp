@@ -85,13 +85,9 @@ public:
   /// Priority 1 is headed as calling for attention, 2 as news. The colour is the badge's.
   void addServerMessagesToTicker(std::string text, int priority = 1,
                                  Color colour = Color::black(0));
-  /// Each news line leaves for good after its next pass.
-  void removeServerMessages();
   /// The same for the waiting lines with this text.
   void withdrawFromTicker(std::string_view text);
   void addOfflineLineToTicker(std::string text);
-  /// Queues the friends' events that have not been shown.
-  void updateTickerHistory();
   /// The partner's badge becomes this picture of the temporary directory.
   void setTickerPlaymobImage(const std::string& file);
   /// The line that is scrolling.

@@ -63,12 +63,6 @@ void Audio::setPitch(const Playback& playback, double pitch) {
   adjust(playback.channel);
 }
 
-void Audio::setVolume(const Playback& playback, double volume) {
-  if (!isPlaying(playback)) return;
-  channels_[playback.channel].options.volume = volume;
-  adjust(playback.channel);
-}
-
 void Audio::adjust(int channel) {
   const PlayOptions& options = channels_[channel].options;
   if (speaker_) speaker_->adjust(channel, options.volume, options.pitch);
@@ -94,10 +88,6 @@ void Audio::stopChannel(int channel) {
   if (!isChannelPlaying(channel)) return;
   if (speaker_) speaker_->stop(channel);
   finish(channel, false);
-}
-
-void Audio::stopAll() {
-  for (const int channel : channels_.numbers()) stopChannel(channel);
 }
 
 void Audio::advance(Milliseconds delta) {

@@ -67,13 +67,11 @@ public:
   std::optional<Playback> play(const SoundHandle& sound, PlayOptions options = {});
   bool isPlaying(const Playback& playback) const;
   void setPitch(const Playback& playback, double pitch);
-  void setVolume(const Playback& playback, double volume);
   void stop(const Playback& playback);
 
   bool isChannelPlaying(int channel) const;
   std::optional<int> findFreeChannel() const;
   void stopChannel(int channel);
-  void stopAll();
 
   /// A sound began.
   Signal<std::string_view /*file*/, const PlayOptions&> started;

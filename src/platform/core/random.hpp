@@ -12,8 +12,6 @@ class Random {
 public:
   explicit Random(std::uint64_t seed) : state_(seed) {}
 
-  void reseed(std::uint64_t seed) { state_ = seed; }
-
   /// From `low` to `high`, both included; `low` when there is nothing between them.
   int between(int low, int high) {
     if (high <= low) return low;

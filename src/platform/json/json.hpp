@@ -76,8 +76,6 @@ public:
   static Json parseOrNull(std::string_view text);
   /// On one line. Whole numbers have no fraction; broken UTF-8 is replaced.
   std::string dump() const;
-  /// Indented, for files that people edit.
-  std::string dumpPretty() const;
 
   // What it is, strictly.
 

@@ -126,8 +126,4 @@ std::string Json::dump() const {
   return text;
 }
 
-std::string Json::dumpPretty() const {
-  return Writer::toText(Writer::toDocument(*this), 2);
-}
-
 }  // namespace vantoro

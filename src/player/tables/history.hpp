@@ -88,7 +88,6 @@ std::vector<FriendsHistoryItem> readFriendsHistory(const Json& document);
 Json writeFriendsHistory(const std::vector<FriendsHistoryItem>& history);
 
 std::vector<ScoreRow> readFriendsScores(const Json& document);
-Json writeFriendsScores(const std::vector<ScoreRow>& rows);
 
 std::vector<FriendTimeRow> readFriendsTimes(const Json& document);
 

@@ -91,12 +91,6 @@ std::string BonusItem::eggReward(int kind) const {
   return fmt::format("egg {} of day {}", kind, context_.globals.eggDayCount);
 }
 
-void BonusItem::moveToFront() {
-  for (const auto& can : cans_) {
-    if (can->isEgg()) can->toFront();
-  }
-}
-
 void BonusItem::pauseTimers() {
   isPaused_ = true;
   for (const auto& can : cans_) can->holdClock(true);

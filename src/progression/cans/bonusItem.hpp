@@ -41,8 +41,6 @@ public:
   void makeEggs(int kind, const Ref<Group>& hostGroup, const DisplayObject& anchorObject);
   /// Places them at a point of the group.
   void makeEggs(int kind, const Ref<Group>& hostGroup, Vec2 position);
-  /// Brings the eggs in front of what their page has added since.
-  void moveToFront();
   /// Forgets today's eggs that the last run had found already.
   void strikeOffPaidEggs();
 

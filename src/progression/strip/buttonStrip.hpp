@@ -54,7 +54,6 @@ public:
 
   /// Empty when there is none.
   Ref<DisplayObject> getButton(StripButtonType type) const;
-  Ref<DisplayObject> getLoginButton() const { return getButton(StripButtonType::login); }
   /// Left to right. Each answers firePress().
   std::vector<Ref<DisplayObject>> getButtons() const;
 

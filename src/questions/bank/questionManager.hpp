@@ -34,8 +34,6 @@ public:
   const QuestionList& list() const { return list_; }
   /// One more than the number of entries.
   int getQuestionCount() const { return list_.questions.size() + 1; }
-  /// By block name, the number of entries that came from the bank.
-  const std::map<std::string, int>& getCategoryData() const { return categoryData_; }
 
   /// A binding has been made.
   Signal<const QuestionList&> bound;

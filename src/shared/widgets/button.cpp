@@ -100,7 +100,6 @@ void Button::onHighlight() {
   if (std::exchange(isHighlight_, true)) return;
   context_.sound.play(Sfx::buttonHover);
   lift(highlightedScale);
-  if (const auto callback = context_.buttons.onHighlight_) callback();
 }
 
 void Button::releaseHighlight() {

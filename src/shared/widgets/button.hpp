@@ -19,9 +19,6 @@ class ButtonSet {
 public:
   explicit ButtonSet(bool canBlur) : canBlur_(canBlur) {}
 
-  /// Runs whenever a button takes the cursor's highlight. Guard it.
-  void setPrevImageCallback(std::function<void()> callback) { onHighlight_ = std::move(callback); }
-
   /// The font size of the label of the button built last (`questionFontSize`).
   double questionFontSize() const { return questionFontSize_; }
 
@@ -30,7 +27,6 @@ private:
 
   bool canBlur_;
   double questionFontSize_ = 0;
-  std::function<void()> onHighlight_;
 };
 
 /// The lit push-button of the question screen: answers, hints and the buttons after a question. Its
@@ -69,7 +65,6 @@ public:
   /// The cursor has come to the button, or left it.
   void onHighlight();
   void releaseHighlight();
-  bool isHighlight() const { return isHighlight_; }
 
   void activateIcon(bool isOn, bool withSound = false);
   void setIcon(const std::string& file, Vec2 size);
@@ -84,12 +79,8 @@ public:
   /// What is touched, and what the cursor presses.
   const Ref<Rect>& face() const { return face_; }
   const Ref<Text>& txt() const { return label_; }
-  const Ref<Text>& txtShadow() const { return labelShadow_; }
   /// Empty for the kinds that have none.
   const Ref<Image>& icon() const { return icon_; }
-  const Ref<Text>& counterText() const { return counterText_; }
-  /// The badge with its shadow and its count.
-  const Ref<Group>& buttonCounter() const { return badge_; }
   /// The visible size of the face.
   Vec2 buttonSize() const { return buttonSize_; }
 

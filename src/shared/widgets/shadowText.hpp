@@ -36,7 +36,6 @@ public:
   const std::string& getText() const { return face_->text(); }
 
   void setFillColor(const Color& color) { face_->color = color; }
-  void setShadowColor(const Color& color) { shadow_->color = color; }
 
   /// Scales the label down, about its anchor, when it is wider than this.
   void shrinkToWidth(double width);

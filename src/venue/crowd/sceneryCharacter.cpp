@@ -57,22 +57,6 @@ void SceneryCharacter::animate(const Breathing& breathing, Milliseconds delta) {
   eyes_->isVisible = blink_.advance(delta, context_.random);
 }
 
-void SceneryCharacter::makeEditable(const EditKeys& keys,
-                                    std::function<void(const SceneryPlacement&)> onChange) {
-  onChange_ = std::move(onChange);
-  group_->onTouch([this, &keys](const TouchEvent& event) { return drag(event, keys); });
-  group_->onTap([this, &keys](const TapEvent&) {
-    if (keys.fHeld) {
-      placement_.scale = -placement_.scale;
-    } else {
-      placement_.frame = placement_.frame % context_.images.sceneryCharacters.size() + 1;
-    }
-    show();
-    onChange_(placement_);
-    return true;
-  });
-}
-
 bool SceneryCharacter::drag(const TouchEvent& event, const EditKeys& keys) {
   if (event.phase == TouchPhase::began) {
     context_.stage.setFocus(*group_, event.id);

@@ -38,9 +38,6 @@ public:
 
   void animate(const Breathing& breathing, Milliseconds delta);
 
-  /// Lets taps and drags change the figure, and reports each change. `keys` must outlive it.
-  void makeEditable(const EditKeys& keys, std::function<void(const SceneryPlacement&)> onChange);
-
 private:
   void show();
   bool drag(const TouchEvent& event, const EditKeys& keys);
