@@ -22,7 +22,7 @@ enum class Setting {
 };
 
 /// The member that holds `setting`.
-inline constexpr bool PlayerSettings::*settingField(Setting setting) {
+constexpr bool PlayerSettings::*settingField(Setting setting) {
   switch (setting) {
     case Setting::canPlayAudio: return &PlayerSettings::canPlayAudio;
     case Setting::canVibrate: return &PlayerSettings::canVibrate;
