@@ -149,7 +149,7 @@ void memoryOverAWholeGame(benchmark::State& state) {
     int answered = 0;
     Census atFirst;
     Census atMiddle;
-    while (venue.globals().seatsFilled < total) {
+    while (venue.player().progress().scores.seatsFilled < total) {
       if (!player.settle()) return state.SkipWithError("the venue stayed busy");
       const std::optional<int> seat = player.nextSeat();
       if (!seat || player.credits() < CreditData::creditsToAnswer) {

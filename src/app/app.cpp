@@ -21,7 +21,7 @@ struct App::Parts {
 
   SharedServices shared;
   Player player{shared.context(), shared.playerSettings()};
-  Server server{shared.context(), shared.loginState()};
+  Server server{shared.context(), shared.loginState(), player};
   Ads ads;
   GameShell shell{shared.context(), shared.visibleArea(), player, server, ads};
   std::vector<std::unique_ptr<Wiring>> wirings;

@@ -134,9 +134,57 @@ void Player::toggleFavourite(int seat) {
   saveFavourites(context_.jsonHandler, favourites, seating.venueSeatTotal());
 }
 
+int Player::countSeatsFilled(int seatsFilled) {
+  const int before = std::exchange(progress_.scores.seatsFilled, seatsFilled);
+  if (before != seatsFilled) requestSave({SavedFile::scores});
+  return before;
+}
+
+void Player::countQuestionOpened() {
+  ++progress_.counters.numberOfQuestionsOpened;
+  requestSave({SavedFile::profile});
+}
+
+void Player::openedQuestionAt(int seat) {
+  progress_.counters.lastQuestion = seat;
+  requestSave({SavedFile::profile});
+}
+
+void Player::usedInstantWin() {
+  ++progress_.counters.numOfIWinsUsed;
+  requestSave({SavedFile::profile});
+}
+
+void Player::clearStreaks() {
+  progress_.counters.correctInARow = progress_.counters.wrongInARow = 0;
+  requestSave({SavedFile::profile});
+}
+
+void Player::pressedAdButton() {
+  ++progress_.counters.adButtonPresses;
+  requestSave({SavedFile::unlockData});
+}
+
+int Player::showedGifPreview() {
+  requestSave({SavedFile::profile});
+  return ++progress_.counters.megacoolPreviewsShown;
+}
+
+bool Player::takeDueRating(bool disableRatings) {
+  const RatingPrompt before = progress_.rating;
+  const bool isDue = progress_.rating.takeDue(progress_.scores.seatsFilled, disableRatings);
+  if (progress_.rating.nextRateMe != before.nextRateMe) requestSave({SavedFile::profile});
+  return isDue;
+}
+
+void Player::refuseRating() {
+  progress_.rating.refuse();
+  requestSave({SavedFile::profile});
+}
+
 void Player::consumeAskFriend() {
   --consumableData.askFriend;
-  ++context_.globals.numOfAskFriendUsed;
+  ++progress_.counters.numOfAskFriendUsed;
   energy.save();
   askFriendConsumed.emit();
 }
@@ -177,14 +225,14 @@ void Player::writeTables(SavedFiles files) {
 
 bool Player::saveTable(SavedFile file) {
   JsonHandler& store = context_.jsonHandler;
-  const Globals& globals = context_.globals;
+  const Scores& scores = progress_.scores;
   constexpr auto evenIfEmpty = JsonHandler::IfEmpty::write;
   switch (file) {
     case SavedFile::prevAnswers: return store.saveData(writeAnswers(prevA), answersFile);
     case SavedFile::prevTimes:
       return store.saveData(writeLockTimes(prevT), lockTimesFile, evenIfEmpty);
     case SavedFile::scores:
-      return store.saveData(Json::array({globals.moneyEarned, globals.seatsFilled}), scoresFile);
+      return store.saveData(Json::array({scores.moneyEarned, scores.seatsFilled}), scoresFile);
     case SavedFile::filledBlocks:
       return store.saveData(writeBlocksFilled(blocksFilled, seating.numBlocks()), blocksFilledFile);
     case SavedFile::filledRows: return store.saveData(writeFilledRows(filledRows), filledRowsFile);
@@ -213,7 +261,7 @@ bool Player::saveProfile() {
 }
 
 void Player::saveUnlockRecord() {
-  Json unlockData = writeUnlockData(context_.globals, settings_, progress_);
+  Json unlockData = writeUnlockData(settings_, progress_);
   for (const ProfileSection* section : sections_) section->writeUnlockData(unlockData);
   context_.jsonHandler.saveData(unlockData, unlockDataFile);
 }
@@ -260,7 +308,6 @@ void Player::loadHoldings() {
   } else {
     context_.log.missingContent("layout", layoutFile);
   }
-  context_.globals.numBlocks = seating.numBlocks();
   energy.load();
 }
 
@@ -289,15 +336,15 @@ void Player::loadProgress() {
 }
 
 void Player::loadScores() {
-  Globals& globals = context_.globals;
+  Scores& counted = progress_.scores;
   const Json scores = context_.jsonHandler.loadFile(scoresFile);
-  readField(scores.item(1), globals.moneyEarned);
+  readField(scores.item(1), counted.moneyEarned);
 
   // The venue opens up when its own count passes the end of the starter phase, so the answer that
   // does so is left for it to find.
   const int answered = countRightAnswers(prevA);
   const bool isOpeningDue = answered == starterSeats && scores.item(2).intOr(0) == answered - 1;
-  globals.seatsFilled = isOpeningDue ? answered - 1 : answered;
+  counted.seatsFilled = isOpeningDue ? answered - 1 : answered;
 }
 
 void Player::restoreProfile() {
@@ -318,7 +365,7 @@ void Player::restoreProfile() {
 
   if (!profile["isFirstStartup"].toBool()) {
     // With seats filled it is the profile that was lost, and the player needs no welcome.
-    globals.firstEverOpen = globals.isFirstStartup = globals.seatsFilled == 0;
+    globals.firstEverOpen = globals.isFirstStartup = progress_.scores.seatsFilled == 0;
   }
   if (globals.firstEverOpen) {
     saveHistoryEvent({.name = applicationEventName,

@@ -32,8 +32,8 @@ std::string refundReward(int seat);
 ///
 /// The tables are changed in place by whoever owns the rule, who then asks for their files to be
 /// saved. They hold a new player's values until the loader has run, so read them when needed and
-/// not in a constructor. The profile, the two scores and the unlock record live in the globals, and
-/// are saved from there.
+/// not in a constructor. The scores pair, the counters and the flags are Progress, which changes
+/// only through the operations below; the profile also holds fields of the globals.
 ///
 /// A request made while the platform delivers a frame or an event is written when that delivery
 /// ends, before the next frame: each file once, however often it was asked for, in the order of
@@ -164,6 +164,37 @@ public:
   /// Picture edition: marks the seat as a favourite, or no longer, and writes the favourites.
   void toggleFavourite(int seat);
 
+  /// Takes the venue's count of the seats answered right, which each entry makes afresh. Tells
+  /// the count before.
+  int countSeatsFilled(int seatsFilled);
+  /// Counts a question opened on a seat not yet filled.
+  void countQuestionOpened();
+  /// Records the seat whose question has opened.
+  void openedQuestionAt(int seat);
+  /// Counts an instant win used.
+  void usedInstantWin();
+  /// Developer aid: both streaks start again.
+  void clearStreaks();
+  /// Counts a press of the community questions' advert button.
+  void pressedAdButton();
+  /// Counts a preview of the animated share, and tells how many have been shown now.
+  int showedGifPreview();
+  /// Whether to ask for a rating now, which is recorded as asked; see RatingPrompt::takeDue().
+  bool takeDueRating(bool disableRatings);
+  /// The player has been asked for a rating, whatever the answer.
+  void refuseRating();
+
+  // ---- What is not saved ----
+
+  const SessionAnswers& session() const { return session_; }
+  /// The game has started or come back to the front: the session's answers count from 0.
+  void beginSession() { session_ = {}; }
+
+  /// The questions that the bank binds to seats, which the venue counts as it binds them; 0
+  /// until it has. The venue is complete once the seats filled reach it.
+  int totalQuestions() const { return totalQuestions_; }
+  void bindQuestions(int totalQuestions) { totalQuestions_ = totalQuestions; }
+
   friend void resetProgress(Context& context, Player& player, bool isMigration);
 
 private:
@@ -183,6 +214,8 @@ private:
   Context& context_;
   PlayerSettings& settings_;
   Progress progress_;
+  SessionAnswers session_;
+  int totalQuestions_ = 0;
   std::vector<ProfileSection*> sections_;
   SavedFiles changed_;
   bool isWriting_ = false;

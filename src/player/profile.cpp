@@ -68,24 +68,24 @@ void unlockFields(auto& unlocks, auto field) {
 }
 
 /// In the profile alone, and set by a reset.
-void playFields(auto& globals, auto& flags, auto field) {
+void playFields(auto& globals, auto& counters, auto& flags, auto field) {
   field("screenX", globals.screenX);
   field("screenY", globals.screenY);
   field("screenScale", globals.screenScale);
   field("isFirstStartup", globals.isFirstStartup);
   field("hasExplainedScores", flags.hasExplainedScores);
-  field("correctInARow", globals.correctInARow);
-  field("wrongInARow", globals.wrongInARow);
+  field("correctInARow", counters.correctInARow);
+  field("wrongInARow", counters.wrongInARow);
   field("newDayCount", globals.newDayCount);
 }
 
-void counterFields(auto& globals, auto& counters, auto& flags, auto field) {
+void counterFields(auto& globals, auto& counters, auto& rating, auto& flags, auto field) {
   field("totalQuesViewed", counters.totalQuesViewed);
-  field("numberOfQuestionsOpened", globals.numberOfQuestionsOpened);
-  field("numOfAskFriendUsed", globals.numOfAskFriendUsed);
-  field("numOfIWinsUsed", globals.numOfIWinsUsed);
-  field("lastQuestion", globals.lastQuestion);
-  field("lastQuestionState", globals.lastQuestionState);
+  field("numberOfQuestionsOpened", counters.numberOfQuestionsOpened);
+  field("numOfAskFriendUsed", counters.numOfAskFriendUsed);
+  field("numOfIWinsUsed", counters.numOfIWinsUsed);
+  field("lastQuestion", counters.lastQuestion);
+  field("lastQuestionState", counters.lastQuestionState);
   field("currentlyActiveQuestion", globals.currentlyActiveQuestion);
   field("lastWheelDay", globals.lastWheelDay);
   field("easterEggs", globals.easterEggs);
@@ -97,11 +97,11 @@ void counterFields(auto& globals, auto& counters, auto& flags, auto field) {
   field("sessionCount", globals.sessionCount);
   field("startedPlaying", globals.startedPlaying);
   field("purchaseMade", globals.purchaseMade);
-  field("refusedRateMe", globals.refusedRateMe);
-  field("nextRateMe", globals.nextRateMe);
+  field("refusedRateMe", rating.refusedRateMe);
+  field("nextRateMe", rating.nextRateMe);
   field("useTVOfferwall", globals.useTVOfferwall);
-  field("lastAdNetwork", globals.lastAdNetwork);
-  field("megacoolPreviewsShown", globals.megacoolPreviewsShown);
+  field("lastAdNetwork", counters.lastAdNetwork);
+  field("megacoolPreviewsShown", counters.megacoolPreviewsShown);
 }
 
 void accountFields(auto& globals, auto field) {
@@ -122,7 +122,7 @@ void writeProgress(Json& profile, const Globals& globals, const PlayerSettings& 
   const FieldWriter write{profile};
   tutorialFlags(flags, progress.counters, write);
   unlockCopyFields(progress.counters, settings, flags, write);
-  playFields(globals, flags, write);
+  playFields(globals, progress.counters, flags, write);
   profile.set(profileVersionKey, GameConfig().versionNumber);
 }
 
@@ -172,14 +172,14 @@ void readProfile(Globals& globals, PlayerSettings& settings, Progress& progress,
   }
   for (const FieldReader& read : {fromProfile, fromUnlockData}) {
     unlockCopyFields(progress.counters, settings, flags, read);
-    read("adButtonPresses", globals.adButtonPresses);
+    read("adButtonPresses", progress.counters.adButtonPresses);
   }
   unlockFields(progress.unlocks, fromUnlockData);
   fromUnlockData("purchasedImages", progress.unlocks.purchasedImages);
 
   const bool ownsUpgrade = globals.purchaseMade;
-  playFields(globals, flags, fromProfile);
-  counterFields(globals, progress.counters, flags, fromProfile);
+  playFields(globals, progress.counters, flags, fromProfile);
+  counterFields(globals, progress.counters, progress.rating, flags, fromProfile);
   accountFields(globals, fromProfile);
   globals.purchaseMade |= ownsUpgrade;
   readDeviceIds(globals, profile);
@@ -191,9 +191,9 @@ void writeProfile(Json& profile, const Globals& globals, const PlayerSettings& s
   const FieldWriter write{profile};
   writeProgress(profile, globals, settings, progress);
   settingFields(settings, write);
-  counterFields(globals, progress.counters, flags, write);
+  counterFields(globals, progress.counters, progress.rating, flags, write);
   accountFields(globals, write);
-  write("adButtonPresses", globals.adButtonPresses);
+  write("adButtonPresses", progress.counters.adButtonPresses);
   write("lang", toText(language));
 
   if (globals.dailyBonusDay > 0) write("dailyBonusDay", globals.dailyBonusDay);
@@ -203,13 +203,12 @@ void writeProfile(Json& profile, const Globals& globals, const PlayerSettings& s
   }
 }
 
-Json writeUnlockData(const Globals& globals, const PlayerSettings& settings,
-                     const Progress& progress) {
+Json writeUnlockData(const PlayerSettings& settings, const Progress& progress) {
   Json unlockData;
   const FieldWriter write{unlockData};
   writeUnlocks(unlockData, settings, progress);
   settingFields(settings, write);
-  write("adButtonPresses", globals.adButtonPresses);
+  write("adButtonPresses", progress.counters.adButtonPresses);
   write("purchasedImages", progress.unlocks.purchasedImages);
   return unlockData;
 }
@@ -224,7 +223,7 @@ void resetProfile(Globals& globals, PlayerSettings& settings, Progress& progress
   globals.isFirstStartup = settings.isUsingTutorials = true;
   flags.hasExplainedScores = false;
   globals.hasAlreadyDeductedFirstQuestion = false;
-  globals.correctInARow = globals.wrongInARow = 0;
+  progress.counters.correctInARow = progress.counters.wrongInARow = 0;
   globals.newDayCount = 1;
 
   writeProgress(profile, globals, settings, progress);

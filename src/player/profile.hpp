@@ -33,8 +33,7 @@ void readProfile(Globals& globals, PlayerSettings& settings, Progress& progress,
 /// Sets the keys that the game owns, and keeps the rest.
 void writeProfile(Json& profile, const Globals& globals, const PlayerSettings& settings,
                   const Progress& progress, Language language);
-Json writeUnlockData(const Globals& globals, const PlayerSettings& settings,
-                     const Progress& progress);
+Json writeUnlockData(const PlayerSettings& settings, const Progress& progress);
 
 /// The profile counts as logged in, which it also does while its last few check-ins have failed.
 bool isLoggedIn(const Json& profile);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "platform/core/numbered.hpp"
@@ -85,21 +87,74 @@ struct UnlockRecord {
   }
 };
 
-/// What the player has done, counted for the achievements and the host.
+/// What the player has done, counted for the achievements, the host and the question pop-up. In
+/// the profile, but for the favourites.
 struct Counters {
   int totalQuesViewed = 0;
+  int numberOfQuestionsOpened = 0;  ///< Each one charged for, or paid with an advert token.
+  int numOfAskFriendUsed = 0;
+  int numOfIWinsUsed = 0;
+  int correctInARow = 0;  ///< Right answers since the last wrong one.
+  int wrongInARow = 0;
+  int lastQuestion = 0;       ///< The seat whose question opened last.
+  int lastQuestionState = 0;  ///< 1 after a wrong answer, 2 after a right one.
+  int adButtonPresses = 0;    ///< Of the community questions' advert button; in both files.
+  std::string lastAdNetwork;  ///< Shown after the version on the settings page.
+  int megacoolPreviewsShown = 0;
   bool hasShownWinScreen = false;    ///< In both files.
   bool hasActivatedGallery = false;  ///< In both files.
   std::set<int>
       favourites;  ///< Picture edition: seats marked as a favourite, in a file of their own.
 };
 
-/// The progress that the profile and the unlock record carry. Player owns it and alone changes
-/// it; everyone else reads it through Player::progress().
+/// The scores pair, which has a file of its own. Loading counts the seats again from the answers.
+struct Scores {
+  int moneyEarned = 0;  ///< Tickets earned.
+  int seatsFilled = 0;  ///< Seats answered right, as the venue counted them at its last entry.
+};
+
+/// When the question pop-up asks for a rating of the game, which it does once in a player's life.
+struct RatingPrompt {
+  /// What `nextRateMe` becomes once the player has been asked.
+  static constexpr int neverAgain = 10000;
+  static constexpr int step = 100;
+
+  bool refusedRateMe = false;  ///< The player has been asked.
+  int nextRateMe = 100;        ///< The seats filled at which to ask.
+
+  /// Raises `nextRateMe` to a whole `step`, then tells whether to ask now: when the seats filled
+  /// have reached it, unless the player has been asked or ratings are switched off. Asking is
+  /// recorded as refuse() does.
+  bool takeDue(int seatsFilled, bool disableRatings);
+  /// The player has been asked, whatever the answer.
+  void refuse() {
+    refusedRateMe = true;
+    nextRateMe = neverAgain;
+  }
+};
+
+inline bool RatingPrompt::takeDue(int seatsFilled, bool disableRatings) {
+  const int threshold = std::clamp(nextRateMe, 0, neverAgain);
+  nextRateMe = (threshold + step - 1) / step * step;
+  if (seatsFilled < nextRateMe || refusedRateMe || disableRatings) return false;
+  refuse();
+  return true;
+}
+
+/// The progress that the profile, the unlock record and the scores pair carry. Player owns it and
+/// alone changes it; everyone else reads it through Player::progress().
 struct Progress {
   TutorialFlags tutorial;
   UnlockRecord unlocks;
   Counters counters;
+  Scores scores;
+  RatingPrompt rating;
+};
+
+/// The answers since the game last started or came back to the front. Not saved.
+struct SessionAnswers {
+  int sessionAnswersRight = 0;
+  int sessionAnswersWrong = 0;
 };
 
 }  // namespace vantoro

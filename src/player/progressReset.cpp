@@ -95,7 +95,7 @@ void resetProgress(Context& context, Player& player, bool isMigration) {
   removeProgressFiles(context.platform.files);
   clearTables(player);
   player.energy.forgetPromises();
-  globals.moneyEarned = globals.seatsFilled = 0;
+  player.progress_.scores = {};
   globals.screenX = startCameraOffset.x;
   globals.screenY = startCameraOffset.y - context.screen.minVisY;
   globals.screenScale = startCameraScale;

@@ -4,7 +4,6 @@
 #include "seating/seatLock.hpp"
 #include "shared/device/gameClock.hpp"
 #include "shared/state/context.hpp"
-#include "shared/state/globals.hpp"
 
 namespace vantoro {
 namespace {
@@ -34,16 +33,16 @@ void Player::recordEnding(const QuestionEnding& ending) {
   // it twice.
   if (!seating.seatsTable().has(ending.seat) || showsEnding(ending.seat)) return;
 
-  Globals& globals = context_.globals;
+  Counters& counters = progress_.counters;
   switch (ending.outcome) {
-    case QuestionOutcome::right: ++globals.sessionAnswersRight; [[fallthrough]];
+    case QuestionOutcome::right: ++session_.sessionAnswersRight; [[fallthrough]];
     case QuestionOutcome::instantWin: {
       const SeatRecord& seat = seating.seat(ending.seat);
       if (FilledRow* row = filledRows.find(seat.overallRowNumber)) --row->seatsRemaining;
       prevA[ending.seat].markRight(ending.correctAnswer);
-      globals.lastQuestionState = answeredRight;
-      ++globals.correctInARow;
-      globals.wrongInARow = 0;
+      counters.lastQuestionState = answeredRight;
+      ++counters.correctInARow;
+      counters.wrongInARow = 0;
       break;
     }
     case QuestionOutcome::wrong:
@@ -51,11 +50,11 @@ void Player::recordEnding(const QuestionEnding& ending) {
       // none.
       if (ending.answer) {
         prevA[ending.seat][*ending.answer] = Mark::wrong;
-        globals.lastQuestionState = answeredWrong;
+        counters.lastQuestionState = answeredWrong;
       }
-      ++globals.sessionAnswersWrong;
-      ++globals.wrongInARow;
-      globals.correctInARow = 0;
+      ++session_.sessionAnswersWrong;
+      ++counters.wrongInARow;
+      counters.correctInARow = 0;
       prevT[ending.seat] = context_.clock.utcSecond();
       updateCredits(0, /*allowOverMax=*/true);
       break;

@@ -13,13 +13,13 @@
 #include "questions/modules/questionSharing.hpp"
 #include "questions/play/openQuestion.hpp"
 #include "questions/play/questionReports.hpp"
-#include "questions/play/ratingCheck.hpp"
 #include "questions/questionFeedback.hpp"
 #include "questions/remoteControl.hpp"
 #include "questions/share/shareCapture.hpp"
 #include "questions/view/questionLook.hpp"
 #include "questions/view/questionView.hpp"
 #include "server/server.hpp"
+#include "shared/catalogue/catList.hpp"
 #include "shared/net/connectivity.hpp"
 #include "shared/state/backKey.hpp"
 #include "shared/state/gameConfig.hpp"
@@ -116,8 +116,8 @@ void QuestionFlow::show(std::function<void()> onClose, const SeatRecord& seat, b
 
 /// The venue undoes all this when it is told of the close, and as it is reloaded.
 void QuestionFlow::takeOverVenue(const SeatRecord& seat) {
-  Globals& globals = game_.context.globals;
-  globals.currentlyActiveQuestion = globals.lastQuestion = seat.number;
+  game_.context.globals.currentlyActiveQuestion = seat.number;
+  game_.player.openedQuestionAt(seat.number);
   status_.currentQuestion = seat.number;
   game_.progression.bonusItem.pauseTimers();
   game_.overlay.menuOverlay.lock(true);
@@ -272,7 +272,7 @@ void QuestionFlow::cleanUp() {
 }
 
 void QuestionFlow::checkRating() {
-  if (!takeDueRating(game_.context.globals)) return;
+  if (!game_.player.takeDueRating(game_.context.catList.disableRatings())) return;
   game_.player.saveGameData();
   if (game_.context.screen.isTV || !game_.context.config.canUseHelpshift) {
     game_.server.remoteConnect->callRateMePopup();

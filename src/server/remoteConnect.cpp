@@ -4,6 +4,7 @@
 #include "platform/platform.hpp"
 #include "platform/services/links.hpp"
 #include "platform/services/services.hpp"
+#include "player/player.hpp"
 #include "server/loginOwner.hpp"
 #include "shared/catalogue/downloads.hpp"
 #include "shared/catalogue/edition.hpp"
@@ -11,14 +12,10 @@
 #include "shared/net/storePage.hpp"
 #include "shared/state/context.hpp"
 #include "shared/state/gameConfig.hpp"
-#include "shared/state/globals.hpp"
 #include "shared/state/visibleArea.hpp"
 
 namespace vantoro {
 namespace {
-
-/// More seats than any venue has.
-constexpr int neverRateAgain = 10000;
 
 /// Calls back with no reply, or with false.
 template <class... Reply>
@@ -28,8 +25,13 @@ void fail(const std::function<void(Reply...)>& callback) {
 
 }  // namespace
 
-RemoteConnect::RemoteConnect(Context& context, ServerEvents& events, LoginOwner& login)
-    : context_(context), events_(events), login_(login), scope_(context.scheduler) {}
+RemoteConnect::RemoteConnect(Context& context, ServerEvents& events, LoginOwner& login,
+                             Player& player)
+    : context_(context),
+      events_(events),
+      login_(login),
+      player_(player),
+      scope_(context.scheduler) {}
 
 void RemoteConnect::authenticate(std::function<void()> onFail, std::function<void()>, bool) {
   login_.setCheckedIn(false);
@@ -77,16 +79,14 @@ void RemoteConnect::trackAttribution(Callback<InstallAttribution> callback) {
 
 void RemoteConnect::callRateMePopup() {
   const Phrases& phrases = context_.phrases;
-  Globals& globals = context_.globals;
   const GameConfig& config = context_.config;
   const auto message = phrases.find("likeToRate");
   if (!message || (context_.screen.isTV && config.isAndroid() && !config.isAmazon)) return;
 
-  const auto answer = [this, &globals](int button) {
+  const auto answer = [this](int button) {
     if (button == Alert::cancelled) return;
     const bool willRate = button == 1;
-    globals.refusedRateMe = true;
-    globals.nextRateMe = neverRateAgain;
+    player_.refuseRating();
     events_.ratingAnswered.emit(willRate);
     if (willRate) openStoreToRate();
   };

@@ -13,6 +13,7 @@
 namespace vantoro {
 
 class LoginOwner;
+class Player;
 struct Context;
 
 /// What the server client tells the rest of the game unasked.
@@ -35,7 +36,7 @@ public:
   using Callback = std::function<void(std::optional<Reply>)>;
   using Outcome = std::function<void(bool succeeded)>;
 
-  RemoteConnect(Context& context, ServerEvents& events, LoginOwner& login);
+  RemoteConnect(Context& context, ServerEvents& events, LoginOwner& login, Player& player);
   virtual ~RemoteConnect() = default;
 
   // The account. A network is "facebook", "gamecenter", "gameservices" or "gamecircle".
@@ -96,6 +97,7 @@ private:
   Context& context_;
   ServerEvents& events_;
   LoginOwner& login_;
+  Player& player_;
   Scope scope_;
 };
 

@@ -41,10 +41,10 @@ public:
 /// each call and keep no reference.
 struct Server {
   /// Takes the one log-in state of the game, which from then on changes only through `login`.
-  Server(Context& context, LoginState& state)
+  Server(Context& context, LoginState& state, Player& player)
       : login(state),
         profile(state),
-        remoteConnect(std::make_unique<RemoteConnect>(context, events, login)) {}
+        remoteConnect(std::make_unique<RemoteConnect>(context, events, login, player)) {}
 
   /// Every change of the log-in state.
   LoginOwner login;

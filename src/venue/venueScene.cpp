@@ -58,15 +58,14 @@ VenueScene::VenueScene(const VenueModules& game, FoundPeople& found, Pemble& pem
 }
 
 void VenueScene::loadSeating() {
-  Globals& globals = game_.context.globals;
   SeatingPlan& seating = game_.player.seating;
   const QuestionManager& bank = game_.questions.questionManager;
   theatre.unlocks.setUnlockLimits(seating.editPolyTable());
   seating.nameBlocks(blockNames(game_.context, bank.list()));
   game_.player.loadFavourites();
-  globals.totalQuestions = bank.getQuestionCount() - 1;
+  game_.player.bindQuestions(bank.getQuestionCount() - 1);
   for (const int seat : seating.seatsTable().numbers()) {
-    if (seat > globals.totalQuestions)
+    if (seat > game_.player.totalQuestions())
       game_.context.dprnt("mismatch - set to X " + std::to_string(seat));
   }
   game_.questions.getAssetFiles();
@@ -197,7 +196,8 @@ void VenueScene::runEnterStage(int stage) {
       globals.hasJustTappedSeat = false;
       break;
     case 6:
-      theatre.camera.model().setStarterPhase(isStarterPhase(globals.seatsFilled));
+      theatre.camera.model().setStarterPhase(
+          isStarterPhase(game_.player.progress().scores.seatsFilled));
       game_.progression.strip.createNetworkButtons();
       break;
     default: finishEntry();

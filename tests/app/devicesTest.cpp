@@ -39,7 +39,7 @@ TEST_P(OnDevice, LeavingAQuestionLocksItsSeatWhetherSuspendedOrClosed) {
     isClosed ? game.restart(20s) : game.suspendFor(20s);
     ASSERT_TRUE(waitForSeats(game));
     EXPECT_EQ(game.player().prevT.size(), 1U);
-    EXPECT_EQ(game.globals().wrongInARow, 1);
+    EXPECT_EQ(game.progress().counters.wrongInARow, 1);
     EXPECT_EQ(game.player().consumableData.playerCredits, 700);
   }
 }
@@ -56,7 +56,7 @@ TEST_P(OnDevice, TheVenueFollowsAResizeWhileLoadingAndInAQuestion) {
 
   EXPECT_EQ(game.context().screen.bounds(), game.visibleBounds());
   EXPECT_EQ(game.findAll("dial").size(), 1U);
-  EXPECT_EQ(game.globals().seatsFilled, 1);
+  EXPECT_EQ(game.progress().scores.seatsFilled, 1);
   game.modules().shell.debugReloadGame();
   game.step();
   ASSERT_TRUE(waitForVenue(game));

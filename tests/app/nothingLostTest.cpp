@@ -46,7 +46,7 @@ bool isFilled(const GameDriver& game, const SeatRecord& seat) {
 void expectCountersAgree(const GameDriver& game) {
   const Player& player = game.player();
   const int filled = countRightAnswers(player.prevA);
-  EXPECT_EQ(game.globals().seatsFilled, filled);
+  EXPECT_EQ(game.progress().scores.seatsFilled, filled);
   EXPECT_TRUE(game.shows(std::to_string(filled))) << "in the top bar";
 
   FilledRows rows = player.filledRows;
@@ -116,7 +116,8 @@ struct Streaks {
   int wrongInARow = 0;
 
   explicit Streaks(const GameDriver& game)
-      : correctInARow(game.globals().correctInARow), wrongInARow(game.globals().wrongInARow) {}
+      : correctInARow(game.progress().counters.correctInARow),
+        wrongInARow(game.progress().counters.wrongInARow) {}
   Streaks(int correct, int wrong) : correctInARow(correct), wrongInARow(wrong) {}
 
   friend bool operator==(const Streaks&, const Streaks&) = default;
@@ -168,8 +169,8 @@ TEST_P(StoppedDead, AtEachFileOperationAroundTheEndOfAQuestion) {
   const bool isRight = ending.outcome == QuestionOutcome::right;
   ReadyGame played({.seatsFilled = seat - 1,
                     .credits = creditsBefore,
-                    .adjust = [seat](Player& player, Globals& globals) {
-                      globals.correctInARow = 2;
+                    .adjust = [seat](Player& player, Globals&) {
+                      progressOf(player).counters.correctInARow = 2;
                       if (seat != lastChallengeSeat) return;
                       player.savedChalData = {.seats = {seat - 1, seat}, .row = 1};
                     }});
@@ -204,7 +205,7 @@ TEST_P(StoppedDead, AtEachFileOperationAroundTheEndOfAQuestion) {
     const bool isEnded = isRight ? isAnswered : player.prevT.contains(seat);
     const bool isMarked = player.prevA[seat].count(Mark::wrong) > 0;
     EXPECT_EQ(isAnswered && !isRight, false);
-    EXPECT_EQ(game.globals().seatsFilled, seat - 1 + isAnswered);
+    EXPECT_EQ(game.progress().scores.seatsFilled, seat - 1 + isAnswered);
     EXPECT_FALSE(game.globals().currentlyActiveQuestion);
     if (stop + 1 < states.size()) {
       EXPECT_GE(isEnded, std::exchange(wasEnded, isEnded));
@@ -515,10 +516,10 @@ TEST(NothingLost, AnAnswerJustChosenStandsBehindTheCoverOfASuspend) {
     game.suspend();
     game.crashAndRestart();
     ASSERT_TRUE(waitForVenue(game));
-    EXPECT_EQ(game.globals().seatsFilled, isRight ? 13 : 12);
+    EXPECT_EQ(game.progress().scores.seatsFilled, isRight ? 13 : 12);
     EXPECT_EQ(game.player().prevA[13][answer], isRight ? Mark::right : Mark::wrong);
     EXPECT_EQ(game.player().prevT.contains(13), !isRight);
-    EXPECT_EQ(game.globals().wrongInARow, isRight ? 0 : 1);
+    EXPECT_EQ(game.progress().counters.wrongInARow, isRight ? 0 : 1);
   }
 }
 
@@ -530,7 +531,7 @@ TEST(NothingLost, AFullDiskKeepsTheLastGoodSaveAndPlayGoesOn) {
   ASSERT_TRUE(answerRight(game));
   game.suspendFor(1min);
   ASSERT_TRUE(waitForSeats(game));
-  EXPECT_EQ(game.globals().seatsFilled, 17);
+  EXPECT_EQ(game.progress().scores.seatsFilled, 17);
   EXPECT_EQ(documentsOf(game), lastGood);
   EXPECT_THAT(game.logLines, Contains("prevAnswers.json could not be saved."));
 
@@ -539,14 +540,14 @@ TEST(NothingLost, AFullDiskKeepsTheLastGoodSaveAndPlayGoesOn) {
   game.restart();
   game.limitFileOperations(0);
   ASSERT_TRUE(openSeat(game, 18));
-  EXPECT_EQ(game.globals().seatsFilled, 17);
+  EXPECT_EQ(game.progress().scores.seatsFilled, 17);
   expectCountersAgree(game);
   expectMilestonesAgree(game);
 }
 
 /// A player with something in every file.
 SavedGame wellUnderWay(EpochTime now) {
-  return {.seatsFilled = 20, .credits = 450, .adjust = [now](Player& player, Globals& globals) {
+  return {.seatsFilled = 20, .credits = 450, .adjust = [now](Player& player, Globals&) {
             player.prevA[30][2] = Mark::wrong;
             player.prevT[30] = now;
             player.creditData.maxCreds200 = true;
@@ -554,7 +555,7 @@ SavedGame wellUnderWay(EpochTime now) {
             player.askedSeats["A"] = player.seating.seat(29).name;
             player.savedChalData = {.seats = {25, 26}, .row = 2};
             player.friendsHistory = {{.type = HistoryEventType::cameBack, .string = " is back"}};
-            globals.numOfIWinsUsed = 3;
+            progressOf(player).counters.numOfIWinsUsed = 3;
             player.setSetting(Setting::canPlayAudio, false);
           }};
 }
@@ -564,7 +565,8 @@ void expectWellUnderWay(const GameDriver& game, std::string_view lost) {
   const Player& player = game.player();
   const Globals& globals = game.globals();
   const std::multimap<std::string_view, bool> isKept{
-      {answersFile, globals.seatsFilled == 20 && player.prevA[30][2] == Mark::wrong},
+      {answersFile,
+       player.progress().scores.seatsFilled == 20 && player.prevA[30][2] == Mark::wrong},
       {lockTimesFile, player.prevT.contains(30)},
       {creditDataFile, player.creditData.maxCreds200},
       {consumableDataFile, credits(game) == 450},
@@ -573,7 +575,7 @@ void expectWellUnderWay(const GameDriver& game, std::string_view lost) {
       {savedChalDataFile, player.savedChalData.row == 2},
       {friendsHistoryFile, player.friendsHistory.size() == 1},
       {playerHistoryFile, !player.playerHistory.empty()},
-      {profileFile, globals.numOfIWinsUsed == 3},
+      {profileFile, player.progress().counters.numOfIWinsUsed == 3},
       {"what two files hold", !globals.isFirstStartup && !player.settings().canPlayAudio &&
                                   player.progress().unlocks.unlockedBlocks[2] &&
                                   player.progress().unlocks.pembleSeats.size() == 1 &&
@@ -639,9 +641,9 @@ TEST_P(OneFileDamaged, TheGameStartsAndKeepsWhatTheOthersHold) {
     game.run(4s);  // Past the reset of seats whose questions have changed.
     expectWellUnderWay(game, file);
     expectCountersAgree(game);
-    EXPECT_EQ(game.globals().totalQuestions, 360);
+    EXPECT_EQ(game.player().totalQuestions(), 360);
     EXPECT_TRUE(game.context().showing.wheelExists() ||
-                openSeat(game, game.globals().seatsFilled + 1));
+                openSeat(game, game.progress().scores.seatsFilled + 1));
   }
 }
 

@@ -35,14 +35,14 @@ TEST(Absence, IsPaidForOnceWhetherSuspendedOrClosed) {
 TEST(Absence, SavesBeforeItsCoverGoesUpAndCountsANewDay) {
   ReadyGame game({.seatsFilled = 12});
   game.globals().shouldShowSplash = true;
-  game.globals().sessionAnswersRight = 1;
-  game.globals().numOfIWinsUsed = 2;
+  sessionOf(game.player()).sessionAnswersRight = 1;
+  game.progress().counters.numOfIWinsUsed = 2;
   game.suspend();
   EXPECT_TRUE(game.shows("splash"));
   EXPECT_EQ(game.player().playerHistory.back().type, HistoryEventType::endedSession);
   game.crashAndRestart();
   ASSERT_TRUE(waitForVenue(game));
-  EXPECT_EQ(game.globals().numOfIWinsUsed, 2);
+  EXPECT_EQ(game.progress().counters.numOfIWinsUsed, 2);
 
   game.globals().shouldShowSplash = true;
   game.suspendFor(24h);
@@ -55,7 +55,7 @@ TEST(Absence, SavesBeforeItsCoverGoesUpAndCountsANewDay) {
 TEST(Absence, IsSavedAtTheSuspendItself) {
   ReadyGame game({.seatsFilled = 12});
   const auto touch = game->deliveries.open();
-  game.globals().numOfIWinsUsed = 2;
+  game.progress().counters.numOfIWinsUsed = 2;
   game.player().saveGameData();
   game.suspend();
   EXPECT_EQ(loadProfile(game.context().jsonHandler)["numOfIWinsUsed"], Json(2));
@@ -72,7 +72,7 @@ TEST(Absence, AtAnyFrameOfALoadOrARebuildStillLeadsToTheVenue) {
     ASSERT_TRUE(waitForVenue(game));
     EXPECT_TRUE(game.globals().hasLoadedGame);
     EXPECT_TRUE(game.globals().canUpdateZBBar);
-    EXPECT_EQ(game.globals().seatsFilled, 12);
+    EXPECT_EQ(game.progress().scores.seatsFilled, 12);
   }
 }
 
@@ -156,16 +156,15 @@ TEST(MenuKeys, DependOnTheDevice) {
 
 TEST(Reloading, WaitsUntilThePlayerIsFree) {
   ReadyGame game({.seatsFilled = 12});
-  Globals& globals = game.globals();
   game.player().prevA[13].markRight(1);
   Scope share(game.context().scheduler);
   game.context().showing.claim(share, Cover::share);
   game.modules().shell.reloadSceneWhenReady();
   game.run(3s);
-  EXPECT_EQ(globals.seatsFilled, 12);
+  EXPECT_EQ(game.progress().scores.seatsFilled, 12);
   share.clear();
   game.run(1100ms);
-  EXPECT_EQ(globals.seatsFilled, 13);
+  EXPECT_EQ(game.progress().scores.seatsFilled, 13);
 }
 
 TEST(Reloading, AResetRebuildsAnEmptyVenue) {
@@ -173,7 +172,7 @@ TEST(Reloading, AResetRebuildsAnEmptyVenue) {
   game.modules().shell.confirmedReset();
   game.step();
   ASSERT_TRUE(waitForVenue(game));
-  EXPECT_EQ(game.globals().seatsFilled, 0);
+  EXPECT_EQ(game.progress().scores.seatsFilled, 0);
   EXPECT_TRUE(game.globals().isFirstStartup);
   EXPECT_EQ(credits(game), 800);
 }

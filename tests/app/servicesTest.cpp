@@ -17,7 +17,8 @@ using testing::HasSubstr;
 /// A game server that is out of reach until told otherwise.
 struct ScriptedServer : RemoteConnect {
   explicit ScriptedServer(GameDriver& game)
-      : RemoteConnect(game.context(), game.modules().server.events, game.modules().server.login),
+      : RemoteConnect(game.context(), game.modules().server.events, game.modules().server.login,
+                      game.player()),
         globals(game.globals()) {}
 
   static ScriptedServer& install(GameDriver& game) {

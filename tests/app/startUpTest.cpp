@@ -84,7 +84,7 @@ TEST(StartUp, AVeryOldSaveIsResetBehindANotice) {
 
   game.answerAlert(1);
   ASSERT_TRUE(waitForVenue(game));
-  EXPECT_EQ(game.globals().seatsFilled, 0);
+  EXPECT_EQ(game.progress().scores.seatsFilled, 0);
   EXPECT_FALSE(game.login().account.hasLoggedIn);
 }
 

@@ -29,7 +29,7 @@ TEST(WholeGame, ANewPlayerFillsTheHouseByTouch) {
   std::vector<Hint> hintsToTry(allHints.begin(), allHints.end());
   int answered = 0;
   bool hasSpentTheLastNight = false;
-  while (game.globals().seatsFilled < total) {
+  while (game.progress().scores.seatsFilled < total) {
     ASSERT_TRUE(player.settle());
     const std::optional<int> seat = player.nextSeat();
     if (!seat) {
@@ -40,7 +40,7 @@ TEST(WholeGame, ANewPlayerFillsTheHouseByTouch) {
     }
 
     // Halfway through the fourth block, a run of mistakes empties the tank.
-    const bool isOnALosingRun = game.globals().seatsFilled >= 60 && timesOutOfEnergy == 0;
+    const bool isOnALosingRun = game.progress().scores.seatsFilled >= 60 && timesOutOfEnergy == 0;
     if (isOnALosingRun && player.credits() < CreditData::creditsToAnswer) {
       ASSERT_TRUE(player.tapSeatFor(*seat, "getZorbit"));
       ++timesOutOfEnergy;
@@ -56,7 +56,7 @@ TEST(WholeGame, ANewPlayerFillsTheHouseByTouch) {
       ASSERT_TRUE(player.settle());
       ASSERT_TRUE(player.tapSeatFor(*seat, "seatLock"));
       EXPECT_TRUE(game.showsTextContaining("5:59:"));
-    } else if (!hintsToTry.empty() && game.globals().seatsFilled >= 25) {
+    } else if (!hintsToTry.empty() && game.progress().scores.seatsFilled >= 25) {
       ASSERT_TRUE(player.useHint(hintsToTry.front())) << "seat " << *seat;
       hintsToTry.erase(hintsToTry.begin());
     } else {
@@ -64,7 +64,7 @@ TEST(WholeGame, ANewPlayerFillsTheHouseByTouch) {
     }
     // A day away every 25 answers brings a new day and its challenge; with five seats left, too
     // few for a row or a patch, the day's challenge takes seats anywhere.
-    const int seatsLeft = total - game.globals().seatsFilled;
+    const int seatsLeft = total - game.progress().scores.seatsFilled;
     const bool isTheLastNight = seatsLeft == 5 && !std::exchange(hasSpentTheLastNight, true);
     if (answered % 25 == 0 || isTheLastNight) restart(24h);
   }

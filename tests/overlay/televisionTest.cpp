@@ -81,7 +81,7 @@ TEST(Television, ANewPlayerFillsASeatWithAKeyboardOrAGamePad) {
     EXPECT_EQ(game.context().showing.hasQuestionPopUpOpen(), seat);
     steerToAnswer(game, rightAnswer(game));
     game.press(select);
-    ASSERT_TRUE(game.runUntil([&] { return game.globals().seatsFilled == 1; }));
+    ASSERT_TRUE(game.runUntil([&] { return game.progress().scores.seatsFilled == 1; }));
     game.run(8s);
     EXPECT_EQ(game.modules().overlay->mouseCursor.getCurrentSeat(), seat);
   }
@@ -321,7 +321,7 @@ TEST(Television, ANewPlayerReachesTheMenuOnceWelcomed) {
   EXPECT_FALSE(blind.getIsBlindLowered());
 
   ASSERT_TRUE(passWelcome(game));
-  ASSERT_EQ(game.globals().seatsFilled, 0);
+  ASSERT_EQ(game.progress().scores.seatsFilled, 0);
   // The strip under the bar comes first, then the tabs.
   pressKeys(game, {"menu"});
   EXPECT_EQ(game.modules().overlay->mouseCursor.getMode(), CursorMode::blind);
@@ -381,7 +381,7 @@ TEST(Television, OnlyADebugBuildHasCheats) {
     game.run(1500ms);
     pressKeys(game, {"leftJoystickButton"});
     game.run(5s);
-    EXPECT_EQ(game.globals().seatsFilled, isDebug ? 3 : 2);
+    EXPECT_EQ(game.progress().scores.seatsFilled, isDebug ? 3 : 2);
 
     pressKeys(game, {"leftShoulderButton1", "rightJoystickButton"});
     EXPECT_EQ(game.player().consumableData.playerCredits < 100, isDebug);
@@ -393,7 +393,7 @@ TEST(Television, OnlyADebugBuildHasCheats) {
     game.keyDown("mediaFastForward");
     game.restart();
     game.run(10s);
-    EXPECT_EQ(game.globals().seatsFilled, isDebug ? 0 : 2);
+    EXPECT_EQ(game.progress().scores.seatsFilled, isDebug ? 0 : 2);
   }
 }
 

@@ -80,9 +80,9 @@ TEST_F(TopBarTest, SpentTokensShatterAndEarnedOnesComeBack) {
 }
 
 TEST_F(TopBarTest, TheCounterWaitsForTheTicket) {
-  rig.globals.seatsFilled = 9;
+  progressOf(rig.player).scores.seatsFilled = 9;
   rig.build();
-  rig.globals.seatsFilled = 10;
+  progressOf(rig.player).scores.seatsFilled = 10;
   screen.run(1s);
   EXPECT_TRUE(screen.shows("9") && screen.shows("16"));
   rig.globals.increaseKez = true;
@@ -125,7 +125,8 @@ TEST(FriendPanels, LeadToTheLogInAndAfterItToAnInvitation) {
       {.settings = Json::object({{"socialProbeHost", fmt::format("127.0.0.1:{}", network.port())},
                                  {"isUsingFriendLockPanels", true}})});
   OverlayRig rig(screen);
-  auto connect = std::make_unique<CountedLogIns>(rig.context, rig.server.events, rig.server.login);
+  auto connect =
+      std::make_unique<CountedLogIns>(rig.context, rig.server.events, rig.server.login, rig.player);
   auto invite = std::make_unique<CountedInvites>();
   const int& logIns = connect->count;
   const int& invites = invite->count;
@@ -163,10 +164,10 @@ TEST_F(TopBarTest, AnAdTokenPaysAtItsPlaceAndThenRecharges) {
   auto tokens = std::make_unique<Tokens>();
   tokens->backAt = rig.context.clock.utcSecond() + 60s;
   rig.ads.adToken = std::move(tokens);
-  rig.globals.seatsFilled = 24;
+  progressOf(rig.player).scores.seatsFilled = 24;
   rig.build();
   EXPECT_EQ(bar.payingAdToken(), std::nullopt);
-  rig.globals.seatsFilled = 25;
+  progressOf(rig.player).scores.seatsFilled = 25;
   screen.run(1s);
   EXPECT_EQ(screen.findAll("AdToken_05").size(), 1);
   ASSERT_EQ(bar.payingAdToken(), 2);

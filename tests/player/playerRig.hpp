@@ -10,6 +10,7 @@
 #include "shared/state/loginState.hpp"
 #include "shared/storage/jsonHandler.hpp"
 #include "support/contextDriver.hpp"
+#include "support/playerSetUp.hpp"
 
 namespace vantoro {
 
@@ -22,6 +23,8 @@ public:
 
   Player& player() const { return *player_; }
   Globals& globals() const { return context().globals; }
+  /// The player's progress, for a test to set up; see progressOf().
+  Progress& progress() const { return progressOf(*player_); }
   LoginState& login() const { return services().loginState(); }
   int& credits() const { return player_->consumableData.playerCredits; }
 

@@ -26,7 +26,7 @@ void playAWhile(PlayerRig& rig) {
   player.askedSeats["AB"] = "B-3";
   player.savedChalData = {.seats = {20, 21}, .row = 2};
   player.friendsHistory = {{.type = HistoryEventType::cameBack, .string = " is back", .lives = -1}};
-  globals.seatsFilled = earlierAnswers;
+  rig.progress().scores.seatsFilled = earlierAnswers;
   globals.isFirstStartup = false;
   player.explained(TutorialFlag::hasExplainedWrong);
   player.setSetting(Setting::canPlayAudio, false);
@@ -46,7 +46,8 @@ void expectPlayed(const PlayerRig& rig, std::string_view lost = {}) {
   const Player& player = rig.player();
   const Globals& globals = rig.globals();
   const std::map<std::string_view, bool> isKept{
-      {answersFile, globals.seatsFilled == earlierAnswers && player.prevA[30][3] == Mark::wrong},
+      {answersFile, player.progress().scores.seatsFilled == earlierAnswers &&
+                        player.prevA[30][3] == Mark::wrong},
       {lockTimesFile, player.prevT.contains(30)},
       {blocksFilledFile, player.blocksFilled == BlocksFilled{{1}, {SpecialAchievement::dCh3}, 4}},
       {filledRowsFile, player.filledRows[1].filled && !player.filledRows[2].filled},
@@ -72,8 +73,8 @@ void expectCountersAgree(const PlayerRig& rig) {
   const Player& player = rig.player();
   int seatsLeft = 0;
   for (const FilledRow& row : player.filledRows) seatsLeft += row.seatsRemaining;
-  EXPECT_EQ(rig.globals().seatsFilled, countRightAnswers(player.prevA));
-  EXPECT_EQ(seatsLeft, player.seating.venueSeatTotal() - rig.globals().seatsFilled);
+  EXPECT_EQ(rig.progress().scores.seatsFilled, countRightAnswers(player.prevA));
+  EXPECT_EQ(seatsLeft, player.seating.venueSeatTotal() - rig.progress().scores.seatsFilled);
 }
 
 TEST(Saving, AnyOneDamagedFileLosesNothingElse) {
@@ -114,8 +115,8 @@ TEST(Saving, StoppedAtAnyFileOperationEveryEarlierAnswerStands) {
     const int before = rig.fileOperationCount();
     rig.limitFileOperations(operations);
     rig.player().prevA[seat].markRight(1);
-    ++rig.globals().seatsFilled;
-    ++rig.globals().correctInARow;
+    ++rig.progress().scores.seatsFilled;
+    ++rig.progress().counters.correctInARow;
     rig.player().updateCredits(80, true);
     rig.player().saveGameData();
     wasCutShort = rig.fileOperationCount() - before == operations;
@@ -124,8 +125,8 @@ TEST(Saving, StoppedAtAnyFileOperationEveryEarlierAnswerStands) {
     expectCountersAgree(rig);
     const bool isAnswered = rig.player().prevA[seat].isRight();
     EXPECT_TRUE(isAnswered || wasCutShort);
-    EXPECT_EQ(rig.globals().seatsFilled, earlierAnswers + isAnswered);
-    EXPECT_LE(rig.globals().correctInARow, isAnswered);
+    EXPECT_EQ(rig.progress().scores.seatsFilled, earlierAnswers + isAnswered);
+    EXPECT_LE(rig.progress().counters.correctInARow, isAnswered);
     EXPECT_THAT(rig.credits(), testing::AnyOf(350, 430));
   }
 }
@@ -329,7 +330,7 @@ TEST(Reset, ClearsProgressInMemoryAndOnDiskButKeepsSettings) {
   for (int start = 0; start < 2; ++start, rig.reload()) {
     const Player& player = rig.player();
     EXPECT_GE(player.prevA.size(), player.seating.venueSeatTotal());
-    EXPECT_EQ(rig.globals().seatsFilled, 0);
+    EXPECT_EQ(rig.progress().scores.seatsFilled, 0);
     expectCountersAgree(rig);
     EXPECT_THAT(player.playerHistory, IsEmpty());
     EXPECT_THAT(rig.player().progress().unlocks.pembleSeats, IsEmpty());

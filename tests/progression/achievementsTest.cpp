@@ -38,19 +38,19 @@ struct Checker {
 
 TEST(Achievements, EachIsEarnedOnceAtItsThresholdAndReportedEveryTime) {
   Checker check;
-  Globals& globals = check.game.globals();
+  Counters& counters = check.game.progress().counters;
   Achievements& rules = *check.rules;
   const auto streaks = [&](int right, int wrong) {
     return [&, right, wrong] {
-      globals.correctInARow = right;
-      globals.wrongInARow = wrong;
+      counters.correctInARow = right;
+      counters.wrongInARow = wrong;
       rules.checkCorrectWrongInRow();
     };
   };
   const auto hints = [&](int asks, int wins) {
     return [&, asks, wins] {
-      globals.numOfAskFriendUsed = asks;
-      globals.numOfIWinsUsed = wins;
+      counters.numOfAskFriendUsed = asks;
+      counters.numOfIWinsUsed = wins;
       rules.checkHintUsage();
     };
   };
@@ -101,14 +101,13 @@ TEST(Achievements, ChallengesCatchUpOnMissedOnesAndSkipThoseTheEditionDropped) {
   Numbered<std::string>& ids = check.game.context().unique.AchievementIDs;
   ids.padTo(2 * blocks);
   ids[22] = "REMOVED_25_Correct";
-  check.game.globals().correctInARow = 25;
+  check.game.progress().counters.correctInARow = 25;
   check.rules->checkCorrectWrongInRow();
   EXPECT_THAT(check.reported, ElementsAre(20, 21));
 }
 
 TEST(Achievements, ANewlyFilledBlockEarnsTheWheelUnlessItEndsTheGame) {
   Checker check;
-  Globals& globals = check.game.globals();
   check.game.modules().questions->questionPopup().markAnsweredRight(
       check.game.player().seating.seat(7));
   EXPECT_TRUE(check.rules->checkBlocksFilled({4, 1}, {4, 2}));
@@ -116,7 +115,7 @@ TEST(Achievements, ANewlyFilledBlockEarnsTheWheelUnlessItEndsTheGame) {
   EXPECT_EQ(check.game.player().playerHistory.back().id, 1);
   EXPECT_FALSE(check.rules->checkBlocksFilled({4, 1}, {4, 2}));
 
-  globals.seatsFilled = 6;
+  check.game.progress().scores.seatsFilled = 6;
   EXPECT_FALSE(check.rules->checkBlocksFilled({4, 2}, {4, 2}));
   EXPECT_THAT(check.earned, ElementsAre(1, 2, blocks + 1));
   EXPECT_THAT(check.reported, ElementsAre(1, 1, 1, 2, blocks + 1));

@@ -52,7 +52,7 @@ TEST(ButtonStrip, TheNetworkSlotFollowsTheLogIn) {
   game.answerAlert(1);
 
   server.remoteConnect =
-      std::make_unique<WorkingServer>(game.context(), server.events, server.login);
+      std::make_unique<WorkingServer>(game.context(), server.events, server.login, game.player());
   game.tap("reconnect");
   EXPECT_THAT(buttonNames(game), ElementsAre("invite", "gameNetwork"));
 }

@@ -118,7 +118,7 @@ TEST(Bank, AChangedSeatIsResetEvenIfTheGameDiesFirst) {
   game.crashAndRestart();
   game.run(10s);
   EXPECT_FALSE(game.player().prevA[2].isTried());
-  EXPECT_EQ(game.globals().seatsFilled, 2);
+  EXPECT_EQ(game.progress().scores.seatsFilled, 2);
 
   game.player().prevA[2].markRight(1);
   game.restart();

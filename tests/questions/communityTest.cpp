@@ -134,7 +134,7 @@ TEST(Community, TheAdvertIsExplainedTwiceAndThenShown) {
     EXPECT_TRUE(game.login().account.canRecheckServerData);
     game.modules().questions->callUGC();
     pressAndWait(game, "button_GetZB");
-    EXPECT_EQ(game.globals().adButtonPresses, presses);
+    EXPECT_EQ(game.progress().counters.adButtonPresses, presses);
     if (game.context().showing.hasInfoPopupOpen()) game.press("back");
     game.run(2s);
   }

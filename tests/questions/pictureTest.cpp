@@ -32,7 +32,7 @@ TEST(PictureQuestion, StaysForItsButtonsAfterTheAnswer) {
   game.run(10s);
   ASSERT_TRUE(waitForQuestionToClose(game));
   ASSERT_TRUE(waitForSeats(game));
-  EXPECT_EQ(game.globals().seatsFilled, 1);
+  EXPECT_EQ(game.progress().scores.seatsFilled, 1);
 }
 
 TEST(PictureQuestion, AForcedQuitClosesTheIntro) {

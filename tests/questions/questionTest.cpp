@@ -71,7 +71,7 @@ FriendsServer& logInWithFriends(GameDriver& game) {
   game.login().account.userType = UserType::facebook;
   Server& server = game.modules().server;
   server.remoteConnect =
-      std::make_unique<FriendsServer>(game.context(), server.events, server.login);
+      std::make_unique<FriendsServer>(game.context(), server.events, server.login, game.player());
   return static_cast<FriendsServer&>(*server.remoteConnect);
 }
 
@@ -98,12 +98,13 @@ TEST(Question, ARightAnswerFillsTheSeatAndRefundsTheTimeLeft) {
   EXPECT_EQ(question.lastCorrectAnswer(), 1);
   game.crashAndRestart();
   ASSERT_TRUE(waitForVenue(game));
-  EXPECT_EQ(game.globals().seatsFilled, 1);
-  EXPECT_EQ(game.globals().correctInARow, 1);
+  EXPECT_EQ(game.progress().scores.seatsFilled, 1);
+  EXPECT_EQ(game.progress().counters.correctInARow, 1);
 }
 
 TEST(Question, AWrongAnswerLocksTheSeatAndStaysCrossedOut) {
-  ReadyGame game({.adjust = [](Player&, Globals& globals) { globals.correctInARow = 2; }});
+  ReadyGame game(
+      {.adjust = [](Player& player, Globals&) { progressOf(player).counters.correctInARow = 2; }});
   const auto& labels = recordAnalytics(game);
   ASSERT_TRUE(openSeat(game, 1));
   const int wrong = wrongAnswer(game);
@@ -111,8 +112,8 @@ TEST(Question, AWrongAnswerLocksTheSeatAndStaysCrossedOut) {
   EXPECT_NEAR(secondsToClose(game), 1.2 + 1.8 + 0.5, 0.05);
   EXPECT_EQ(credits(game), 700);
   EXPECT_EQ(game.player().prevA[1][wrong], Mark::wrong);
-  EXPECT_EQ(game.globals().correctInARow, 0);
-  EXPECT_EQ(game.globals().wrongInARow, 1);
+  EXPECT_EQ(game.progress().counters.correctInARow, 0);
+  EXPECT_EQ(game.progress().counters.wrongInARow, 1);
   ASSERT_EQ(game.player().prevT.erase(1), 1);
 
   ASSERT_TRUE(openSeat(game, 1));
@@ -147,7 +148,7 @@ TEST(Question, TimingOutOrLeavingLocksTheSeatButIsNoWrongAnswer) {
     EXPECT_EQ(game.alertText(), "");
     EXPECT_TRUE(game.player().prevT.contains(1));
     EXPECT_FALSE(game.player().prevA[1].isTried());
-    EXPECT_EQ(game.globals().wrongInARow, 0);
+    EXPECT_EQ(game.progress().counters.wrongInARow, 0);
     EXPECT_EQ(credits(game), 700);
   }
 }
@@ -183,8 +184,8 @@ TEST(Question, AnAnswerStandsThroughASuspendOrAForcedClose) {
       game.run(after);
       suspends ? game.suspendFor(1s) : popup(game).returnToGame({.forceClose = true});
       ASSERT_TRUE(waitForSeats(game));
-      EXPECT_EQ(game.globals().seatsFilled, 1);
-      EXPECT_EQ(game.globals().wrongInARow, 0);
+      EXPECT_EQ(game.progress().scores.seatsFilled, 1);
+      EXPECT_EQ(game.progress().counters.wrongInARow, 0);
       EXPECT_EQ(credits(game), 799);
     }
   }
@@ -206,7 +207,7 @@ TEST(Question, ASuspendCountsAsWrongOnlyWhileTheQuestionIsUndecided) {
     play(game);
     game.suspendFor(1s);
     ASSERT_TRUE(waitForSeats(game));
-    EXPECT_EQ(game.globals().wrongInARow, wrongInARow);
+    EXPECT_EQ(game.progress().counters.wrongInARow, wrongInARow);
     EXPECT_EQ(game.player().prevT.contains(1), isLocked);
   }
 }
@@ -240,7 +241,7 @@ TEST(Question, AFilledSeatIsFreeToLookAt) {
   game.tap("answer2");
   EXPECT_NEAR(secondsToClose(game), 0.5, 0.05);
   EXPECT_EQ(credits(game), 800);
-  EXPECT_EQ(game.globals().numberOfQuestionsOpened, 0);
+  EXPECT_EQ(game.progress().counters.numberOfQuestionsOpened, 0);
 }
 
 TEST(Question, AnAdTokenPaysAndNothingIsRefunded) {
@@ -333,7 +334,7 @@ TEST(Hints, AnInstantWinFillsTheSeatButNeedsOneInHand) {
   EXPECT_TRUE(game.player().prevA[freeSeat].isRight());
   EXPECT_EQ(instantWins, 0);
   EXPECT_EQ(credits(game), 725);
-  EXPECT_EQ(game.globals().sessionAnswersRight, 0);
+  EXPECT_EQ(game.player().session().sessionAnswersRight, 0);
   EXPECT_THAT(labels, ElementsAre("Hint used: I win"));
 }
 
@@ -356,8 +357,9 @@ TEST(Hints, AskingAFriendSavesAPictureAndLeavesNothingBehindIfCutShort) {
 }
 
 TEST(Question, ARatingIsAskedForAfterTheHundredthSeat) {
-  ReadyGame game({.seatsFilled = 99,
-                  .adjust = [](Player&, Globals& globals) { globals.refusedRateMe = false; }});
+  ReadyGame game({.seatsFilled = 99, .adjust = [](Player& player, Globals&) {
+                    progressOf(player).rating.refusedRateMe = false;
+                  }});
   ASSERT_TRUE(openSeat(game, 100));
   ASSERT_TRUE(answerRight(game));
   EXPECT_TRUE(game.runUntil([&] { return game.modules().screens->rateGamePopup.isShowing(); }, 1s));

@@ -3,10 +3,8 @@
 #include "questions/community/ugcPopups.hpp"
 #include "questions/picture/pictureLayout.hpp"
 #include "questions/play/countdown.hpp"
-#include "questions/play/ratingCheck.hpp"
 #include "questions/text/panelLayout.hpp"
 #include "questions/text/questionPanel.hpp"
-#include "shared/state/globals.hpp"
 
 namespace vantoro {
 namespace {
@@ -27,18 +25,6 @@ TEST(Countdown, ReadsAndRefundsTheTimeLeft) {
     EXPECT_EQ(countdown.secondsText() + countdown.centiSecondsText(), clock);
     EXPECT_EQ(countdown.refund(100), refund) << clock;
   }
-}
-
-TEST(RatingCheck, AsksOnceAtAWholeHundred) {
-  Globals globals{.seatsFilled = 199, .nextRateMe = 150};
-  EXPECT_FALSE(takeDueRating(globals));
-  EXPECT_EQ(globals.nextRateMe, 200);
-  globals.seatsFilled = 200;
-  globals.disableRatings = true;
-  EXPECT_FALSE(takeDueRating(globals));
-  globals.disableRatings = false;
-  EXPECT_TRUE(takeDueRating(globals));
-  EXPECT_FALSE(takeDueRating(globals));
 }
 
 TEST(CategoryLabel, CutsALongNameByCharacters) {

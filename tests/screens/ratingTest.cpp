@@ -65,12 +65,12 @@ TEST(RatingAlert, EitherAnswerEndsTheAskingAndYesLeadsToTheStore) {
     const Json build = Json::object({{"isAmazon", test.amazonLinks > 0}});
     ReadyGame game({}, {.device = test.device, .settings = build});
     game.fakes.gameCircle.available = true;
-    game.globals().nextRateMe = 100;
+    game.progress().rating.nextRateMe = 100;
     game.modules().server.remoteConnect->callRateMePopup();
     game.step();
     if (test.button != 0) game.answerAlert(test.button);
     EXPECT_EQ(game.alertText(), "");
-    EXPECT_EQ(game.globals().nextRateMe, test.button != 0 ? 10000 : 100);
+    EXPECT_EQ(game.progress().rating.nextRateMe, test.button != 0 ? 10000 : 100);
     EXPECT_EQ(game.fakes.ratingPopup.shown.size(), test.ratingPopups);
     EXPECT_EQ(game.fakes.gameCircle.storeLinks.size(), test.amazonLinks);
   }

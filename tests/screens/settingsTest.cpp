@@ -52,7 +52,7 @@ AccountServer& logIn(GameDriver& game) {
                                  {.network = UserType::gameservices, .playerID = "7"}};
   Server& server = game.modules().server;
   server.remoteConnect =
-      std::make_unique<AccountServer>(game.context(), server.events, server.login);
+      std::make_unique<AccountServer>(game.context(), server.events, server.login, game.player());
   return static_cast<AccountServer&>(*server.remoteConnect);
 }
 

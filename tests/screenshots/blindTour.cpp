@@ -18,7 +18,7 @@ ScreenDriver& withFloor(ScreenDriver& screen) {
 TEST_P(Tour, Blind) {
   ScreenDriver& screen = withFloor(startEmpty());
   OverlayRig rig(screen);
-  rig.globals.seatsFilled = 128;
+  progressOf(rig.player).scores.seatsFilled = 128;
   rig.globals.powerScale = 0.65;
   rig.player.consumableData.playerCredits = 540;
   rig.build();
@@ -79,7 +79,7 @@ void fillWithFriends(ScreenDriver& screen, OverlayRig& rig) {
   };
   ASSERT_TRUE(screen->files.copy("images/tileTemp.png", Directory::resources, "friend42.png"));
   rig.ads.adToken = std::make_unique<Tokens>();
-  rig.globals.seatsFilled = 30;
+  progressOf(rig.player).scores.seatsFilled = 30;
   rig.login.social.quizFriendsTable = {
       {.id = "42", .player_id = "7", .name = "Ada", .hasPhoto = true}};
   rig.player.friendsHistory = {{.player_id = "7",

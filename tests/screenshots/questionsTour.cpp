@@ -23,8 +23,8 @@ void addFriends(GameDriver& game) {
   game.login().account.hasLoggedIn = true;
   game.login().account.userType = UserType::facebook;
   Server& server = game.modules().server;
-  server.remoteConnect =
-      std::make_unique<ServerWithFriends>(game.context(), server.events, server.login);
+  server.remoteConnect = std::make_unique<ServerWithFriends>(game.context(), server.events,
+                                                             server.login, game.player());
   ASSERT_TRUE(game->files.copy("qImgs/qImgDefault.jpg", Directory::resources, "friend1.png"));
 }
 

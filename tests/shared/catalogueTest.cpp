@@ -46,7 +46,7 @@ TEST(BuiltInCatalogue, EveryLanguageHasEveryPhraseAndName) {
     SCOPED_TRACE(toText(language));
     EXPECT_THAT(outlineOf(catalogue.phrasesIn(language)), testing::ContainerEq(english));
     const EditionTexts& names = context.catList.ownEntry().in(language);
-    EXPECT_EQ(names.blocks.size(), context.globals.numBlocks);
+    EXPECT_EQ(names.blocks.size(), test.shippedBlocks());
     EXPECT_EQ(names.achievements.size(), context.config.totalAchievements);
   }
   EXPECT_EQ(context.catList.ownEntry().in(Language::en).blocks, context.unique.categories);
@@ -181,7 +181,7 @@ TEST_F(ContentStore, ANewCatalogueAppliesOnceItsPicturesAreInAndIsWholeAtTheNext
   test.step(10);
   EXPECT_THAT(rechargeTimes, ElementsAre(30));
   EXPECT_EQ(context.phrases("ok"), "Righto");
-  EXPECT_TRUE(context.globals.disableRatings);
+  EXPECT_TRUE(context.catList.disableRatings());
   EXPECT_TRUE(test->files.exists("ad.png", Directory::temporary));
   EXPECT_THAT(server.requests("/catLists/1.03.json").at(0).query, testing::StartsWith("r="));
   EXPECT_EQ(context.catList.startUp().catalogVersionNumber, "1.02");

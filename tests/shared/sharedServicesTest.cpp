@@ -122,7 +122,7 @@ TEST(Edition, ShipsAPictureForEachAchievementAndASoundForEachBlock) {
   for (const int achievement : context.unique.achievementDetails.numbers()) {
     EXPECT_TRUE(context.stage.pictureSize(context.unique.achievementPicture(achievement)));
   }
-  ASSERT_EQ(context.unique.categories.size(), context.globals.numBlocks);
+  ASSERT_EQ(context.unique.categories.size(), test.shippedBlocks());
   for (const int block : context.unique.categories.numbers()) {
     EXPECT_TRUE(context.sound.playCategorySound(block)) << block;
   }

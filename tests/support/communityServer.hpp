@@ -13,8 +13,8 @@ public:
   /// Takes the place of the game's client.
   static CommunityServer& install(GameDriver& game) {
     Server& server = game.modules().server;
-    server.remoteConnect =
-        std::make_unique<CommunityServer>(game.context(), server.events, server.login);
+    server.remoteConnect = std::make_unique<CommunityServer>(game.context(), server.events,
+                                                             server.login, game.player());
     return static_cast<CommunityServer&>(*server.remoteConnect);
   }
 

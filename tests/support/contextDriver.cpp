@@ -2,7 +2,9 @@
 
 #include <fstream>
 
+#include "seating/blockLayout.hpp"
 #include "shared/state/visibleArea.hpp"
+#include "shared/storage/jsonHandler.hpp"
 
 namespace vantoro {
 
@@ -15,6 +17,11 @@ std::map<std::string, std::string> testEdition(std::string_view name) {
     files[entry.path().lexically_relative(folder)].assign(std::istreambuf_iterator<char>(file), {});
   }
   return files;
+}
+
+int ContextDriver::shippedBlocks() const {
+  const auto layout = readLayout(context().jsonHandler.loadFile(layoutFile, Directory::resources));
+  return layout ? layout->size() : 0;
 }
 
 ContextDriver::ContextDriver(TestOptions testOptions) : ScreenDriver(std::move(testOptions)) {

@@ -22,6 +22,8 @@ public:
   /// Another one after each restart.
   Context& context() const { return services_->context(); }
   SharedServices& services() const { return *services_; }
+  /// The blocks of the venue as the edition ships it, which the player's seating is read from.
+  int shippedBlocks() const;
 
 private:
   void onStart() override;

@@ -5,6 +5,7 @@
 #include "app/app.hpp"
 #include "shared/state/context.hpp"
 #include "shared/state/loginState.hpp"
+#include "support/playerSetUp.hpp"
 #include "support/screenDriver.hpp"
 
 namespace vantoro {
@@ -31,6 +32,8 @@ public:
   /// itself changes it only through the server's LoginOwner.
   LoginState& login() const { return const_cast<LoginState&>(context().login); }
   Player& player() const { return modules().player; }
+  /// The player's progress, for a test to set up; see progressOf().
+  Progress& progress() const { return progressOf(player()); }
 
 private:
   void onStart() override;

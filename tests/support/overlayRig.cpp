@@ -18,7 +18,7 @@ OverlayRig::OverlayRig(ScreenDriver& screen)
       globals(context.globals),
       login(services_.loginState()),
       player(context, services_.playerSettings()),
-      server(context, login),
+      server(context, login, player),
       overlay(context, player, server, ads, host),
       scope_(context.scheduler) {
   player.loadHoldings();

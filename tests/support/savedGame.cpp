@@ -9,9 +9,9 @@ namespace {
 /// From the splash's going to the end of the venue's timetable.
 constexpr Milliseconds settlingTime = 1600ms;
 
-void fillSeats(Player& player, Globals& globals, int count) {
+void fillSeats(Player& player, int count) {
   const Layout& layout = player.seating.editPolyTable();
-  globals.seatsFilled = count;
+  progressOf(player).scores.seatsFilled = count;
   for (int seat = 1; seat <= count; ++seat) player.prevA[seat].markRight(1);
 
   recountRows(player.filledRows, layout, player.prevA);
@@ -29,12 +29,12 @@ void fillSeats(Player& player, Globals& globals, int count) {
   }
 }
 
-void skipTutorials(Player& player, Globals& globals) {
+void skipTutorials(Player& player) {
   for (std::size_t flag = 0; flag < tutorialFlagFields.size(); ++flag) {
     player.explained(static_cast<TutorialFlag>(flag));
   }
   player.giveFreeZB();
-  globals.refusedRateMe = true;
+  progressOf(player).rating.refusedRateMe = true;
 }
 
 }  // namespace
@@ -59,9 +59,9 @@ void loadSavedGame(GameDriver& game, const SavedGame& save) {
   globals.isFirstStartup = false;
   globals.eggDayCount = globals.newDayCount;
   player.consumableData.playerCredits = save.credits;
-  fillSeats(player, globals, save.seatsFilled);
+  fillSeats(player, save.seatsFilled);
   if (save.tutorialsSeen) {
-    skipTutorials(player, globals);
+    skipTutorials(player);
     game.login().account.hasShownLoginPopup = true;
   }
   if (save.adjust) save.adjust(player, globals);

@@ -38,7 +38,7 @@ TEST(DebugPanel, JumpsAheadInTheGame) {
   DebugGame game({.seatsFilled = 5});
   game.use("Next");
   ASSERT_TRUE(waitForSeats(game));
-  EXPECT_EQ(game.globals().seatsFilled, 15);
+  EXPECT_EQ(game.progress().scores.seatsFilled, 15);
 
   game.use("Next");
   game.run(4s);
@@ -49,14 +49,14 @@ TEST(DebugPanel, JumpsAheadInTheGame) {
   game.use("Unlock");
   game.run(1s);
   EXPECT_TRUE(game.player().progress().unlocks.unlockedBlocks[18]);
-  EXPECT_EQ(game.globals().seatsFilled, 16);
+  EXPECT_EQ(game.progress().scores.seatsFilled, 16);
 }
 
 TEST(DebugPanel, TheFillKeepsToTheVenuesBlocks) {
   DebugGame game;
   game.use("All - 1");
   ASSERT_TRUE(waitForSeats(game));
-  EXPECT_EQ(game.globals().seatsFilled, 309);
+  EXPECT_EQ(game.progress().scores.seatsFilled, 309);
   EXPECT_EQ(game.player().progress().unlocks.unlockedBlocks.size(), 18);
   EXPECT_EQ(*game.player().blocksFilled.blocks.rbegin(), 18);
 }
@@ -87,7 +87,7 @@ TEST(DebugPanel, SetsEnergyClockAndZoomAndWipesEverything) {
   EXPECT_TRUE(game->lifecycle.isExitRequested());
   game.restart();
   ASSERT_TRUE(game.runUntil([&] { return game.globals().hasLoadedGame; }));
-  EXPECT_EQ(game.globals().seatsFilled, 0);
+  EXPECT_EQ(game.progress().scores.seatsFilled, 0);
   EXPECT_TRUE(game.globals().isFirstStartup);
 }
 

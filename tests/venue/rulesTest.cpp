@@ -62,7 +62,7 @@ protected:
 
 TEST_F(BlockUnlocksTest, LaterBlocksWaitToBeTakenOnceEach) {
   EXPECT_THAT(limits(), ElementsAre(0, 10, 52, 90));
-  globals.seatsFilled = 90;
+  rig.progress().scores.seatsFilled = 90;
   EXPECT_TRUE(unlocks.runUnlockPass().openedSecondBlock);
   EXPECT_FALSE(unlocks.runUnlockPass().openedSecondBlock);
   EXPECT_TRUE(unlocks.isPlayable(3));
@@ -79,7 +79,7 @@ TEST_F(BlockUnlocksTest, LaterBlocksWaitToBeTakenOnceEach) {
 }
 
 TEST_F(BlockUnlocksTest, AMergeUnlocksWithoutPopups) {
-  globals.seatsFilled = 52;
+  rig.progress().scores.seatsFilled = 52;
   globals.bypassUnlockPopups = true;
   unlocks.runUnlockPass();
   EXPECT_THAT(limits(), ElementsAre(0, 0, 0, 90));

@@ -61,7 +61,7 @@ TEST(Venue, ANewPlayerIsWelcomedAndSeatsAFirstGuest) {
   EXPECT_FALSE(game.shows("label6"));
   ASSERT_TRUE(game.runUntil([&] { return game.find("flyingTicket") != nullptr; }));
   ASSERT_TRUE(waitForSeats(game));
-  EXPECT_EQ(game.globals().seatsFilled, 1);
+  EXPECT_EQ(game.progress().scores.seatsFilled, 1);
   EXPECT_TRUE(openSeat(game, 7));
 }
 
@@ -201,7 +201,7 @@ TEST(Venue, AQuestionLeftOpenCountsAsWrongOnceOnly) {
   game.crashAndRestart();
   ASSERT_TRUE(waitForVenue(game));
   EXPECT_TRUE(game.player().prevT.contains(1));
-  EXPECT_EQ(game.globals().wrongInARow, 1);
+  EXPECT_EQ(game.progress().counters.wrongInARow, 1);
 
   ASSERT_TRUE(openSeat(game, 2));
   reload(game);

@@ -97,7 +97,7 @@ void SystemEvents::resume() {
   game_.player.energy.resetRechargeClock();
   game_.player.frameState.isResuming = true;
   globals_.tracer = 0;
-  globals_.sessionAnswersRight = globals_.sessionAnswersWrong = 0;
+  game_.player.beginSession();
 
   // Until the first build is over, the start's own timetable is still to do these.
   if (globals_.gameFullyLoaded) {
@@ -152,7 +152,7 @@ void SystemEvents::catchUpAfterAbsence() {
 }
 
 void SystemEvents::suspend() {
-  const int answers = globals_.sessionAnswersRight;
+  const int answers = game_.player.session().sessionAnswersRight;
   if (answers >= 1 && answers <= mostSessionAnswers) {
     game_.player.saveHistoryEvent({.name = applicationEventName,
                                    .value = context_.phrases.fill("endedSession", answers),

@@ -71,7 +71,7 @@ void AchievementReporter::resendAchievements() {
     scope_.after(delay, [this, index] { updateAchievements(index, true); });
   };
   const BlocksFilled& held = game_.player.blocksFilled;
-  const int numBlocks = game_.context.globals.numBlocks;
+  const int numBlocks = game_.player.seating.numBlocks();
   for (const SpecialAchievement special : held.specials) {
     const int batch = (static_cast<int>(special) - 1) / specialsPerBatch;
     reportAfter(batchDelays.at(batch), achievementIndex(special, numBlocks));

@@ -62,7 +62,7 @@ void MouseCursor::create(Vec2 position) {
 void MouseCursor::create(const SeatRecord& seat) {
   if (cursor_) return;
   create(Vec2());
-  cursor_->venue.emplace(game_.context, game_.player.seating, seat.number);
+  cursor_->venue.emplace(game_.context, game_.player, seat.number);
   if (!row_) cursor_->hand.jumpTo(cursor_->venue->point());
 }
 
@@ -305,7 +305,7 @@ void MouseCursor::updateHints() {
   hints_->update({.isInPlay = isInPlay,
                   .canZoomOut = isSteeringVenue() &&
                                 cursor_->venue->scale() > VenueFocus::closeUpScale &&
-                                !isStarterPhase(game_.context.globals.seatsFilled),
+                                !isStarterPhase(game_.player.progress().scores.seatsFilled),
                   .isBlindLowered = game_.menuOverlay.getIsBlindLowered()});
 }
 

@@ -1,6 +1,7 @@
 #include "overlay/cursor/venueNavigator.hpp"
 
 #include "overlay/cursor/cursorHand.hpp"
+#include "player/player.hpp"
 #include "seating/unlockLimits.hpp"
 #include "shared/state/gameGroups.hpp"
 #include "shared/widgets/view.hpp"
@@ -14,8 +15,8 @@ constexpr double scrollShare = 0.1;
 
 }  // namespace
 
-VenueNavigator::VenueNavigator(const Context& context, const SeatingPlan& plan, int seat)
-    : focus(plan, seat), context_(context) {}
+VenueNavigator::VenueNavigator(const Context& context, const Player& player, int seat)
+    : focus(player.seating, seat), context_(context), player_(player) {}
 
 std::vector<Vec2> VenueNavigator::levelPoints(const std::vector<Ref<Image>>& pictures) const {
   std::vector<Vec2> points;
@@ -57,7 +58,7 @@ void VenueNavigator::step(RemoteKeys& keys, Milliseconds dt) {
   const int rows = keys.vertical();
   const int cols = keys.horizontal();
   if (!keys.mayMove() || (rows == 0 && cols == 0)) return;
-  const bool mayLeaveBlock = !isStarterPhase(context_.globals.seatsFilled);
+  const bool mayLeaveBlock = !isStarterPhase(player_.progress().scores.seatsFilled);
   if (rows != 0) focus.move({.rows = rows}, scale(), mayLeaveBlock);
   if (cols != 0) focus.move({.cols = cols}, scale(), mayLeaveBlock);
   keys.moved(heldTime_ >= timeToQuicken ? RemoteKeys::quickInterval : RemoteKeys::repeatInterval);

@@ -11,6 +11,7 @@
 namespace vantoro {
 
 class CursorHand;
+class Player;
 struct Context;
 
 /// The cursor in the venue: steers the focus and, while the venue is zoomed out or a picture has
@@ -18,7 +19,7 @@ struct Context;
 /// keeps the seat's block in its close-up itself.
 class VenueNavigator {
 public:
-  VenueNavigator(const Context& context, const SeatingPlan& plan, int seat);
+  VenueNavigator(const Context& context, const Player& player, int seat);
 
   VenueFocus focus;
 
@@ -41,6 +42,7 @@ private:
   std::vector<Vec2> levelPoints(const std::vector<Ref<Image>>& pictures) const;
 
   const Context& context_;
+  const Player& player_;
   std::vector<std::weak_ptr<Image>> panels_;
   std::vector<std::weak_ptr<Image>> signs_;
   Milliseconds heldTime_{};  // Of the arrows, without a break.

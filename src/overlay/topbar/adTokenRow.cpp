@@ -2,6 +2,7 @@
 
 #include "ads/ads.hpp"
 #include "overlay/topbar/tokenShards.hpp"
+#include "player/progress.hpp"
 #include "shared/device/gameClock.hpp"
 #include "shared/state/gameConfig.hpp"
 #include "shared/widgets/view.hpp"
@@ -14,9 +15,13 @@ constexpr Milliseconds fadeInTime = 500ms;
 
 }  // namespace
 
-AdTokenRow::AdTokenRow(const Context& context, Ads& ads, Group& parent,
+AdTokenRow::AdTokenRow(const Context& context, const Progress& progress, Ads& ads, Group& parent,
                        const Numbered<Ref<Image>>& tokens, TokenShards& shards)
-    : context_(context), ads_(ads), shards_(shards), scope_(context.scheduler) {
+    : context_(context),
+      progress_(progress),
+      ads_(ads),
+      shards_(shards),
+      scope_(context.scheduler) {
   if (!context.config.canShowAds) return;
   for (const AdTokenEntry& entry : ads.adToken->getData()) {
     Token& token = tokens_.append(
@@ -34,7 +39,7 @@ AdTokenRow::AdTokenRow(const Context& context, Ads& ads, Group& parent,
 
 bool AdTokenRow::isDue(const Token& token) const {
   return token.energyToken && token.energyToken->isVisible &&
-         context_.globals.seatsFilled >= seatsBeforeAdTokens &&
+         progress_.scores.seatsFilled >= seatsBeforeAdTokens &&
          token.time < context_.clock.utcSecond();
 }
 

@@ -5,12 +5,14 @@
 
 namespace vantoro {
 
+struct Progress;
+
 /// The advert tokens, each over one socket of the energy bar. They keep the places that they had
 /// when the bar was built.
 class AdTokenRow {
 public:
-  AdTokenRow(const Context& context, Ads& ads, Group& parent, const Numbered<Ref<Image>>& tokens,
-             TokenShards& shards);
+  AdTokenRow(const Context& context, const Progress& progress, Ads& ads, Group& parent,
+             const Numbered<Ref<Image>>& tokens, TokenShards& shards);
 
   /// Shows those that have recharged and stand on an energy token, once enough seats are filled.
   void update();
@@ -29,6 +31,7 @@ private:
   bool isDue(const Token& token) const;
 
   const Context& context_;
+  const Progress& progress_;
   Ads& ads_;
   TokenShards& shards_;
   Numbered<Token> tokens_;

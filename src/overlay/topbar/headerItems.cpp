@@ -21,7 +21,8 @@ struct HeaderItems::Parts {
   Parts(HeaderItems& owner, const BlindLayout& layout, Group& bar, Group& badges, TipSource tips)
       : ticker(owner.context_, owner.player_, owner.ads_, layout, bar, badges, std::move(tips)),
         energy(owner.context_, layout, bar, *owner.shards_, owner.balance()),
-        adTokens(owner.context_, owner.ads_, bar, energy.tokens(), *owner.shards_),
+        adTokens(owner.context_, owner.player_.progress(), owner.ads_, bar, energy.tokens(),
+                 *owner.shards_),
         locks(owner.context_, owner.player_.creditData, owner.server_, layout, energy.coverLayer()),
         dial(owner.context_, owner.player_, layout, badges),
         counter(owner.context_, owner.player_, owner.ads_, layout, badges) {}

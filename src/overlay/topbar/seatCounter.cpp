@@ -55,7 +55,7 @@ SeatCounter::SeatCounter(const Context& context, const Player& player, Ads& ads,
     word_ = addText(context.phrases("of"), "", wordSize);
     word_->y = (numberSize - wordSize) / 3;  // On the numbers' baseline.
   }
-  show(context.globals.seatsFilled);
+  show(player.progress().scores.seatsFilled);
 }
 
 Ref<ShadowText> SeatCounter::addText(const std::string& text, const char* name, double fontSize) {
@@ -69,12 +69,12 @@ Ref<ShadowText> SeatCounter::addText(const std::string& text, const char* name, 
 }
 
 void SeatCounter::update() {
-  Globals& globals = context_.globals;
+  const int seatsFilled = player_.progress().scores.seatsFilled;
   // A landing lets the counter catch up once. It is spent even when there is nothing to catch up,
   // or the next right answer would show before its ticket lands.
-  if (!std::exchange(globals.increaseKez, false) || shownSeats_ >= globals.seatsFilled) return;
-  ads_.supportDesk->breadcrumb("Kez = " + std::to_string(globals.seatsFilled));
-  show(globals.seatsFilled);
+  if (!std::exchange(context_.globals.increaseKez, false) || shownSeats_ >= seatsFilled) return;
+  ads_.supportDesk->breadcrumb("Kez = " + std::to_string(seatsFilled));
+  show(seatsFilled);
   pulse();
 }
 

@@ -83,7 +83,8 @@ bool Achievements::checkBlocksFilled(const Numbered<int>& filledPerBlock,
   }
   player_.saveUnlockData();
 
-  if (totalSeats > 0 && context_.globals.seatsFilled == totalSeats && earn(allSeatsFilled)) {
+  if (totalSeats > 0 && player_.progress().scores.seatsFilled == totalSeats &&
+      earn(allSeatsFilled)) {
     reported.emit(indexOf(allSeatsFilled));
   }
   player_.saveBlocksFilled();
@@ -127,8 +128,8 @@ void Achievements::checkCorrectWrongInRow() {
       if (streak >= count) earnAndReport(achievement);
     }
   };
-  check(context_.globals.correctInARow, rightInARow);
-  check(context_.globals.wrongInARow, wrongInARow);
+  check(player_.progress().counters.correctInARow, rightInARow);
+  check(player_.progress().counters.wrongInARow, wrongInARow);
 }
 
 void Achievements::checkFastAnswers(double seconds) {
@@ -143,8 +144,8 @@ void Achievements::checkFastAnswers(double seconds) {
 }
 
 void Achievements::checkHintUsage() {
-  if (context_.globals.numOfAskFriendUsed >= hintUses) earnAndReport(ask6Friends);
-  if (context_.globals.numOfIWinsUsed >= hintUses) earnAndReport(use6Wins);
+  if (player_.progress().counters.numOfAskFriendUsed >= hintUses) earnAndReport(ask6Friends);
+  if (player_.progress().counters.numOfIWinsUsed >= hintUses) earnAndReport(use6Wins);
 }
 
 void Achievements::checkChallenges(ChallengeKind kind) {

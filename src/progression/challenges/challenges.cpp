@@ -100,8 +100,7 @@ void Challenges::filledSeat(int seatNumber) {
 
 void Challenges::createDailyBonus() {
   isBonusOffered_ = true;
-  Globals& globals = context_.globals;
-  const bool isFirst = globals.seatsFilled < globals.totalQuestions &&
+  const bool isFirst = player_.progress().scores.seatsFilled < player_.totalQuestions() &&
                        !player_.progress().tutorial.hasExplainedDailyBonus;
   if (isFirst) player_.explained(TutorialFlag::hasExplainedDailyBonus);
   player_.saveGameData();

@@ -77,10 +77,9 @@ void UgcPopUp::offerAdvert() const {
   Globals& globals = game_.context.globals;
   const GameConfig& config = game_.context.config;
   game_.overlay.menuOverlay.raiseBlind();
-  if (globals.adButtonPresses < explainedAdvertPresses) {
+  if (game_.player.progress().counters.adButtonPresses < explainedAdvertPresses) {
     game_.host.callInfoPopUp(InfoPopupKind::vungle, std::nullopt);
-    ++globals.adButtonPresses;
-    game_.player.saveUnlockData();
+    game_.player.pressedAdButton();
     return;
   }
   if (!config.isSimulator) game_.server.login.skipRecheckOnReturn();

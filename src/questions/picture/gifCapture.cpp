@@ -58,15 +58,14 @@ bool GifCapture::isShareable() const {
 }
 
 void GifCapture::offerPreview(const Bounds& shareButton) const {
-  Globals& globals = game_.context.globals;
   const GameConfig& config = game_.context.config;
   if (!game_.context.question.didJustAnswerQuestionCorrectly() ||
-      (globals.seatsFilled + 1) % seatsBetweenPreviews != 0) {
+      (game_.player.progress().scores.seatsFilled + 1) % seatsBetweenPreviews != 0) {
     return;
   }
-  ++globals.megacoolPreviewsShown;
+  const int shown = game_.player.showedGifPreview();
   game_.player.saveGameData();
-  if (globals.megacoolPreviewsShown <= mostPreviews || config.isDebug) {
+  if (shown <= mostPreviews || config.isDebug) {
     game_.sharing.showPreview(shareButton);
   }
 }

@@ -36,7 +36,7 @@ OpenQuestion::OpenQuestion(const Context& context, Player& player, QuestionStatu
       scope_(context.scheduler) {
   if (!wasAlreadyRight()) {
     charge();
-    const int seatsFilled = context_.globals.seatsFilled;
+    const int seatsFilled = player.progress().scores.seatsFilled;
     if (rules_.offersAskFriend) offered_.insert(Hint::askFriend);
     if (seatsFilled >= QuestionRules::hint2SeatCount) offered_.insert(Hint::fiftyFifty);
     if (seatsFilled >= QuestionRules::hint3SeatCount) offered_.insert(Hint::instantWin);
@@ -49,9 +49,11 @@ OpenQuestion::OpenQuestion(const Context& context, Player& player, QuestionStatu
 }
 
 void OpenQuestion::charge() {
-  Globals& globals = context_.globals;
-  ++globals.numberOfQuestionsOpened;
-  if (isAdTokenQuestion_ || std::exchange(globals.hasAlreadyDeductedFirstQuestion, false)) return;
+  player_.countQuestionOpened();
+  if (isAdTokenQuestion_ ||
+      std::exchange(context_.globals.hasAlreadyDeductedFirstQuestion, false)) {
+    return;
+  }
   player_.updateCredits(-CreditData::creditsToAnswer, /*allowOverMax=*/false,
                         /*skipFriendsRefresh=*/true);
 }
@@ -182,7 +184,7 @@ void OpenQuestion::removeWrongAnswers() {
 }
 
 void OpenQuestion::winInstantly() {
-  ++context_.globals.numOfIWinsUsed;
+  player_.usedInstantWin();
   fillSeat();
   decide(QuestionOutcome::instantWin);
   earnsRefund() ? drainBar() : finishAfter(unpaidWinShownFor);

@@ -63,7 +63,7 @@ std::string legalText(EditionKey edition, const PhraseLookup& phrase) {
 
 InfoPage::InfoPage(const Context& gameContext, Group& parent, const Bounds& box,
                    SettingsActions& actions)
-    : SubPage(gameContext, parent, box, /*showsScrollBar=*/true) {
+    : SubPage(gameContext, parent, box, /*showsScrollBar=*/true), actions_(actions) {
   const auto privacy =
       content().add<Group>({.position = {width() / 2, gap + buttonHeight / 2}, .name = "viewPP"});
   drawButton(*privacy, {0.8 * width(), buttonHeight}, context.phrases("viewPP"),
@@ -125,7 +125,7 @@ void InfoPage::addDisplayFigures(double top) const {
 
 std::string InfoPage::versionText() const {
   return context.phrases("version") + ": " + context.config.versionNumber +
-         context.globals.lastAdNetwork;
+         actions_.lastAdNetwork();
 }
 
 }  // namespace vantoro

@@ -34,6 +34,7 @@ private:
   void addDisplayFigures(double top) const;
   std::string versionText() const;
 
+  const SettingsActions& actions_;
   Ref<ShadowText> version_;
 };
 

@@ -71,6 +71,10 @@ std::optional<Setting> settingOf(SettingsActions::Option option) {
 
 }  // namespace
 
+const std::string& SettingsActions::lastAdNetwork() const {
+  return player_.progress().counters.lastAdNetwork;
+}
+
 bool SettingsActions::isOn(Option option) const {
   if (const auto setting = settingOf(option)) return player_.settings().*settingField(*setting);
   const auto permission = permissionOf(option);

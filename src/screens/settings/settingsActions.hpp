@@ -28,6 +28,8 @@ public:
   ~SettingsActions();
 
   bool isOn(Option option) const;
+  /// The code of the advert network used last, which the version line ends with.
+  const std::string& lastAdNetwork() const;
   /// Saves at once. A permission that is turned on is asked for, and may be `refused` later.
   void set(Option option, bool isOn);
   /// Builds the game again in that language.

@@ -170,7 +170,7 @@ void CatList::copySettings() {
   globals_.admobReward = catalogue.admobReward.value_or(globals_.admobReward);
   globals_.tvAdReward = catalogue.tvAdReward.value_or(globals_.tvAdReward);
   globals_.useTVOfferwall = catalogue.useTVOfferwall.value_or(globals_.useTVOfferwall);
-  if (catalogue.disableRatings) globals_.disableRatings = true;
+  disableRatings_ |= catalogue.disableRatings;
 }
 
 bool CatList::isDeveloperSwitchOn(std::string_view setting) const {

@@ -55,6 +55,10 @@ public:
   /// Makes those rows that suit this shop the current adverts, and fetches their pictures.
   void updateAdverts(std::vector<AdvertRow> rows);
 
+  /// A catalogue applied in this run has switched off the rating prompt; a later one that does
+  /// not cannot switch it on again.
+  bool disableRatings() const { return disableRatings_; }
+
   /// A catalogue has been applied after the start; its `rechargeTime` is for the energy account.
   Signal<const Catalogue&> applied;
 
@@ -78,6 +82,7 @@ private:
   const Edition& unique_;
   JsonHandler& jsonHandler_;
   Downloads& downloads_;
+  bool disableRatings_ = false;
   std::unique_ptr<const CatalogueReader> reader_;
   Catalogue startUp_;
   std::optional<Catalogue> downloaded_;

@@ -71,22 +71,6 @@ struct Globals {
   bool backgroundedByFacebook = false;
   bool wasBackgroundedViaGameNetwork = false;
 
-  // ---- Progress ----
-
-  int seatsFilled = 0;
-  int moneyEarned = 0;
-  int totalQuestions = 0;
-  int numberOfQuestionsOpened = 0;
-  int numBlocks = 18;
-  int correctInARow = 0;
-  int wrongInARow = 0;
-  int sessionAnswersRight = 0;
-  int sessionAnswersWrong = 0;
-  int numOfAskFriendUsed = 0;
-  int numOfIWinsUsed = 0;
-  int lastQuestion = 0;
-  int lastQuestionState = 0;  ///< 1 after a wrong answer, 2 after a right one.
-
   // ---- Days and the daily bonus ----
 
   int dailyBonusDay = 0;  ///< Of the streak, 1 to 5; 0 for none.
@@ -109,7 +93,7 @@ struct Globals {
   bool purchaseMade = false;
   std::optional<int> rowRewardSize;  ///< Of the first row, which the host pays; 0 once paid.
 
-  // ---- Adverts and ratings ----
+  // ---- Adverts ----
 
   std::optional<AdType> adType;
   std::optional<int> adSeatNum;           ///< The seat whose lock the advert lifts.
@@ -121,12 +105,6 @@ struct Globals {
   int currentAdvertReward = 6;
   int currentSurveyReward = 10;
   bool useTVOfferwall = false;
-  int adButtonPresses = 0;
-  std::string lastAdNetwork;
-  int megacoolPreviewsShown = 0;
-  bool disableRatings = false;
-  bool refusedRateMe = false;
-  int nextRateMe = 100;
 
   // ---- The venue ----
 

@@ -36,8 +36,7 @@ void DebugActions::answerSeats(int first, int last) {
 void DebugActions::clearLocksAndStreaks() {
   for (const auto& [seat, lockedAt] : game_.player.prevT) theatre_.seats.removeClock(seat);
   game_.player.prevT.clear();
-  game_.context.globals.correctInARow = 0;
-  game_.context.globals.wrongInARow = 0;
+  game_.player.clearStreaks();
 }
 
 void DebugActions::reloadBehindIndicator() {
@@ -48,7 +47,7 @@ void DebugActions::reloadBehindIndicator() {
 void DebugActions::debugUnlockNextBlock() {
   answerSeats(2, secondAreaSeats - 1);
   clearLocksAndStreaks();
-  if (isStarterPhase(game_.context.globals.seatsFilled)) {
+  if (isStarterPhase(game_.player.progress().scores.seatsFilled)) {
     game_.shell.reloadScene();
     return;
   }
@@ -77,8 +76,7 @@ void DebugActions::debugUnlockAllSeats() {
 
 void DebugActions::fillAllButOne() {
   Player& player = game_.player;
-  Globals& globals = game_.context.globals;
-  globals.seatsFilled = 0;
+  player.countSeatsFilled(0);
   player.clearHostSeats();
   player.blocksFilled.blocks.clear();
   answerSeats(1, player.seating.venueSeatTotal() - seatsLeftAlone);

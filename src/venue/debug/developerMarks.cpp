@@ -1,6 +1,7 @@
 #include "venue/debug/developerMarks.hpp"
 
 #include "player/player.hpp"
+#include "player/questionEnding.hpp"
 #include "player/shell.hpp"
 #include "progression/progression.hpp"
 #include "questions/questions.hpp"
@@ -10,13 +11,11 @@
 namespace vantoro {
 namespace {
 
+/// As if the player had answered the first answer, which the developer's mark takes for right.
 void answerRight(const VenueModules& game, const SeatRecord& seat) {
-  Globals& globals = game.context.globals;
   game.questions.questionPopup().markAnsweredRight(seat);
-  ++globals.sessionAnswersRight;
-  ++globals.correctInARow;
-  globals.wrongInARow = 0;
-  game.player.prevA[seat.number].markRight(1);
+  game.player.recordEnding(
+      {.seat = seat.number, .outcome = QuestionOutcome::right, .answer = 1, .correctAnswer = 1});
   game.context.sound.play(Sfx::correct);
 }
 

@@ -49,9 +49,9 @@ void EntryRules::countAnswers() {
   if (wrong > 0) game_.player.explained(TutorialFlag::hasExplainedWrong);
   if (wrong > 1) game_.player.explained(TutorialFlag::hasExplainedWrong2);
   globals.increaseKez |= globals.isCreatingGameScene;
-  globals.totalQuestions = game_.questions.questionManager.getQuestionCount() - 1;
+  game_.player.bindQuestions(game_.questions.questionManager.getQuestionCount() - 1);
 
-  const int before = std::exchange(globals.seatsFilled, right);
+  const int before = game_.player.countSeatsFilled(right);
   if (isStarterPhase(before) && !isStarterPhase(right)) openVenue();
   theatre_.gallery.activate(right);
 }
@@ -142,8 +142,9 @@ void EntryRules::pruneChallengePatterns(bool isFreshLoad) {
 }
 
 void EntryRules::checkWin() {
-  Globals& globals = game_.context.globals;
-  const bool isWon = globals.totalQuestions > 0 && globals.seatsFilled >= globals.totalQuestions;
+  const Player& player = game_.player;
+  const int total = player.totalQuestions();
+  const bool isWon = total > 0 && player.progress().scores.seatsFilled >= total;
   if (!isWon || game_.player.showedWinScreen()) return;
 
   theatre_.celebrations.startWinFireworks();  // First, so that the host stands in front.

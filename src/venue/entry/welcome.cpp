@@ -27,7 +27,7 @@ void Welcome::begin() {
   const Globals& globals = game_.context.globals;
   if (!globals.isFirstStartup || zoomingIn_) return;
 
-  if (!game_.context.settings.isUsingTutorials || globals.seatsFilled > 0) {
+  if (!game_.context.settings.isUsingTutorials || game_.player.progress().scores.seatsFilled > 0) {
     startTransition();
   } else if (!std::exchange(hasGreeted_, true)) {
     sayWhenFree(InfoPopupKind::welcome1);
@@ -53,7 +53,8 @@ void Welcome::arrive() {
   theatre_.showLabelsForZoom();
   theatre_.seats.fadeByUnlockState();
 
-  if (game_.context.settings.isUsingTutorials && globals.seatsFilled == 0 && !config.isVideoBuild) {
+  if (game_.context.settings.isUsingTutorials && game_.player.progress().scores.seatsFilled == 0 &&
+      !config.isVideoBuild) {
     sayWhenFree(InfoPopupKind::welcome2);
   } else {
     if (config.isVideoBuild) game_.player.setSetting(Setting::isUsingTutorials, false);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "overlay/overlay.hpp"
+#include "player/player.hpp"
 #include "progression/progression.hpp"
 #include "questions/questions.hpp"
 #include "seating/unlockLimits.hpp"
@@ -64,8 +65,8 @@ void HostPopups::callInfoPopUp(Kind kind, std::string text, std::optional<Pointe
   if (kind == Kind::gameWin) game_.server.remoteConnect->updatePushsettings();
 
   StoredPopup popup{.cat = kind, .t = std::move(text), .callback = std::move(callback)};
-  switch (decidePopup(kind, {.seatsFilled = globals.seatsFilled,
-                             .totalQuestions = globals.totalQuestions,
+  switch (decidePopup(kind, {.seatsFilled = game_.player.progress().scores.seatsFilled,
+                             .totalQuestions = game_.player.totalQuestions(),
                              .isScreenFree = isScreenFree(kind),
                              .isCountingDown = globals.startedQuestionTimer})) {
     case PopupFate::open: open(std::move(popup), pointer); break;
@@ -112,7 +113,7 @@ void HostPopups::open(StoredPopup popup, std::optional<Pointer::Options> pointer
 
   const bool isAboutABlock = kind == Kind::challengerow || kind == Kind::challengeblock;
   const auto block = game_.progression.challenges.getBlockWithCurrentChallenge();
-  if (isAboutABlock && block && !isStarterPhase(game_.context.globals.seatsFilled)) {
+  if (isAboutABlock && block && !isStarterPhase(game_.player.progress().scores.seatsFilled)) {
     visits_.zoomToBlock(*block, false);
   }
 }

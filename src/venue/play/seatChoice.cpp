@@ -74,7 +74,7 @@ void SeatChoice::choose(const SeatRecord& seat, const SeatPress& press) {
   const Wallet wallet{.credits = game_.player.consumableData.playerCredits,
                       .creditsToAnswer = press.isDebugPress ? 0 : CreditData::creditsToAnswer,
                       .hasAdToken = game_.overlay.headerItems.payingAdToken().has_value()};
-  const SeatAction action = decideSeat(state, wallet, globals.seatsFilled);
+  const SeatAction action = decideSeat(state, wallet, game_.player.progress().scores.seatsFilled);
   if (action == SeatAction::openQuestion) {
     game_.player.viewedQuestion();
     --game_.player.creditData.quesTilAdvert;
@@ -151,7 +151,7 @@ void SeatChoice::startQuestion(const SeatRecord& seat, std::optional<int> adToke
                                          isAdToken);
   });
 
-  if (globals.seatsFilled > 0 || !game_.context.settings.isUsingTutorials)
+  if (game_.player.progress().scores.seatsFilled > 0 || !game_.context.settings.isUsingTutorials)
     game_.player.explained(TutorialFlag::hasExplainedFirstQuestion);
   if (game_.player.progress().tutorial.hasExplainedFirstQuestion) {
     globals.hasAlreadyDeductedFirstQuestion = false;
@@ -172,7 +172,8 @@ void SeatChoice::onQuestionClosed() {
   game_.context.stage.setMultitouch(true);
   game_.overlay.menuOverlay.lock(false);
 
-  if (globals.seatsFilled >= blindTutorialSeats && !game_.context.showing.hasInfoPopupOpen() &&
+  if (game_.player.progress().scores.seatsFilled >= blindTutorialSeats &&
+      !game_.context.showing.hasInfoPopupOpen() &&
       !game_.player.progress().tutorial.blindTutorialReached && !game_.context.screen.isTV) {
     game_.player.explained(TutorialFlag::blindTutorialReached);
     if (game_.context.settings.isUsingTutorials)

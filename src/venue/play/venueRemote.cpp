@@ -43,7 +43,7 @@ VenueRemote::~VenueRemote() {
 const SeatRecord* VenueRemote::startSeat() const {
   const SeatingPlan& plan = game_.player.seating;
   // In the starter phase the cursor cannot leave its block, and a new bank can bring that back.
-  const bool keepsToBlockOne = isStarterPhase(game_.context.globals.seatsFilled);
+  const bool keepsToBlockOne = isStarterPhase(game_.player.progress().scores.seatsFilled);
   const SeatRecord* last =
       plan.seatsTable().find(game_.overlay.mouseCursor.getLastSeat().value_or(0));
   if (last != nullptr && (last->blockNumber == 1 || !keepsToBlockOne)) return last;

@@ -25,7 +25,7 @@ int BlockUnlocks::limit(int block) const {
 }
 
 bool BlockUnlocks::isPlayable(int block) const {
-  return globals_.seatsFilled >= limit(block);
+  return player_.progress().scores.seatsFilled >= limit(block);
 }
 
 bool BlockUnlocks::isUnlocked(int block) const {

@@ -47,15 +47,15 @@ bool Gallery::hasEnoughSeats(int seatsFilled) const {
 void Gallery::addSigns(const TiledMap& map, Group& parent) {
   if (!context_.unique.hasGallery) return;
 
-  const Globals& globals = context_.globals;
   for (const TiledMap::Object& object : map.objects("GallerySigns")) {
     const auto& sign = signs_.emplace_back(
         parent.add<Image>({.file = "images/Sign_cat_02_256x256.png",
                            .size = signSize,
                            .position = object.position + Vec2(signSize.x, -signSize.y) / 2}));
-    sign->alpha =
-        player_.progress().counters.hasActivatedGallery && hasEnoughSeats(globals.seatsFilled) ? 1
-                                                                                               : 0;
+    sign->alpha = player_.progress().counters.hasActivatedGallery &&
+                          hasEnoughSeats(player_.progress().scores.seatsFilled)
+                      ? 1
+                      : 0;
     sign->onTap([this, block = static_cast<int>(signs_.size())](const TapEvent&) {
       toggle(block);
       return true;
