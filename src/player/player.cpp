@@ -166,8 +166,9 @@ void Player::pressedAdButton() {
 }
 
 int Player::showedGifPreview() {
+  ++progress_.counters.megacoolPreviewsShown;
   requestSave({SavedFile::profile});
-  return ++progress_.counters.megacoolPreviewsShown;
+  return progress_.counters.megacoolPreviewsShown;
 }
 
 bool Player::takeDueRating(bool disableRatings) {
@@ -185,6 +186,7 @@ void Player::refuseRating() {
 void Player::consumeAskFriend() {
   --consumableData.askFriend;
   ++progress_.counters.numOfAskFriendUsed;
+  requestSave({SavedFile::profile});
   energy.save();
   askFriendConsumed.emit();
 }

@@ -69,7 +69,7 @@ public:
   void updateCredits(int amount, bool allowOverMax = false, bool skipFriendsRefresh = false) {
     energy.updateCredits(amount, allowOverMax, skipFriendsRefresh);
   }
-  /// Spends one ask-a-friend, whether or not one is left, and saves the count.
+  /// Spends one ask-a-friend, whether or not one is left, and saves the balance and the count.
   void consumeAskFriend();
 
   /// Marks the files named as changed. Inside a delivery of the platform they are written once it
