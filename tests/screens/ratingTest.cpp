@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "ads/ads.hpp"
+#include "player/profile.hpp"
 #include "screens/screens.hpp"
 #include "server/server.hpp"
 #include "support/savedGame.hpp"
@@ -70,7 +71,10 @@ TEST(RatingAlert, EitherAnswerEndsTheAskingAndYesLeadsToTheStore) {
     game.step();
     if (test.button != 0) game.answerAlert(test.button);
     EXPECT_EQ(game.alertText(), "");
-    EXPECT_EQ(game.progress().rating.nextRateMe, test.button != 0 ? 10000 : 100);
+    const int nextRateMe = test.button != 0 ? 10000 : 100;
+    EXPECT_EQ(game.progress().rating.nextRateMe, nextRateMe);
+    game.step();
+    EXPECT_EQ(loadProfile(game.context().jsonHandler)["nextRateMe"], Json(nextRateMe));
     EXPECT_EQ(game.fakes.ratingPopup.shown.size(), test.ratingPopups);
     EXPECT_EQ(game.fakes.gameCircle.storeLinks.size(), test.amazonLinks);
   }
