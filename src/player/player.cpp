@@ -63,7 +63,7 @@ void Player::setSetting(Setting setting, bool isOn) {
 }
 
 bool Player::explained(TutorialFlag flag, bool hasExplained) {
-  bool& field = progress_.tutorial.*tutorialFlagFields.at(static_cast<std::size_t>(flag));
+  bool& field = progress_.tutorial.*tutorialFlagField(flag);
   const bool had = std::exchange(field, hasExplained);
   if (had != hasExplained) requestSave({SavedFile::profile, SavedFile::unlockData});
   return had;

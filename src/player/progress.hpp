@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <array>
 #include <set>
 #include <string>
 #include <vector>
@@ -55,18 +54,33 @@ enum class TutorialFlag {
   blindTutorialReached,
 };
 
-/// The member of each flag, in the order of TutorialFlag.
-inline constexpr std::array<bool TutorialFlags::*, 18> tutorialFlagFields{
-    &TutorialFlags::hasExplainedFirstQuestion, &TutorialFlags::hasExplainedQP1,
-    &TutorialFlags::hasExplainedQP2,           &TutorialFlags::hasExplainedQP3,
-    &TutorialFlags::hasExplainedHint1,         &TutorialFlags::hasExplainedHint2,
-    &TutorialFlags::hasExplainedGetZB,         &TutorialFlags::hasSeenGetZB,
-    &TutorialFlags::hasExplainedFillRow,       &TutorialFlags::hasExplainedFillBlock,
-    &TutorialFlags::hasExplainedUnlockBlock,   &TutorialFlags::hasExplainedDailyBonus,
-    &TutorialFlags::hasExplainedWrong,         &TutorialFlags::hasExplainedWrong2,
-    &TutorialFlags::hasExplainedTimeOut,       &TutorialFlags::hasExplainedUnder15s,
-    &TutorialFlags::hasExplainedScores,        &TutorialFlags::blindTutorialReached,
-};
+/// The member that holds `flag`.
+constexpr bool TutorialFlags::*tutorialFlagField(TutorialFlag flag) {
+  switch (flag) {
+    case TutorialFlag::hasExplainedFirstQuestion: return &TutorialFlags::hasExplainedFirstQuestion;
+    case TutorialFlag::hasExplainedQP1: return &TutorialFlags::hasExplainedQP1;
+    case TutorialFlag::hasExplainedQP2: return &TutorialFlags::hasExplainedQP2;
+    case TutorialFlag::hasExplainedQP3: return &TutorialFlags::hasExplainedQP3;
+    case TutorialFlag::hasExplainedHint1: return &TutorialFlags::hasExplainedHint1;
+    case TutorialFlag::hasExplainedHint2: return &TutorialFlags::hasExplainedHint2;
+    case TutorialFlag::hasExplainedGetZB: return &TutorialFlags::hasExplainedGetZB;
+    case TutorialFlag::hasSeenGetZB: return &TutorialFlags::hasSeenGetZB;
+    case TutorialFlag::hasExplainedFillRow: return &TutorialFlags::hasExplainedFillRow;
+    case TutorialFlag::hasExplainedFillBlock: return &TutorialFlags::hasExplainedFillBlock;
+    case TutorialFlag::hasExplainedUnlockBlock: return &TutorialFlags::hasExplainedUnlockBlock;
+    case TutorialFlag::hasExplainedDailyBonus: return &TutorialFlags::hasExplainedDailyBonus;
+    case TutorialFlag::hasExplainedWrong: return &TutorialFlags::hasExplainedWrong;
+    case TutorialFlag::hasExplainedWrong2: return &TutorialFlags::hasExplainedWrong2;
+    case TutorialFlag::hasExplainedTimeOut: return &TutorialFlags::hasExplainedTimeOut;
+    case TutorialFlag::hasExplainedUnder15s: return &TutorialFlags::hasExplainedUnder15s;
+    case TutorialFlag::hasExplainedScores: return &TutorialFlags::hasExplainedScores;
+    case TutorialFlag::blindTutorialReached: return &TutorialFlags::blindTutorialReached;
+  }
+  return &TutorialFlags::hasExplainedFirstQuestion;
+}
+
+/// The last of the flags, which run from 0.
+inline constexpr auto lastTutorialFlag = TutorialFlag::blindTutorialReached;
 
 /// Which blocks are open and where the host sits, kept in the unlock record.
 ///

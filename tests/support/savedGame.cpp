@@ -30,7 +30,7 @@ void fillSeats(Player& player, int count) {
 }
 
 void skipTutorials(Player& player) {
-  for (std::size_t flag = 0; flag < tutorialFlagFields.size(); ++flag) {
+  for (int flag = 0; flag <= static_cast<int>(lastTutorialFlag); ++flag) {
     player.explained(static_cast<TutorialFlag>(flag));
   }
   player.giveFreeZB();
