@@ -5,7 +5,7 @@ namespace vantoro {
 Overlay::Overlay(Context& context, Player& player, Server& server, Ads& ads, OverlayHost& host)
     : headerItems(context, player, server, ads),
       tips(context, headerItems),
-      menuOverlay(context, headerItems, tips, host),
+      menuOverlay(context, player, headerItems, tips, host),
       notificationBubbles(context, menuOverlay, host),
       mouseCursor(
           {context, player, headerItems, menuOverlay, notificationBubbles, reloadTabButton, host}),

@@ -6,10 +6,10 @@
 #include "platform/core/random.hpp"
 #include "platform/json/json.hpp"
 #include "player/profile.hpp"
+#include "player/tables/playDays.hpp"
 #include "shared/device/gameClock.hpp"
 #include "shared/state/context.hpp"
 #include "shared/state/gameConfig.hpp"
-#include "shared/state/globals.hpp"
 
 namespace vantoro {
 
@@ -22,51 +22,50 @@ DayChange compareDays(const DayOfYear& last, const DayOfYear& today) {
   return isNextDay || isNewYear ? DayChange::followsOn : DayChange::afterGap;
 }
 
-DayChange countBonusDay(Globals& globals, const DayOfYear& today) {
-  const DayChange change = compareDays(globals.lastWheelDay, today);
+DayChange countBonusDay(PlayDays& days, const DayOfYear& today) {
+  const DayChange change = compareDays(days.lastWheelDay, today);
   if (change == DayChange::none) return change;
 
   if (change == DayChange::followsOn) {
-    globals.prevBonusDay = globals.dailyBonusDay;
-    globals.dailyBonusDay = std::min(globals.dailyBonusDay + 1, longestBonusStreak);
+    days.prevBonusDay = days.dailyBonusDay;
+    days.dailyBonusDay = std::min(days.dailyBonusDay + 1, longestBonusStreak);
   } else {
-    globals.prevBonusDay = globals.dailyBonusDay = 1;
+    days.prevBonusDay = days.dailyBonusDay = 1;
   }
-  globals.lastWheelDay = today;
-  globals.newDayStarted = true;
-  ++globals.newDayCount;
+  days.lastWheelDay = today;
+  days.newDayStarted = true;
+  ++days.newDayCount;
   return change;
 }
 
-void drawEasterEggs(Globals& globals, const GameConfig& config, Random& random) {
+void drawEasterEggs(PlayDays& days, const GameConfig& config, Random& random) {
   constexpr int eggsPerDay = 2;
-  if (std::exchange(globals.eggDayCount, globals.newDayCount) >= globals.newDayCount) return;
+  if (std::exchange(days.eggDayCount, days.newDayCount) >= days.newDayCount) return;
 
   // Every tab but the first may hide one. The fourth exists only with the social network.
-  globals.easterEggs = config.canUseFacebookSDK ? std::vector{2, 3, 4} : std::vector{2, 3};
-  const int lastTab = globals.easterEggs.back();
-  random.shuffle(globals.easterEggs);
-  globals.easterEggs.resize(eggsPerDay);
+  days.easterEggs = config.canUseFacebookSDK ? std::vector{2, 3, 4} : std::vector{2, 3};
+  const int lastTab = days.easterEggs.back();
+  random.shuffle(days.easterEggs);
+  days.easterEggs.resize(eggsPerDay);
 
-  globals.defaultTab = globals.defaultTab >= lastTab ? 1 : globals.defaultTab + 1;
-  globals.newDayReloadTab = true;
+  days.defaultTab = days.defaultTab >= lastTab ? 1 : days.defaultTab + 1;
+  days.newDayReloadTab = true;
 }
 
-DayChange checkDailyBonusDay(Context& context) {
-  Globals& globals = context.globals;
+DayChange checkDailyBonusDay(PlayDays& days, Context& context) {
   const Json profile = loadProfile(context.jsonHandler);
   if (profile["isFirstStartup"].boolOr(true)) {
-    globals.newDayStarted = false;
-    globals.dailyBonusDay = 0;
+    days.newDayStarted = false;
+    days.dailyBonusDay = 0;
     return DayChange::none;
   }
   // Only the first check of a run reads the streak: a day counted behind the splash is not saved
   // yet.
-  if (globals.dailyBonusDay == 0) {
-    globals.dailyBonusDay = profile["dailyBonusDay"].toInt(0, longestBonusStreak).value_or(0);
+  if (days.dailyBonusDay == 0) {
+    days.dailyBonusDay = profile["dailyBonusDay"].toInt(0, longestBonusStreak).value_or(0);
   }
-  const DayChange change = countBonusDay(globals, today(context));
-  drawEasterEggs(globals, context.config, context.random);
+  const DayChange change = countBonusDay(days, today(context));
+  drawEasterEggs(days, context.config, context.random);
   return change;
 }
 

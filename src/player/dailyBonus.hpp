@@ -6,7 +6,7 @@ class Random;
 struct Context;
 struct DayOfYear;
 struct GameConfig;
-struct Globals;
+struct PlayDays;
 
 inline constexpr int longestBonusStreak = 5;
 
@@ -15,13 +15,13 @@ enum class DayChange { none, followsOn, afterGap };
 DayChange compareDays(const DayOfYear& last, const DayOfYear& today);
 
 /// On a new day, lengthens or restarts the streak and sets `newDayStarted`.
-DayChange countBonusDay(Globals& globals, const DayOfYear& today);
+DayChange countBonusDay(PlayDays& days, const DayOfYear& today);
 
 /// Once a day, hides two easter eggs among the menu's tabs and moves the default tab on.
-void drawEasterEggs(Globals& globals, const GameConfig& config, Random& random);
+void drawEasterEggs(PlayDays& days, const GameConfig& config, Random& random);
 
 /// Both of the above for today, once the tutorial is over. The caller saves after a new day.
-DayChange checkDailyBonusDay(Context& context);
+DayChange checkDailyBonusDay(PlayDays& days, Context& context);
 
 DayOfYear today(const Context& context);
 

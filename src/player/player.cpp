@@ -106,6 +106,39 @@ void Player::purchaseImage(int seat) {
   requestSave({SavedFile::unlockData});
 }
 
+DayChange Player::checkDailyBonusDay() {
+  return vantoro::checkDailyBonusDay(progress_.days, context_);
+}
+
+int Player::startBonusDay() {
+  int& day = progress_.days.dailyBonusDay;
+  day = std::max(day, 1);
+  return day;
+}
+
+void Player::setBonusStreak(int previous, int today) {
+  progress_.days.prevBonusDay = previous;
+  progress_.days.dailyBonusDay = today;
+}
+
+bool Player::settleNewDay() {
+  return std::exchange(progress_.days.newDayStarted, false);
+}
+
+bool Player::settleDefaultTab() {
+  return std::exchange(progress_.days.newDayReloadTab, false);
+}
+
+void Player::collectEgg(int kind) {
+  std::vector<int>& eggs = progress_.days.easterEggs;
+  if (const auto egg = std::ranges::find(eggs, kind); egg != eggs.end()) eggs.erase(egg);
+  saveGameData();
+}
+
+void Player::strikeOffEggs(const std::function<bool(int kind)>& isPaid) {
+  if (std::erase_if(progress_.days.easterEggs, isPaid) > 0) saveGameData();
+}
+
 void Player::viewedQuestion() {
   ++progress_.counters.totalQuesViewed;
   requestSave({SavedFile::profile});
@@ -355,7 +388,7 @@ void Player::restoreProfile() {
   JsonHandler& store = context_.jsonHandler;
   Json profile = loadProfile(store);
 
-  globals.lastWheelDay = today(context_);
+  progress_.days.lastWheelDay = today(context_);
   globals.startedPlaying = context_.clock.realNow();
   const Json unlockData = store.loadFile(unlockDataFile);
   readProfile(globals, settings_, progress_, profile, unlockData);

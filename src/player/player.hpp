@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/core/signal.hpp"
 #include "platform/display/scope.hpp"
+#include "player/dailyBonus.hpp"
 #include "player/energyAccount.hpp"
 #include "player/frameState.hpp"
 #include "player/progress.hpp"
@@ -194,6 +196,24 @@ public:
   /// until it has. The venue is complete once the seats filled reach it.
   int totalQuestions() const { return totalQuestions_; }
   void bindQuestions(int totalQuestions) { totalQuestions_ = totalQuestions; }
+  // ---- The days of play, in progress().days ----
+
+  /// Counts today if it is a new day and draws its easter eggs, once the tutorial is over (see
+  /// dailyBonus.hpp). The caller saves after a new day.
+  DayChange checkDailyBonusDay();
+  /// The streak's day that the daily bonus pays: at least 1, which it becomes. That is saved with
+  /// the bonus's payment.
+  int startBonusDay();
+  /// For a developer: the streak's day before the last new day, and today's. Not saved.
+  void setBonusStreak(int previous, int today);
+  /// The venue has reset the day's challenges. Tells whether a new day had started.
+  bool settleNewDay();
+  /// The venue has shown the menu's new default tab. Tells whether one was due.
+  bool settleDefaultTab();
+  /// A can has been collected for an egg of that kind: strikes one of today's off, and saves.
+  void collectEgg(int kind);
+  /// Strikes off every egg whose kind has been paid, and saves if there was one.
+  void strikeOffEggs(const std::function<bool(int kind)>& isPaid);
 
   friend void resetProgress(Context& context, Player& player, bool isMigration);
 

@@ -68,7 +68,7 @@ void unlockFields(auto& unlocks, auto field) {
 }
 
 /// In the profile alone, and set by a reset.
-void playFields(auto& globals, auto& counters, auto& flags, auto field) {
+void playFields(auto& globals, auto& counters, auto& flags, auto& days, auto field) {
   field("screenX", globals.screenX);
   field("screenY", globals.screenY);
   field("screenScale", globals.screenScale);
@@ -76,7 +76,15 @@ void playFields(auto& globals, auto& counters, auto& flags, auto field) {
   field("hasExplainedScores", flags.hasExplainedScores);
   field("correctInARow", counters.correctInARow);
   field("wrongInARow", counters.wrongInARow);
-  field("newDayCount", globals.newDayCount);
+  field("newDayCount", days.newDayCount);
+}
+
+/// The days of play, in the profile alone.
+void dayFields(auto& days, auto field) {
+  field("lastWheelDay", days.lastWheelDay);
+  field("easterEggs", days.easterEggs);
+  field("eggDayCount", days.eggDayCount);
+  field("defaultTab", days.defaultTab);
 }
 
 void counterFields(auto& globals, auto& counters, auto& rating, auto& flags, auto field) {
@@ -87,10 +95,6 @@ void counterFields(auto& globals, auto& counters, auto& rating, auto& flags, aut
   field("lastQuestion", counters.lastQuestion);
   field("lastQuestionState", counters.lastQuestionState);
   field("currentlyActiveQuestion", globals.currentlyActiveQuestion);
-  field("lastWheelDay", globals.lastWheelDay);
-  field("easterEggs", globals.easterEggs);
-  field("eggDayCount", globals.eggDayCount);
-  field("defaultTab", globals.defaultTab);
   field("wheelIsShowing", globals.wheelIsShowing);
   field("blindTutorialReached", flags.blindTutorialReached);
   field("hasShownDailyReminderNotification", globals.hasShownDailyReminderNotification);
@@ -122,7 +126,7 @@ void writeProgress(Json& profile, const Globals& globals, const PlayerSettings& 
   const FieldWriter write{profile};
   tutorialFlags(flags, progress.counters, write);
   unlockCopyFields(progress.counters, settings, flags, write);
-  playFields(globals, progress.counters, flags, write);
+  playFields(globals, progress.counters, flags, progress.days, write);
   profile.set(profileVersionKey, GameConfig().versionNumber);
 }
 
@@ -178,7 +182,8 @@ void readProfile(Globals& globals, PlayerSettings& settings, Progress& progress,
   fromUnlockData("purchasedImages", progress.unlocks.purchasedImages);
 
   const bool ownsUpgrade = globals.purchaseMade;
-  playFields(globals, progress.counters, flags, fromProfile);
+  playFields(globals, progress.counters, flags, progress.days, fromProfile);
+  dayFields(progress.days, fromProfile);
   counterFields(globals, progress.counters, progress.rating, flags, fromProfile);
   accountFields(globals, fromProfile);
   globals.purchaseMade |= ownsUpgrade;
@@ -192,11 +197,12 @@ void writeProfile(Json& profile, const Globals& globals, const PlayerSettings& s
   writeProgress(profile, globals, settings, progress);
   settingFields(settings, write);
   counterFields(globals, progress.counters, progress.rating, flags, write);
+  dayFields(progress.days, write);
   accountFields(globals, write);
   write("adButtonPresses", progress.counters.adButtonPresses);
   write("lang", toText(language));
 
-  if (globals.dailyBonusDay > 0) write("dailyBonusDay", globals.dailyBonusDay);
+  if (progress.days.dailyBonusDay > 0) write("dailyBonusDay", progress.days.dailyBonusDay);
   if (globals.canUseGameThrive && !globals.gamethrivePushToken.empty() &&
       !globals.gamethrivePlayerID.empty()) {
     pushFields(globals, write);
@@ -224,7 +230,7 @@ void resetProfile(Globals& globals, PlayerSettings& settings, Progress& progress
   flags.hasExplainedScores = false;
   globals.hasAlreadyDeductedFirstQuestion = false;
   progress.counters.correctInARow = progress.counters.wrongInARow = 0;
-  globals.newDayCount = 1;
+  progress.days.newDayCount = 1;
 
   writeProgress(profile, globals, settings, progress);
   writeUnlocks(unlockData, settings, progress);

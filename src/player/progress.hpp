@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/numbered.hpp"
+#include "player/tables/playDays.hpp"
 
 namespace vantoro {
 
@@ -155,14 +156,15 @@ inline bool RatingPrompt::takeDue(int seatsFilled, bool disableRatings) {
   return true;
 }
 
-/// The progress that the profile, the unlock record and the scores pair carry. Player owns it and
-/// alone changes it; everyone else reads it through Player::progress().
+/// The progress that the profile, the unlock record and the scores pair carry, with the days of
+/// play. Player owns it and alone changes it; everyone else reads it through Player::progress().
 struct Progress {
   TutorialFlags tutorial;
   UnlockRecord unlocks;
   Counters counters;
   Scores scores;
   RatingPrompt rating;
+  PlayDays days;
 };
 
 /// The answers since the game last started or came back to the front. Not saved.

@@ -9,6 +9,7 @@
 #include "shared/state/showingGate.hpp"
 #include "shared/storage/jsonHandler.hpp"
 #include "shared/storage/passPhrase.hpp"
+#include "support/ownedState.hpp"
 #include "support/questionDriver.hpp"
 #include "support/savedGame.hpp"
 #include "support/venueDriver.hpp"
@@ -277,7 +278,7 @@ constexpr int creditsPerEgg = 50;
 /// An egg that is still to be found counts as the credits that it holds.
 Holdings holdings(const GameDriver& game) {
   const ConsumableData& held = game.player().consumableData;
-  const int eggs = static_cast<int>(std::ssize(game.globals().easterEggs));
+  const int eggs = static_cast<int>(std::ssize(game.player().progress().days.easterEggs));
   Holdings holdings{held.playerCredits + creditsPerEgg * eggs, held.instantWins, held.fiftyfifties};
   for (const HistoryEvent& event : game.player().playerHistory) {
     if (event.type == HistoryEventType::wheelPrize) holdings.wheelLines.push_back(*event.id);
@@ -387,7 +388,7 @@ const Reward rewards[] = {
     {"AnEasterEgg",
      {.seatsFilled = 20,
       .credits = creditsBeforeReward,
-      .adjust = [](Player&, Globals& globals) { globals.easterEggs = {2}; }},
+      .adjust = [](Player& player, Globals&) { daysOf(player).easterEggs = {2}; }},
      [](GameDriver& game) {
        const auto page = game->stage.root().add<Group>();
        game.modules().progression->bonusItem.makeEggs(2, page, Vec2{300, 1200});

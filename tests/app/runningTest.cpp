@@ -47,8 +47,8 @@ TEST(Absence, SavesBeforeItsCoverGoesUpAndCountsANewDay) {
   game.globals().shouldShowSplash = true;
   game.suspendFor(24h);
   EXPECT_FALSE(game.find("splash"));
-  EXPECT_EQ(game.globals().dailyBonusDay, 1);
-  EXPECT_EQ(game.globals().newDayCount, 2);
+  EXPECT_EQ(game.player().progress().days.dailyBonusDay, 1);
+  EXPECT_EQ(game.player().progress().days.newDayCount, 2);
 }
 
 // A touch that sends the game away may be the last thing that it ever does.

@@ -3,6 +3,7 @@
 #include "shared/effects/fizzParticles.hpp"
 #include "shared/state/showingGate.hpp"
 #include "support/overlayRig.hpp"
+#include "support/ownedState.hpp"
 
 namespace vantoro {
 namespace {
@@ -173,7 +174,7 @@ struct BlindWithoutSocialNetwork : BlindTest {
 };
 
 TEST_F(BlindWithoutSocialNetwork, ADefaultTabInAGapOpensTheNextTab) {
-  rig.globals.defaultTab = 3;
+  daysOf(rig.player).defaultTab = 3;
   rig.build();
   takeNotes();
   menu.reloadDefault();

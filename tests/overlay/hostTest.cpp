@@ -6,6 +6,7 @@
 #include "server/server.hpp"
 #include "shared/state/showingGate.hpp"
 #include "shared/widgets/view.hpp"
+#include "support/ownedState.hpp"
 #include "support/questionDriver.hpp"
 #include "support/savedGame.hpp"
 #include "support/venueDriver.hpp"
@@ -198,10 +199,10 @@ TEST(BonusPanel, PaysOnceHoweverItIsClosedAndOffersTheLoginOnce) {
   int offers = 0;
   HostGame game;
   game.modules().server.loginPopup = std::make_unique<CountedLogin>(offers);
-  Globals& globals = game.globals();
   LoginState& login = game.login();
   login.account.hasShownLoginPopup = false;
-  globals.newDayCount = globals.dailyBonusDay = 3;
+  PlayDays& days = daysOf(game.player());
+  days.newDayCount = days.dailyBonusDay = 3;
 
   game.say(Kind::dailyBonus);
   game.tapBeside();
@@ -212,7 +213,7 @@ TEST(BonusPanel, PaysOnceHoweverItIsClosedAndOffersTheLoginOnce) {
   game.press("back");
   game.run(2s);
 
-  globals.dailyBonusDay = 5;
+  days.dailyBonusDay = 5;
   game.sayAndClose(Kind::dailyBonus);
 
   login.account.hasLoggedIn = true;

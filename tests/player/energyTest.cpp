@@ -3,6 +3,7 @@
 #include "player/dailyBonus.hpp"
 #include "player/energyRules.hpp"
 #include "player/playerRig.hpp"
+#include "support/ownedState.hpp"
 
 namespace vantoro {
 namespace {
@@ -134,10 +135,10 @@ TEST(DailyBonus, TheStreakGrowsOnlyFromOneDayToTheNext) {
                         {{2025, 10}, {2025, 11}, 5, 5},
                         {{2025, 10}, {2025, 10}, 2, 2, false},
                         {{2025, 1}, {2024, 366}, 2, 2, false}}) {
-    Globals globals{.dailyBonusDay = c.before, .lastWheelDay = c.last};
-    countBonusDay(globals, c.today);
-    EXPECT_EQ(globals.dailyBonusDay, c.after) << c.last.day << " to " << c.today.day;
-    EXPECT_EQ(globals.newDayStarted, c.isNewDay);
+    PlayDays days{.dailyBonusDay = c.before, .lastWheelDay = c.last};
+    countBonusDay(days, c.today);
+    EXPECT_EQ(days.dailyBonusDay, c.after) << c.last.day << " to " << c.today.day;
+    EXPECT_EQ(days.newDayStarted, c.isNewDay);
   }
 }
 
@@ -145,19 +146,19 @@ TEST(DailyBonus, DaysCountOnceTheTutorialIsOverAndBringTwoEggs) {
   PlayerRig rig;
   rig.player().saveGameData();
   rig.reload(24h);
-  EXPECT_EQ(checkDailyBonusDay(rig.context()), DayChange::none);
+  EXPECT_EQ(rig.player().checkDailyBonusDay(), DayChange::none);
 
   rig.globals().isFirstStartup = false;
-  rig.globals().dailyBonusDay = 3;
-  rig.globals().defaultTab = 4;
+  daysOf(rig.player()).dailyBonusDay = 3;
+  daysOf(rig.player()).defaultTab = 4;
   rig.player().saveGameData();
   rig.reload();
-  EXPECT_EQ(checkDailyBonusDay(rig.context()), DayChange::followsOn);
-  EXPECT_EQ(checkDailyBonusDay(rig.context()), DayChange::none);
-  EXPECT_EQ(rig.globals().dailyBonusDay, 4);
-  EXPECT_EQ(rig.globals().defaultTab, 1);
-  EXPECT_THAT(rig.globals().easterEggs,
-              testing::AllOf(testing::SizeIs(2), testing::IsSubsetOf({2, 3, 4})));
+  EXPECT_EQ(rig.player().checkDailyBonusDay(), DayChange::followsOn);
+  EXPECT_EQ(rig.player().checkDailyBonusDay(), DayChange::none);
+  const PlayDays& days = rig.player().progress().days;
+  EXPECT_EQ(days.dailyBonusDay, 4);
+  EXPECT_EQ(days.defaultTab, 1);
+  EXPECT_THAT(days.easterEggs, testing::AllOf(testing::SizeIs(2), testing::IsSubsetOf({2, 3, 4})));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "progression/rewardsGame.hpp"
+#include "support/ownedState.hpp"
 
 namespace vantoro {
 namespace {
@@ -45,7 +46,7 @@ TEST(RewardCans, OnATelevisionNeedNoTouch) {
 
 TEST(RewardCans, LeavingPaysEveryCanButTheEggs) {
   RewardsGame game;
-  game.globals().easterEggs = {2};
+  daysOf(game.player()).easterEggs = {2};
   const auto page = game->stage.root().add<Group>();
   game.progression().bonusItem.makeEggs(2, page, Vec2{200, 2000});
   game.progression().bonusItem.pay(500);
@@ -54,7 +55,7 @@ TEST(RewardCans, LeavingPaysEveryCanButTheEggs) {
 
   game.restart();
   ASSERT_TRUE(waitForVenue(game));
-  EXPECT_EQ(game.credits() + 50 * std::ssize(game.globals().easterEggs), full + 550);
+  EXPECT_EQ(game.credits() + 50 * std::ssize(game.player().progress().days.easterEggs), full + 550);
 
   const int before = game.credits();
   game.progression().bonusItem.pay(100);
@@ -66,7 +67,7 @@ TEST(RewardCans, LeavingPaysEveryCanButTheEggs) {
 
 TEST(RewardCans, AnEggWaitsForATouchAndGoesWithItsPage) {
   RewardsGame game;
-  game.globals().easterEggs = {2, 3, 4};
+  daysOf(game.player()).easterEggs = {2, 3, 4};
   BonusItem& cans = game.progression().bonusItem;
   const auto page = game->stage.root().add<Group>();
   cans.makeEggs(2, page, Vec2{300, 1200});
@@ -78,7 +79,7 @@ TEST(RewardCans, AnEggWaitsForATouchAndGoesWithItsPage) {
   game.tap(Vec2{1300, 1200});
   page->remove();
   game.run(3s);
-  EXPECT_THAT(game.globals().easterEggs, testing::ElementsAre(3));
+  EXPECT_THAT(game.player().progress().days.easterEggs, testing::ElementsAre(3));
   EXPECT_EQ(game.credits(), full + 110);
 }
 

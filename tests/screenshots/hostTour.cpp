@@ -6,6 +6,7 @@
 #include "screenshots/tour.hpp"
 #include "shared/catalogue/phrases.hpp"
 #include "support/contextDriver.hpp"
+#include "support/ownedState.hpp"
 #include "support/questionDriver.hpp"
 #include "support/remoteDriver.hpp"
 #include "support/savedGame.hpp"
@@ -20,7 +21,6 @@ TEST_P(Tour, HostPopups) {
   using Kind = InfoPopupKind;
   GameDriver& game = start();
   startSavedGame(game, {});
-  Globals& globals = game.globals();
   LoginState& login = game.login();
   const auto visit = [&](Kind kind, const std::string& name, int pagesSkipped = 0) {
     game.modules().venue->callInfoPopUp(kind, "3/10");
@@ -35,7 +35,7 @@ TEST_P(Tour, HostPopups) {
   visit(Kind::challengerow, "challenge");
   visit(Kind::filled, "plain");
   visit(Kind::friendBonus, "noFriends");
-  globals.dailyBonusDay = 3;
+  daysOf(game.player()).dailyBonusDay = 3;
   visit(Kind::dailyBonus, "dailyBonus");
 
   game.context().phrases.setLanguage(Language::de);

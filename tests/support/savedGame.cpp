@@ -2,6 +2,7 @@
 
 #include "player/shell.hpp"
 #include "seating/unlockLimits.hpp"
+#include "support/ownedState.hpp"
 
 namespace vantoro {
 namespace {
@@ -57,7 +58,7 @@ void loadSavedGame(GameDriver& game, const SavedGame& save) {
   player.restoreProfile();
 
   globals.isFirstStartup = false;
-  globals.eggDayCount = globals.newDayCount;
+  daysOf(player).eggDayCount = player.progress().days.newDayCount;
   player.consumableData.playerCredits = save.credits;
   fillSeats(player, save.seatsFilled);
   if (save.tutorialsSeen) {

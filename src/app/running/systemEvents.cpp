@@ -75,17 +75,18 @@ void SystemEvents::onStartUp(bool isFirstEntry) {
 }
 
 void SystemEvents::countNewDay() {
-  if (const DayChange change = checkDailyBonusDay(context_); change != DayChange::none) {
+  const PlayDays& days = game_.player.progress().days;
+  if (const DayChange change = game_.player.checkDailyBonusDay(); change != DayChange::none) {
     // Saved before the day itself, and struck off only once the bonus has paid.
     game_.player.savedChalData.dailyBonus = true;
     const char* label = change == DayChange::followsOn ? "day" : "reset day";
     game_.ads.googleAnalytics->logEvent({.category = "Daily Bonus",
-                                         .label = fmt::format("{}{}", label, globals_.newDayCount),
+                                         .label = fmt::format("{}{}", label, days.newDayCount),
                                          .action = "open",
-                                         .value = std::to_string(globals_.dailyBonusDay)});
+                                         .value = std::to_string(days.dailyBonusDay)});
     game_.player.saveGameData();
   }
-  if (globals_.newDayStarted) game_.shell.reloadScene();
+  if (days.newDayStarted) game_.shell.reloadScene();
 }
 
 void SystemEvents::resume() {

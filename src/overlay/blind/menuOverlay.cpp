@@ -7,6 +7,7 @@
 #include "overlay/topbar/headerItems.hpp"
 #include "overlay/topbar/tips.hpp"
 #include "player/frameState.hpp"
+#include "player/player.hpp"
 #include "shared/catalogue/catList.hpp"
 #include "shared/state/showingGate.hpp"
 #include "shared/state/visibleArea.hpp"
@@ -44,12 +45,14 @@ struct MenuOverlay::Blind {
   int movesForTutorial = 0;
 };
 
-MenuOverlay::MenuOverlay(Context& context, HeaderItems& headerItems, Tips& tips, OverlayHost& host)
+MenuOverlay::MenuOverlay(Context& context, const Player& player, HeaderItems& headerItems,
+                         Tips& tips, OverlayHost& host)
     : context_(context),
+      days_(player.progress().days),
       headerItems_(headerItems),
       tips_(tips),
       host_(host),
-      pages_(std::make_unique<TabPages>(context.config, context.globals)),
+      pages_(std::make_unique<TabPages>(context.config, days_)),
       scope_(context.scheduler) {}
 
 MenuOverlay::~MenuOverlay() = default;
@@ -281,7 +284,7 @@ void MenuOverlay::reloadTab() {
 
 void MenuOverlay::reloadDefault() {
   if (getIsBlindLowered()) return;
-  selectTab(context_.globals.defaultTab);
+  selectTab(days_.defaultTab);
   reloadTab();
 }
 

@@ -14,9 +14,11 @@ namespace vantoro {
 
 class HeaderItems;
 class OverlayHost;
+class Player;
 class TabPages;
 class Tips;
 struct Context;
+struct PlayDays;
 
 /// The band of the bar in which the strip's round buttons stand, in getUIButtonGroup()'s frame.
 struct UIButtonLimits {
@@ -32,7 +34,8 @@ struct UIButtonLimits {
 /// The current tab and the flags outlive remove(). Every call is harmless while no blind is built.
 class MenuOverlay {
 public:
-  MenuOverlay(Context& context, HeaderItems& headerItems, Tips& tips, OverlayHost& host);
+  MenuOverlay(Context& context, const Player& player, HeaderItems& headerItems, Tips& tips,
+              OverlayHost& host);
   ~MenuOverlay();
 
   /// Builds the blind, raised and in place of any earlier one, and gives its group for the caller
@@ -77,7 +80,7 @@ public:
   void autoTabPress(int number, bool delayed = false);
   /// Builds the current page again without lowering the blind.
   void reloadTab();
-  /// Makes `defaultTab` of the globals the current one, unless the blind is down.
+  /// Makes the player's `defaultTab` the current one, unless the blind is down.
   void reloadDefault();
   /// Ignores an edition that the catalogue lacks.
   void passOpenGame(const std::string& editionKey);
@@ -120,6 +123,7 @@ private:
   void layOut();
 
   Context& context_;
+  const PlayDays& days_;
   HeaderItems& headerItems_;
   Tips& tips_;
   OverlayHost& host_;

@@ -1,6 +1,6 @@
 #include "overlay/blind/tabPages.hpp"
 
-#include "shared/state/globals.hpp"
+#include "player/tables/playDays.hpp"
 
 namespace vantoro {
 
@@ -15,7 +15,7 @@ TabScreen* TabPages::find(TabKind kind) const {
 }
 
 MenuTab TabPages::current() const {
-  return MenuTabs::of(config_).atOrAfter(selected_.value_or(globals_.defaultTab));
+  return MenuTabs::of(config_).atOrAfter(selected_.value_or(days_.defaultTab));
 }
 
 void TabPages::select(int number) {

@@ -9,12 +9,12 @@
 
 namespace vantoro {
 
-struct Globals;
+struct PlayDays;
 
 /// Which of the blind's pages is current, and the calls that open and close them.
 class TabPages {
 public:
-  TabPages(const GameConfig& config, const Globals& globals) : config_(config), globals_(globals) {}
+  TabPages(const GameConfig& config, const PlayDays& days) : config_(config), days_(days) {}
 
   void registerPage(TabKind kind, TabScreen* page);
   TabScreen* find(TabKind kind) const;
@@ -49,7 +49,7 @@ private:
   TabScreen* openPage() const { return isOpen_ ? find(current().kind) : nullptr; }
 
   const GameConfig& config_;
-  const Globals& globals_;
+  const PlayDays& days_;
   std::map<TabKind, TabScreen*> pages_;
   std::optional<int> selected_;
   bool isOpen_ = false;

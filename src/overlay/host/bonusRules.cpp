@@ -3,8 +3,8 @@
 #include <array>
 #include <limits>
 
+#include "player/tables/playDays.hpp"
 #include "shared/state/gameConfig.hpp"
-#include "shared/state/globals.hpp"
 #include "shared/state/loginState.hpp"
 
 namespace vantoro {
@@ -29,8 +29,8 @@ constexpr std::array<GridShape, 6> gridShapes{{{3, 3, 1},
 
 }  // namespace
 
-int dailyBonusReward(const Globals& globals, const LoginState& login) {
-  return creditsPerDay * globals.dailyBonusDay +
+int dailyBonusReward(const PlayDays& days, const LoginState& login) {
+  return creditsPerDay * days.dailyBonusDay +
          creditsPerBeatenFriend * login.social.numFriendsBeating;
 }
 
@@ -38,8 +38,8 @@ int friendBonusReward(int friends) {
   return creditsPerFriend * friends;
 }
 
-bool isLoginOfferDue(const Globals& globals, const LoginState& login, const GameConfig& config) {
-  return !login.account.hasShownLoginPopup && globals.newDayCount >= loginOfferDay &&
+bool isLoginOfferDue(const PlayDays& days, const LoginState& login, const GameConfig& config) {
+  return !login.account.hasShownLoginPopup && days.newDayCount >= loginOfferDay &&
          (!login.account.hasLoggedIn || config.isSimulator);
 }
 

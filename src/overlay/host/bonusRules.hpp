@@ -7,13 +7,13 @@
 namespace vantoro {
 
 struct GameConfig;
-struct Globals;
 struct LoginState;
+struct PlayDays;
 
-int dailyBonusReward(const Globals& globals, const LoginState& login);
+int dailyBonusReward(const PlayDays& days, const LoginState& login);
 int friendBonusReward(int friends);
 /// Whether the daily bonus is followed by the offer to log in, which is made once.
-bool isLoginOfferDue(const Globals& globals, const LoginState& login, const GameConfig& config);
+bool isLoginOfferDue(const PlayDays& days, const LoginState& login, const GameConfig& config);
 
 /// Where the friend bonus's icons stand, in shares of the area that they fill. Beyond 200 friends
 /// the rows go on below it.

@@ -31,10 +31,9 @@ double columnX(int day) {
 
 DailyBonusPanel::DailyBonusPanel(const HostModules& game, Group& parent, const std::string& title)
     : BonusPanel(game, parent, title, game.context.phrases("consecutive")),
-      reward_(dailyBonusReward(game.context.globals, game.context.login)),
-      today_(std::max(game.context.globals.dailyBonusDay, 1)),
+      reward_(dailyBonusReward(game.player.progress().days, game.context.login)),
+      today_(game.player.startBonusDay()),
       scope_(game.context.scheduler) {
-  game.context.globals.dailyBonusDay = today_;
   for (int day = 1; day <= streakDays; ++day) addColumn(day);
   addConfirmButton(0);
 }
@@ -69,7 +68,7 @@ void DailyBonusPanel::pay() {
       "dailybonus", {{"value", std::to_string(reward_)}, {"daysInRow", std::to_string(today_)}});
   Player& player = game().player;
   game().events.rewardDue.emit(
-      reward_, fmt::format("daily bonus of day {}", game().context.globals.newDayCount));
+      reward_, fmt::format("daily bonus of day {}", player.progress().days.newDayCount));
   // Only now, as the cans are on their way: until then the next start offers it again.
   player.savedChalData.dailyBonus = false;
   player.saveGameData();

@@ -197,9 +197,8 @@ void InfoPopUp::closeHostPopup() {
 }
 
 void InfoPopUp::offerLogin() {
-  Globals& globals = game_.context.globals;
   const GameConfig& config = game_.context.config;
-  if (!isLoginOfferDue(globals, game_.context.login, game_.context.config)) return;
+  if (!isLoginOfferDue(game_.player.progress().days, game_.context.login, config)) return;
   game_.server.login.offeredLogin();
   game_.player.saveGameData();
   scope_.after(2 * config.popupTransOffTime, [this] { game_.server.loginPopup->show(); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "player/tables/fields.hpp"
+#include "player/tables/playDays.hpp"
 #include "shared/state/globals.hpp"
 
 // How the records among the globals are saved.

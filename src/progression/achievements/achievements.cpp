@@ -150,7 +150,7 @@ void Achievements::checkHintUsage() {
 
 void Achievements::checkChallenges(ChallengeKind kind) {
   const auto rewardOf = [this](int completed) {
-    return fmt::format("challenge {} of day {}", completed, context_.globals.newDayCount);
+    return fmt::format("challenge {} of day {}", completed, player_.progress().days.newDayCount);
   };
   // A stop may leave a challenge that has been counted and paid saved as still running.
   if (player_.energy.wasPromisedEarlier(rewardOf(player_.blocksFilled.dCC))) return;

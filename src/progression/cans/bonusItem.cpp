@@ -69,7 +69,7 @@ void BonusItem::makeEggs(int kind, const Ref<Group>& hostGroup, const DisplayObj
 }
 
 void BonusItem::makeEggs(int kind, const Ref<Group>& hostGroup, Vec2 position) {
-  for (const int egg : context_.globals.easterEggs) {
+  for (const int egg : player_.progress().days.easterEggs) {
     if (egg != kind) continue;
     order({.parent = hostGroup,
            .position = position,
@@ -84,11 +84,11 @@ void BonusItem::strikeOffPaidEggs() {
   const auto isPaid = [this](int kind) {
     return player_.energy.wasPromisedEarlier(eggReward(kind));
   };
-  if (std::erase_if(context_.globals.easterEggs, isPaid) > 0) player_.saveGameData();
+  player_.strikeOffEggs(isPaid);
 }
 
 std::string BonusItem::eggReward(int kind) const {
-  return fmt::format("egg {} of day {}", kind, context_.globals.eggDayCount);
+  return fmt::format("egg {} of day {}", kind, player_.progress().days.eggDayCount);
 }
 
 void BonusItem::pauseTimers() {
@@ -164,9 +164,7 @@ void BonusItem::noteCollected(std::optional<int> eggKind) {
   if (eggKind) {
     // The can carries the egg's credits now, and must be on the disk before the egg is struck off.
     player_.energy.save();
-    const auto egg = std::ranges::find(globals.easterEggs, *eggKind);
-    if (egg != globals.easterEggs.end()) globals.easterEggs.erase(egg);
-    player_.saveGameData();
+    player_.collectEgg(*eggKind);
   }
   globals.bonusItemClicked = true;
   clickedTimer_.cancel();

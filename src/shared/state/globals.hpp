@@ -27,13 +27,6 @@ struct CreditGrant {
   friend bool operator==(const CreditGrant&, const CreditGrant&) = default;
 };
 
-struct DayOfYear {
-  int year = 0;
-  int day = 0;  ///< From 1.
-
-  friend bool operator==(const DayOfYear&, const DayOfYear&) = default;
-};
-
 /// The flags, settings, identity and counters that several folders share or the profile carries.
 /// What one module alone needs is a member of that module instead: nearly every file sees this one.
 struct Globals {
@@ -71,17 +64,6 @@ struct Globals {
   bool backgroundedByFacebook = false;
   bool wasBackgroundedViaGameNetwork = false;
 
-  // ---- Days and the daily bonus ----
-
-  int dailyBonusDay = 0;  ///< Of the streak, 1 to 5; 0 for none.
-  int prevBonusDay = 0;
-  DayOfYear lastWheelDay;
-  bool newDayStarted = false;
-  bool newDayReloadTab = false;
-  int newDayCount = 1;
-  int eggDayCount = 0;
-  std::vector<int> easterEggs;  ///< The tabs that hide today's eggs.
-  int defaultTab = 1;
 
   // ---- Energy ----
 

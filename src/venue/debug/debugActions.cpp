@@ -125,8 +125,7 @@ void DebugActions::offerWheel() {
 }
 
 void DebugActions::offerDailyBonus() {
-  game_.context.globals.prevBonusDay = 3;
-  game_.context.globals.dailyBonusDay = 4;
+  game_.player.setBonusStreak(3, 4);
   game_.progression.challenges.createDailyBonus();
 }
 

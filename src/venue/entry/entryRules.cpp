@@ -110,14 +110,13 @@ void EntryRules::checkBlocks() {
 }
 
 void EntryRules::setUpChallenge() {
-  Globals& globals = game_.context.globals;
   Challenges& challenges = game_.progression.challenges;
   if (game_.player.savedChalData.startup) {
     challenges.recreateButtons();
     game_.player.savedChalData.startup = false;
   }
-  if (std::exchange(globals.newDayReloadTab, false)) game_.overlay.menuOverlay.reloadDefault();
-  if (!std::exchange(globals.newDayStarted, false)) return;
+  if (game_.player.settleDefaultTab()) game_.overlay.menuOverlay.reloadDefault();
+  if (!game_.player.settleNewDay()) return;
 
   patterns_.rebuild();
   challenges.setBlockWithCurrentChallenge(std::nullopt);
