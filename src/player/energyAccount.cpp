@@ -20,6 +20,7 @@ namespace {
 
 /// Beside the balance, so that paying a grant and striking it off are one write.
 constexpr const char* waitingGrantsKey = "creditsWaiting";
+constexpr const char* purchaseMadeKey = "purchaseMade";
 
 constexpr int tuesday = 3;
 constexpr int debugImageTokens = 5;
@@ -36,11 +37,10 @@ EnergyAccount::EnergyAccount(Context& context, Player& owner, CreditData& credit
 
 void EnergyAccount::load() {
   if (std::exchange(isLoaded_, true)) return;
-  Globals& globals = context_.globals;
   const GameConfig& config = context_.config;
 
   creditData_ = readCreditData(context_.jsonHandler.loadFile(creditDataFile));
-  globals.purchaseMade |=
+  state_.purchaseMade |=
       creditData_.maxCreds200 || creditData_.maxCreds300 || creditData_.halfLockoutTime;
   setTimeBetweenCredits();
 
@@ -52,7 +52,7 @@ void EnergyAccount::load() {
   // The link that started the game may have queued a grant already.
   std::vector<CreditGrant> kept;
   readField(holdings[waitingGrantsKey], kept);
-  globals.creditsWaiting.insert(globals.creditsWaiting.begin(), kept.begin(), kept.end());
+  state_.creditsWaiting.insert(state_.creditsWaiting.begin(), kept.begin(), kept.end());
   for (const CreditGrant& grant : kept) {
     if (!grant.reward.empty()) promisedEarlier_.insert(grant.reward);
   }
@@ -65,7 +65,7 @@ void EnergyAccount::save() {
 void EnergyAccount::write() {
   if (!isLoaded_) return;
   Json holdings = writeConsumableData(consumableData_);
-  std::vector<CreditGrant> waiting = context_.globals.creditsWaiting;
+  std::vector<CreditGrant> waiting = state_.creditsWaiting;
   creditsOnTheWay.emit(waiting);
   if (!waiting.empty()) holdings.set(waitingGrantsKey, writeField(waiting));
 
@@ -76,32 +76,40 @@ void EnergyAccount::write() {
 }
 
 void EnergyAccount::updateCredits(int amount, bool allowOverMax, bool skipFriendsRefresh) {
-  Globals& globals = context_.globals;
   const GameConfig& config = context_.config;
   if (!skipFriendsRefresh) friendsRefreshWanted.emit();
 
-  if (globals.canUpdateZBBar) {
+  if (state_.canUpdateZBBar) {
     int& balance = consumableData_.playerCredits;
     balance = changedBalance(balance, amount, creditData_.maxCredits, allowOverMax);
   } else if (amount > 0) {
-    globals.creditsWaiting.push_back({amount, allowOverMax});
+    state_.creditsWaiting.push_back({amount, allowOverMax});
   }
 
   const int multiplier = multiplierAt(creditData_.time.value_or(context_.clock.offsetNow()));
-  if (std::exchange(globals.tuesMultiplier, multiplier) != multiplier) setTimeBetweenCredits();
+  if (std::exchange(state_.tuesMultiplier, multiplier) != multiplier) setTimeBetweenCredits();
 
   if (!config.isSimulator) context_.platform.services.localNotices->cancelAll();
   save();
 }
 
 void EnergyAccount::activateZBBar() {
-  Globals& globals = context_.globals;
-  globals.canUpdateZBBar = true;
-  while (!globals.creditsWaiting.empty()) {
-    const CreditGrant grant = globals.creditsWaiting.back();
-    globals.creditsWaiting.pop_back();
+  state_.canUpdateZBBar = true;
+  while (!state_.creditsWaiting.empty()) {
+    const CreditGrant grant = state_.creditsWaiting.back();
+    state_.creditsWaiting.pop_back();
     updateCredits(grant.amount, grant.allowOverMax);
   }
+}
+
+void EnergyAccount::queueGrants(const std::vector<CreditGrant>& grants) {
+  load();
+  state_.creditsWaiting.insert(state_.creditsWaiting.end(), grants.begin(), grants.end());
+  save();
+}
+
+void EnergyAccount::dropWaitingGrants(const std::function<bool(const CreditGrant&)>& isVoid) {
+  std::erase_if(state_.creditsWaiting, isVoid);
 }
 
 void EnergyAccount::onStartCreditCheck() {
@@ -110,7 +118,7 @@ void EnergyAccount::onStartCreditCheck() {
   const CatchUp earned = catchUp(creditData_, consumableData_.playerCredits, rechargeClock_,
                                  [this](RechargeTime time) { return multiplierAt(time); });
   creditData_.time = earned.nextDue;
-  context_.globals.tuesMultiplier = earned.multiplier;
+  state_.tuesMultiplier = earned.multiplier;
   setTimeBetweenCredits();
   updateCredits(earned.grant);
 }
@@ -119,12 +127,24 @@ bool EnergyAccount::wasPromisedEarlier(std::string_view reward) const {
   return promisedEarlier_.contains(reward);
 }
 
+std::optional<int> EnergyAccount::payRowRewardEarly() {
+  if (!state_.rowRewardSize) return std::nullopt;
+  return std::exchange(*state_.rowRewardSize, 0);
+}
+
+void EnergyAccount::readProfile(const Json& profile) {
+  state_.purchaseMade |= profile[purchaseMadeKey].boolOr(false);
+}
+
+void EnergyAccount::writeProfile(Json& profile) const {
+  profile.set(purchaseMadeKey, state_.purchaseMade);
+}
+
 void EnergyAccount::setTimeBetweenCredits() {
-  Globals& globals = context_.globals;
   const int rate = creditData_.ownedRate();
-  globals.purchaseMade |= rate > 1;
+  state_.purchaseMade |= rate > 1;
   creditData_.timeBetweenCredits = creditData_.baseTimeBetweenCredits /
-                                   (rate * globals.tuesMultiplier * globals.friendRechargeRate);
+                                   (rate * state_.tuesMultiplier * state_.friendRechargeRate);
 }
 
 void EnergyAccount::setBaseTimeBetweenCredits(RechargeSpan base) {
@@ -133,9 +153,8 @@ void EnergyAccount::setBaseTimeBetweenCredits(RechargeSpan base) {
 }
 
 void EnergyAccount::setFriendsMultiplier() {
-  Globals& globals = context_.globals;
   const LoginState& login = context_.login;
-  globals.friendRechargeRate = getFriendsMultiplierForValue(login.social.numberOfFriends);
+  state_.friendRechargeRate = getFriendsMultiplierForValue(login.social.numberOfFriends);
   setTimeBetweenCredits();
 }
 
@@ -159,8 +178,7 @@ void EnergyAccount::recharge(const FrameState& frame) {
   } else {
     due = std::min(*due, fullStepAway);
   }
-  context_.globals.powerScale =
-      std::clamp(1 - (*due - rechargeClock_) / interval, leastPowerScale, 1.0);
+  state_.powerScale = std::clamp(1 - (*due - rechargeClock_) / interval, leastPowerScale, 1.0);
 }
 
 void EnergyAccount::resetRechargeClock() {

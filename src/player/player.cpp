@@ -291,6 +291,7 @@ bool Player::saveProfile() {
   JsonHandler& store = context_.jsonHandler;
   Json profile = loadProfile(store);
   writeProfile(profile, context_.globals, settings_, progress_, context_.phrases.langInUse());
+  energy.writeProfile(profile);
   for (const ProfileSection* section : sections_) section->writeProfile(profile);
   return store.saveData(profile, profileFile);
 }
@@ -352,7 +353,7 @@ void Player::loadProgress() {
 
   prevA = readAnswers(store.loadFile(answersFile), seating.venueSeatTotal());
   // A refund goes to the disk just before its answer does; a stop between takes it back.
-  std::erase_if(context_.globals.creditsWaiting, [this](const CreditGrant& grant) {
+  energy.dropWaitingGrants([this](const CreditGrant& grant) {
     return !grant.reward.empty() && std::ranges::any_of(prevA.numbers(), [&](int seat) {
       return !prevA[seat].isRight() && grant.reward == refundReward(seat);
     });
@@ -392,6 +393,7 @@ void Player::restoreProfile() {
   globals.startedPlaying = context_.clock.realNow();
   const Json unlockData = store.loadFile(unlockDataFile);
   readProfile(globals, settings_, progress_, profile, unlockData);
+  energy.readProfile(profile);
   for (ProfileSection* section : sections_) section->readProfile(profile, unlockData);
   dropImpossibleValues(globals, progress_, seating);
   ++globals.sessionCount;

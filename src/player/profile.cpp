@@ -6,6 +6,7 @@
 #include "player/progress.hpp"
 #include "player/tables/profileFields.hpp"
 #include "shared/state/gameConfig.hpp"
+#include "shared/state/globals.hpp"
 #include "shared/state/playerSettings.hpp"
 #include "shared/storage/jsonHandler.hpp"
 #include "shared/util/identifiers.hpp"
@@ -100,7 +101,6 @@ void counterFields(auto& globals, auto& counters, auto& rating, auto& flags, aut
   field("hasShownDailyReminderNotification", globals.hasShownDailyReminderNotification);
   field("sessionCount", globals.sessionCount);
   field("startedPlaying", globals.startedPlaying);
-  field("purchaseMade", globals.purchaseMade);
   field("refusedRateMe", rating.refusedRateMe);
   field("nextRateMe", rating.nextRateMe);
   field("useTVOfferwall", globals.useTVOfferwall);
@@ -181,12 +181,10 @@ void readProfile(Globals& globals, PlayerSettings& settings, Progress& progress,
   unlockFields(progress.unlocks, fromUnlockData);
   fromUnlockData("purchasedImages", progress.unlocks.purchasedImages);
 
-  const bool ownsUpgrade = globals.purchaseMade;
   playFields(globals, progress.counters, flags, progress.days, fromProfile);
   dayFields(progress.days, fromProfile);
   counterFields(globals, progress.counters, progress.rating, flags, fromProfile);
   accountFields(globals, fromProfile);
-  globals.purchaseMade |= ownsUpgrade;
   readDeviceIds(globals, profile);
 }
 

@@ -41,10 +41,10 @@ Progression::Progression(Context& context, Player& player, Server& server, Ads& 
 
   // A suspended game may be ended without another word.
   Globals& globals = context.globals;
-  const auto payNow = [this, &globals] {
+  const auto payNow = [this, &globals, &player] {
     if (globals.shouldWipeSandbox) return;
     // The host pays the first row as its page closes; a game that ends before pays it here.
-    if (globals.rowRewardSize) bonusItem.pay(std::exchange(*globals.rowRewardSize, 0));
+    if (const auto credits = player.energy.payRowRewardEarly()) bonusItem.pay(*credits);
     creditOutstanding();
   };
   scope_.listen(context.platform.lifecycle.suspended, payNow);

@@ -314,11 +314,11 @@ void spinWheel(GameDriver& game) {
 /// Plays on until every reward has reached the energy bar: the host is heard out, a wheel that is
 /// due is spun and its result taken, and cans are left to collect themselves.
 void playUntilPaid(GameDriver& game) {
-  const Globals& globals = game.globals();
+  const EnergyState& energy = game.player().energy.state();
   const auto isPaid = [&] {
     return !game.context().showing.hasInfoPopupOpen() && !game.context().showing.wheelExists() &&
-           globals.creditsWaiting.empty() && !game.player().consumableData.wheelSpin &&
-           globals.rowRewardSize.value_or(0) == 0 &&
+           energy.creditsWaiting.empty() && !game.player().consumableData.wheelSpin &&
+           energy.rowRewardSize.value_or(0) == 0 &&
            game.modules().progression->bonusItem.outstandingCredits() == 0;
   };
   game.run(3s);  // For the venue to come back and pay.

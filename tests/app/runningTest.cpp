@@ -71,7 +71,7 @@ TEST(Absence, AtAnyFrameOfALoadOrARebuildStillLeadsToTheVenue) {
     }
     ASSERT_TRUE(waitForVenue(game));
     EXPECT_TRUE(game.globals().hasLoadedGame);
-    EXPECT_TRUE(game.globals().canUpdateZBBar);
+    EXPECT_TRUE(game.player().energy.state().canUpdateZBBar);
     EXPECT_EQ(game.progress().scores.seatsFilled, 12);
   }
 }

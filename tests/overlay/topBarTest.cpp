@@ -6,6 +6,7 @@
 #include "support/contextDriver.hpp"
 #include "support/loopbackServer.hpp"
 #include "support/overlayRig.hpp"
+#include "support/ownedState.hpp"
 
 namespace vantoro {
 namespace {
@@ -69,11 +70,11 @@ TEST_F(TopBarTest, SpentTokensShatterAndEarnedOnesComeBack) {
   screen.run(1500ms);
   EXPECT_EQ(shards(), 0);
 
-  rig.globals.canUpdateZBBar = false;
+  energyOf(rig.player).canUpdateZBBar = false;
   credits = 3000;
   screen.run(1s);
   EXPECT_EQ(bar.visibleTokenCount(), 7);
-  rig.globals.canUpdateZBBar = true;
+  energyOf(rig.player).canUpdateZBBar = true;
   screen.run(10s);
   EXPECT_EQ(bar.visibleTokenCount(), 24);
   EXPECT_EQ(bar.energyBarScale(), 1);

@@ -44,7 +44,7 @@ TEST(Energy, FriendsUpgradesAndTuesdaysShortenTheInterval) {
   rig.reload(std::chrono::days(6));
   const CreditData& data = rig.player().creditData;
   EXPECT_EQ(data.maxCredits, 2400);
-  EXPECT_TRUE(rig.globals().purchaseMade);
+  EXPECT_TRUE(rig.player().energy.state().purchaseMade);
   EXPECT_DOUBLE_EQ(data.timeBetweenCredits.count(), 72.0 / (5 * 3));
   rig.player().updateCredits(0);
   EXPECT_DOUBLE_EQ(data.timeBetweenCredits.count(), 72.0 / (5 * 3 * 3));
@@ -77,7 +77,7 @@ TEST(Energy, RechargesAFullIntervalAfterSpendingAndAtOnceOnANewPace) {
   rig.player().updateCredits(-100);
   recharge(rig, 71s);
   EXPECT_EQ(rig.credits(), 700);
-  EXPECT_NEAR(rig.globals().powerScale, 71.0 / 72, 0.001);
+  EXPECT_NEAR(rig.player().energy.state().powerScale, 71.0 / 72, 0.001);
   recharge(rig, 2s);
   EXPECT_EQ(rig.stored(consumableDataFile)["playerCredits"], Json(702));
 
@@ -90,7 +90,7 @@ TEST(Energy, RechargesAFullIntervalAfterSpendingAndAtOnceOnANewPace) {
 
 TEST(Energy, AWaitingGrantSurvivesARestartAndIsPaidOnce) {
   PlayerRig rig;
-  rig.globals().canUpdateZBBar = false;
+  rig.player().energy.deactivateZBBar();
   rig.player().updateCredits(500, true);
   rig.player().updateCredits(-100);
   EXPECT_EQ(rig.credits(), 800);

@@ -10,7 +10,7 @@
 #include "shared/state/loginState.hpp"
 #include "shared/storage/jsonHandler.hpp"
 #include "support/contextDriver.hpp"
-#include "support/playerSetUp.hpp"
+#include "support/ownedState.hpp"
 
 namespace vantoro {
 
@@ -50,7 +50,7 @@ private:
     player_->loadProgress();
     player_->restoreProfile();
     player_->isSavingHeld = false;
-    globals().canUpdateZBBar = true;
+    energyOf(*player_).canUpdateZBBar = true;
   }
 
   std::unique_ptr<LoginProfile> loginProfile_;

@@ -130,7 +130,7 @@ TEST(Achievements, ARowIsPaidOnceAndTheFirstByTheHost) {
   rows = {{.totalSeats = 12}, {.totalSeats = 5}, {.totalSeats = 7, .seatsRemaining = 1}};
   check.rules->checkRowsFilled();
   check.rules->checkRowsFilled();
-  EXPECT_EQ(globals.rowRewardSize, 120);
+  EXPECT_EQ(check.game.player().energy.state().rowRewardSize, 120);
 
   rows[3].seatsRemaining = 0;
   globals.serverSceneReload = true;

@@ -8,6 +8,7 @@
 #include "shared/state/gameConfig.hpp"
 #include "shared/state/showingGate.hpp"
 #include "support/loopbackServer.hpp"
+#include "support/ownedState.hpp"
 
 namespace vantoro {
 namespace {
@@ -175,13 +176,12 @@ TEST(EnergyPopup, OpensFromTheStripAndAsksForOneAdvert) {
 
 TEST(EnergyPopup, CountsUpNewFriendsAndShowsNoPictureFromOutsideItsFolder) {
   RewardsGame game;
-  Globals& globals = game.globals();
   LoginState& login = game.login();
   login.account.hasLoggedIn = true;
   login.account.userType = UserType::facebook;
   login.social.facebookID = "1";
   login.social.numberOfFriends = 3;
-  globals.tuesMultiplier = 3;
+  energyOf(game.player()).tuesMultiplier = 3;
   login.social.quizFriendsTable = {{.id = "2"}, {.id = "s/3"}};
   game.player().creditData.creditRatex2 = true;
   for (const char* file : {"friend2.png", "friends/3.png"}) {

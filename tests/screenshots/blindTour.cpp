@@ -3,6 +3,7 @@
 #include "shared/state/showingGate.hpp"
 #include "support/contextDriver.hpp"
 #include "support/overlayRig.hpp"
+#include "support/ownedState.hpp"
 
 namespace vantoro {
 namespace {
@@ -19,7 +20,7 @@ TEST_P(Tour, Blind) {
   ScreenDriver& screen = withFloor(startEmpty());
   OverlayRig rig(screen);
   progressOf(rig.player).scores.seatsFilled = 128;
-  rig.globals.powerScale = 0.65;
+  energyOf(rig.player).powerScale = 0.65;
   rig.player.consumableData.playerCredits = 540;
   rig.build();
   rig.bar.showQuestionDrain(100);

@@ -5,6 +5,7 @@
 #include "screenshots/tour.hpp"
 #include "shared/device/gameClock.hpp"
 #include "shared/state/backKey.hpp"
+#include "support/ownedState.hpp"
 #include "support/questionDriver.hpp"
 #include "support/remoteDriver.hpp"
 #include "support/savedGame.hpp"
@@ -49,7 +50,7 @@ TEST_P(Tour, LocksAndEnergy) {
   login.account.userType = UserType::facebook;
   login.social.facebookID = "1";
   login.social.numberOfFriends = 3;
-  globals.tuesMultiplier = 3;
+  energyOf(game.player()).tuesMultiplier = 3;
   globals.useTVOfferwall = true;
   game.player().creditData.creditRatex2 = true;
   if (isTelevision()) {

@@ -5,7 +5,7 @@
 #include "app/app.hpp"
 #include "shared/state/context.hpp"
 #include "shared/state/loginState.hpp"
-#include "support/playerSetUp.hpp"
+#include "support/ownedState.hpp"
 #include "support/screenDriver.hpp"
 
 namespace vantoro {

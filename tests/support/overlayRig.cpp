@@ -1,6 +1,7 @@
 #include "support/overlayRig.hpp"
 
 #include "shared/state/visibleArea.hpp"
+#include "support/ownedState.hpp"
 
 namespace vantoro {
 
@@ -24,7 +25,7 @@ OverlayRig::OverlayRig(ScreenDriver& screen)
   player.loadHoldings();
   globals.isFirstStartup = false;
   player.explained(TutorialFlag::hasExplainedFirstQuestion);
-  globals.canUpdateZBBar = true;
+  energyOf(player).canUpdateZBBar = true;
   const auto followDevice = [this] {
     services_.visibleArea().readDevice();
     services_.visibleArea().apply();

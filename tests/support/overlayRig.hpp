@@ -10,7 +10,7 @@
 #include "server/server.hpp"
 #include "shared/sharedServices.hpp"
 #include "shared/state/globals.hpp"
-#include "support/playerSetUp.hpp"
+#include "support/ownedState.hpp"
 #include "support/screenDriver.hpp"
 
 namespace vantoro {

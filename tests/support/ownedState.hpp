@@ -7,8 +7,18 @@
 
 namespace vantoro {
 
-inline PlayDays& daysOf(const Player& player) {
-  return const_cast<PlayDays&>(player.progress().days);
+inline Progress& progressOf(const Player& player) {
+  return const_cast<Progress&>(player.progress());
+}
+
+inline SessionAnswers& sessionOf(const Player& player) {
+  return const_cast<SessionAnswers&>(player.session());
+}
+
+inline PlayDays& daysOf(const Player& player) { return progressOf(player).days; }
+
+inline EnergyState& energyOf(const Player& player) {
+  return const_cast<EnergyState&>(player.energy.state());
 }
 
 }  // namespace vantoro

@@ -61,10 +61,7 @@ void SystemEvents::start() {
 void SystemEvents::parseLaunchUrl(std::string_view url) {
   const std::vector<CreditGrant> grants = grantsOfLink(url);
   if (grants.empty()) return;
-  EnergyAccount& energy = game_.player.energy;
-  energy.load();
-  globals_.creditsWaiting.insert(globals_.creditsWaiting.end(), grants.begin(), grants.end());
-  energy.save();
+  game_.player.energy.queueGrants(grants);
 }
 
 void SystemEvents::onStartUp(bool isFirstEntry) {
@@ -183,7 +180,7 @@ void SystemEvents::saveAndRest() {
   // Only now, as nothing is saved behind the splash.
   if (globals_.shouldShowSplash && !context_.config.isSimulator) splash_.create();
 
-  globals_.canUpdateZBBar = false;
+  game_.player.energy.deactivateZBBar();
   game_.ads.googleAnalytics->cancelCacheDump();
   game_.ads.googleAnalytics->saveCache();
 }

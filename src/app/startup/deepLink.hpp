@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shared/state/globals.hpp"
+#include "player/tables/creditData.hpp"
 
 namespace vantoro {
 

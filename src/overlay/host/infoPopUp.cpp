@@ -222,7 +222,6 @@ void InfoPopUp::endClose() {
 }
 
 void InfoPopUp::applyConsequence(Kind kind) {
-  Globals& globals = game_.context.globals;
   Player& player = game_.player;
   switch (kind) {
     case Kind::firstQuestion:
@@ -237,9 +236,8 @@ void InfoPopUp::applyConsequence(Kind kind) {
       placeLateBlocker();
       break;
     case Kind::fillFirstRow:
-      scope_.after(rowRewardDelay, [this, &globals] {
-        rewardDue.emit(std::exchange(globals.rowRewardSize, std::nullopt).value_or(usualRowReward),
-                       {});
+      scope_.after(rowRewardDelay, [this, &player] {
+        rewardDue.emit(player.energy.takeRowReward().value_or(usualRowReward), {});
       });
       break;
     case Kind::scoresOpened:

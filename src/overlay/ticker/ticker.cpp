@@ -44,7 +44,7 @@ Ticker::Ticker(const Context& context, Player& player, Ads& ads, const BlindLayo
       player_(player),
       tips_(std::move(tips)),
       queue_(player.friendsHistory),
-      badges_(context, ads, layout, badges),
+      badges_(context, player.energy.state(), ads, layout, badges),
       stripSize_(layout.ticker.size()) {
   addStrip(layout, bar);
   startRound();

@@ -3,6 +3,7 @@
 #include "ads/ads.hpp"
 #include "overlay/base/blindLayout.hpp"
 #include "platform/files/fileNames.hpp"
+#include "player/energyAccount.hpp"
 #include "shared/state/loginState.hpp"
 #include "shared/widgets/view.hpp"
 
@@ -24,9 +25,10 @@ bool hasPhoto(const LoginState& login, const std::string& socialID) {
 
 }  // namespace
 
-TickerBadges::TickerBadges(const Context& context, Ads& ads, const BlindLayout& layout,
-                           Group& parent)
+TickerBadges::TickerBadges(const Context& context, const EnergyState& energy, Ads& ads,
+                           const BlindLayout& layout, Group& parent)
     : context_(context),
+      energy_(energy),
       ads_(ads),
       size_(layout.badgeSize()),
       group_(parent.add<Group>({.position = layout.badgeCenter()})),
@@ -72,8 +74,7 @@ void TickerBadges::showFor(const TickerItem& item) {
 void TickerBadges::showPhoto(const std::string& socialID) {
   hide();
   const std::string file = friendPhotoFile(socialID);
-  const Globals& globals = context_.globals;
-  if (!hasPhoto(context_.login, socialID) || !globals.canUpdateZBBar || !isPlainPictureName(file))
+  if (!hasPhoto(context_.login, socialID) || !energy_.canUpdateZBBar || !isPlainPictureName(file))
     return;
 
   photo_ = addBadge("friendBadge", {.file = file, .directory = Directory::documents});

@@ -11,12 +11,14 @@ namespace vantoro {
 struct Ads;
 struct BlindLayout;
 struct Context;
+struct EnergyState;
 
 /// The round picture at the bar's right end that tells what kind of line is scrolling.
 class TickerBadges {
 public:
   /// Begins with the host's badge.
-  TickerBadges(const Context& context, Ads& ads, const BlindLayout& layout, Group& parent);
+  TickerBadges(const Context& context, const EnergyState& energy, Ads& ads,
+               const BlindLayout& layout, Group& parent);
 
   /// The line's badge grows as the one before shrinks.
   void showFor(const TickerItem& item);
@@ -31,6 +33,7 @@ private:
   void show(const Ref<Image>& badge);
 
   const Context& context_;
+  const EnergyState& energy_;
   Ads& ads_;
   double size_;
   Ref<Group> group_;

@@ -63,16 +63,16 @@ int HeaderItems::balance() const {
 
 void HeaderItems::update(const FrameState& frame) {
   if (parts_) {
-    const Globals& globals = context_.globals;
+    const EnergyState& energy = player_.energy.state();
     const CreditData& credits = player_.creditData;
     EnergyFlash& flash = parts_->flash;
 
     parts_->counter.update();
     flash.advance(frame.dt, parts_->energy.tokenCount());
     parts_->dial.update(frame.dt, flash.isInDial() || balance() >= credits.maxCredits);
-    flash.callFlashZB(globals.powerScale,
+    flash.callFlashZB(energy.powerScale,
                       credits.baseTimeBetweenCredits / credits.timeBetweenCredits);
-    if (globals.canUpdateZBBar) followBalance(frame.unrestrictedDt);
+    if (energy.canUpdateZBBar) followBalance(frame.unrestrictedDt);
     parts_->energy.update(frame.dt, flash);
     parts_->locks.update();
     if (!context_.showing.wheelExists()) parts_->ticker.scroll(frame.dt);

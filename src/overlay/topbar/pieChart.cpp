@@ -40,7 +40,7 @@ PieChart::PieChart(const Context& context, const Player& player, Group& parent, 
 
 double PieChart::update() {
   const bool isFull = player_.consumableData.playerCredits >= player_.creditData.maxCredits;
-  const double charge = isFull ? 1 : context_.globals.powerScale;
+  const double charge = isFull ? 1 : player_.energy.state().powerScale;
   if (std::abs(charge - shownCharge_) >= leastChange || (charge == 1 && shownCharge_ < 1)) {
     shownCharge_ = charge;
     slice_->isVisible = charge > 0;

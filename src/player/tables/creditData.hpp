@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "platform/core/time.hpp"
 
@@ -11,6 +12,17 @@ class Json;
 /// The recharge keeps fractions of a second, since its interval is rarely a whole number of them.
 using RechargeSpan = std::chrono::duration<double>;
 using RechargeTime = std::chrono::sys_time<RechargeSpan>;
+
+/// Energy that was granted while the energy bar could not change, or that is on its way to it.
+struct CreditGrant {
+  int amount = 0;
+  bool allowOverMax = false;
+  /// Names the reward that it pays, for a reward that the game would otherwise give again after a
+  /// stop; empty for any other.
+  std::string reward;
+
+  friend bool operator==(const CreditGrant&, const CreditGrant&) = default;
+};
 
 /// The energy settings and the upgrades that the player owns.
 struct CreditData {

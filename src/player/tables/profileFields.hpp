@@ -1,10 +1,13 @@
 #pragma once
 
+#include "platform/core/numbered.hpp"
+#include "player/tables/creditData.hpp"
 #include "player/tables/fields.hpp"
 #include "player/tables/playDays.hpp"
-#include "shared/state/globals.hpp"
+#include "shared/kinds/userType.hpp"
+#include "shared/state/social.hpp"
 
-// How the records among the globals are saved.
+// How the records that the profile and the energy account keep are saved.
 
 namespace vantoro {
 

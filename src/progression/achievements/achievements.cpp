@@ -104,7 +104,7 @@ void Achievements::checkRowsFilled() {
     const int credits = isPaid ? 0 : row.totalSeats * creditsPerRowSeat;
     const bool isFirst = !player_.explained(TutorialFlag::hasExplainedFillRow);
     if (isFirst && context_.settings.isUsingTutorials) {
-      globals.rowRewardSize = credits;
+      player_.energy.holdRowReward(credits);
       heldRow_ = reward;
       player_.energy.save();
       firstRowFilled.emit();
@@ -117,7 +117,7 @@ void Achievements::checkRowsFilled() {
 }
 
 std::optional<CreditGrant> Achievements::heldRowReward() const {
-  const int credits = context_.globals.rowRewardSize.value_or(0);
+  const int credits = player_.energy.state().rowRewardSize.value_or(0);
   if (credits <= 0) return std::nullopt;
   return CreditGrant{.amount = credits, .allowOverMax = true, .reward = heldRow_};
 }

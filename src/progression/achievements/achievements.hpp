@@ -7,8 +7,8 @@
 #include "platform/core/numbered.hpp"
 #include "platform/core/signal.hpp"
 #include "player/tables/blocksFilled.hpp"
+#include "player/tables/creditData.hpp"
 #include "shared/kinds/challengeKind.hpp"
-#include "shared/state/globals.hpp"
 
 namespace vantoro {
 
@@ -50,7 +50,8 @@ public:
   Signal<> blockFilled;
   /// Credits to pay as cans, and the reward that they pay (see CreditGrant).
   Signal<int, const std::string&> rewardDue;
-  /// The host explains the first filled row, and then pays `rowRewardSize` of the globals.
+  /// The host explains the first filled row, and then pays the `rowRewardSize` that the energy
+  /// account holds.
   Signal<> firstRowFilled;
 
   /// The first row's reward while the host holds it, as it is to be saved meanwhile.

@@ -141,7 +141,7 @@ void RechargePanels::addSum(const Bounds& panel) {
   tuesdayIcon_ = parent_.add<Image>(
       {.file = "images/ZB_Tuesday.png", .size = iconSize, .position = {itemX(1), y}});
   tuesdayIcon_->name = "tuesday";
-  tuesdayIcon_->alpha = context_.globals.tuesMultiplier > 1 ? 1 : fadedAlpha;
+  tuesdayIcon_->alpha = player_.energy.state().tuesMultiplier > 1 ? 1 : fadedAlpha;
 
   addSign("images/ZB_Equals.png", {signX(0), y});
   addDial({itemX(0), y});
@@ -218,7 +218,7 @@ void RechargePanels::showFigures() {
   if (friendCount_) friendCount_->setText(std::to_string(shown));
   friendsRate_->setText(friends_ > 0 ? fmt::format("x{:g}", friendsRate) : "OFF");
   totalRate_->setText(multiplierText(player_.creditData.ownedRate() * friendsRate *
-                                     context_.globals.tuesMultiplier));
+                                     player_.energy.state().tuesMultiplier));
 }
 
 }  // namespace vantoro

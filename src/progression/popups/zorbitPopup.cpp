@@ -109,13 +109,13 @@ void ZorbitPopup::dismiss() {
 }
 
 void ZorbitPopup::layOut(Group& content) {
-  const Globals& globals = context_.globals;
+  const EnergyState& energy = player_.energy.state();
   const CreditData& credit = player_.creditData;
   const RechargeSpan step(
       context_.catList.startUp().rechargeTime.value_or(credit.baseTimeBetweenCredits.count()));
   fullAt_ = context_.clock.realNow() +
             timeToFull(credit.maxCredits - player_.consumableData.playerCredits, step,
-                       credit.ownedRate() * globals.friendRechargeRate * globals.tuesMultiplier);
+                       credit.ownedRate() * energy.friendRechargeRate * energy.tuesMultiplier);
 
   const double side = PopupBGClass(context_, content).panel->width;
   const Vec2 centre = context_.screen.center();
@@ -242,7 +242,7 @@ void ZorbitPopup::takeSurvey() {
 }
 
 void ZorbitPopup::explainTuesday() {
-  if (!popup_.isOpen() || context_.globals.tuesMultiplier > 1) return;
+  if (!popup_.isOpen() || player_.energy.state().tuesMultiplier > 1) return;
   buttonPress(context_);
   context_.platform.alerts.show(scope_,
                                 {.title = "Vantoro Tuesday",

@@ -16,17 +16,6 @@
 
 namespace vantoro {
 
-/// Energy that was granted while the energy bar could not change, or that is on its way to it.
-struct CreditGrant {
-  int amount = 0;
-  bool allowOverMax = false;
-  /// Names the reward that it pays, for a reward that the game would otherwise give again after a
-  /// stop; empty for any other.
-  std::string reward;
-
-  friend bool operator==(const CreditGrant&, const CreditGrant&) = default;
-};
-
 /// The flags, settings, identity and counters that several folders share or the profile carries.
 /// What one module alone needs is a member of that module instead: nearly every file sees this one.
 struct Globals {
@@ -64,16 +53,6 @@ struct Globals {
   bool backgroundedByFacebook = false;
   bool wasBackgroundedViaGameNetwork = false;
 
-
-  // ---- Energy ----
-
-  bool canUpdateZBBar = false;
-  std::vector<CreditGrant> creditsWaiting;
-  double powerScale = 1;  ///< How full the recharge ring is.
-  int tuesMultiplier = 1;
-  double friendRechargeRate = 1;
-  bool purchaseMade = false;
-  std::optional<int> rowRewardSize;  ///< Of the first row, which the host pays; 0 once paid.
 
   // ---- Adverts ----
 
