@@ -292,6 +292,7 @@ bool Player::saveProfile() {
   Json profile = loadProfile(store);
   writeProfile(profile, context_.globals, settings_, progress_, context_.phrases.langInUse());
   energy.writeProfile(profile);
+  context_.catList.writeProfile(profile);
   for (const ProfileSection* section : sections_) section->writeProfile(profile);
   return store.saveData(profile, profileFile);
 }
@@ -394,6 +395,7 @@ void Player::restoreProfile() {
   const Json unlockData = store.loadFile(unlockDataFile);
   readProfile(globals, settings_, progress_, profile, unlockData);
   energy.readProfile(profile);
+  context_.catList.readProfile(profile);
   for (ProfileSection* section : sections_) section->readProfile(profile, unlockData);
   dropImpossibleValues(globals, progress_, seating);
   ++globals.sessionCount;

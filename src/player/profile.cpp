@@ -103,7 +103,6 @@ void counterFields(auto& globals, auto& counters, auto& rating, auto& flags, aut
   field("startedPlaying", globals.startedPlaying);
   field("refusedRateMe", rating.refusedRateMe);
   field("nextRateMe", rating.nextRateMe);
-  field("useTVOfferwall", globals.useTVOfferwall);
   field("lastAdNetwork", counters.lastAdNetwork);
   field("megacoolPreviewsShown", counters.megacoolPreviewsShown);
 }

@@ -9,6 +9,7 @@
 #include "platform/core/random.hpp"
 #include "progression/progression.hpp"
 #include "screens/screens.hpp"
+#include "shared/catalogue/catList.hpp"
 #include "shared/device/gameClock.hpp"
 #include "shared/state/gameGroups.hpp"
 #include "shared/state/showingGate.hpp"
@@ -296,7 +297,7 @@ TEST(Television, TheHandOnEitherEnergyOfferLeavesTheFiguresReadable) {
   };
   Ads& ads = game.modules().ads;
   ads.tvAdManager = std::make_unique<WorkingAdverts>(ads.events);
-  game.globals().useTVOfferwall = true;
+  game.context().catList.readProfile(Json::object({{"useTVOfferwall", true}}));
   ASSERT_TRUE(game.progression().zorbitPopup.open());
   game.run(2s);
   const std::string figures[] = {game.context().phrases("fullIn"), "x6", "x?"};

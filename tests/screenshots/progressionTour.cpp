@@ -3,6 +3,7 @@
 #include "overlay/overlay.hpp"
 #include "progression/progression.hpp"
 #include "screenshots/tour.hpp"
+#include "shared/catalogue/catList.hpp"
 #include "shared/device/gameClock.hpp"
 #include "shared/state/backKey.hpp"
 #include "support/ownedState.hpp"
@@ -44,14 +45,13 @@ TEST_P(Tour, LocksAndEnergy) {
   }
   visit(progression.zorbitPopup.open(), "energy");
 
-  Globals& globals = game.globals();
   LoginState& login = game.login();
   login.account.hasLoggedIn = true;
   login.account.userType = UserType::facebook;
   login.social.facebookID = "1";
   login.social.numberOfFriends = 3;
   energyOf(game.player()).tuesMultiplier = 3;
-  globals.useTVOfferwall = true;
+  game.context().catList.readProfile(Json::object({{"useTVOfferwall", true}}));
   game.player().creditData.creditRatex2 = true;
   if (isTelevision()) {
     struct WorkingAdverts : TvAdManager {

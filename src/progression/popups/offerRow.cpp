@@ -2,6 +2,7 @@
 
 #include "ads/ads.hpp"
 #include "progression/popups/popupParts.hpp"
+#include "shared/catalogue/catList.hpp"
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {
@@ -118,7 +119,7 @@ OfferButtons addOfferRow(const Context& context, const Ads& ads, Group& parent, 
                                                            : globals.currentAdvertReward)});
   if (!context.screen.isTV) {
     buttons.survey = right.showSurvey(*ads.pollfishManager);
-  } else if (globals.useTVOfferwall) {
+  } else if (context.catList.useTVOfferwall()) {
     buttons.offerWall = right.show({.name = "offerWall",
                                     .label = context.phrases.findOr("offer", "offer"),
                                     .reward = "x?",

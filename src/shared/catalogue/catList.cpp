@@ -18,6 +18,8 @@ constexpr const char* catalogueFile = "catListDownload.json";
 constexpr const char* tradedAdvertsFile = "tradedCatalogAds.json";
 constexpr Milliseconds catalogueTimeout = 6s;
 constexpr Milliseconds tradedTimeout = 3s;
+/// Of the catalogue's setting in the profile.
+constexpr const char* tvOfferwallKey = "useTVOfferwall";
 
 constexpr std::pair<std::vector<std::string> Catalogue::*, const char*> assetFolders[] = {
     {&Catalogue::downloads, "/catLists/downloads/"},
@@ -169,8 +171,16 @@ void CatList::copySettings() {
   const Catalogue& catalogue = current();
   globals_.admobReward = catalogue.admobReward.value_or(globals_.admobReward);
   globals_.tvAdReward = catalogue.tvAdReward.value_or(globals_.tvAdReward);
-  globals_.useTVOfferwall = catalogue.useTVOfferwall.value_or(globals_.useTVOfferwall);
+  useTVOfferwall_ = catalogue.useTVOfferwall.value_or(useTVOfferwall_);
   disableRatings_ |= catalogue.disableRatings;
+}
+
+void CatList::readProfile(const Json& profile) {
+  useTVOfferwall_ = profile[tvOfferwallKey].boolOr(useTVOfferwall_);
+}
+
+void CatList::writeProfile(Json& profile) const {
+  profile.set(tvOfferwallKey, useTVOfferwall_);
 }
 
 bool CatList::isDeveloperSwitchOn(std::string_view setting) const {

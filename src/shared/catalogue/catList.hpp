@@ -15,6 +15,7 @@ namespace vantoro {
 
 class CatalogueReader;
 class Downloads;
+class Json;
 class JsonHandler;
 class Platform;
 class VisibleArea;
@@ -58,6 +59,13 @@ public:
   /// A catalogue applied in this run has switched off the rating prompt; a later one that does
   /// not cannot switch it on again.
   bool disableRatings() const { return disableRatings_; }
+  /// Television builds: the energy pop-up offers the offer wall. Each catalogue that holds the
+  /// switch sets it, on or off; without one it stays as the profile last kept it.
+  bool useTVOfferwall() const { return useTVOfferwall_; }
+  /// The settings that the profile keeps, read as it is restored. A key that is missing leaves the
+  /// setting as the catalogue of the start made it.
+  void readProfile(const Json& profile);
+  void writeProfile(Json& profile) const;
 
   /// A catalogue has been applied after the start; its `rechargeTime` is for the energy account.
   Signal<const Catalogue&> applied;
@@ -90,6 +98,7 @@ private:
   /// Asked for and not yet answered, over the whole run.
   std::multiset<std::string> pendingAssets_;
   std::vector<AdvertRow> tradedAdverts_;
+  bool useTVOfferwall_ = false;
   Scope scope_;
 };
 

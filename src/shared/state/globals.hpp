@@ -65,7 +65,6 @@ struct Globals {
   int tvAdReward = 6;  ///< Rewards are in units of 50 credits.
   int currentAdvertReward = 6;
   int currentSurveyReward = 10;
-  bool useTVOfferwall = false;
 
   // ---- The venue ----
 
