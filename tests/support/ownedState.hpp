@@ -15,7 +15,9 @@ inline SessionAnswers& sessionOf(const Player& player) {
   return const_cast<SessionAnswers&>(player.session());
 }
 
-inline PlayDays& daysOf(const Player& player) { return progressOf(player).days; }
+inline PlayDays& daysOf(const Player& player) {
+  return progressOf(player).days;
+}
 
 inline EnergyState& energyOf(const Player& player) {
   return const_cast<EnergyState&>(player.energy.state());

@@ -59,8 +59,8 @@ public:
   /// A catalogue applied in this run has switched off the rating prompt; a later one that does
   /// not cannot switch it on again.
   bool disableRatings() const { return disableRatings_; }
-  /// Television builds: the energy pop-up offers the offer wall. Each catalogue that holds the
-  /// switch sets it, on or off; without one it stays as the profile last kept it.
+  /// Television builds: the energy pop-up offers the offer wall. The catalogue of the start sets
+  /// the switch, the profile then as it last kept it, and each later catalogue that holds it.
   bool useTVOfferwall() const { return useTVOfferwall_; }
   /// The settings that the profile keeps, read as it is restored. A key that is missing leaves the
   /// setting as the catalogue of the start made it.

@@ -3,7 +3,6 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <vector>
 
 #include "platform/core/easing.hpp"
 #include "platform/core/numbered.hpp"
@@ -52,7 +51,6 @@ struct Globals {
 
   bool backgroundedByFacebook = false;
   bool wasBackgroundedViaGameNetwork = false;
-
 
   // ---- Adverts ----
 
