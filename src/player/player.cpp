@@ -34,9 +34,6 @@ bool isKeptOnce(HistoryEventType type) {
 
 /// Forgets what a sound profile cannot hold, so that no one need check it again.
 void dropImpossibleValues(Globals& globals, Progress& progress, const SeatingPlan& seating) {
-  if (!seating.seatsTable().has(globals.currentlyActiveQuestion.value_or(0))) {
-    globals.currentlyActiveQuestion.reset();
-  }
   Numbered<int>& limits = progress.unlocks.unlockedSeatLimits;
   if (limits.size() > seating.numBlocks()) limits.clear();
   if (globals.screenScale <= 0) globals.screenScale = Globals().screenScale;
@@ -399,7 +396,6 @@ void Player::restoreProfile() {
   for (ProfileSection* section : sections_) section->readProfile(profile, unlockData);
   dropImpossibleValues(globals, progress_, seating);
   ++globals.sessionCount;
-  globals.forceQuitQuestion = globals.currentlyActiveQuestion.has_value();
   loadHistories();
 
   if (!profile["isFirstStartup"].toBool()) {

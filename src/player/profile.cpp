@@ -95,7 +95,6 @@ void counterFields(auto& globals, auto& counters, auto& rating, auto& flags, aut
   field("numOfIWinsUsed", counters.numOfIWinsUsed);
   field("lastQuestion", counters.lastQuestion);
   field("lastQuestionState", counters.lastQuestionState);
-  field("currentlyActiveQuestion", globals.currentlyActiveQuestion);
   field("wheelIsShowing", globals.wheelIsShowing);
   field("blindTutorialReached", flags.blindTutorialReached);
   field("hasShownDailyReminderNotification", globals.hasShownDailyReminderNotification);
@@ -225,7 +224,6 @@ void resetProfile(Globals& globals, PlayerSettings& settings, Progress& progress
   unlockFields(progress.unlocks, clear);
   globals.isFirstStartup = settings.isUsingTutorials = true;
   flags.hasExplainedScores = false;
-  globals.hasAlreadyDeductedFirstQuestion = false;
   progress.counters.correctInARow = progress.counters.wrongInARow = 0;
   progress.days.newDayCount = 1;
 

@@ -63,7 +63,11 @@ struct QuestionFlow::Showing {
 };
 
 QuestionFlow::QuestionFlow(const QuestionModules& game)
-    : game_(game), drainSound_(game.context), scope_(game.context.scheduler) {
+    : game_(game),
+      profile_(status_, game.player.seating),
+      drainSound_(game.context),
+      scope_(game.context.scheduler) {
+  game.player.addProfileSection(profile_);
   scope_.listen(game.context.screen.orientationChanged, [this](Orientation) { layOut(); });
   // Heard before the shell saves and puts up its cover, behind which nothing is saved.
   scope_.listen(game.context.platform.lifecycle.suspended, [this] { settle(); });
@@ -80,14 +84,6 @@ bool QuestionFlow::isOpen() const {
 
 const OpenQuestion* QuestionFlow::openQuestion() const {
   return showing_ ? &showing_->question : nullptr;
-}
-
-std::optional<int> QuestionFlow::currentlyActiveQuestion() const {
-  return game_.context.globals.currentlyActiveQuestion;
-}
-
-bool QuestionFlow::startedQuestionTimer() const {
-  return game_.context.globals.startedQuestionTimer;
 }
 
 void QuestionFlow::forgetLastCorrectAnswer() {
@@ -116,7 +112,7 @@ void QuestionFlow::show(std::function<void()> onClose, const SeatRecord& seat, b
 
 /// The venue undoes all this when it is told of the close, and as it is reloaded.
 void QuestionFlow::takeOverVenue(const SeatRecord& seat) {
-  game_.context.globals.currentlyActiveQuestion = seat.number;
+  status_.currentlyActiveQuestion = seat.number;
   game_.player.openedQuestionAt(seat.number);
   status_.currentQuestion = seat.number;
   game_.progression.bonusItem.pauseTimers();
@@ -153,14 +149,14 @@ void QuestionFlow::settle() {
   // A question that has its outcome must not count as abandoned too. A picture question waits for
   // the player, and is left marked so that coming back closes it.
   if (question.outcome() != QuestionOutcome::none && !question.rules().hasPostQuestionButtons) {
-    game_.context.globals.currentlyActiveQuestion.reset();
+    status_.currentlyActiveQuestion.reset();
   }
 }
 
 void QuestionFlow::update(Milliseconds frameTime) {
   // A host pop-up restarts the countdown as it closes, even one that has ended meanwhile.
   if (!isOpen() || showing_->question.phase() != QuestionPhase::running) {
-    game_.context.globals.startedQuestionTimer = false;
+    status_.startedQuestionTimer = false;
   }
   if (!isOpen()) return;
   // A pop-up that lay over the question leaves the slot empty.
@@ -229,6 +225,32 @@ void QuestionFlow::forceQuitQuestion() {
   close();
 }
 
+void QuestionFlow::abandon() {
+  status_.startedQuestionTimer = false;
+  status_.forceQuitQuestion = true;
+}
+
+std::optional<int> QuestionFlow::takeAbandonedQuestion() {
+  if (!std::exchange(status_.forceQuitQuestion, false)) return std::nullopt;
+  return std::exchange(status_.currentlyActiveQuestion, std::nullopt);
+}
+
+bool QuestionFlow::pauseCountdown() {
+  return std::exchange(status_.startedQuestionTimer, false);
+}
+
+void QuestionFlow::resumeCountdown() {
+  // The question may have been ended meanwhile, by a suspend.
+  if (game_.context.showing.hasQuestionPopUpOpen()) status_.startedQuestionTimer = true;
+}
+
+void QuestionFlow::takePriceAhead() {
+  if (!std::exchange(status_.hasAlreadyDeductedFirstQuestion, true)) {
+    game_.player.updateCredits(-CreditData::creditsToAnswer, /*allowOverMax=*/false,
+                               /*skipFriendsRefresh=*/true);
+  }
+}
+
 void QuestionFlow::returnToGame(CloseOptions options) {
   if (!isOpen()) return;
   if (options.forceClose || !showing_->question.rules().hasPostQuestionButtons) return close();
@@ -249,7 +271,7 @@ void QuestionFlow::close() {
   game_.context.sound.play(Sfx::popupSlide, {.volume = slideVolume});
   status_.isAdTokenQuestion = false;
   // Now, since sharing sends the game to the background in mid-close.
-  game_.context.globals.currentlyActiveQuestion.reset();
+  status_.currentlyActiveQuestion.reset();
   scope_.after(QuestionView::slideOutTime, [this] { cleanUp(); });
   game_.host.removeTutorialPointer();
   if (showing.onClose) showing.onClose();
@@ -263,7 +285,7 @@ void QuestionFlow::cleanUp() {
   game_.cursor.setTargets({});
   showing_.reset();
 
-  context.globals.forceQuitQuestion = false;
+  status_.forceQuitQuestion = false;
   context.backKey.backButtonFunction.release(this);
   game_.progression.bonusItem.resumeTimers();
   game_.cursor.resetAnswer();

@@ -9,6 +9,7 @@
 #include "platform/display/ref.hpp"
 #include "platform/display/scope.hpp"
 #include "questions/play/drainSound.hpp"
+#include "questions/play/questionProfile.hpp"
 #include "questions/play/questionRules.hpp"
 #include "questions/play/questionStatus.hpp"
 #include "questions/view/borrowedCovers.hpp"
@@ -50,6 +51,25 @@ public:
   void returnToGame(CloseOptions options = {});
   /// Ends the question as leaving it does, and closes at once.
   void forceQuitQuestion();
+  /// The game has gone to the background or is leaving with a question open, which counts as a
+  /// wrong answer: the countdown stops, and the venue's next entry ends the question.
+  void abandon();
+  /// For the venue's entry: the seat of a question that was cut short, once, which it is to end as
+  /// a wrong answer; the question is no longer active.
+  std::optional<int> takeAbandonedQuestion();
+
+  /// A host pop-up lies over the question: stops its countdown, and tells whether it was running.
+  bool pauseCountdown();
+  /// The host pop-up that paused the countdown has gone: it runs again if the question still shows.
+  void resumeCountdown();
+  /// The countdown stops, as the venue is told of the close.
+  void stopCountdown() { status_.startedQuestionTimer = false; }
+
+  /// Takes the price of the next question now, before the host explains it, once; the question
+  /// then charges nothing as it opens.
+  void takePriceAhead();
+  /// The next question is charged as it opens, even if its price was taken ahead.
+  void chargeAtOpening() { status_.hasAlreadyDeductedFirstQuestion = false; }
 
   /// The venue's dimmer, and its blocker over the top bar.
   void setDisplayObjects(const Ref<Rect>& dimmer, const Ref<Rect>& topBlocker);
@@ -69,8 +89,10 @@ public:
   // The question state.
 
   std::optional<int> currentQuestion() const override { return status_.currentQuestion; }
-  std::optional<int> currentlyActiveQuestion() const override;
-  bool startedQuestionTimer() const override;
+  std::optional<int> currentlyActiveQuestion() const override {
+    return status_.currentlyActiveQuestion;
+  }
+  bool startedQuestionTimer() const override { return status_.startedQuestionTimer; }
   bool isAdTokenQuestion() const override { return status_.isAdTokenQuestion; }
   bool didJustAnswerQuestionCorrectly() const override {
     return status_.didJustAnswerQuestionCorrectly;
@@ -116,6 +138,7 @@ private:
 
   const QuestionModules& game_;
   QuestionStatus status_;
+  QuestionProfile profile_;
   BorrowedCovers covers_;
   DrainSound drainSound_;
   std::unique_ptr<Showing> showing_;

@@ -6,6 +6,7 @@
 #include "player/profile.hpp"
 #include "progression/progression.hpp"
 #include "seating/unlockLimits.hpp"
+#include "shared/state/questionState.hpp"
 #include "shared/state/showingGate.hpp"
 #include "shared/storage/jsonHandler.hpp"
 #include "shared/storage/passPhrase.hpp"
@@ -207,7 +208,7 @@ TEST_P(StoppedDead, AtEachFileOperationAroundTheEndOfAQuestion) {
     const bool isMarked = player.prevA[seat].count(Mark::wrong) > 0;
     EXPECT_EQ(isAnswered && !isRight, false);
     EXPECT_EQ(game.progress().scores.seatsFilled, seat - 1 + isAnswered);
-    EXPECT_FALSE(game.globals().currentlyActiveQuestion);
+    EXPECT_FALSE(game.context().question.currentlyActiveQuestion());
     if (stop + 1 < states.size()) {
       EXPECT_GE(isEnded, std::exchange(wasEnded, isEnded));
       EXPECT_GE(isMarked, std::exchange(wasMarked, isMarked));

@@ -297,7 +297,8 @@ TEST(Loading, RestoresALoginThatFailedOnlyAFewTimes) {
     EXPECT_THAT(login.account.linkedSocials,
                 ElementsAre(LinkedSocial{UserType::gamecenter, "g", "Me"}));
     EXPECT_NE(globals.deviceid, std::string(32, '0'));
-    EXPECT_TRUE(globals.forceQuitQuestion);
+    // The open question is its flow's to keep, and the player's saves leave it alone.
+    EXPECT_EQ(rig.stored(profileFile)["currentlyActiveQuestion"], Json(37));
     EXPECT_EQ(globals.sessionCount, 2);
   }
 }

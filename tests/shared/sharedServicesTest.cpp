@@ -13,6 +13,7 @@
 #include "shared/util/debugLog.hpp"
 #include "shared/widgets/view.hpp"
 #include "support/contextDriver.hpp"
+#include "support/fakeQuestionState.hpp"
 
 namespace vantoro {
 namespace {
@@ -231,20 +232,6 @@ TEST(GameConfig, TiesTheSwitchesTogetherAndTheGlobalsAgree) {
   }
 }
 
-class TwoQuestions : public QuestionState {
-public:
-  std::optional<int> currentQuestion() const override { return 2; }
-  std::optional<int> currentlyActiveQuestion() const override { return 2; }
-  bool startedQuestionTimer() const override { return true; }
-  bool isAdTokenQuestion() const override { return false; }
-  bool didJustAnswerQuestionCorrectly() const override { return false; }
-  const std::string& correctlyAnsweredSeatName() const override { return name_; }
-  std::optional<int> lastCorrectAnswer() const override { return 1; }
-
-private:
-  std::string name_ = "A-1";
-};
-
 TEST(SharedServices, TheQuestionStateFollowsTheFlowOnceAttached) {
   ContextDriver test;
   const QuestionState& question = test.context().question;
@@ -252,7 +239,10 @@ TEST(SharedServices, TheQuestionStateFollowsTheFlowOnceAttached) {
   test.scope().listen(question.opened, [&](int seat) { opened.push_back(seat); });
   EXPECT_FALSE(question.currentQuestion());
 
-  TwoQuestions flow;
+  FakeQuestionState flow;
+  flow.seat = 2;
+  flow.isCountingDown = true;
+  flow.rightSeatName = "A-1";
   test.services().followQuestions(&flow);
   EXPECT_EQ(question.currentQuestion(), 2);
   EXPECT_EQ(question.correctlyAnsweredSeatName(), "A-1");

@@ -11,6 +11,7 @@
 #include "shared/widgets/switch.hpp"
 #include "shared/widgets/view.hpp"
 #include "support/contextDriver.hpp"
+#include "support/fakeQuestionState.hpp"
 
 namespace vantoro {
 namespace {
@@ -36,10 +37,13 @@ TEST_F(Widgets, AnAnswerStaysPressedUntilTheCountdownRuns) {
   EXPECT_THAT(phases, ElementsAre(TouchPhase::began, TouchPhase::ended));
   EXPECT_DOUBLE_EQ(answer.group()->xScale, 1.1);
 
-  context.globals.startedQuestionTimer = true;
+  FakeQuestionState countdown;
+  countdown.isCountingDown = true;
+  test.services().followQuestions(&countdown);
   answer.face()->firePress();
   test.run(1s);
   EXPECT_DOUBLE_EQ(answer.group()->xScale, 1);
+  test.services().followQuestions(nullptr);
 
   answer.removeListeners();
   test.tap(middle);

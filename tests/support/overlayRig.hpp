@@ -22,6 +22,8 @@ struct FakeOverlayHost : OverlayHost {
   bool isPemblePlaying() const override { return false; }
   void releaseStoredPopup() override { ++releases; }
   void showHostPopup(InfoPopupKind kind, const std::string& text) override;
+  bool pauseQuestionCountdown() override { return false; }
+  void resumeQuestionCountdown() override {}
   ChallengeProgress challengeProgress(ChallengeKind) const override { return challenge; }
   void showCertificate(int achievement) override;
   void openGame(const std::string& editionKey) override { calls.push_back(editionKey); }

@@ -34,6 +34,9 @@ struct ShellEvents {
   Signal<const FrameState&> frameAdvanced;
   /// The game is back in front; touches that it held are over.
   Signal<> resumed;
+  /// The game goes to the background or leaves with a question open, which counts as a wrong
+  /// answer: its countdown stops, and the venue's next entry ends it.
+  Signal<> questionInterrupted;
   /// The picture edition's open question must end as if the player had left it.
   Signal<> questionForceQuit;
   /// The screen's size is about to change by more than a turn, and has changed.

@@ -11,6 +11,7 @@
 #include "player/shell.hpp"
 #include "shared/state/context.hpp"
 #include "shared/state/globals.hpp"
+#include "shared/state/questionState.hpp"
 #include "shared/state/showingGate.hpp"
 
 namespace vantoro {
@@ -74,10 +75,10 @@ void SceneTrips::reloadSceneWhenReady() {
 
 bool SceneTrips::isPlayerBusy() {
   const Globals& globals = game_.context.globals;
-  return game_.context.showing.hasQuestionPopUpOpen() || globals.startedQuestionTimer ||
-         globals.tutorialZoom || globals.hasJustTappedSeat ||
-         game_.context.showing.isLookingAtShare() || game_.context.showing.wheelExists() ||
-         game_.events.isPopupShowing.emit();
+  return game_.context.showing.hasQuestionPopUpOpen() ||
+         game_.context.question.startedQuestionTimer() || globals.tutorialZoom ||
+         globals.hasJustTappedSeat || game_.context.showing.isLookingAtShare() ||
+         game_.context.showing.wheelExists() || game_.events.isPopupShowing.emit();
 }
 
 void SceneTrips::debugReloadGame() {

@@ -24,6 +24,7 @@
 #include "shared/device/gameClock.hpp"
 #include "shared/state/gameConfig.hpp"
 #include "shared/state/loginState.hpp"
+#include "shared/state/questionState.hpp"
 #include "shared/storage/jsonHandler.hpp"
 #include "shared/widgets/view.hpp"
 
@@ -127,9 +128,8 @@ void SystemEvents::checkInAfterAbsence() {
 
 /// Leaving the game to look the answer up counts as a wrong answer.
 void SystemEvents::endOpenQuestion() {
-  if (!globals_.currentlyActiveQuestion) return;
-  globals_.startedQuestionTimer = false;
-  globals_.forceQuitQuestion = true;
+  if (!context_.question.currentlyActiveQuestion()) return;
+  game_.events.questionInterrupted.emit();
   if (context_.unique.isPictureQuiz) {
     game_.events.questionForceQuit.emit();
   } else {
@@ -163,8 +163,7 @@ void SystemEvents::suspend() {
 }
 
 void SystemEvents::exit() {
-  globals_.startedQuestionTimer = false;
-  globals_.forceQuitQuestion = true;
+  game_.events.questionInterrupted.emit();
   saveAndRest();
 }
 

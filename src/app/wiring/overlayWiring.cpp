@@ -5,6 +5,7 @@
 #include "player/player.hpp"
 #include "player/shell.hpp"
 #include "progression/progression.hpp"
+#include "questions/questions.hpp"
 #include "screens/screens.hpp"
 #include "shared/state/context.hpp"
 #include "shared/state/visibleArea.hpp"
@@ -95,6 +96,10 @@ private:
   void showHostPopup(InfoPopupKind kind, const std::string& text) override {
     game.venue->callInfoPopUp(kind, text);
   }
+  bool pauseQuestionCountdown() override {
+    return game.questions->questionPopup().pauseCountdown();
+  }
+  void resumeQuestionCountdown() override { game.questions->questionPopup().resumeCountdown(); }
   ChallengeProgress challengeProgress(ChallengeKind kind) const override {
     const ChallengeNumbers numbers = game.progression->challenges.getChallengeNumbers();
     return {.seatsLeft = numbers.currentOf(kind), .seats = numbers.maxOf(kind)};

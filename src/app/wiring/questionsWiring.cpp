@@ -82,6 +82,7 @@ public:
     QuestionFlow& popup = questions_.questionPopup();
     scope.listen(game.events.loaded, [&bank] { bank.formatQuestions(); });
     scope.listen(game.events.postLoad, [&bank] { bank.download(); });
+    scope.listen(game.events.questionInterrupted, [&popup] { popup.abandon(); });
     scope.listen(game.events.questionForceQuit, [&popup] { popup.forceQuitQuestion(); });
     scope.listen(game.player.askFriendConsumed, [&popup] { popup.updateHintBadges(); });
     scope.listen(game.progression->wheel.hintsChanged, [&popup] { popup.updateHintBadges(); });

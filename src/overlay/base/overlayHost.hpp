@@ -28,6 +28,10 @@ public:
   virtual void releaseStoredPopup() = 0;
   /// Opens a host pop-up, or queues it.
   virtual void showHostPopup(InfoPopupKind kind, const std::string& text) = 0;
+  /// A host pop-up lies over the question: its countdown stops. True when it was running.
+  virtual bool pauseQuestionCountdown() = 0;
+  /// The countdown that a host pop-up stopped runs again, if its question still shows.
+  virtual void resumeQuestionCountdown() = 0;
 
   /// Of today's challenge of that kind.
   virtual ChallengeProgress challengeProgress(ChallengeKind kind) const = 0;

@@ -3,6 +3,7 @@
 #include "overlay/cursor/cursorHand.hpp"
 #include "overlay/cursor/questionGrid.hpp"
 #include "overlay/cursor/remoteKeys.hpp"
+#include "shared/state/questionState.hpp"
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {
@@ -51,7 +52,7 @@ const QuestionTarget* QuestionNavigator::targetOf(QuestionFocus place) const {
 
 QuestionGrid QuestionNavigator::grid() const {
   return {.isPictureQuiz = context_.unique.isPictureQuiz,
-          .isCountingDown = context_.globals.startedQuestionTimer,
+          .isCountingDown = context_.question.startedQuestionTimer(),
           .hasFiftyFifty = isActive(targets_.hints.find(QuestionGrid::fiftyFifty)),
           .hasInstantWin = isActive(targets_.hints.find(QuestionGrid::instantWin)),
           .hasPostQuestionRow = isActive(targets_.postQuestion.find(1))};

@@ -48,11 +48,11 @@ Ref<Rect> addBlocker(const Context& context) {
 
 /// All that belongs to one pop-up, so that nothing is left over for the next.
 struct InfoPopUp::HostPopup {
-  HostPopup(const Context& context, Request asked)
+  HostPopup(const Context& context, Request asked, bool hasPausedQuestion)
       : request(std::move(asked)),
         blocker(addBlocker(context)),
         group(context.stage.root().add<Group>({.name = "infoPopUp"})),
-        questionTimerPaused(std::exchange(context.globals.startedQuestionTimer, false)),
+        questionTimerPaused(hasPausedQuestion),
         scope(context.scheduler),
         life(context.scheduler) {
     context.showing.claim(life, Cover::hostPopup);
@@ -97,7 +97,7 @@ Ref<Group> InfoPopUp::open(Request request) {
       {.isTV = context.screen.isTV, .isVideoBuild = context.config.isVideoBuild}, request.text);
   if (popup_ || pages.empty()) return nullptr;
 
-  popup_ = std::make_unique<HostPopup>(context, std::move(request));
+  popup_ = std::make_unique<HostPopup>(context, std::move(request), host_.pauseQuestionCountdown());
   // The host explains the scores over the lowered blind, which stays down for him until a while
   // after he has gone.
   if (kind == Kind::scoresOpened) blindHost_ = context.showing.claim(scope_, Cover::blindHost);
@@ -207,9 +207,7 @@ void InfoPopUp::offerLogin() {
 void InfoPopUp::endClose() {
   Globals& globals = game_.context.globals;
   const Request request = std::move(popup_->request);
-  // The question may have been ended meanwhile, by a suspend.
-  if (popup_->questionTimerPaused && game_.context.showing.hasQuestionPopUpOpen())
-    globals.startedQuestionTimer = true;
+  if (popup_->questionTimerPaused) host_.resumeQuestionCountdown();
   popup_.reset();
   game_.context.showing.startGap();
 

@@ -15,6 +15,7 @@
 #include "shared/catalogue/phrases.hpp"
 #include "shared/state/context.hpp"
 #include "shared/state/globals.hpp"
+#include "shared/state/questionState.hpp"
 #include "shared/state/showingGate.hpp"
 #include "shared/storage/jsonHandler.hpp"
 #include "shared/util/debugLog.hpp"
@@ -119,7 +120,7 @@ void QuestionManager::resetSeats(const Reset& reset) {
 
   context_.jsonHandler.saveData(reset.boundList, previousBindingFile(reset.language));
   const Globals& globals = context_.globals;
-  if (!globals.isCreatingGameScene && !globals.startedQuestionTimer &&
+  if (!globals.isCreatingGameScene && !context_.question.startedQuestionTimer() &&
       !context_.showing.hasQuestionPopUpOpen()) {
     seatsReset.emit();
   }

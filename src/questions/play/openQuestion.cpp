@@ -50,10 +50,7 @@ OpenQuestion::OpenQuestion(const Context& context, Player& player, QuestionStatu
 
 void OpenQuestion::charge() {
   player_.countQuestionOpened();
-  if (isAdTokenQuestion_ ||
-      std::exchange(context_.globals.hasAlreadyDeductedFirstQuestion, false)) {
-    return;
-  }
+  if (isAdTokenQuestion_ || std::exchange(status_.hasAlreadyDeductedFirstQuestion, false)) return;
   player_.updateCredits(-CreditData::creditsToAnswer, /*allowOverMax=*/false,
                         /*skipFriendsRefresh=*/true);
 }
@@ -68,11 +65,11 @@ void OpenQuestion::start() {
 void OpenQuestion::enter(QuestionPhase phase) {
   phase_ = phase;
   heldAnswer_.reset();
-  context_.globals.startedQuestionTimer = phase == QuestionPhase::running;
+  status_.startedQuestionTimer = phase == QuestionPhase::running;
 }
 
 bool OpenQuestion::isRunning() const {
-  return phase_ == QuestionPhase::running && context_.globals.startedQuestionTimer &&
+  return phase_ == QuestionPhase::running && status_.startedQuestionTimer &&
          !context_.showing.hasInfoPopupOpen();
 }
 

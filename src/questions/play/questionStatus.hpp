@@ -15,6 +15,16 @@ struct QuestionStatus {
   bool didJustAnswerQuestionCorrectly = false;
   std::string correctlyAnsweredSeatName;
   std::optional<int> lastCorrectAnswer;
+  /// The seat whose question has not ended yet. The profile keeps it, so that the next start can
+  /// end a question that a stop cut short.
+  std::optional<int> currentlyActiveQuestion;
+  bool startedQuestionTimer = false;  ///< The countdown runs and takes answers and hints.
+  /// The question of currentlyActiveQuestion was cut short, and the venue's next entry is to end
+  /// it as a wrong answer.
+  bool forceQuitQuestion = false;
+  /// The venue took the price of the first question before the host explained it, so that the
+  /// question charges nothing as it opens.
+  bool hasAlreadyDeductedFirstQuestion = false;
 
   /// Tells the venue, rebuilt after the close, which seat to fill.
   void answeredRight(const SeatRecord& seat) {

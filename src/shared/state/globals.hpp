@@ -86,13 +86,6 @@ struct Globals {
   double xOverMove = 0;  ///< How far the camera was pushed back inside the map last frame.
   double yOverMove = 0;
 
-  // ---- The question ----
-
-  std::optional<int> currentlyActiveQuestion;
-  bool startedQuestionTimer = false;
-  bool forceQuitQuestion = false;
-  bool hasAlreadyDeductedFirstQuestion = false;
-
   // ---- What else is on the screen ----
 
   bool wheelIsShowing = false;

@@ -1,6 +1,7 @@
 #include "shared/widgets/button.hpp"
 
 #include "platform/display/snapshot.hpp"
+#include "shared/state/questionState.hpp"
 #include "shared/widgets/tiltLight.hpp"
 #include "shared/widgets/view.hpp"
 
@@ -210,7 +211,7 @@ bool Button::touch(const TouchEvent& event) {
   const bool isBeginning = event.phase == TouchPhase::began;
   const bool isAnswer = name() == ButtonKind::answer;
   // Read before the callback, which stops the countdown when it accepts the answer.
-  const bool isHeldDown = isAnswer && !context_.globals.startedQuestionTimer;
+  const bool isHeldDown = isAnswer && !context_.question.startedQuestionTimer();
 
   if (isAnswer && (isBeginning || !isHeldDown)) context_.sound.play(Sfx::buttonHover);
   if (isBeginning) {

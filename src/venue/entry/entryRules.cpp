@@ -153,10 +153,11 @@ void EntryRules::checkWin() {
 }
 
 void EntryRules::settleOpenQuestion() {
-  Globals& globals = game_.context.globals;
-  if (!std::exchange(globals.forceQuitQuestion, false) || !globals.currentlyActiveQuestion) return;
+  QuestionFlow& popup = game_.questions.questionPopup();
+  const std::optional<int> abandoned = popup.takeAbandonedQuestion();
+  if (!abandoned) return;
 
-  const int seat = *globals.currentlyActiveQuestion;
+  const int seat = *abandoned;
   const AnswerMarks* marks = game_.player.prevA.find(seat);
   if (marks != nullptr && !marks->isRight()) {
     const std::string number = std::to_string(seat);
@@ -171,10 +172,7 @@ void EntryRules::settleOpenQuestion() {
   // It counts as a wrong answer, unless it ended before the stop.
   game_.player.recordEnding({.seat = seat, .outcome = QuestionOutcome::wrong});
 
-  if (game_.context.showing.hasQuestionPopUpOpen()) {
-    game_.questions.questionPopup().returnToGame({.forceClose = true});
-  }
-  globals.currentlyActiveQuestion.reset();
+  if (game_.context.showing.hasQuestionPopUpOpen()) popup.returnToGame({.forceClose = true});
   game_.events.questionAbandoned.emit();
   game_.player.saveGameData();
 }

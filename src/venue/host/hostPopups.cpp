@@ -9,6 +9,7 @@
 #include "seating/unlockLimits.hpp"
 #include "server/server.hpp"
 #include "shared/state/gameConfig.hpp"
+#include "shared/state/questionState.hpp"
 #include "shared/state/showingGate.hpp"
 #include "shared/util/debugLog.hpp"
 #include "shared/widgets/view.hpp"
@@ -68,7 +69,7 @@ void HostPopups::callInfoPopUp(Kind kind, std::string text, std::optional<Pointe
   switch (decidePopup(kind, {.seatsFilled = game_.player.progress().scores.seatsFilled,
                              .totalQuestions = game_.player.totalQuestions(),
                              .isScreenFree = isScreenFree(kind),
-                             .isCountingDown = globals.startedQuestionTimer})) {
+                             .isCountingDown = game_.context.question.startedQuestionTimer()})) {
     case PopupFate::open: open(std::move(popup), pointer); break;
     case PopupFate::queue:
       game_.context.dprnt(fmt::format("{} {}", toText(kind),

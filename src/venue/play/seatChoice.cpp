@@ -153,22 +153,21 @@ void SeatChoice::startQuestion(const SeatRecord& seat, std::optional<int> adToke
 
   if (game_.player.progress().scores.seatsFilled > 0 || !game_.context.settings.isUsingTutorials)
     game_.player.explained(TutorialFlag::hasExplainedFirstQuestion);
+  QuestionFlow& popup = game_.questions.questionPopup();
   if (game_.player.progress().tutorial.hasExplainedFirstQuestion) {
-    globals.hasAlreadyDeductedFirstQuestion = false;
+    popup.chargeAtOpening();
     open();
     return;
   }
 
   // The host explains the price while the first token shatters.
-  if (!std::exchange(globals.hasAlreadyDeductedFirstQuestion, true)) {
-    game_.player.updateCredits(-CreditData::creditsToAnswer, false, true);
-  }
+  popup.takePriceAhead();
   hostPopups_.callInfoPopUp(InfoPopupKind::firstQuestion, {}, {}, open);
 }
 
 void SeatChoice::onQuestionClosed() {
-  Globals& globals = game_.context.globals;
-  globals.startedQuestionTimer = false;
+  const Globals& globals = game_.context.globals;
+  game_.questions.questionPopup().stopCountdown();
   game_.context.stage.setMultitouch(true);
   game_.overlay.menuOverlay.lock(false);
 

@@ -2,6 +2,7 @@
 
 #include "ads/ads.hpp"
 #include "progression/progression.hpp"
+#include "shared/state/questionState.hpp"
 #include "shared/state/showingGate.hpp"
 #include "shared/widgets/view.hpp"
 #include "venue/host/blockVisits.hpp"
@@ -43,7 +44,7 @@ bool VenueTouch::touch(const TouchEvent& event) {
     return globals.shouldBlockSeatTouchForAd;
   }
 
-  if (globals.tutorialZoom || globals.currentlyActiveQuestion) {
+  if (globals.tutorialZoom || game_.context.question.currentlyActiveQuestion()) {
     gestures.swallow(event);
   } else {
     theatre_.camera.touch(event);
