@@ -45,7 +45,7 @@ private:
   AdEvents& events_;
 };
 
-/// Adverts on televisions, of the kind in `adType`.
+/// Adverts on televisions, of the kind that the advert request names.
 class TvAdManager {
 public:
   explicit TvAdManager(AdEvents& events) : events_(events) {}

@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "ads/adNetworks.hpp"
+#include "ads/adRewards.hpp"
 #include "ads/adToken.hpp"
+#include "ads/advertRequest.hpp"
 #include "ads/billboards.hpp"
 #include "ads/partners.hpp"
 
@@ -16,6 +18,8 @@ struct Ads {
   ~Ads();
 
   AdEvents events;
+  AdvertRequest request;
+  AdRewards rewards;
 
   std::unique_ptr<AdHandler> adHandler;  ///< For energy.
   std::unique_ptr<AdHandler> lockAdHandler;

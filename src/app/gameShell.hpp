@@ -49,7 +49,7 @@ public:
   void confirmedReset() override;
   void backButtonMainFunctions() override { keys_.backButtonMainFunctions(); }
 
-  void showAd() override { adDispatch_.showAd(); }
+  void showAd(AdType kind) override { adDispatch_.showAd(kind); }
   void tryNextAdProvider() override { adDispatch_.tryNextAdProvider(); }
   void failedAdView() override { adDispatch_.failedAdView(); }
   void setIsShowingAd(bool isShowing) override;

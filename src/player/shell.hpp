@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "platform/display/ref.hpp"
+#include "shared/kinds/adType.hpp"
 
 namespace vantoro {
 
@@ -49,9 +50,11 @@ public:
   /// Does what the back key does at this moment.
   virtual void backButtonMainFunctions() = 0;
 
-  // Adverts, of the kind in `adType` of the globals.
+  // Adverts.
 
-  virtual void showAd() = 0;
+  /// Asks for an advert of this kind, which stays asked for until it could not be shown.
+  virtual void showAd(AdType kind) = 0;
+  /// Of the kind asked for last.
   virtual void tryNextAdProvider() = 0;
   /// Tells the player that no advert could be shown.
   virtual void failedAdView() = 0;

@@ -13,7 +13,7 @@ Venue::Venue(const VenueModules& modules, std::string sceneName)
     : game_(modules), sceneName_(std::move(sceneName)) {
   game_.context.platform.scenes.add(sceneName_, [this] {
     if (!pemble_) pemble_ = std::make_unique<Pemble>(game_.context);
-    return std::make_unique<VenueScene>(game_, found_, *pemble_);
+    return std::make_unique<VenueScene>(game_, found_, carried_, *pemble_);
   });
 }
 

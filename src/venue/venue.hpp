@@ -70,6 +70,7 @@ private:
   VenueModules game_;
   std::string sceneName_;
   FoundPeople found_;
+  VenueCarryOver carried_;
   std::unique_ptr<Pemble> pemble_;  // Made with the first scene.
 };
 

@@ -37,10 +37,12 @@ std::vector<std::string> blockNames(const Context& context, const QuestionList& 
 
 }  // namespace
 
-VenueScene::VenueScene(const VenueModules& game, FoundPeople& found, Pemble& pemble)
+VenueScene::VenueScene(const VenueModules& game, FoundPeople& found, VenueCarryOver& carried,
+                       Pemble& pemble)
     : game_(game),
       root_(game.context.stage.root().add<Group>({.name = "venue"})),
-      theatre(game, found, *root_),
+      vars{.carried = carried},
+      theatre(game, vars, found, *root_),
       overlayLayer(root_->add<Group>()),
       covers(game.context, *root_),
       visits(game, vars, theatre),

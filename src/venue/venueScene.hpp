@@ -28,7 +28,7 @@ class VenueScene final : public Scene {
   Owned<Group> root_;
 
 public:
-  VenueScene(const VenueModules& game, FoundPeople& found, Pemble& pemble);
+  VenueScene(const VenueModules& game, FoundPeople& found, VenueCarryOver& carried, Pemble& pemble);
 
   void createScene(Group& view, const SceneParams& params) override;
   void enterScene(const SceneParams& params) override;

@@ -125,8 +125,7 @@ TEST(Adverts, AFailureIsExplainedAndAnEnergyAdvertStillPaysALittle) {
     ReadyGame game({}, {.settings = c.isOnline ? onlineThrough(network) : Json()});
     int reward = 0;
     game.scope().listen(game.modules().events.rewardDue, [&](int credits) { reward += credits; });
-    game.globals().adType = c.kind;
-    game.modules().shell.showAd();
+    game.modules().shell.showAd(c.kind);
     game.run(1s);
     if (c.phrase != nullptr) {
       EXPECT_THAT(game.alertText(), HasSubstr(game.context().phrases(c.phrase)));
@@ -134,7 +133,7 @@ TEST(Adverts, AFailureIsExplainedAndAnEnergyAdvertStillPaysALittle) {
     }
     EXPECT_EQ(game.alertText(), "");
     EXPECT_EQ(reward, c.reward);
-    EXPECT_FALSE(game.globals().adType);
+    EXPECT_FALSE(game.modules().ads.request.adType());
   }
 }
 

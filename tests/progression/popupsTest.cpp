@@ -1,3 +1,4 @@
+#include "ads/ads.hpp"
 #include "platform/desktop/desktopServices.hpp"
 #include "platform/files/diskFile.hpp"
 #include "platform/files/files.hpp"
@@ -45,7 +46,7 @@ void tapTwice(RewardsGame& game, std::string_view label) {
 
 void openSeatLock(RewardsGame& game, int seat, Seconds timeLeft) {
   game.player().prevT[seat] = game.context().clock.utcSecond() - lockoutSeconds(false) + timeLeft;
-  game.globals().adSeatNum = seat;
+  game.modules().ads.request.aimAt(seat);
   ASSERT_TRUE(game.progression().timeUnlockPopup.open(seat));
 }
 
@@ -84,7 +85,7 @@ TEST(SeatLock, AsksForOneAdvertAndNoneOnceTheLockIsOver) {
   openSeatLock(game, 3, 1h);
   tapTwice(game, "tick");
   EXPECT_EQ(adverts, 1);
-  EXPECT_EQ(game.globals().adType, AdType::locked);
+  EXPECT_EQ(game.modules().ads.request.adType(), AdType::locked);
 }
 
 TEST(SeatLock, TheSimulatedAdvertFreesTheSeatItWasAskedFor) {
@@ -169,7 +170,7 @@ TEST(EnergyPopup, OpensFromTheStripAndAsksForOneAdvert) {
   game.answerAlert(1);
   tapTwice(game, "advert");
   EXPECT_EQ(adverts, 1);
-  EXPECT_EQ(game.globals().adType, AdType::zorbit);
+  EXPECT_EQ(game.modules().ads.request.adType(), AdType::zorbit);
   EXPECT_FALSE(game.progression().zorbitPopup.getIsShowing() ||
                game.context().showing.unlockPopupExists());
 }

@@ -63,7 +63,7 @@ bool canChooseSeat(GameDriver& game) {
   VenueScene* scene = game.modules().venue->scene();
   return scene != nullptr && globals.hasAddedGameUpdate && scene->vars.canClickSeat &&
          !globals.isFirstStartup && !game.context().showing.hasQuestionPopUpOpen() &&
-         !globals.hasJustTappedSeat && !globals.shouldBlockSeatTouchForAd &&
+         !globals.hasJustTappedSeat && !scene->vars.shouldBlockSeatTouchForAd &&
          !scene->theatre.camera.isMoving() && scene->hostPopups.isScreenFree() &&
          scene->hostPopups.storedPopups().empty();
 }

@@ -19,12 +19,17 @@ constexpr int consolationCredits = 30;
 
 AdDispatch::AdDispatch(Modules& game) : game_(game), scope_(game.context.scheduler) {}
 
-void AdDispatch::showAd() {
+void AdDispatch::showAd(AdType kind) {
+  game_.ads.request.ask(kind);
+  show();
+}
+
+void AdDispatch::show() {
   if (game_.context.screen.isTV) {
     if (game_.ads.tvAdManager->isSDKCompatible()) game_.ads.tvAdManager->show();
     return;
   }
-  const std::optional<AdType> kind = game_.context.globals.adType;
+  const std::optional<AdType> kind = game_.ads.request.adType();
   const bool isRewarded = kind == AdType::locked || kind == AdType::zorbit;
   game_.ads.fyberManager->show(isRewarded ? AdFormat::video : AdFormat::interstitial);
 }
@@ -32,24 +37,23 @@ void AdDispatch::showAd() {
 void AdDispatch::tryNextAdProvider() {
   if (rotation().canSetNext()) {
     rotation().setNext();
-    showAd();
+    show();
   } else {
     failedAdView();
   }
 }
 
 void AdDispatch::failedAdView() {
-  Globals& globals = game_.context.globals;
   rotation().reset();
   game_.player.frameState.isShowingAd = false;
-  const std::optional<AdType> kind = std::exchange(globals.adType, std::nullopt);
+  const std::optional<AdType> kind = game_.ads.request.fail();
   game_.context.connectivity.hasInternet(
       scope_, Connectivity::Host::resolver,
       [this, kind](bool isOnline) { explainFailure(kind, isOnline); });
 }
 
 AdHandler& AdDispatch::rotation() const {
-  const std::optional<AdType> kind = game_.context.globals.adType;
+  const std::optional<AdType> kind = game_.ads.request.adType();
   if (kind == AdType::locked) return *game_.ads.lockAdHandler;
   return kind == AdType::question ? *game_.ads.adTokenAdHandler : *game_.ads.adHandler;
 }
@@ -71,7 +75,7 @@ void AdDispatch::explainFailure(std::optional<AdType> kind, bool isOnline) {
     tell("unableToFindLockAd");
   } else if (pretends) {
     scope_.after(500ms, [this] {
-      game_.events.rewardDue.emit(creditsPerRewardUnit * game_.context.globals.currentAdvertReward);
+      game_.events.rewardDue.emit(creditsPerRewardUnit * game_.ads.rewards.currentAdvertReward());
     });
   } else {
     tell("unableToFindAd", [this] { game_.events.rewardDue.emit(consolationCredits); });
@@ -79,11 +83,11 @@ void AdDispatch::explainFailure(std::optional<AdType> kind, bool isOnline) {
 }
 
 void AdDispatch::liftLock() {
-  Globals& globals = game_.context.globals;
-  const auto lock = game_.player.prevT.find(globals.adSeatNum.value_or(0));
+  AdvertRequest& request = game_.ads.request;
+  const auto lock = game_.player.prevT.find(request.adSeatNum().value_or(0));
   if (lock == game_.player.prevT.end()) return;
   lock->second -= 6h;
-  globals.canPlayUnlockSound = std::exchange(globals.adSeatNum, std::nullopt);
+  request.lockLifted(lock->first);
   game_.player.saveGameData();
 }
 

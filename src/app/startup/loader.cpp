@@ -60,10 +60,9 @@ void Loader::prepareServices() {
 }
 
 void Loader::restoreProfile() {
-  Globals& globals = game_.context.globals;
   const LoginState& login = game_.context.login;
   game_.player.restoreProfile();
-  globals.tvAdReward = Globals().tvAdReward;
+  game_.ads.rewards.startRun();
 
   if (parseNumber(login.account.userID) > 0) game_.ads.supportDesk->setUser(login.account.userID);
   reportSession();

@@ -48,7 +48,7 @@ private:
     scope.listen(host.rewardDue, [this](int credits, const std::string& reward) {
       game.progression->bonusItem.pay(credits, reward);
     });
-    scope.listen(host.advertWanted, [this] { game.shell.showAd(); });
+    scope.listen(host.advertWanted, [this] { game.shell.showAd(AdType::zorbit); });
     scope.listen(host.closed, [this](InfoPopupKind kind) {
       if (kind == InfoPopupKind::fillFirstBlock) game.progression->wheel.createWheelIfDue();
       if (kind == InfoPopupKind::getZBTutorial) game.progression->zorbitPopup.open();

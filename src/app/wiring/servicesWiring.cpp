@@ -22,7 +22,9 @@ public:
   using Wiring::Wiring;
 
   void connect() override {
+    game.ads.rewards.followCatalogue(game.context.catList.current());
     scope.listen(game.context.catList.applied, [this](const Catalogue& catalogue) {
+      game.ads.rewards.followCatalogue(catalogue);
       if (catalogue.rechargeTime)
         game.player.energy.setBaseTimeBetweenCredits(RechargeSpan(*catalogue.rechargeTime));
     });

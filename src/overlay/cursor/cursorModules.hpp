@@ -2,6 +2,7 @@
 
 namespace vantoro {
 
+class AdRewards;
 class HeaderItems;
 class MenuOverlay;
 class NotificationBubbles;
@@ -19,6 +20,7 @@ struct CursorModules {
   NotificationBubbles& notificationBubbles;
   const ReloadTabButton& reloadTabButton;
   OverlayHost& host;
+  const AdRewards& adRewards;  ///< What the developer's advert cheat pays.
 };
 
 }  // namespace vantoro

@@ -1,5 +1,6 @@
 #include "overlay/cursor/remoteCheats.hpp"
 
+#include "ads/adRewards.hpp"
 #include "overlay/base/overlayHost.hpp"
 #include "overlay/cursor/cursorModules.hpp"
 #include "overlay/topbar/headerItems.hpp"
@@ -26,7 +27,7 @@ void runRemoteCheat(const CursorModules& game, RemoteKey key) {
       game.player.saveGameData();
       break;
     case RemoteKey::rightShoulderButton1:
-      game.host.payReward(creditsPerRewardUnit * game.context.globals.currentAdvertReward);
+      game.host.payReward(creditsPerRewardUnit * game.adRewards.currentAdvertReward());
       game.player.saveGameData();
       break;
     default: break;

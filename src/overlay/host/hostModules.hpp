@@ -22,7 +22,7 @@ struct HostEvents {
   /// Reward cans worth these credits are due at the middle of the screen, with the name of the
   /// reward that they pay or an empty one (see CreditGrant).
   Signal<int, const std::string&> rewardDue;
-  /// The player has agreed to watch an advert of the kind in `adType` of the globals.
+  /// The player has agreed to watch an advert for energy.
   Signal<> advertWanted;
   /// The host has left the scores page, which may start its animation.
   Signal<> scoresExplained;

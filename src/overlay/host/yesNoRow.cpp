@@ -58,11 +58,9 @@ void YesNoRow::place(double depth) {
 }
 
 void applyAnswer(const HostModules& game, HostQuestion question, bool isYes) {
-  Globals& globals = game.context.globals;
   const GameConfig& config = game.context.config;
   if (question == HostQuestion::advert) {
     if (!isYes) return;
-    globals.adType = AdType::zorbit;
     if (!config.isSimulator) game.server.login.skipRecheckOnReturn();
     game.events.advertWanted.emit();
     return;

@@ -58,11 +58,11 @@ public:
     return button;
   }
 
-  Ref<Group> showSurvey(const PollfishManager& surveys) const {
+  Ref<Group> showSurvey(const PollfishManager& surveys, int reward) const {
     const double alpha = surveys.isLive() && surveys.hasSurveyAvailable() ? 1 : 0.5;
     auto button = show({.name = "survey",
                         .label = context_.phrases.findOr("survey", "survey"),
-                        .reward = rewardText(context_.globals.currentSurveyReward),
+                        .reward = rewardText(reward),
                         .icon = "images/getZB_survey.png",
                         .iconSize = surveyIconSize,
                         .buttonAlpha = surveys.isLive() ? alpha : 0.2,
@@ -115,10 +115,10 @@ OfferButtons addOfferRow(const Context& context, const Ads& ads, Group& parent, 
   buttons.advert =
       left.show({.name = "advert",
                  .label = context.phrases("watchable"),
-                 .reward = rewardText(hasTelevisionAdverts ? globals.tvAdReward
-                                                           : globals.currentAdvertReward)});
+                 .reward = rewardText(hasTelevisionAdverts ? ads.rewards.tvAdReward()
+                                                           : ads.rewards.currentAdvertReward())});
   if (!context.screen.isTV) {
-    buttons.survey = right.showSurvey(*ads.pollfishManager);
+    buttons.survey = right.showSurvey(*ads.pollfishManager, ads.rewards.currentSurveyReward());
   } else if (context.catList.useTVOfferwall()) {
     buttons.offerWall = right.show({.name = "offerWall",
                                     .label = context.phrases.findOr("offer", "offer"),

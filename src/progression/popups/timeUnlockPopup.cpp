@@ -132,16 +132,13 @@ void TimeUnlockPopup::askForAdvert() {
     scope_.after(simulatedAdvertTime, [this, seat = seatNumber_] { liftLock(seat); });
     return;
   }
-  context_.globals.adSeatNum = seatNumber_;
-  context_.globals.adType = AdType::locked;
-  shell_.showAd();
+  ads_.request.aimAt(seatNumber_);
+  shell_.showAd(AdType::locked);
 }
 
 void TimeUnlockPopup::liftLock(int seatNumber) {
-  Globals& globals = context_.globals;
   player_.prevT.erase(seatNumber);
-  globals.canPlayUnlockSound = seatNumber;
-  if (globals.adSeatNum == seatNumber) globals.adSeatNum.reset();
+  ads_.request.lockLifted(seatNumber);
   player_.saveGameData();
 }
 

@@ -30,9 +30,10 @@ constexpr double titleScale = 1.7;
 constexpr Vec2 titleOutlineSize{949, 128};
 constexpr Vec2 titleTextSize{918, 97};
 
-/// Takes a number of cans from the catalogue, if it gives one that makes sense.
-void adoptReward(int& reward, std::optional<int> offered) {
-  if (offered && *offered >= 1 && *offered <= largestReward / largeCanCredits) reward = *offered;
+/// A number of cans from the catalogue, if it gives one that makes sense.
+std::optional<int> sensibleReward(std::optional<int> offered) {
+  if (offered && *offered >= 1 && *offered <= largestReward / largeCanCredits) return offered;
+  return std::nullopt;
 }
 
 void addTitle(const Context& context, Group& content, Vec2 position, double scale) {
@@ -70,15 +71,15 @@ bool ZorbitPopup::open() {
   menuOverlay_.raiseBlind();
   if (popup_.isShowing()) return false;
 
-  Globals& globals = context_.globals;
   const GameConfig& config = context_.config;
   const LoginState::Social& social = context_.login.social;
   friends_ = social.facebookID.empty() ? 0 : std::max(social.numberOfFriends, 0);
   const bool countsAfresh = config.isDebug && config.isSimulator;
   server_.login.setPrevNumberFriends(
       countsAfresh ? 0 : std::clamp(social.prevNumberFriends, 0, friends_));
-  adoptReward(globals.currentAdvertReward, context_.catList.startUp().advertReward);
-  adoptReward(globals.currentSurveyReward, context_.catList.startUp().surveyReward);
+  const Catalogue& catalogue = context_.catList.startUp();
+  ads_.rewards.offer(sensibleReward(catalogue.advertReward),
+                     sensibleReward(catalogue.surveyReward));
 
   return popup_.open({.name = "getZorbit",
                       .dim = 0.5,
@@ -217,12 +218,10 @@ void ZorbitPopup::finishCounting() {
 }
 
 void ZorbitPopup::watchAdvert(AdType type) {
-  Globals& globals = context_.globals;
   const GameConfig& config = context_.config;
   context_.analytics.logEvent("TappedGZBButton", {{"type", "ad"}});
   if (type == AdType::offerwall || !config.isSimulator) server_.login.skipRecheckOnReturn();
-  globals.adType = type;
-  shell_.showAd();
+  shell_.showAd(type);
 }
 
 void ZorbitPopup::takeSurvey() {

@@ -83,8 +83,7 @@ void UgcPopUp::offerAdvert() const {
     return;
   }
   if (!config.isSimulator) game_.server.login.skipRecheckOnReturn();
-  globals.adType = AdType::zorbit;
-  game_.shell.showAd();
+  game_.shell.showAd(AdType::zorbit);
 }
 
 void UgcChoicePopup::open(const std::function<void(UgcChoice)>& onChoice,

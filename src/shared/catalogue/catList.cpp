@@ -169,8 +169,6 @@ void CatList::apply() {
 
 void CatList::copySettings() {
   const Catalogue& catalogue = current();
-  globals_.admobReward = catalogue.admobReward.value_or(globals_.admobReward);
-  globals_.tvAdReward = catalogue.tvAdReward.value_or(globals_.tvAdReward);
   useTVOfferwall_ = catalogue.useTVOfferwall.value_or(useTVOfferwall_);
   disableRatings_ |= catalogue.disableRatings;
 }

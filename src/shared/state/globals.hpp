@@ -8,7 +8,6 @@
 #include "platform/core/numbered.hpp"
 #include "platform/core/time.hpp"
 #include "platform/device/device.hpp"
-#include "shared/kinds/adType.hpp"
 #include "shared/kinds/appStore.hpp"
 #include "shared/kinds/userType.hpp"
 #include "shared/state/social.hpp"
@@ -51,18 +50,6 @@ struct Globals {
 
   bool backgroundedByFacebook = false;
   bool wasBackgroundedViaGameNetwork = false;
-
-  // ---- Adverts ----
-
-  std::optional<AdType> adType;
-  std::optional<int> adSeatNum;           ///< The seat whose lock the advert lifts.
-  std::optional<int> canPlayUnlockSound;  ///< The seat whose lock an advert has just lifted.
-  bool shouldShowAdTokenAd = false;
-  bool shouldBlockSeatTouchForAd = false;
-  int admobReward = 40;
-  int tvAdReward = 6;  ///< Rewards are in units of 50 credits.
-  int currentAdvertReward = 6;
-  int currentSurveyReward = 10;
 
   // ---- The venue ----
 

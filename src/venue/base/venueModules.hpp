@@ -35,12 +35,23 @@ struct VenueModules {
   VenueEvents& events;
 };
 
+/// What one build of the venue hands on to the next; the Venue keeps it.
+struct VenueCarryOver {
+  /// The question that has opened was paid for by an advert token, so the entry after it shows
+  /// the advert.
+  bool shouldShowAdTokenAd = false;
+};
+
 /// The flags that the parts of one scene share.
 struct VenueVars {
+  VenueCarryOver& carried;
+
   /// Off while the venue is being entered, and while it is busy with an earlier choice.
   bool canClickSeat = true;
   /// From the entry that finds a block filled until the wheel is offered.
   bool canShowWheel = false;
+  /// Seat taps are blocked while the advert that an advert token paid for starts.
+  bool shouldBlockSeatTouchForAd = false;
 
   // The developer's marks, which change what choosing a seat does.
   bool aHeld = false;  ///< Answers it.

@@ -39,10 +39,6 @@ EntryTimetable::EntryTimetable(const VenueModules& game, VenueVars& vars, Theatr
       welcome_(welcome),
       scope_(game.context.scheduler) {}
 
-EntryTimetable::~EntryTimetable() {
-  game_.context.globals.shouldBlockSeatTouchForAd = false;
-}
-
 void EntryTimetable::arm(bool isFreshLoad) {
   Globals& globals = game_.context.globals;
   isStartSoundDue_ |= isFreshLoad;
@@ -107,16 +103,14 @@ void EntryTimetable::offerWheel() {
 }
 
 void EntryTimetable::showAdTokenAd() {
-  Globals& globals = game_.context.globals;
-  if (!std::exchange(globals.shouldShowAdTokenAd, false)) return;
+  if (!std::exchange(vars_.carried.shouldShowAdTokenAd, false)) return;
 
   const bool isLookingAtShare = game_.context.showing.isLookingAtShare();
-  globals.shouldBlockSeatTouchForAd = !isLookingAtShare;
+  vars_.shouldBlockSeatTouchForAd = !isLookingAtShare;
   if (isLookingAtShare) return;
 
-  scope_.after(seatPauseForAdvert, [&globals] { globals.shouldBlockSeatTouchForAd = false; });
-  globals.adType = AdType::question;
-  game_.shell.showAd();
+  scope_.after(seatPauseForAdvert, [this] { vars_.shouldBlockSeatTouchForAd = false; });
+  game_.shell.showAd(AdType::question);
   game_.context.analytics.logEvent("adTokenQuestion", {{"watchedAd", "true"}});
 }
 

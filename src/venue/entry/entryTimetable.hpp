@@ -20,7 +20,6 @@ public:
   EntryTimetable(const VenueModules& game, VenueVars& vars, Theatre& theatre,
                  HostPopups& hostPopups, BlockVisits& visits, VenueRemote& remote,
                  Welcome& welcome);
-  ~EntryTimetable();
 
   /// `isFreshLoad` for the first build of a run, and for a rebuild.
   void arm(bool isFreshLoad);

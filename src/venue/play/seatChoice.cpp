@@ -1,5 +1,6 @@
 #include "venue/play/seatChoice.hpp"
 
+#include "ads/ads.hpp"
 #include "overlay/overlay.hpp"
 #include "platform/alerts/alerts.hpp"
 #include "platform/platform.hpp"
@@ -112,7 +113,7 @@ void SeatChoice::lightQuestion(const SeatRecord& seat, const SeatPress& press) {
   Globals& globals = game_.context.globals;
   const GameConfig& config = game_.context.config;
   globals.hasJustTappedSeat = true;
-  if (config.isDebug && !press.isRemote) globals.shouldShowAdTokenAd = false;
+  if (config.isDebug && !press.isRemote) vars_.carried.shouldShowAdTokenAd = false;
   covers_.topStrip->isHitTestable = true;
 
   theatre_.spotlight.fadeIn(
@@ -140,7 +141,7 @@ void SeatChoice::whenHostHasGone(std::function<void()> then) {
 void SeatChoice::startQuestion(const SeatRecord& seat, std::optional<int> adToken) {
   Globals& globals = game_.context.globals;
   if (adToken) {
-    globals.shouldShowAdTokenAd = true;
+    vars_.carried.shouldShowAdTokenAd = true;
     game_.overlay.headerItems.redeemAdToken(*adToken);
   }
 
@@ -186,7 +187,7 @@ void SeatChoice::showLock(const SeatRecord& seat) {
   game_.context.globals.hasJustTappedSeat = true;
   theatre_.spotlight.fadeIn(*theatre_.groupGame, seat.point, [this, &seat] {
     game_.context.globals.hasJustTappedSeat = false;
-    game_.context.globals.adSeatNum = seat.number;
+    game_.ads.request.aimAt(seat.number);
     TimeUnlockPopup& popup = game_.progression.timeUnlockPopup;
     if (popup.isShowing()) return;
 

@@ -14,6 +14,7 @@ namespace vantoro {
 VenueTouch::VenueTouch(const VenueModules& game, VenueVars& vars, Theatre& theatre,
                        BlockVisits& visits, SeatChoice& choice)
     : game_(game),
+      vars_(vars),
       theatre_(theatre),
       visits_(visits),
       choice_(choice),
@@ -39,9 +40,9 @@ bool VenueTouch::touch(const TouchEvent& event) {
   const Globals& globals = game_.context.globals;
   CameraGestures& gestures = theatre_.camera.gestures();
   if (globals.isFirstStartup || game_.context.showing.hasQuestionPopUpOpen() ||
-      globals.shouldBlockSeatTouchForAd || game_.progression.unlockBlockPopUp.getIsShowing()) {
+      vars_.shouldBlockSeatTouchForAd || game_.progression.unlockBlockPopUp.getIsShowing()) {
     gestures.ignore(event);
-    return globals.shouldBlockSeatTouchForAd;
+    return vars_.shouldBlockSeatTouchForAd;
   }
 
   if (globals.tutorialZoom || game_.context.question.currentlyActiveQuestion()) {

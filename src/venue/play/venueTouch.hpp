@@ -25,6 +25,7 @@ private:
   void singleTap(const VenueTap& tap);
 
   const VenueModules& game_;
+  const VenueVars& vars_;
   Theatre& theatre_;
   BlockVisits& visits_;
   SeatChoice& choice_;

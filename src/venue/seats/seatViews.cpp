@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "ads/advertRequest.hpp"
 #include "platform/core/random.hpp"
 #include "shared/state/gameConfig.hpp"
 #include "shared/widgets/view.hpp"
@@ -35,9 +36,11 @@ constexpr double longCodeFontSize = 32;
 
 }  // namespace
 
-SeatViews::SeatViews(const Context& context, const SeatingPlan& plan, SeatStatus& status,
-                     const BlockUnlocks& unlocks, BlockLabels& labels, Ref<Group> seatLayer)
+SeatViews::SeatViews(const Context& context, AdvertRequest& adverts, const SeatingPlan& plan,
+                     SeatStatus& status, const BlockUnlocks& unlocks, BlockLabels& labels,
+                     Ref<Group> seatLayer)
     : context_(context),
+      adverts_(adverts),
       plan_(plan),
       status_(status),
       unlocks_(unlocks),
@@ -164,10 +167,7 @@ void SeatViews::showLock(const SeatRecord& seat, const SeatState& state) {
   } else if (state.isAsked || state.marks.isRight()) {
     lockClocks_.erase(clock);
   } else {
-    if (context_.globals.canPlayUnlockSound == seat.number) {
-      context_.globals.canPlayUnlockSound.reset();
-      context_.sound.play(Sfx::correct);
-    }
+    if (adverts_.takeUnlockSound(seat.number)) context_.sound.play(Sfx::correct);
     flyingClocks_.emplace_back(std::move(clock->second))->flyAway();
     lockClocks_.erase(clock);
   }

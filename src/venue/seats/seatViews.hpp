@@ -12,6 +12,7 @@
 
 namespace vantoro {
 
+class AdvertRequest;
 class BlockLabels;
 class BlockUnlocks;
 class SeatStatus;
@@ -23,8 +24,9 @@ struct SeatState;
 class SeatViews {
 public:
   /// `seatLayer` takes a group for each row, back to front.
-  SeatViews(const Context& context, const SeatingPlan& plan, SeatStatus& status,
-            const BlockUnlocks& unlocks, BlockLabels& labels, Ref<Group> seatLayer);
+  SeatViews(const Context& context, AdvertRequest& adverts, const SeatingPlan& plan,
+            SeatStatus& status, const BlockUnlocks& unlocks, BlockLabels& labels,
+            Ref<Group> seatLayer);
 
   /// Call it for each block in order, before anything else.
   void buildBlockSeats(int block);
@@ -70,6 +72,7 @@ private:
   void checkLocks();
 
   const Context& context_;
+  AdvertRequest& adverts_;  ///< Names the seat whose lock an advert has lifted.
   const SeatingPlan& plan_;
   SeatStatus& status_;
   const BlockUnlocks& unlocks_;

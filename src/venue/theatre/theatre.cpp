@@ -1,5 +1,6 @@
 #include "venue/theatre/theatre.hpp"
 
+#include "ads/ads.hpp"
 #include "overlay/overlay.hpp"
 #include "player/player.hpp"
 #include "progression/progression.hpp"
@@ -27,8 +28,9 @@ Camera::Level levelOf(const TiledMap& map, const SeatingPlan& plan, const SeatVi
 
 }  // namespace
 
-Theatre::Theatre(const VenueModules& game, FoundPeople& found, Group& parent)
+Theatre::Theatre(const VenueModules& game, const VenueVars& vars, FoundPeople& found, Group& parent)
     : game_(game),
+      vars_(vars),
       found_(found),
       groupGame(parent.add<Group>({.name = "groupGame"})),
       map(groupGame->add<TileMap>({.file = "map.json"})),
@@ -38,7 +40,8 @@ Theatre::Theatre(const VenueModules& game, FoundPeople& found, Group& parent)
       unlocks(game.context.globals, game.context.showing, game.player),
       status(game.player, game.context.clock, unlocks),
       labels(game.context, unlocks, *groupGame),
-      seats(game.context, game.player.seating, status, unlocks, labels, seatLayer),
+      seats(game.context, game.ads.request, game.player.seating, status, unlocks, labels,
+            seatLayer),
       camera(game.context, game.overlay.mouseCursor, groupGame,
              levelOf(map->map(), game.player.seating, seats, game.context.unique)),
       crowd(game.context, game.player.progress().unlocks),
@@ -139,7 +142,7 @@ void Theatre::update(Milliseconds delta) {
 
 bool Theatre::mayOpenAdvert() const {
   const Globals& globals = game_.context.globals;
-  const bool isBusy = globals.isFirstStartup || globals.shouldBlockSeatTouchForAd ||
+  const bool isBusy = globals.isFirstStartup || vars_.shouldBlockSeatTouchForAd ||
                       globals.tutorialZoom || game_.context.showing.wheelExists() ||
                       game_.context.showing.isLookingAtShare() || globals.bonusItemClicked ||
                       globals.hasJustTappedSeat ||

@@ -23,11 +23,12 @@ namespace vantoro {
 /// shows the player's progress, and decides nothing.
 class Theatre {
   const VenueModules& game_;
+  const VenueVars& vars_;
   FoundPeople& found_;
 
 public:
   /// Stands empty until buildSeats().
-  Theatre(const VenueModules& game, FoundPeople& found, Group& parent);
+  Theatre(const VenueModules& game, const VenueVars& vars, FoundPeople& found, Group& parent);
 
   /// Puts in the chairs and the labels, and the people of the seats that are filled.
   void buildSeats();
