@@ -96,6 +96,7 @@ TEST(SeatLock, TheSimulatedAdvertFreesTheSeatItWasAskedFor) {
   game.run(1s);
   EXPECT_FALSE(game.player().prevT.contains(3));
   EXPECT_TRUE(game.player().prevT.contains(4));
+  EXPECT_EQ(game.modules().ads.request.adSeatNum(), 4);
 }
 
 TEST(SeatLock, ATelevisionOffersTheAdvertOnlyWhereItCanBeShown) {

@@ -295,8 +295,10 @@ TEST(Hints, TheHostExplainsOneAQuestionWhileTheCountdownWaits) {
   ASSERT_TRUE(openSeat(game, freeSeat));
   game.run(30s);
   EXPECT_TRUE(game.context().showing.hasInfoPopupOpen());
+  EXPECT_FALSE(game.context().question.startedQuestionTimer());
   EXPECT_TRUE(game.shows("0:15"));
   ASSERT_TRUE(closeHostPopup(game));
+  EXPECT_TRUE(game.context().question.startedQuestionTimer());
   ASSERT_TRUE(game.waitFor("hint3"));
   EXPECT_TRUE(game.shows("armpoint"));
   EXPECT_FALSE(game.player().progress().tutorial.hasExplainedHint2);
