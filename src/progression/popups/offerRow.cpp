@@ -108,7 +108,6 @@ OfferButtons addOfferRow(const Context& context, const Ads& ads, Group& parent, 
   const OfferBox left(context, parent, {area.xMin, area.yMin, area.xMin + width, area.yMax}, style);
   const OfferBox right(context, parent, {area.xMax - width, area.yMin, area.xMax, area.yMax},
                        style);
-  const Globals& globals = context.globals;
   const bool hasTelevisionAdverts = context.screen.isTV && ads.tvAdManager->isSDKCompatible();
 
   OfferButtons buttons;

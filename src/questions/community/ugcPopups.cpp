@@ -74,7 +74,6 @@ void UgcPopUp::open(const std::function<void(bool)>& onClose) {
 }
 
 void UgcPopUp::offerAdvert() const {
-  Globals& globals = game_.context.globals;
   const GameConfig& config = game_.context.config;
   game_.overlay.menuOverlay.raiseBlind();
   if (game_.player.progress().counters.adButtonPresses < explainedAdvertPresses) {

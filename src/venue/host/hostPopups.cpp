@@ -62,7 +62,6 @@ bool HostPopups::isScreenFree(std::optional<Kind> kind) const {
 
 void HostPopups::callInfoPopUp(Kind kind, std::string text, std::optional<Pointer::Options> pointer,
                                std::function<void()> callback) {
-  const Globals& globals = game_.context.globals;
   if (kind == Kind::gameWin) game_.server.remoteConnect->updatePushsettings();
 
   StoredPopup popup{.cat = kind, .t = std::move(text), .callback = std::move(callback)};

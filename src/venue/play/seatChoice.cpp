@@ -139,7 +139,6 @@ void SeatChoice::whenHostHasGone(std::function<void()> then) {
 }
 
 void SeatChoice::startQuestion(const SeatRecord& seat, std::optional<int> adToken) {
-  Globals& globals = game_.context.globals;
   if (adToken) {
     vars_.carried.shouldShowAdTokenAd = true;
     game_.overlay.headerItems.redeemAdToken(*adToken);
@@ -167,7 +166,6 @@ void SeatChoice::startQuestion(const SeatRecord& seat, std::optional<int> adToke
 }
 
 void SeatChoice::onQuestionClosed() {
-  const Globals& globals = game_.context.globals;
   game_.questions.questionPopup().stopCountdown();
   game_.context.stage.setMultitouch(true);
   game_.overlay.menuOverlay.lock(false);
