@@ -95,7 +95,6 @@ void counterFields(auto& globals, auto& counters, auto& rating, auto& flags, aut
   field("numOfIWinsUsed", counters.numOfIWinsUsed);
   field("lastQuestion", counters.lastQuestion);
   field("lastQuestionState", counters.lastQuestionState);
-  field("wheelIsShowing", globals.wheelIsShowing);
   field("blindTutorialReached", flags.blindTutorialReached);
   field("hasShownDailyReminderNotification", globals.hasShownDailyReminderNotification);
   field("sessionCount", globals.sessionCount);

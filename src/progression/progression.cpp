@@ -33,6 +33,7 @@ Progression::Progression(Context& context, Player& player, Server& server, Ads& 
   connectChallenges(context, overlay, host);
   connectStrip(server, overlay.menuOverlay);
   scope_.listen(player.askFriendConsumed, [this] { achievements.checkHintUsage(); });
+  scope_.listen(achievements.wheelEarned, [this] { wheel.earn(); });
 
   scope_.listen(player.energy.creditsOnTheWay, [this](std::vector<CreditGrant>& grants) {
     std::ranges::move(bonusItem.creditsOnTheWay(), std::back_inserter(grants));

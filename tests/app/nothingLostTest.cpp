@@ -583,7 +583,7 @@ void expectWellUnderWay(const GameDriver& game, std::string_view lost) {
                                   player.progress().unlocks.pembleSeats.size() == 1 &&
                                   player.blocksFilled.blocks.contains(1)},
       // With the record of a reward lost, the reward is given again.
-      {blocksFilledFile, !globals.wheelIsShowing},
+      {blocksFilledFile, !game.modules().progression->wheel.wheelIsShowing()},
       // The rows' rewards are told again by the answers.
       {"no row paid again", game.modules().progression->bonusItem.outstandingCredits() == 0},
   };

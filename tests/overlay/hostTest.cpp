@@ -117,7 +117,7 @@ TEST(Host, AClosedPopupBringsAboutWhatItPromised) {
   game.run(1100ms);
   EXPECT_FALSE(showing.isShowingBlindPemble());
 
-  game.globals().wheelIsShowing = true;  // As a filled block leaves it.
+  game.modules().progression->wheel.earn();  // As a filled block does.
   game.sayAndClose(Kind::fillFirstBlock);
   EXPECT_TRUE(game.runUntil([&] { return showing.wheelExists(); }));
 }

@@ -223,7 +223,7 @@ TEST(Television, EveryPopupGivesTheCursorBackHoweverItIsClosed) {
   }
 
   rewards.wheel.createWheel();
-  ASSERT_TRUE(game.runUntil([&] { return game.globals().wheelIsShowing; }));
+  ASSERT_TRUE(game.runUntil([&] { return rewards.wheel.wheelIsShowing(); }));
   for (int press = 0; press < 100 && game.context().showing.wheelExists(); ++press)
     pressKeys(game, {"enter"});
   EXPECT_TRUE(game.steersVenue());

@@ -86,10 +86,13 @@ TEST_F(TopBarTest, TheCounterWaitsForTheTicket) {
   progressOf(rig.player).scores.seatsFilled = 10;
   screen.run(1s);
   EXPECT_TRUE(screen.shows("9") && screen.shows("16"));
-  rig.globals.increaseKez = true;
+  rig.bar.increaseKez();
   screen.run(1s);
   EXPECT_TRUE(screen.shows("10") && screen.shows("360"));
-  EXPECT_FALSE(rig.globals.increaseKez);
+  // The landing is spent: the next seat waits for its own ticket.
+  rig.globals.seatsFilled = 11;
+  screen.run(1s);
+  EXPECT_TRUE(screen.shows("10") && !screen.shows("11"));
 }
 
 TEST_F(TopBarTest, LockPanelsFollowTheUpgradesOrTheFriends) {

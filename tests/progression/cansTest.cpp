@@ -14,12 +14,12 @@ TEST(RewardCans, ATouchedCanPaysOnceAboveTheCapAndTheRestCollectThemselves) {
 
   game.run(27s);
   game.tap("rewardCan");
-  EXPECT_TRUE(game.globals().bonusItemClicked);
+  EXPECT_TRUE(game.progression().bonusItem.bonusItemClicked());
   EXPECT_EQ(game.credits(), full) << "only on arrival";
   game.run(5s);
   EXPECT_EQ(game.credits(), full + 60);
   EXPECT_EQ(game.canCount(), 0);
-  EXPECT_FALSE(game.globals().bonusItemClicked);
+  EXPECT_FALSE(game.progression().bonusItem.bonusItemClicked());
 }
 
 TEST(RewardCans, KeepTheirFullTimeWhilePaused) {

@@ -70,7 +70,7 @@ TEST(PlayedRewards, AFilledBlockBringsOneWheelWhateverComesBetween) {
     game.run(1s);
     ASSERT_TRUE(waitForSeats(game));
     game.run(2s);
-    EXPECT_FALSE(game.context().showing.wheelExists() || game.globals().wheelIsShowing);
+    EXPECT_FALSE(game.context().showing.wheelExists() || game.progression().wheel.wheelIsShowing());
   }
 }
 

@@ -74,7 +74,8 @@ TEST(Wheel, PaysTheWedgeUnderThePointerOnceHoweverItIsLeft) {
       game.run(1s);
     }
     ASSERT_EQ(holdings(game), expected) << round;
-    ASSERT_FALSE(game.context().showing.wheelExists() || game.globals().wheelIsShowing) << round;
+    ASSERT_FALSE(game.context().showing.wheelExists() || game.progression().wheel.wheelIsShowing())
+        << round;
     game.progression().creditOutstanding();
   }
   EXPECT_EQ(seen.size(), 4) << "cans and other prizes, each both taken and quit on";

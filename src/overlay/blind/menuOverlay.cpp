@@ -60,7 +60,7 @@ MenuOverlay::~MenuOverlay() = default;
 Ref<Group> MenuOverlay::build() {
   remove();
   const BlindLayout layout = layoutOf(context_);
-  context_.globals.closedMenuHeight = layout.closedMenuHeight;
+  closedMenuHeight_ = layout.closedMenuHeight;
 
   const auto onTabTouch = [this](int number, const TouchEvent& event) {
     if (context_.showing.webviewLoading()) return false;

@@ -96,6 +96,8 @@ public:
   double getWidth() const;
   /// The top of the energy bar on the screen.
   double getTotalPowerBarBGY() const;
+  /// How far down the closed blind reaches, as the last build measured it; 0 before the first.
+  double closedMenuHeight() const { return closedMenuHeight_; }
   /// The middle of the page, on the screen, and its height.
   Vec2 getBackgroundCenter() const;
 
@@ -130,6 +132,7 @@ private:
   std::unique_ptr<TabPages> pages_;
   bool isLoweringAsked_ = false;  // A drag leaves it alone; it is what the toggle goes by.
   bool isLocked_ = false;
+  double closedMenuHeight_ = 0;
   std::unique_ptr<Blind> blind_;
   Scope scope_;  // Of the present build.
 };

@@ -156,7 +156,7 @@ std::vector<Ref<DisplayObject>> NotificationBubbles::getBubbles() const {
 Vec2 NotificationBubbles::slot(int position) const {
   const VisibleArea& screen = context_.screen;
   const double inset = screen.isAndroidTVBuild ? overscanShare * screen.W : 0;
-  const double top = screen.isLandscape() ? screen.minVisY : context_.globals.closedMenuHeight;
+  const double top = screen.isLandscape() ? screen.minVisY : menuOverlay_.closedMenuHeight();
   return {screen.maxVisX - rightMargin - inset, top + topMargin + pitch * (position - 1)};
 }
 

@@ -1,5 +1,7 @@
 #include "overlay/topbar/headerItems.hpp"
 
+#include <utility>
+
 #include "overlay/base/blindLayout.hpp"
 #include "overlay/ticker/ticker.hpp"
 #include "overlay/topbar/adTokenRow.hpp"
@@ -67,7 +69,7 @@ void HeaderItems::update(const FrameState& frame) {
     const CreditData& credits = player_.creditData;
     EnergyFlash& flash = parts_->flash;
 
-    parts_->counter.update();
+    parts_->counter.update(std::exchange(increaseKez_, false));
     flash.advance(frame.dt, parts_->energy.tokenCount());
     parts_->dial.update(frame.dt, flash.isInDial() || balance() >= credits.maxCredits);
     flash.callFlashZB(energy.powerScale,

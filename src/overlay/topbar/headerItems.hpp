@@ -41,9 +41,10 @@ public:
   /// One frame of everything that moves on the bar.
   void update(const FrameState& frame);
 
-  // The seat counter. It catches up with `seatsFilled` of the globals when `increaseKez` is set,
-  // and clears the flag.
+  // The seat counter. It shows `seatsFilled` of the globals as it was when a ticket last landed.
 
+  /// A ticket has landed: the counter catches up with the filled seats at its next frame, once.
+  void increaseKez() { increaseKez_ = true; }
   /// Where a flying ticket lands.
   Ref<DisplayObject> ticket() const;
 
@@ -114,6 +115,7 @@ private:
   EnergyMeter meter_;
   std::unique_ptr<TokenShards> shards_;
   std::unique_ptr<Parts> parts_;
+  bool increaseKez_ = false;  // Kept while no bar is built, for the next one to catch up.
 };
 
 }  // namespace vantoro

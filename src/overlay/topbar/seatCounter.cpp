@@ -1,7 +1,5 @@
 #include "overlay/topbar/seatCounter.hpp"
 
-#include <utility>
-
 #include "ads/ads.hpp"
 #include "overlay/base/blindLayout.hpp"
 #include "player/player.hpp"
@@ -68,11 +66,11 @@ Ref<ShadowText> SeatCounter::addText(const std::string& text, const char* name, 
   return label;
 }
 
-void SeatCounter::update() {
+void SeatCounter::update(bool increaseKez) {
   const int seatsFilled = player_.progress().scores.seatsFilled;
   // A landing lets the counter catch up once. It is spent even when there is nothing to catch up,
   // or the next right answer would show before its ticket lands.
-  if (!std::exchange(context_.globals.increaseKez, false) || shownSeats_ >= seatsFilled) return;
+  if (!increaseKez || shownSeats_ >= seatsFilled) return;
   ads_.supportDesk->breadcrumb("Kez = " + std::to_string(seatsFilled));
   show(seatsFilled);
   pulse();

@@ -17,8 +17,8 @@ public:
   SeatCounter(const Context& context, const Player& player, Ads& ads, const BlindLayout& layout,
               Group& parent);
 
-  /// Catches up with the filled seats, with a pulse, once a ticket has landed (`increaseKez`).
-  void update();
+  /// Catches up with the filled seats, with a pulse, in the frame after a ticket has landed.
+  void update(bool increaseKez);
   const Ref<Image>& ticket() const { return ticket_; }
 
 private:

@@ -74,7 +74,7 @@ bool Achievements::checkBlocksFilled(const Numbered<int>& filledPerBlock,
     if (player_.blocksFilled.blocks.contains(block)) continue;
     // The wheel is saved as due before the block is saved as rewarded, so no stop can lose it.
     // The profile comes after the blocks in a save, so this one cannot wait for the frame's end.
-    context_.globals.wheelIsShowing |= earnsWheel;
+    if (earnsWheel) wheelEarned.emit();
     player_.saveGameData();
     player_.saveNow();
     player_.blocksFilled.blocks.insert(block);

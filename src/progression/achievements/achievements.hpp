@@ -28,8 +28,7 @@ public:
   Achievements(const Context& context, Player& player) : context_(context), player_(player) {}
 
   /// Takes the seats filled and the seats there are, by block. True when a block has just been
-  /// filled and the venue has not: the prize wheel is then due, and saved as
-  /// such in `wheelIsShowing`.
+  /// filled and the venue has not: the prize wheel is then due, and `wheelEarned` has been heard.
   bool checkBlocksFilled(const Numbered<int>& filledPerBlock, const Numbered<int>& seatsPerBlock);
   /// Pays each row of `filledRows` that has no seat left and has not been paid.
   void checkRowsFilled();
@@ -48,6 +47,9 @@ public:
   Signal<int> reported;
   /// Friends may be told.
   Signal<> blockFilled;
+  /// A filled block has earned the prize wheel. It must be due before the block is saved as
+  /// rewarded, and this is heard first.
+  Signal<> wheelEarned;
   /// Credits to pay as cans, and the reward that they pay (see CreditGrant).
   Signal<int, const std::string&> rewardDue;
   /// The host explains the first filled row, and then pays the `rowRewardSize` that the energy

@@ -166,9 +166,9 @@ void BonusItem::noteCollected(std::optional<int> eggKind) {
     player_.energy.save();
     player_.collectEgg(*eggKind);
   }
-  globals.bonusItemClicked = true;
+  bonusItemClicked_ = true;
   clickedTimer_.cancel();
-  clickedTimer_ = scope_.after(clickShieldTime, [&globals] { globals.bonusItemClicked = false; });
+  clickedTimer_ = scope_.after(clickShieldTime, [this] { bonusItemClicked_ = false; });
 }
 
 Vec2 BonusItem::flightTarget() const {

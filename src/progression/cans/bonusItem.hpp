@@ -57,6 +57,10 @@ public:
   /// Takes every can away unpaid, for a player who starts again.
   void discardAll();
 
+  /// A can has just been collected: for a moment, what lies beneath it ignores taps, so that the
+  /// touch that took the can does nothing else.
+  bool bonusItemClicked() const { return bonusItemClicked_; }
+
 private:
   void order(CanOrder can, int amount);
   void spawn(const CanOrder& can);
@@ -71,6 +75,7 @@ private:
   const HeaderItems& headerItems_;
   std::vector<CreditGrant> toSpawn_;  ///< Of cans that have yet to appear.
   bool isPaused_ = false;
+  bool bonusItemClicked_ = false;
   std::vector<std::unique_ptr<RewardCan>> cans_;
   Task clickedTimer_;
   Task sweeping_;

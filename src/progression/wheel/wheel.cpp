@@ -7,6 +7,7 @@
 #include "platform/device/lifecycle.hpp"
 #include "platform/platform.hpp"
 #include "player/player.hpp"
+#include "player/tables/fields.hpp"
 #include "progression/base/progressionHost.hpp"
 #include "progression/cans/bonusItem.hpp"
 #include "progression/wheel/wheelMotion.hpp"
@@ -47,13 +48,28 @@ Wheel::Wheel(const Context& context, Player& player, MenuOverlay& menuOverlay, B
       menuOverlay_(menuOverlay),
       bonusItem_(bonusItem),
       host_(host),
-      scope_(context.scheduler) {}
+      scope_(context.scheduler) {
+  player.addProfileSection(*this);
+}
 
 Wheel::~Wheel() = default;
 
+void Wheel::readProfile(Json& profile, const Json& /*unlockData*/) {
+  FieldReader{profile}("wheelIsShowing", wheelIsShowing_);
+}
+
+void Wheel::writeProfile(Json& profile) const {
+  FieldWriter{profile}("wheelIsShowing", wheelIsShowing_);
+}
+
+void Wheel::earn() {
+  wheelIsShowing_ = true;
+  player_.saveGameData();
+}
+
 void Wheel::createWheel() {
   if (showing_ || opening_.isActive()) return;
-  context_.globals.wheelIsShowing = true;
+  wheelIsShowing_ = true;
   player_.savedChalData.wheel = false;
   player_.saveGameData();
 
@@ -66,7 +82,7 @@ void Wheel::createWheel() {
 }
 
 void Wheel::createWheelIfDue() {
-  if (context_.globals.wheelIsShowing) createWheel();
+  if (wheelIsShowing_) createWheel();
 }
 
 void Wheel::dismiss() {
@@ -199,7 +215,7 @@ void Wheel::handOver(int credits) {
 }
 
 void Wheel::markDone() {
-  context_.globals.wheelIsShowing = false;
+  wheelIsShowing_ = false;
   player_.saveGameData();
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/display/scope.hpp"
+#include "player/profileSection.hpp"
 
 namespace vantoro {
 
@@ -14,15 +15,23 @@ struct Context;
 struct TouchEvent;
 
 /// The prize wheel that a filled block earns. There is no way out but to spin it. From the moment
-/// it is earned until its prize has been handed over `wheelIsShowing` stays in the profile, so that
-/// the venue offers it again after a restart. Once it has stopped, its result is saved with the
-/// holdings until the cans carry it, so that a game stopped dead hands it over at the next start
-/// instead of spinning again. So each wheel pays exactly once.
-class Wheel {
+/// it is earned until its prize has been handed over `wheelIsShowing` stays in the profile, which
+/// the wheel keeps as a section of its own, so that the venue offers it again after a restart. Once
+/// it has stopped, its result is saved with the holdings until the cans carry it, so that a game
+/// stopped dead hands it over at the next start instead of spinning again. So each wheel pays
+/// exactly once.
+class Wheel : private ProfileSection {
 public:
+  /// Adds its section to the profile of `player`, which must not outlive it.
   Wheel(const Context& context, Player& player, MenuOverlay& menuOverlay, BonusItem& bonusItem,
         ProgressionHost& host);
-  ~Wheel();
+  ~Wheel() override;
+
+  /// From the moment that a wheel is earned until its prize has been handed over.
+  bool wheelIsShowing() const { return wheelIsShowing_; }
+  /// A filled block has earned a wheel, which is due from now on. Save the profile before the
+  /// block is saved as rewarded, or a stop could lose it.
+  void earn();
 
   /// Opens the wheel, after raising the blind if need be. Does nothing while there is one.
   void createWheel();
@@ -54,11 +63,15 @@ private:
   void handOver(int credits);
   void markDone();
 
+  void readProfile(Json& profile, const Json& unlockData) override;
+  void writeProfile(Json& profile) const override;
+
   const Context& context_;
   Player& player_;
   MenuOverlay& menuOverlay_;
   BonusItem& bonusItem_;
   ProgressionHost& host_;
+  bool wheelIsShowing_ = false;
   int creditsToPay_ = 0;
   std::unique_ptr<Showing> showing_;
   Task opening_;

@@ -27,10 +27,6 @@ struct Globals {
   bool shouldWipeSandbox = false;  ///< Suspend and exit save nothing.
   bool isEditMode = false;
 
-  // ---- Platform and layout ----
-
-  double closedMenuHeight = 0;
-
   // ---- The install and its sessions ----
 
   std::string deviceid;
@@ -68,15 +64,10 @@ struct Globals {
   bool hasMergeReloaded = false;
   bool bypassUnlockPopups = false;
   bool hasJustTappedSeat = false;
-  bool increaseKez = false;  ///< A ticket has landed, so the seat counter may catch up.
   bool forcedMousePosition = false;
   double xOverMove = 0;  ///< How far the camera was pushed back inside the map last frame.
   double yOverMove = 0;
 
-  // ---- What else is on the screen ----
-
-  bool wheelIsShowing = false;
-  bool bonusItemClicked = false;
 };
 
 }  // namespace vantoro

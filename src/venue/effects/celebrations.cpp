@@ -23,8 +23,7 @@ constexpr double fireworkScale = 2.5;
 
 }  // namespace
 
-Celebrations::Celebrations(const Context& context, const HeaderItems& headerItems,
-                           Ref<Group> groupGame)
+Celebrations::Celebrations(const Context& context, HeaderItems& headerItems, Ref<Group> groupGame)
     : context_(context),
       headerItems_(headerItems),
       groupGame_(std::move(groupGame)),
@@ -33,7 +32,7 @@ Celebrations::Celebrations(const Context& context, const HeaderItems& headerItem
 void Celebrations::welcome(const Ref<Group>& person) {
   Tween fadeIn{.alpha = 1, .time = personFadeTime};
   if (context_.globals.serverSceneReload) {
-    context_.globals.increaseKez = true;
+    headerItems_.increaseKez();
   } else {
     celebrateSeat(*person);
     fadeIn.onComplete = [this, seated = person.get()] { flyTicket(*seated); };
@@ -62,7 +61,7 @@ void Celebrations::flyTicket(const Group& person) {
   if (ticket_) return;
   const Ref<DisplayObject> counter = headerItems_.ticket();
   if (!counter) {
-    context_.globals.increaseKez = true;
+    headerItems_.increaseKez();
     return;
   }
 
@@ -76,7 +75,7 @@ void Celebrations::flyTicket(const Group& person) {
   const Milliseconds time = context_.config.isVideoBuild ? 1s : 2s;
   const Vec2 target = counter->localToContent();
   const auto arrive = [this] {
-    context_.globals.increaseKez = true;
+    headerItems_.increaseKez();
     context_.sound.play(Sfx::kezStop);
     ticket_.reset();
   };
@@ -95,7 +94,7 @@ void Celebrations::flyTicket(const Group& person) {
 
 void Celebrations::dismissTicket() {
   if (!ticket_) return;
-  context_.globals.increaseKez = true;
+  headerItems_.increaseKez();
   ticket_->cancelTransitions();
   scope_.transition(ticket_,
                     {.alpha = 0, .time = 250ms, .onComplete = [this] { ticket_.reset(); }});

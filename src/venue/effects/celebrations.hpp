@@ -13,7 +13,7 @@ struct Context;
 /// What marks a filled seat and the win: confetti, the ticket that flies to the counter, fireworks.
 class Celebrations {
 public:
-  Celebrations(const Context& context, const HeaderItems& headerItems, Ref<Group> groupGame);
+  Celebrations(const Context& context, HeaderItems& headerItems, Ref<Group> groupGame);
 
   /// Fades a new person in. Unless the progress came from the server, confetti falls on them and a
   /// ticket follows.
@@ -33,7 +33,7 @@ private:
   void emit(ParticleMode mode, const Ref<Group>& group, Vec2 point, Milliseconds time);
 
   const Context& context_;
-  const HeaderItems& headerItems_;
+  HeaderItems& headerItems_;
   Ref<Group> groupGame_;
   Owned<Group> sky_;  // Of the fireworks.
   std::list<FizzParticles> emitters_;

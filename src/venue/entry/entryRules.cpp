@@ -48,7 +48,7 @@ void EntryRules::countAnswers() {
   // Answers given before the flags were saved have been explained all the same.
   if (wrong > 0) game_.player.explained(TutorialFlag::hasExplainedWrong);
   if (wrong > 1) game_.player.explained(TutorialFlag::hasExplainedWrong2);
-  globals.increaseKez |= globals.isCreatingGameScene;
+  if (globals.isCreatingGameScene) game_.overlay.headerItems.increaseKez();
   game_.player.bindQuestions(game_.questions.questionManager.getQuestionCount() - 1);
 
   const int before = game_.player.countSeatsFilled(right);
@@ -97,7 +97,7 @@ void EntryRules::checkBlocks() {
   }
   vars_.canShowWheel |=
       game_.progression.achievements.checkBlocksFilled(filledPerBlock, seatsPerBlock);
-  vars_.canShowWheel |= game_.context.globals.wheelIsShowing;
+  vars_.canShowWheel |= game_.progression.wheel.wheelIsShowing();
 
   const BlockUnlocks::Pass pass = theatre_.unlocks.runUnlockPass();
   if (pass.openedSecondBlock) game_.context.sound.play(Sfx::unlock);

@@ -144,8 +144,8 @@ bool Theatre::mayOpenAdvert() const {
   const Globals& globals = game_.context.globals;
   const bool isBusy = globals.isFirstStartup || vars_.shouldBlockSeatTouchForAd ||
                       globals.tutorialZoom || game_.context.showing.wheelExists() ||
-                      game_.context.showing.isLookingAtShare() || globals.bonusItemClicked ||
-                      globals.hasJustTappedSeat ||
+                      game_.context.showing.isLookingAtShare() ||
+                      game_.progression.bonusItem.bonusItemClicked() || globals.hasJustTappedSeat ||
                       game_.progression.unlockBlockPopUp.getIsShowing();
   return !isBusy && game_.overlay.menuOverlay.getIsBlindRaised() &&
          game_.overlay.infoPopUp.canCreateNew();
