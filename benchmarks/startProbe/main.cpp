@@ -29,7 +29,7 @@
 #include "player/shell.hpp"
 #include "residentMemory.hpp"
 #include "shared/state/context.hpp"
-#include "shared/state/globals.hpp"
+#include "shared/state/venueState.hpp"
 
 namespace {
 
@@ -77,7 +77,7 @@ struct WatchedGame {
     scope.everyFrame([this, &platform](const FrameEvent&) {
       ++frames_;
       const Modules& modules = app.modules();
-      if (!modules.context.globals.gameFullyLoaded || modules.shell.isSplashShowing()) return;
+      if (!modules.context.venue.build.gameFullyLoaded || modules.shell.isSplashShowing()) return;
       if (stage_ == Stage::loading) {
         std::printf("start_ms %.0f\nresident_mb %.0f\n", secondsSinceProcessStart() * 1000,
                     residentMegabytes());

@@ -28,10 +28,10 @@ struct App::Parts {
 };
 
 App::App(Platform& platform) : parts_(std::make_unique<Parts>(platform)) {
-  for (const auto wire :
-       {wireServices, wireOverlay, wireProgression, wireScreens, wireQuestions, wireVenue}) {
+  for (const auto wire : {wireServices, wireOverlay, wireProgression, wireScreens, wireQuestions}) {
     parts_->wirings.push_back(wire(modules()));
   }
+  parts_->wirings.push_back(wireVenue(modules(), parts_->shared.venueState()));
   for (const auto& wiring : parts_->wirings) wiring->connect();
   parts_->shared.followQuestions(&modules().questions->questionPopup());
   parts_->shell.startUp();

@@ -17,6 +17,7 @@
 #include "shared/state/playerSettings.hpp"
 #include "shared/state/questionState.hpp"
 #include "shared/state/showingGate.hpp"
+#include "shared/state/venueState.hpp"
 #include "shared/storage/jsonHandler.hpp"
 #include "shared/storage/resourceData.hpp"
 #include "shared/util/debugLog.hpp"
@@ -43,6 +44,7 @@ struct SharedServices::Members {
   QuestionLink question{platform.scheduler};
   LoginState login;
   PlayerSettings settings;
+  VenueState venue;
   VisibleArea screen{platform, config};
   DebugLog dprnt{platform.log, config};
   JsonHandler jsonHandler{platform};
@@ -79,6 +81,7 @@ struct SharedServices::Members {
       .showing = showing,
       .question = question,
       .login = login,
+      .venue = venue,
       .settings = settings,
       .screen = screen,
       .dprnt = dprnt,
@@ -139,6 +142,10 @@ LoginState& SharedServices::loginState() {
 
 PlayerSettings& SharedServices::playerSettings() {
   return members_->settings;
+}
+
+VenueState& SharedServices::venueState() {
+  return members_->venue;
 }
 
 void SharedServices::followQuestions(const QuestionState* flow) {

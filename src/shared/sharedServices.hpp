@@ -22,6 +22,7 @@ public:
   VisibleArea& visibleArea();
   LoginState& loginState();
   PlayerSettings& playerSettings();
+  VenueState& venueState();
   /// Points `context().question` at the question flow, or at no question with nullptr. Attach
   /// nullptr before the flow is destroyed.
   void followQuestions(const QuestionState* flow);

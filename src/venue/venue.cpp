@@ -3,17 +3,19 @@
 #include "platform/platform.hpp"
 #include "player/player.hpp"
 #include "shared/state/context.hpp"
-#include "shared/state/globals.hpp"
+#include "shared/state/venueState.hpp"
 #include "venue/host/pemble.hpp"
 #include "venue/venueScene.hpp"
 
 namespace vantoro {
 
-Venue::Venue(const VenueModules& modules, std::string sceneName)
-    : game_(modules), sceneName_(std::move(sceneName)) {
+Venue::Venue(const VenueModules& modules, VenueState& state, std::string sceneName)
+    : game_(modules),
+      records_{.build = state.build, .motion = state.camera},
+      sceneName_(std::move(sceneName)) {
   game_.context.platform.scenes.add(sceneName_, [this] {
     if (!pemble_) pemble_ = std::make_unique<Pemble>(game_.context);
-    return std::make_unique<VenueScene>(game_, found_, carried_, *pemble_);
+    return std::make_unique<VenueScene>(game_, records_, found_, *pemble_);
   });
 }
 
@@ -60,7 +62,7 @@ void Venue::replayStoredUnlock() const {
 }
 
 void Venue::fadeOutSpotlight() const {
-  if (game_.context.globals.hasJustTappedSeat) return;  // The light is already another seat's.
+  if (hasJustTappedSeat()) return;  // The light is already another seat's.
   if (VenueScene* current = scene()) current->theatre.spotlight.fadeOut();
 }
 
@@ -94,6 +96,20 @@ bool Venue::pressBack() const {
 void Venue::stop() const {
   if (VenueScene* current = scene()) current->stop();
   removeFriendBubbles();
+}
+
+void Venue::sceneRemoved() {
+  records_.build.hasLoadedGame = false;
+  records_.hasMergeReloaded = true;
+}
+
+void Venue::reloadForServer() {
+  records_.build.serverSceneReload = true;
+}
+
+bool Venue::hasJustTappedSeat() const {
+  const VenueScene* current = scene();
+  return current && current->vars.hasJustTappedSeat;
 }
 
 }  // namespace vantoro

@@ -14,13 +14,15 @@ namespace vantoro {
 
 class Pemble;
 class VenueScene;
+struct VenueState;
 
 /// The theatre: the scene "game", and what outlasts its rebuilds. Every call is harmless while
 /// there is no scene.
 class Venue {
 public:
-  /// Registers the scene. Clear the scenes before this is destroyed.
-  Venue(const VenueModules& modules, std::string sceneName);
+  /// Registers the scene. Clear the scenes before this is destroyed. The venue alone writes
+  /// `state`, which the rest of the game reads as `venue` of the Context.
+  Venue(const VenueModules& modules, VenueState& state, std::string sceneName);
   ~Venue();
 
   /// Null before the first build, and between a removal and the next.
@@ -66,11 +68,24 @@ public:
   void stop() const;
   void resetAllFound() { found_.resetAllFound(); }
 
+  // Rebuilds.
+
+  /// The scene has been removed, to be built again from scratch as after a merge of the cloud
+  /// save: the next build counts as a fresh load.
+  void sceneRemoved();
+  /// The next build is for data that came from the server (`serverSceneReload`).
+  void reloadForServer();
+  /// The next build unlocks the blocks that reach their limit without their pop-ups, as a merge of
+  /// the cloud save asks.
+  void bypassUnlockPopups() { records_.bypassUnlockPopups = true; }
+  /// The scene deals with a seat that was just tapped; a reload would disturb it.
+  bool hasJustTappedSeat() const;
+
 private:
   VenueModules game_;
+  VenueRecords records_;
   std::string sceneName_;
   FoundPeople found_;
-  VenueCarryOver carried_;
   std::unique_ptr<Pemble> pemble_;  // Made with the first scene.
 };
 

@@ -13,6 +13,7 @@
 #include "shared/catalogue/catList.hpp"
 #include "shared/state/gameConfig.hpp"
 #include "shared/state/showingGate.hpp"
+#include "shared/state/venueState.hpp"
 #include "shared/storage/favourites.hpp"
 #include "shared/util/debugLog.hpp"
 #include "shared/widgets/view.hpp"
@@ -37,12 +38,13 @@ std::vector<std::string> blockNames(const Context& context, const QuestionList& 
 
 }  // namespace
 
-VenueScene::VenueScene(const VenueModules& game, FoundPeople& found, VenueCarryOver& carried,
+VenueScene::VenueScene(const VenueModules& game, VenueRecords& records, FoundPeople& found,
                        Pemble& pemble)
     : game_(game),
+      records_(records),
       root_(game.context.stage.root().add<Group>({.name = "venue"})),
-      vars{.carried = carried},
-      theatre(game, vars, found, *root_),
+      vars{.records = records},
+      theatre(game, records.motion, vars, found, *root_),
       overlayLayer(root_->add<Group>()),
       covers(game.context, *root_),
       visits(game, vars, theatre),
@@ -52,7 +54,7 @@ VenueScene::VenueScene(const VenueModules& game, FoundPeople& found, VenueCarryO
       remote(game, vars, theatre, visits, choice),
       welcome(game, theatre, hostPopups, remote),
       entry_(game, vars, theatre, hostPopups, remote),
-      timetable_(game, vars, theatre, hostPopups, visits, remote, welcome),
+      timetable_(game, records.build, vars, theatre, hostPopups, visits, remote, welcome),
       debugActions_(game, theatre, visits),
       scope_(game.context.scheduler) {
   loadSeating();
@@ -76,31 +78,30 @@ void VenueScene::loadSeating() {
 void VenueScene::createScene(Group& view, const SceneParams& /*params*/) {
   view.insert(root_);
   game_.shell.splashToFront();
-  game_.context.globals.isCreatingGameScene = true;
-  game_.context.globals.hasLoadedGame = false;
+  records_.build.isCreatingGameScene = true;
+  records_.build.hasLoadedGame = false;
   install(&VenueScene::createGameUpdate);
 }
 
 void VenueScene::enterScene(const SceneParams& /*params*/) {
-  Globals& globals = game_.context.globals;
+  VenueBuild& build = records_.build;
   game_.shell.splashToFront();
   scope_.after(500ms, [this] { game_.ads.pollfishManager->init(); });
-  if (globals.isCreatingGameScene) return;
+  if (build.isCreatingGameScene) return;
 
-  globals.isEnteringGameScene = true;
+  build.isEnteringGameScene = true;
   stage_ = 0;
   install(&VenueScene::enterGameUpdate);
 }
 
 void VenueScene::exitScene() {
-  Globals& globals = game_.context.globals;
   game_.context.stage.setMultitouch(false);
-  if (globals.isCreatingGameScene) return;  // The build goes on.
+  if (records_.build.isCreatingGameScene) return;  // The build goes on.
 
   theatre.adverts.stopRotation();
   remote.removeCursor();
   touch.detach();
-  globals.hasAddedGameUpdate = false;
+  hasAddedGameUpdate_ = false;
   gameRuntimeFunction_.cancel();
 }
 
@@ -118,8 +119,7 @@ void VenueScene::createGameUpdate(const FrameEvent& /*frame*/) {
   if (++stage_ < stageCount) return;
 
   isBuilt_ = true;
-  globals.gameplayRendered = true;
-  globals.isEnteringGameScene = true;
+  records_.build.isEnteringGameScene = true;
   stage_ = 0;
   install(&VenueScene::enterGameUpdate);
 }
@@ -166,7 +166,7 @@ void VenueScene::buildOverlay() {
 void VenueScene::enterGameUpdate(const FrameEvent& /*frame*/) {
   Globals& globals = game_.context.globals;
   game_.shell.updateLoadingDots();
-  const int end = globals.isCreatingGameScene ? stage_ + 1 : stageCount;
+  const int end = records_.build.isCreatingGameScene ? stage_ + 1 : stageCount;
   for (; stage_ < end; ++stage_) {
     runEnterStage(stage_);
     globals.tracer = enterProgress.at(stage_);
@@ -181,7 +181,7 @@ void VenueScene::runEnterStage(int stage) {
   switch (stage) {
     case 0: entry_.countAnswers(); break;
     case 1:
-      entry_.checkBlocks();
+      entry_.checkBlocks(std::exchange(records_.bypassUnlockPopups, false));
       entry_.setUpChallenge();
       break;
     case 2:
@@ -195,7 +195,7 @@ void VenueScene::runEnterStage(int stage) {
     case 5:
       covers.topStrip->isHitTestable = false;
       theatre.spotlight.fadeOut();
-      globals.hasJustTappedSeat = false;
+      vars.hasJustTappedSeat = false;
       break;
     case 6:
       theatre.camera.model().setStarterPhase(
@@ -207,25 +207,25 @@ void VenueScene::runEnterStage(int stage) {
 }
 
 void VenueScene::finishEntry() {
-  Globals& globals = game_.context.globals;
+  VenueBuild& build = records_.build;
   game_.context.platform.activityIndicator.setShown(false);
   const bool isFreshLoad =
-      std::exchange(globals.hasMergeReloaded, false) || !globals.gameFullyLoaded;
+      std::exchange(records_.hasMergeReloaded, false) || !build.gameFullyLoaded;
   entry_.pruneChallengePatterns(isFreshLoad);
   placeCamera();
   remote.placeCursor();
   theatre.gallery.noteEntry();
   timetable_.arm(isFreshLoad);
 
-  globals.isCreatingGameScene = false;
-  globals.isEnteringGameScene = false;
-  globals.hasLoadedGame = true;
-  globals.hasAddedGameUpdate = true;
+  build.isCreatingGameScene = false;
+  build.isEnteringGameScene = false;
+  build.hasLoadedGame = true;
+  hasAddedGameUpdate_ = true;
   install(&VenueScene::gameUpdate);
   game_.context.stage.setMultitouch(!game_.context.showing.hasQuestionPopUpOpen());
 
   entry_.checkWin();
-  globals.serverSceneReload = false;
+  build.serverSceneReload = false;
   game_.server.serverMessages->getMessages();
 }
 

@@ -25,17 +25,20 @@ namespace vantoro {
 /// splash keeps moving. A reload keeps every object and runs the enter stages in a single frame.
 class VenueScene final : public Scene {
   const VenueModules& game_;
+  VenueRecords& records_;
   Owned<Group> root_;
 
 public:
-  VenueScene(const VenueModules& game, FoundPeople& found, VenueCarryOver& carried, Pemble& pemble);
+  VenueScene(const VenueModules& game, VenueRecords& records, FoundPeople& found, Pemble& pemble);
 
   void createScene(Group& view, const SceneParams& params) override;
   void enterScene(const SceneParams& params) override;
   void exitScene() override;
 
-  /// Every create stage has run.
+  /// Every create stage has run (`gameplayRendered`).
   bool isBuilt() const { return isBuilt_; }
+  /// The scene's frame work runs: the build is over, and the scene is not left.
+  bool hasAddedGameUpdate() const { return hasAddedGameUpdate_; }
   /// Ends the frame work for good, ahead of a rebuild.
   void stop() { gameRuntimeFunction_.cancel(); }
   /// Builds the blind and the notification bubbles, in place of any earlier ones.
@@ -75,6 +78,7 @@ private:
   std::optional<SimulatorKeys> simulatorKeys_;
   int stage_ = 0;  // The next of the kind that is running.
   bool isBuilt_ = false;
+  bool hasAddedGameUpdate_ = false;
   Task gameRuntimeFunction_;
   Scope scope_;
 };

@@ -10,6 +10,7 @@
 #include "shared/catalogue/phrases.hpp"
 #include "shared/state/backKey.hpp"
 #include "shared/state/showingGate.hpp"
+#include "shared/state/venueState.hpp"
 #include "support/savedGame.hpp"
 
 namespace vantoro {
@@ -70,7 +71,7 @@ TEST(Absence, AtAnyFrameOfALoadOrARebuildStillLeadsToTheVenue) {
       game.suspendFor(1s);
     }
     ASSERT_TRUE(waitForVenue(game));
-    EXPECT_TRUE(game.globals().hasLoadedGame);
+    EXPECT_TRUE(game.context().venue.build.hasLoadedGame);
     EXPECT_TRUE(game.player().energy.state().canUpdateZBBar);
     EXPECT_EQ(game.progress().scores.seatsFilled, 12);
   }

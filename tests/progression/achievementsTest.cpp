@@ -5,6 +5,7 @@
 #include "questions/questions.hpp"
 #include "shared/catalogue/edition.hpp"
 #include "support/savedGame.hpp"
+#include "venue/venue.hpp"
 
 namespace vantoro {
 namespace {
@@ -133,7 +134,7 @@ TEST(Achievements, ARowIsPaidOnceAndTheFirstByTheHost) {
   EXPECT_EQ(check.game.player().energy.state().rowRewardSize, 120);
 
   rows[3].seatsRemaining = 0;
-  globals.serverSceneReload = true;
+  check.game.modules().venue->reloadForServer();
   check.rules->checkRowsFilled();
   EXPECT_TRUE(rows[3].filled);
   EXPECT_THAT(check.paid, ElementsAre(50));

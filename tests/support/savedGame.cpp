@@ -3,6 +3,7 @@
 #include "player/shell.hpp"
 #include "seating/unlockLimits.hpp"
 #include "support/ownedState.hpp"
+#include "shared/state/venueState.hpp"
 
 namespace vantoro {
 namespace {
@@ -42,7 +43,7 @@ void skipTutorials(Player& player) {
 
 testing::AssertionResult waitForVenue(GameDriver& game) {
   const auto isShown = [&] {
-    return game.globals().gameFullyLoaded && !game.modules().shell.isSplashShowing();
+    return game.context().venue.build.gameFullyLoaded && !game.modules().shell.isSplashShowing();
   };
   if (!game.runUntil(isShown))
     return testing::AssertionFailure() << "No venue: " << game.describe();

@@ -61,9 +61,9 @@ testing::AssertionResult pressSeat(GameDriver& game, int seat) {
 bool canChooseSeat(GameDriver& game) {
   const Globals& globals = game.globals();
   VenueScene* scene = game.modules().venue->scene();
-  return scene != nullptr && globals.hasAddedGameUpdate && scene->vars.canClickSeat &&
+  return scene != nullptr && scene->hasAddedGameUpdate() && scene->vars.canClickSeat &&
          !globals.isFirstStartup && !game.context().showing.hasQuestionPopUpOpen() &&
-         !globals.hasJustTappedSeat && !scene->vars.shouldBlockSeatTouchForAd &&
+         !scene->vars.hasJustTappedSeat && !scene->vars.shouldBlockSeatTouchForAd &&
          !scene->theatre.camera.isMoving() && scene->hostPopups.isScreenFree() &&
          scene->hostPopups.storedPopups().empty();
 }

@@ -6,6 +6,7 @@
 #include "progression/progression.hpp"
 #include "shared/device/gameClock.hpp"
 #include "shared/state/showingGate.hpp"
+#include "shared/state/venueState.hpp"
 #include "support/savedGame.hpp"
 #include "support/venueDriver.hpp"
 #include "venue/venueScene.hpp"
@@ -86,7 +87,7 @@ TEST(DebugPanel, SetsEnergyClockAndZoomAndWipesEverything) {
   game.use("Clear");
   EXPECT_TRUE(game->lifecycle.isExitRequested());
   game.restart();
-  ASSERT_TRUE(game.runUntil([&] { return game.globals().hasLoadedGame; }));
+  ASSERT_TRUE(game.runUntil([&] { return game.context().venue.build.hasLoadedGame; }));
   EXPECT_EQ(game.progress().scores.seatsFilled, 0);
   EXPECT_TRUE(game.globals().isFirstStartup);
 }

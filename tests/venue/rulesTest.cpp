@@ -80,11 +80,9 @@ TEST_F(BlockUnlocksTest, LaterBlocksWaitToBeTakenOnceEach) {
 
 TEST_F(BlockUnlocksTest, AMergeUnlocksWithoutPopups) {
   rig.progress().scores.seatsFilled = 52;
-  globals.bypassUnlockPopups = true;
-  unlocks.runUnlockPass();
+  unlocks.runUnlockPass(/*bypassUnlockPopups=*/true);
   EXPECT_THAT(limits(), ElementsAre(0, 0, 0, 90));
   EXPECT_EQ(unlocks.takeStoredUnlock(), std::nullopt);
-  EXPECT_FALSE(globals.bypassUnlockPopups);
 }
 
 TEST(People, EachBlockLacksItsOwnPair) {

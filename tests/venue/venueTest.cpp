@@ -9,6 +9,7 @@
 #include "seating/challengePatterns.hpp"
 #include "shared/device/gameClock.hpp"
 #include "shared/state/showingGate.hpp"
+#include "shared/state/venueState.hpp"
 #include "shared/storage/jsonHandler.hpp"
 #include "shared/widgets/view.hpp"
 #include "support/questionDriver.hpp"
@@ -43,7 +44,7 @@ void lockSeat(GameDriver& game, int seat, Seconds ago) {
 TEST(Venue, ANewPlayerIsWelcomedAndSeatsAFirstGuest) {
   GameDriver game;
   std::vector<int> progress;
-  while (!game.globals().hasLoadedGame) {
+  while (!game.context().venue.build.hasLoadedGame) {
     game.step();
     if (game.globals().tracer >= 23) progress.push_back(game.globals().tracer);
   }

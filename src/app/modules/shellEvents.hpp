@@ -51,6 +51,12 @@ struct ShellEvents {
   // Rebuilding the venue from scratch.
 
   Signal<> progressReset;
+  /// The venue's scene has been removed, to be built again from scratch as after a merge.
+  Signal<> venueRemoved;
+  /// The venue is to be built again for data that came from the server.
+  Signal<> serverSceneReload;
+  /// Answers true while the venue deals with a seat that was just tapped.
+  Chain<> hasJustTappedSeat;
   /// The blind goes, with its page and everything that hangs on it.
   Signal<> blindClosing;
 

@@ -6,8 +6,8 @@
 #include "app/modules/shellEvents.hpp"
 #include "player/player.hpp"
 #include "shared/state/context.hpp"
-#include "shared/state/globals.hpp"
 #include "shared/state/showingGate.hpp"
+#include "shared/state/venueState.hpp"
 
 namespace vantoro {
 
@@ -23,8 +23,7 @@ void FrameLoop::mainFrameLoop(const FrameEvent& event) {
     loader_.runStage();
     return;
   }
-  Globals& globals = game_.context.globals;
-  if (!globals.gameFullyLoaded) return;
+  if (!game_.context.venue.build.gameFullyLoaded) return;
 
   FrameState& frame = game_.player.frameState;
   frame.curTime = event.time;

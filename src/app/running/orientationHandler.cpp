@@ -8,6 +8,7 @@
 #include "platform/platform.hpp"
 #include "shared/state/gameConfig.hpp"
 #include "shared/state/showingGate.hpp"
+#include "shared/state/venueState.hpp"
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {
@@ -79,7 +80,7 @@ void OrientationHandler::repeatAfterQuestionSettles() {
 }
 
 void OrientationHandler::refit() {
-  const bool hasVenue = context_.globals.hasLoadedGame;
+  const bool hasVenue = context_.venue.build.hasLoadedGame;
   if (hasVenue) game_.events.screenResizing.emit();
   screen_.refit();
   if (hasVenue) game_.events.screenResized.emit();

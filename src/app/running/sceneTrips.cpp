@@ -13,6 +13,7 @@
 #include "shared/state/globals.hpp"
 #include "shared/state/questionState.hpp"
 #include "shared/state/showingGate.hpp"
+#include "shared/state/venueState.hpp"
 
 namespace vantoro {
 namespace {
@@ -22,16 +23,15 @@ constexpr Milliseconds bounceTime = 50ms;
 
 class BounceScene final : public Scene {
 public:
-  BounceScene(Context& context, Splash& splash)
-      : context_(context), splash_(splash), scope_(context.scheduler) {}
+  BounceScene(Context& context, ShellEvents& events, Splash& splash)
+      : context_(context), events_(events), splash_(splash), scope_(context.scheduler) {}
 
   void enterScene(const SceneParams& params) override {
     Scenes& scenes = context_.platform.scenes;
     splash_.create();
     scenes.removeScene(venueSceneName);
     scenes.removeScene(editorSceneName);
-    context_.globals.hasLoadedGame = false;
-    context_.globals.hasMergeReloaded = true;
+    events_.venueRemoved.emit();
     context_.globals.isEditMode = false;
 
     const std::string next =
@@ -45,6 +45,7 @@ public:
 
 private:
   Context& context_;
+  ShellEvents& events_;
   Splash& splash_;
   Scope scope_;
 };
@@ -53,8 +54,9 @@ private:
 
 SceneTrips::SceneTrips(Modules& game, Splash& splash, OrientationHandler& orientation)
     : game_(game), splash_(splash), orientation_(orientation), scope_(game.context.scheduler) {
-  game.context.platform.scenes.add(
-      bounceSceneName, [this] { return std::make_unique<BounceScene>(game_.context, splash_); });
+  game.context.platform.scenes.add(bounceSceneName, [this] {
+    return std::make_unique<BounceScene>(game_.context, game_.events, splash_);
+  });
 }
 
 void SceneTrips::reloadScene() {
@@ -69,15 +71,15 @@ void SceneTrips::reloadSceneWhenReady() {
     reloadRetry_ = scope_.after(1s, [this] { reloadSceneWhenReady(); });
     return;
   }
-  game_.context.globals.serverSceneReload = true;
+  game_.events.serverSceneReload.emit();
   reloadScene();
 }
 
 bool SceneTrips::isPlayerBusy() {
   const Globals& globals = game_.context.globals;
   return game_.context.showing.hasQuestionPopUpOpen() ||
-         game_.context.question.startedQuestionTimer() || globals.tutorialZoom ||
-         globals.hasJustTappedSeat || game_.context.showing.isLookingAtShare() ||
+         game_.context.question.startedQuestionTimer() || game_.context.venue.camera.tutorialZoom ||
+         game_.events.hasJustTappedSeat.emit() || game_.context.showing.isLookingAtShare() ||
          game_.context.showing.wheelExists() || game_.events.isPopupShowing.emit();
 }
 

@@ -25,6 +25,7 @@
 #include "shared/state/gameConfig.hpp"
 #include "shared/state/loginState.hpp"
 #include "shared/state/questionState.hpp"
+#include "shared/state/venueState.hpp"
 #include "shared/storage/jsonHandler.hpp"
 #include "shared/widgets/view.hpp"
 
@@ -99,12 +100,13 @@ void SystemEvents::resume() {
   game_.player.beginSession();
 
   // Until the first build is over, the start's own timetable is still to do these.
-  if (globals_.gameFullyLoaded) {
+  if (context_.venue.build.gameFullyLoaded) {
     checkInAfterAbsence();
     endOpenQuestion();
     if (!globals_.isFirstStartup) catchUpAfterAbsence();
   }
-  if (frameLoop_.hasLoaded() && !globals_.isCreatingGameScene && !globals_.isEnteringGameScene) {
+  if (const VenueBuild& build = context_.venue.build;
+      frameLoop_.hasLoaded() && !build.isCreatingGameScene && !build.isEnteringGameScene) {
     game_.player.energy.activateZBBar();
     game_.shell.removeSplashItems();
   }

@@ -10,11 +10,11 @@ namespace {
 
 class VenueWiring final : public Wiring {
 public:
-  explicit VenueWiring(Modules& modules)
+  VenueWiring(Modules& modules, VenueState& state)
       : Wiring(modules),
         venue_({game.context, game.player, game.server, game.ads, game.shell, *game.overlay,
                 *game.progression, *game.questions, events_},
-               venueSceneName) {
+               state, venueSceneName) {
     game.venue = &venue_;
   }
 
@@ -25,6 +25,9 @@ public:
     scope.listen(shell.backKeyInVenue, [this] { return venue_.pressBack(); });
     scope.listen(shell.blindClosing, [this] { venue_.stop(); });
     scope.listen(shell.progressReset, [this] { venue_.resetAllFound(); });
+    scope.listen(shell.venueRemoved, [this] { venue_.sceneRemoved(); });
+    scope.listen(shell.serverSceneReload, [this] { venue_.reloadForServer(); });
+    scope.listen(shell.hasJustTappedSeat, [this] { return venue_.hasJustTappedSeat(); });
 
     InfoPopUp& host = game.overlay->infoPopUp;
     scope.listen(host.closing, [this](InfoPopupKind kind) {
@@ -48,8 +51,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Wiring> wireVenue(Modules& modules) {
-  return std::make_unique<VenueWiring>(modules);
+std::unique_ptr<Wiring> wireVenue(Modules& modules, VenueState& state) {
+  return std::make_unique<VenueWiring>(modules, state);
 }
 
 }  // namespace vantoro

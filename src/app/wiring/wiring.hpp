@@ -8,6 +8,8 @@
 
 namespace vantoro {
 
+struct VenueState;
+
 /// Owns one folder's modules and joins them to the rest: it implements the interfaces that the
 /// folder declares, and passes it the events of the shell and of the folders below.
 ///
@@ -33,6 +35,7 @@ std::unique_ptr<Wiring> wireOverlay(Modules& modules);
 std::unique_ptr<Wiring> wireProgression(Modules& modules);
 std::unique_ptr<Wiring> wireScreens(Modules& modules);
 std::unique_ptr<Wiring> wireQuestions(Modules& modules);
-std::unique_ptr<Wiring> wireVenue(Modules& modules);
+/// The venue alone writes `state`.
+std::unique_ptr<Wiring> wireVenue(Modules& modules, VenueState& state);
 
 }  // namespace vantoro

@@ -10,6 +10,7 @@
 #include "player/player.hpp"
 #include "shared/catalogue/catList.hpp"
 #include "shared/state/showingGate.hpp"
+#include "shared/state/venueState.hpp"
 #include "shared/state/visibleArea.hpp"
 #include "shared/widgets/view.hpp"
 
@@ -141,7 +142,7 @@ void MenuOverlay::noteLowering() {
 
 bool MenuOverlay::canBeDragged() const {
   const Globals& globals = context_.globals;
-  return !globals.isFirstStartup && !globals.tutorialZoom &&
+  return !globals.isFirstStartup && !context_.venue.camera.tutorialZoom &&
          !context_.showing.hasQuestionPopUpOpen() && !host_.isSplashShowing() &&
          !host_.isPemblePlaying() && host_.canOpenHostPopup();
 }

@@ -4,6 +4,7 @@
 #include "player/player.hpp"
 #include "seating/unlockLimits.hpp"
 #include "shared/state/gameGroups.hpp"
+#include "shared/state/venueState.hpp"
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {
@@ -65,9 +66,9 @@ void VenueNavigator::step(RemoteKeys& keys, Milliseconds dt) {
 }
 
 void VenueNavigator::follow(CursorHand& hand) const {
-  const Globals& globals = context_.globals;
+  const CameraMotion& camera = context_.venue.camera;
   hand.target = point();
-  globals.forcedMousePosition ? hand.jumpTo(hand.target) : hand.glide();
+  camera.forcedMousePosition ? hand.jumpTo(hand.target) : hand.glide();
   if (framedSeat()) return;
 
   const auto venue = context_.gameGroups.getGameGroup();
@@ -76,7 +77,7 @@ void VenueNavigator::follow(CursorHand& hand) const {
   if (!venue || (std::abs(offCentre.x) < 1 && std::abs(offCentre.y) < 1)) return;
   const Vec2 scroll = offCentre * scrollShare;
   venue->setPosition(venue->position() + scroll);
-  image.setPosition(image.position() + scroll - Vec2(globals.xOverMove, globals.yOverMove));
+  image.setPosition(image.position() + scroll - Vec2(camera.xOverMove, camera.yOverMove));
 }
 
 bool VenueNavigator::pressPicture() const {

@@ -14,6 +14,7 @@
 #include "shared/state/gameConfig.hpp"
 #include "shared/state/globals.hpp"
 #include "shared/state/questionState.hpp"
+#include "shared/state/venueState.hpp"
 
 namespace vantoro {
 namespace {
@@ -108,7 +109,7 @@ void Achievements::checkRowsFilled() {
       heldRow_ = reward;
       player_.energy.save();
       firstRowFilled.emit();
-    } else if (!globals.serverSceneReload) {
+    } else if (!context_.venue.build.serverSceneReload) {
       rewardDue.emit(credits, reward);
     }
   }

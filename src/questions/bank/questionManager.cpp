@@ -17,6 +17,7 @@
 #include "shared/state/globals.hpp"
 #include "shared/state/questionState.hpp"
 #include "shared/state/showingGate.hpp"
+#include "shared/state/venueState.hpp"
 #include "shared/storage/jsonHandler.hpp"
 #include "shared/util/debugLog.hpp"
 
@@ -120,7 +121,7 @@ void QuestionManager::resetSeats(const Reset& reset) {
 
   context_.jsonHandler.saveData(reset.boundList, previousBindingFile(reset.language));
   const Globals& globals = context_.globals;
-  if (!globals.isCreatingGameScene && !context_.question.startedQuestionTimer() &&
+  if (!context_.venue.build.isCreatingGameScene && !context_.question.startedQuestionTimer() &&
       !context_.showing.hasQuestionPopUpOpen()) {
     seatsReset.emit();
   }

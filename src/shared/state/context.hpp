@@ -36,6 +36,7 @@ struct LoginState;
 struct PlayerSettings;
 struct ParticleBudget;
 struct Theme;
+struct VenueState;
 
 /// What nearly every module needs. SharedServices owns all of it, and outlives every module.
 /// Include the headers of the members that you use; "shared/widgets/view.hpp" has those that views
@@ -53,6 +54,7 @@ struct Context {
   ShowingGate& showing;  ///< The globals' flags of what is showing, and the host pop-up gate.
   const QuestionState& question;
   const LoginState& login;         ///< The server client's log-in state.
+  const VenueState& venue;         ///< Its build and its camera, which the venue alone changes.
   const PlayerSettings& settings;  ///< Player changes them.
   /// The visible area, with the kind of device and the orientation (`_W`, `minVisX`, `isTV` …).
   const VisibleArea& screen;

@@ -53,20 +53,6 @@ struct Globals {
   double screenY = 0;
   double screenScale = 0.33;
   bool shouldFixContentScaling = false;
-  bool tutorialZoom = false;
-  bool gameplayRendered = false;
-  bool isCreatingGameScene = false;
-  bool isEnteringGameScene = false;
-  bool hasAddedGameUpdate = false;
-  bool hasLoadedGame = false;    ///< The venue is in place now.
-  bool gameFullyLoaded = false;  ///< The first build of the run is over.
-  bool serverSceneReload = false;
-  bool hasMergeReloaded = false;
-  bool bypassUnlockPopups = false;
-  bool hasJustTappedSeat = false;
-  bool forcedMousePosition = false;
-  double xOverMove = 0;  ///< How far the camera was pushed back inside the map last frame.
-  double yOverMove = 0;
 
 };
 

@@ -11,8 +11,10 @@ class Progression;
 class Questions;
 class Shell;
 struct Ads;
+struct CameraMotion;
 struct Context;
 struct Server;
+struct VenueBuild;
 
 /// The little that the menu screens need to hear of the venue.
 struct VenueEvents {
@@ -35,8 +37,16 @@ struct VenueModules {
   VenueEvents& events;
 };
 
-/// What one build of the venue hands on to the next; the Venue keeps it.
-struct VenueCarryOver {
+/// What the venue keeps from one build of its scene to the next, and alone changes. Venue owns it,
+/// and lends each part what that part writes.
+struct VenueRecords {
+  VenueBuild& build;     ///< Where the build stands, for the rest of the game.
+  CameraMotion& motion;  ///< For those who follow the camera.
+  /// The next build counts as a full rebuild, as after a merge of the cloud save.
+  bool hasMergeReloaded = false;
+  /// The next build unlocks at once, without their pop-ups, the blocks that reach their limit, as
+  /// after a merge of the cloud save.
+  bool bypassUnlockPopups = false;
   /// The question that has opened was paid for by an advert token, so the entry after it shows
   /// the advert.
   bool shouldShowAdTokenAd = false;
@@ -44,7 +54,7 @@ struct VenueCarryOver {
 
 /// The flags that the parts of one scene share.
 struct VenueVars {
-  VenueCarryOver& carried;
+  VenueRecords& records;
 
   /// Off while the venue is being entered, and while it is busy with an earlier choice.
   bool canClickSeat = true;
@@ -52,6 +62,8 @@ struct VenueVars {
   bool canShowWheel = false;
   /// Seat taps are blocked while the advert that an advert token paid for starts.
   bool shouldBlockSeatTouchForAd = false;
+  /// A seat has been tapped, and its question or its lock is on the way.
+  bool hasJustTappedSeat = false;
 
   // The developer's marks, which change what choosing a seat does.
   bool aHeld = false;  ///< Answers it.

@@ -2,6 +2,7 @@
 
 #include "overlay/base/blindLayout.hpp"
 #include "overlay/cursor/mouseCursor.hpp"
+#include "shared/state/venueState.hpp"
 #include "shared/state/visibleArea.hpp"
 #include "shared/widgets/view.hpp"
 
@@ -29,9 +30,10 @@ CameraScreen screenOf(const Context& context, const MouseCursor& cursor) {
 
 }  // namespace
 
-CameraRig::CameraRig(const Context& context, const MouseCursor& cursor, Ref<Group> groupGame,
-                     const Camera::Level& level)
+CameraRig::CameraRig(const Context& context, CameraMotion& motion, const MouseCursor& cursor,
+                     Ref<Group> groupGame, const Camera::Level& level)
     : context_(context),
+      motion_(motion),
       cursor_(cursor),
       groupGame_(std::move(groupGame)),
       camera_(level, screenOf(context, cursor)),
@@ -46,8 +48,8 @@ CameraRig::CameraRig(const Context& context, const MouseCursor& cursor, Ref<Grou
 }
 
 CameraRig::~CameraRig() {
-  context_.globals.tutorialZoom = false;
-  context_.globals.forcedMousePosition = false;
+  motion_.tutorialZoom = false;
+  motion_.forcedMousePosition = false;
 }
 
 Camera& CameraRig::model() {
@@ -90,8 +92,8 @@ void CameraRig::step() {
   } else {
     overshoot = camera.coast();
   }
-  context_.globals.xOverMove = overshoot.x;
-  context_.globals.yOverMove = overshoot.y;
+  motion_.xOverMove = overshoot.x;
+  motion_.yOverMove = overshoot.y;
   apply();
 }
 
@@ -136,7 +138,7 @@ Task CameraRig::moveTo(const CameraPose& pose, Milliseconds time, Easing easing,
 void CameraRig::glideTo(const CameraPose& pose, Milliseconds time) {
   if (!flights_.empty()) return;
   glide_.cancel();
-  context_.globals.forcedMousePosition = context_.screen.isTV;
+  motion_.forcedMousePosition = context_.screen.isTV;
   glide_ = moveTo(pose, time, easing::inOutQuad, [this] { endGlide(); });
 }
 
@@ -161,7 +163,7 @@ void CameraRig::easeToCloseUpOf(int block) {
 
 void CameraRig::endGlide() {
   glide_.cancel();
-  context_.globals.forcedMousePosition = false;
+  motion_.forcedMousePosition = false;
   glideEnded.emit();
 }
 
@@ -173,7 +175,7 @@ void CameraRig::flyTo(const CameraPose& pose, Milliseconds time, Easing easing,
 }
 
 void CameraRig::startNextFlight() {
-  context_.globals.tutorialZoom = !flights_.empty();
+  motion_.tutorialZoom = !flights_.empty();
   if (flights_.empty()) return;
 
   const Flight& flight = flights_.front();

@@ -11,15 +11,17 @@
 namespace vantoro {
 
 class MouseCursor;
+struct CameraMotion;
 struct Context;
 
 /// Joins the camera to the venue's group, and flies it from place to place. The group holds the
 /// truth, since transitions and the remote control's cursor move it too.
 class CameraRig {
 public:
-  /// Starts where the camera was last saved. The cursor says where a television's key hints lie.
-  CameraRig(const Context& context, const MouseCursor& cursor, Ref<Group> groupGame,
-            const Camera::Level& level);
+  /// Starts where the camera was last saved. It alone writes `motion`, for those who follow the
+  /// camera. The cursor says where a television's key hints lie.
+  CameraRig(const Context& context, CameraMotion& motion, const MouseCursor& cursor,
+            Ref<Group> groupGame, const Camera::Level& level);
   ~CameraRig();
 
   /// Up to date with the group and the screen. Move it through the rig.
@@ -46,7 +48,7 @@ public:
   void easeToCloseUpOf(int block);
 
   /// A move that always arrives, and then calls `onArrival`. One that is asked for during another
-  /// follows it. `tutorialZoom` of the globals is set until the last has ended.
+  /// follows it. `tutorialZoom` of the motion is set until the last has ended.
   void flyTo(const CameraPose& pose, Milliseconds time, Easing easing,
              std::function<void()> onArrival);
 
@@ -74,6 +76,7 @@ private:
   };
 
   const Context& context_;
+  CameraMotion& motion_;
   const MouseCursor& cursor_;
   Ref<Group> groupGame_;
   Camera camera_;

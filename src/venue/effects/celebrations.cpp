@@ -3,6 +3,7 @@
 #include "overlay/topbar/headerItems.hpp"
 #include "platform/core/random.hpp"
 #include "shared/state/gameConfig.hpp"
+#include "shared/state/venueState.hpp"
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {
@@ -31,7 +32,7 @@ Celebrations::Celebrations(const Context& context, HeaderItems& headerItems, Ref
 
 void Celebrations::welcome(const Ref<Group>& person) {
   Tween fadeIn{.alpha = 1, .time = personFadeTime};
-  if (context_.globals.serverSceneReload) {
+  if (context_.venue.build.serverSceneReload) {
     headerItems_.increaseKez();
   } else {
     celebrateSeat(*person);

@@ -14,6 +14,7 @@
 #include "shared/state/gameConfig.hpp"
 #include "shared/state/questionState.hpp"
 #include "shared/state/showingGate.hpp"
+#include "shared/state/venueState.hpp"
 #include "shared/widgets/view.hpp"
 #include "venue/host/hostPopups.hpp"
 #include "venue/play/venueRemote.hpp"
@@ -48,7 +49,7 @@ void EntryRules::countAnswers() {
   // Answers given before the flags were saved have been explained all the same.
   if (wrong > 0) game_.player.explained(TutorialFlag::hasExplainedWrong);
   if (wrong > 1) game_.player.explained(TutorialFlag::hasExplainedWrong2);
-  if (globals.isCreatingGameScene) game_.overlay.headerItems.increaseKez();
+  if (game_.context.venue.build.isCreatingGameScene) game_.overlay.headerItems.increaseKez();
   game_.player.bindQuestions(game_.questions.questionManager.getQuestionCount() - 1);
 
   const int before = game_.player.countSeatsFilled(right);
@@ -68,11 +69,11 @@ void EntryRules::skipIntroduction() {
 }
 
 void EntryRules::openVenue() {
-  Globals& globals = game_.context.globals;
+  const bool isServerReload = game_.context.venue.build.serverSceneReload;
   const GameConfig& config = game_.context.config;
   if (!config.isIOS()) game_.ads.fbAudienceManager->registerOutstandingImpressions();
 
-  if (!globals.serverSceneReload) {
+  if (!isServerReload) {
     if (game_.context.screen.isTV) {
       remote_.zoomOutSoon(venueOpeningTime);
     } else {
@@ -80,14 +81,14 @@ void EntryRules::openVenue() {
     }
   }
   if (!game_.player.explained(TutorialFlag::hasExplainedUnlockBlock) &&
-      game_.context.settings.isUsingTutorials && !globals.serverSceneReload) {
+      game_.context.settings.isUsingTutorials && !isServerReload) {
     hostPopups_.callInfoPopUp(InfoPopupKind::unlockFirstBlock);
   }
   game_.player.saveGameData();
   game_.player.saveUnlockData();
 }
 
-void EntryRules::checkBlocks() {
+void EntryRules::checkBlocks(bool bypassUnlockPopups) {
   Player& player = game_.player;
   Numbered<int> filledPerBlock(player.seating.numBlocks());
   Numbered<int> seatsPerBlock(player.seating.numBlocks());
@@ -99,7 +100,7 @@ void EntryRules::checkBlocks() {
       game_.progression.achievements.checkBlocksFilled(filledPerBlock, seatsPerBlock);
   vars_.canShowWheel |= game_.progression.wheel.wheelIsShowing();
 
-  const BlockUnlocks::Pass pass = theatre_.unlocks.runUnlockPass();
+  const BlockUnlocks::Pass pass = theatre_.unlocks.runUnlockPass(bypassUnlockPopups);
   if (pass.openedSecondBlock) game_.context.sound.play(Sfx::unlock);
   if (pass.reachedLaterBlock) game_.overlay.menuOverlay.raiseBlind();
   if (pass.openedSecondBlock || pass.reachedLaterBlock) player.saveUnlockData();

@@ -17,8 +17,9 @@ public:
 
   /// Recounts `seatsFilled`, and opens the whole venue at the tenth.
   void countAnswers();
-  /// Finds the blocks that have been filled, and those that can now be played.
-  void checkBlocks();
+  /// Finds the blocks that have been filled, and those that can now be played; with
+  /// `bypassUnlockPopups` these are unlocked without their pop-ups.
+  void checkBlocks(bool bypassUnlockPopups);
   void setUpChallenge();
   void payFilledRows();
   void pruneChallengePatterns(bool isFreshLoad);

@@ -9,6 +9,7 @@
 #include "shared/state/gameConfig.hpp"
 #include "shared/state/loginState.hpp"
 #include "shared/state/showingGate.hpp"
+#include "shared/state/venueState.hpp"
 #include "shared/widgets/spinner.hpp"
 #include "shared/widgets/view.hpp"
 #include "venue/entry/welcome.hpp"
@@ -27,10 +28,11 @@ constexpr Milliseconds seatPauseForAdvert = 3s;
 
 }  // namespace
 
-EntryTimetable::EntryTimetable(const VenueModules& game, VenueVars& vars, Theatre& theatre,
-                               HostPopups& hostPopups, BlockVisits& visits, VenueRemote& remote,
-                               Welcome& welcome)
+EntryTimetable::EntryTimetable(const VenueModules& game, VenueBuild& build, VenueVars& vars,
+                               Theatre& theatre, HostPopups& hostPopups, BlockVisits& visits,
+                               VenueRemote& remote, Welcome& welcome)
     : game_(game),
+      build_(build),
       vars_(vars),
       theatre_(theatre),
       hostPopups_(hostPopups),
@@ -40,12 +42,11 @@ EntryTimetable::EntryTimetable(const VenueModules& game, VenueVars& vars, Theatr
       scope_(game.context.scheduler) {}
 
 void EntryTimetable::arm(bool isFreshLoad) {
-  Globals& globals = game_.context.globals;
   isStartSoundDue_ |= isFreshLoad;
-  if (!globals.gameFullyLoaded && !startUp_.isActive()) {
-    startUp_ = scope_.after(500ms, [this, &globals] {
+  if (!build_.gameFullyLoaded && !startUp_.isActive()) {
+    startUp_ = scope_.after(500ms, [this] {
       game_.shell.onStartUp(true);
-      globals.gameFullyLoaded = true;
+      build_.gameFullyLoaded = true;
     });
   }
   scope_.after(500ms, [this] { afterSplash(); });
@@ -103,7 +104,7 @@ void EntryTimetable::offerWheel() {
 }
 
 void EntryTimetable::showAdTokenAd() {
-  if (!std::exchange(vars_.carried.shouldShowAdTokenAd, false)) return;
+  if (!std::exchange(vars_.records.shouldShowAdTokenAd, false)) return;
 
   const bool isLookingAtShare = game_.context.showing.isLookingAtShare();
   vars_.shouldBlockSeatTouchForAd = !isLookingAtShare;

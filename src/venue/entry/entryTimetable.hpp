@@ -10,6 +10,7 @@ class HostPopups;
 class VenueRemote;
 class Theatre;
 class Welcome;
+struct VenueBuild;
 
 /// What follows an entry of the venue in the next two seconds: the splash goes, rewards and
 /// tutorials that are due come up, and at last seats can be chosen again.
@@ -17,7 +18,7 @@ class Welcome;
 /// A later entry cancels nothing of an earlier one; each step works on the state that it finds.
 class EntryTimetable {
 public:
-  EntryTimetable(const VenueModules& game, VenueVars& vars, Theatre& theatre,
+  EntryTimetable(const VenueModules& game, VenueBuild& build, VenueVars& vars, Theatre& theatre,
                  HostPopups& hostPopups, BlockVisits& visits, VenueRemote& remote,
                  Welcome& welcome);
 
@@ -35,6 +36,7 @@ private:
   void explainEnergy();
 
   const VenueModules& game_;
+  VenueBuild& build_;
   VenueVars& vars_;
   Theatre& theatre_;
   HostPopups& hostPopups_;

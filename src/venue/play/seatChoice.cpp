@@ -38,7 +38,7 @@ SeatChoice::SeatChoice(const VenueModules& game, VenueVars& vars, Theatre& theat
       scope_(game.context.scheduler) {}
 
 SeatChoice::~SeatChoice() {
-  game_.context.globals.hasJustTappedSeat = false;
+  vars_.hasJustTappedSeat = false;
 }
 
 std::optional<int> SeatChoice::blockAt(Vec2 contentPoint) const {
@@ -56,7 +56,7 @@ void SeatChoice::chooseSeatAt(int block, Vec2 contentPoint, const SeatPress& pre
 void SeatChoice::choose(const SeatRecord& seat, const SeatPress& press) {
   const Globals& globals = game_.context.globals;
   if (globals.isEditMode || game_.context.showing.hasQuestionPopUpOpen() ||
-      globals.hasJustTappedSeat || !vars_.canClickSeat) {
+      vars_.hasJustTappedSeat || !vars_.canClickSeat) {
     return;
   }
   if (!game_.overlay.menuOverlay.getIsBlindRaised()) {
@@ -112,8 +112,8 @@ void SeatChoice::toggleFavourite(const SeatRecord& seat) {
 void SeatChoice::lightQuestion(const SeatRecord& seat, const SeatPress& press) {
   Globals& globals = game_.context.globals;
   const GameConfig& config = game_.context.config;
-  globals.hasJustTappedSeat = true;
-  if (config.isDebug && !press.isRemote) vars_.carried.shouldShowAdTokenAd = false;
+  vars_.hasJustTappedSeat = true;
+  if (config.isDebug && !press.isRemote) vars_.records.shouldShowAdTokenAd = false;
   covers_.topStrip->isHitTestable = true;
 
   theatre_.spotlight.fadeIn(
@@ -134,13 +134,13 @@ void SeatChoice::whenHostHasGone(std::function<void()> then) {
   waitForHost_ = scope_.listen(host.closed, [this, then = std::move(then)](InfoPopupKind) mutable {
     const std::function<void()> run = std::move(then);
     waitForHost_.cancel();
-    if (game_.context.globals.hasJustTappedSeat) run();
+    if (vars_.hasJustTappedSeat) run();
   });
 }
 
 void SeatChoice::startQuestion(const SeatRecord& seat, std::optional<int> adToken) {
   if (adToken) {
-    vars_.carried.shouldShowAdTokenAd = true;
+    vars_.records.shouldShowAdTokenAd = true;
     game_.overlay.headerItems.redeemAdToken(*adToken);
   }
 
@@ -182,9 +182,9 @@ void SeatChoice::onQuestionClosed() {
 }
 
 void SeatChoice::showLock(const SeatRecord& seat) {
-  game_.context.globals.hasJustTappedSeat = true;
+  vars_.hasJustTappedSeat = true;
   theatre_.spotlight.fadeIn(*theatre_.groupGame, seat.point, [this, &seat] {
-    game_.context.globals.hasJustTappedSeat = false;
+    vars_.hasJustTappedSeat = false;
     game_.ads.request.aimAt(seat.number);
     TimeUnlockPopup& popup = game_.progression.timeUnlockPopup;
     if (popup.isShowing()) return;

@@ -8,6 +8,7 @@
 #include "seating/unlockLimits.hpp"
 #include "shared/state/gameConfig.hpp"
 #include "shared/state/showingGate.hpp"
+#include "shared/state/venueState.hpp"
 #include "shared/util/debugLog.hpp"
 #include "shared/widgets/view.hpp"
 #include "venue/host/blockVisits.hpp"
@@ -56,7 +57,7 @@ const SeatRecord* VenueRemote::startSeat() const {
   });
   const int block = keepsToBlockOne ? 1 : nearest;
   const Vec2 target =
-      middle + (game_.context.globals.isCreatingGameScene ? buildStartOffset : Vec2());
+      middle + (game_.context.venue.build.isCreatingGameScene ? buildStartOffset : Vec2());
   return &*std::ranges::min_element(plan.seatsOfBlock(block), {}, [&](const SeatRecord& seat) {
     return (camera.pose.toContent(seat.point) - target).length();
   });

@@ -4,6 +4,7 @@
 #include "progression/progression.hpp"
 #include "shared/state/questionState.hpp"
 #include "shared/state/showingGate.hpp"
+#include "shared/state/venueState.hpp"
 #include "shared/widgets/view.hpp"
 #include "venue/host/blockVisits.hpp"
 #include "venue/play/seatChoice.hpp"
@@ -21,8 +22,8 @@ VenueTouch::VenueTouch(const VenueModules& game, VenueVars& vars, Theatre& theat
       scope_(game.context.scheduler) {
   CameraGestures& gestures = theatre.camera.gestures();
   scope_.listen(gestures.tapped, [this](const VenueTap& tap) { singleTap(tap); });
-  scope_.listen(gestures.doubleTapped, [this, &vars](Vec2 point) {
-    vars.canClickSeat = true;
+  scope_.listen(gestures.doubleTapped, [this](Vec2 point) {
+    vars_.canClickSeat = true;
     theatre_.camera.doubleTapZoom(point, choice_.blockAt(point));
   });
 }
@@ -45,7 +46,7 @@ bool VenueTouch::touch(const TouchEvent& event) {
     return vars_.shouldBlockSeatTouchForAd;
   }
 
-  if (globals.tutorialZoom || game_.context.question.currentlyActiveQuestion()) {
+  if (game_.context.venue.camera.tutorialZoom || game_.context.question.currentlyActiveQuestion()) {
     gestures.swallow(event);
   } else {
     theatre_.camera.touch(event);
@@ -55,11 +56,10 @@ bool VenueTouch::touch(const TouchEvent& event) {
 
 void VenueTouch::singleTap(const VenueTap& tap) {
   // Any of these may have begun while the tap waited for a second.
-  const Globals& globals = game_.context.globals;
   if (game_.ads.pubAdPopup->isShowing() || game_.ads.fbAdPopup->isShowing() ||
       game_.progression.unlockBlockPopUp.getIsShowing() ||
       game_.context.showing.hasInfoPopupOpen() || game_.context.showing.wheelExists() ||
-      globals.hasJustTappedSeat) {
+      vars_.hasJustTappedSeat) {
     return;
   }
 

@@ -25,7 +25,7 @@ private:
   void singleTap(const VenueTap& tap);
 
   const VenueModules& game_;
-  const VenueVars& vars_;
+  VenueVars& vars_;
   Theatre& theatre_;
   BlockVisits& visits_;
   SeatChoice& choice_;

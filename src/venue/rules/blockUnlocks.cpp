@@ -36,7 +36,7 @@ void BlockUnlocks::unlock(int block) {
   player_.unlockBlock(block);
 }
 
-BlockUnlocks::Pass BlockUnlocks::runUnlockPass() {
+BlockUnlocks::Pass BlockUnlocks::runUnlockPass(bool bypassUnlockPopups) {
   Pass pass;
   for (const int block : player_.progress().unlocks.unlockedSeatLimits.numbers()) {
     if (!isPlayable(block)) continue;
@@ -49,13 +49,12 @@ BlockUnlocks::Pass BlockUnlocks::runUnlockPass() {
     pass.reachedLaterBlock = true;
     if (showing_.unlockPopupExists() || std::ranges::count(storedUnlockPopups_, block) > 0)
       continue;
-    if (globals_.bypassUnlockPopups) {
+    if (bypassUnlockPopups) {
       unlock(block);
     } else {
       storedUnlockPopups_.push_back(block);
     }
   }
-  globals_.bypassUnlockPopups = false;
   return pass;
 }
 

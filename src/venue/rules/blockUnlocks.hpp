@@ -22,7 +22,7 @@ public:
     bool reachedLaterBlock = false;
   };
 
-  BlockUnlocks(Globals& globals, const ShowingGate& showing, Player& player)
+  BlockUnlocks(const Globals& globals, const ShowingGate& showing, Player& player)
       : globals_(globals), showing_(showing), player_(player) {}
 
   /// Gives every block that is still locked the limit that the layout implies.
@@ -35,12 +35,12 @@ public:
 
   /// Queues a pop-up for each block whose limit is reached or, with `bypassUnlockPopups`, unlocks
   /// it at once.
-  Pass runUnlockPass();
+  Pass runUnlockPass(bool bypassUnlockPopups = false);
   /// The next block whose pop-up is due.
   std::optional<int> takeStoredUnlock();
 
 private:
-  Globals& globals_;
+  const Globals& globals_;
   const ShowingGate& showing_;
   Player& player_;
   std::deque<int> storedUnlockPopups_;

@@ -8,6 +8,7 @@
 #include "server/server.hpp"
 #include "shared/state/gameGroups.hpp"
 #include "shared/state/showingGate.hpp"
+#include "shared/state/venueState.hpp"
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {
@@ -28,7 +29,8 @@ Camera::Level levelOf(const TiledMap& map, const SeatingPlan& plan, const SeatVi
 
 }  // namespace
 
-Theatre::Theatre(const VenueModules& game, const VenueVars& vars, FoundPeople& found, Group& parent)
+Theatre::Theatre(const VenueModules& game, CameraMotion& motion, const VenueVars& vars,
+                 FoundPeople& found, Group& parent)
     : game_(game),
       vars_(vars),
       found_(found),
@@ -42,7 +44,7 @@ Theatre::Theatre(const VenueModules& game, const VenueVars& vars, FoundPeople& f
       labels(game.context, unlocks, *groupGame),
       seats(game.context, game.ads.request, game.player.seating, status, unlocks, labels,
             seatLayer),
-      camera(game.context, game.overlay.mouseCursor, groupGame,
+      camera(game.context, motion, game.overlay.mouseCursor, groupGame,
              levelOf(map->map(), game.player.seating, seats, game.context.unique)),
       crowd(game.context, game.player.progress().unlocks),
       gallery(game.context, game.player, game.questions.questionManager.list(), seats, labels,
@@ -133,7 +135,7 @@ void Theatre::update(Milliseconds delta) {
   const Camera& model = camera.model();
   if (model.isZoomedOut() == textIsVisible_) showLabelsForZoom();
   labels.keepNamesInView();
-  if (game_.context.globals.tutorialZoom) return;
+  if (game_.context.venue.camera.tutorialZoom) return;
 
   bubbleHeads.update(model.pose.scale);
   hearts.update(model.pose.scale);
@@ -142,11 +144,11 @@ void Theatre::update(Milliseconds delta) {
 
 bool Theatre::mayOpenAdvert() const {
   const Globals& globals = game_.context.globals;
-  const bool isBusy = globals.isFirstStartup || vars_.shouldBlockSeatTouchForAd ||
-                      globals.tutorialZoom || game_.context.showing.wheelExists() ||
-                      game_.context.showing.isLookingAtShare() ||
-                      game_.progression.bonusItem.bonusItemClicked() || globals.hasJustTappedSeat ||
-                      game_.progression.unlockBlockPopUp.getIsShowing();
+  const bool isBusy =
+      globals.isFirstStartup || vars_.shouldBlockSeatTouchForAd ||
+      game_.context.venue.camera.tutorialZoom || game_.context.showing.wheelExists() ||
+      game_.context.showing.isLookingAtShare() || game_.progression.bonusItem.bonusItemClicked() ||
+      vars_.hasJustTappedSeat || game_.progression.unlockBlockPopUp.getIsShowing();
   return !isBusy && game_.overlay.menuOverlay.getIsBlindRaised() &&
          game_.overlay.infoPopUp.canCreateNew();
 }
