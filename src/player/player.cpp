@@ -36,7 +36,6 @@ bool isKeptOnce(HistoryEventType type) {
 void dropImpossibleValues(Globals& globals, Progress& progress, const SeatingPlan& seating) {
   Numbered<int>& limits = progress.unlocks.unlockedSeatLimits;
   if (limits.size() > seating.numBlocks()) limits.clear();
-  if (globals.screenScale <= 0) globals.screenScale = Globals().screenScale;
 }
 
 }  // namespace

@@ -70,9 +70,6 @@ void unlockFields(auto& unlocks, auto field) {
 
 /// In the profile alone, and set by a reset.
 void playFields(auto& globals, auto& counters, auto& flags, auto& days, auto field) {
-  field("screenX", globals.screenX);
-  field("screenY", globals.screenY);
-  field("screenScale", globals.screenScale);
   field("isFirstStartup", globals.isFirstStartup);
   field("hasExplainedScores", flags.hasExplainedScores);
   field("correctInARow", counters.correctInARow);

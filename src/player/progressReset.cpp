@@ -16,7 +16,6 @@
 #include "shared/state/context.hpp"
 #include "shared/state/gameConfig.hpp"
 #include "shared/state/globals.hpp"
-#include "shared/state/visibleArea.hpp"
 #include "shared/storage/jsonHandler.hpp"
 
 namespace vantoro {
@@ -26,9 +25,6 @@ constexpr const char* previousVersionFile = "prevVersion.json";
 constexpr std::string_view oldestUsableVersion = "0.1.58";
 /// Two editions saved their camera in another scale before this version.
 constexpr std::string_view rescaledCameraVersion = "1.00.12";
-
-constexpr Vec2 startCameraOffset{-150, 50};
-constexpr double startCameraScale = 1.6;
 
 /// A version that can be read is digits and the dots between them, as "0.1.58"; the rest tells
 /// nothing of the saves' age.
@@ -72,19 +68,21 @@ void topUpHoldings(ConsumableData& holdings) {
 
 }  // namespace
 
-bool checkPreviousVersion(Context& context) {
+PreviousVersion checkPreviousVersion(Context& context) {
   JsonHandler& store = context.jsonHandler;
   const Json profile = loadProfile(store);
   std::optional<std::string> previous = readVersion(profile[profileVersionKey]);
   if (!previous) previous = readVersion(store.loadFile(previousVersionFile)["version"]);
 
-  context.globals.shouldFixContentScaling =
-      (context.unique.is(EditionKey::zimra) || context.unique.is(EditionKey::kestova)) &&
-      previous && *previous < rescaledCameraVersion;
   store.saveData(Json::object({{"version", context.config.versionNumber}}), previousVersionFile);
-  // Progress is wiped only for a version known to be too old, never for a record that was lost.
-  return profile.has("isFirstStartup") && !profile.has(profileVersionKey) && previous &&
-         *previous < oldestUsableVersion;
+  return {
+      // Progress is wiped only for a version known to be too old, never for a record that was lost.
+      .needsMigration = profile.has("isFirstStartup") && !profile.has(profileVersionKey) &&
+                        previous && *previous < oldestUsableVersion,
+      .shouldFixContentScaling =
+          (context.unique.is(EditionKey::zimra) || context.unique.is(EditionKey::kestova)) &&
+          previous && *previous < rescaledCameraVersion,
+  };
 }
 
 void resetProgress(Context& context, Player& player, bool isMigration) {
@@ -96,9 +94,6 @@ void resetProgress(Context& context, Player& player, bool isMigration) {
   clearTables(player);
   player.energy.forgetPromises();
   player.progress_.scores = {};
-  globals.screenX = startCameraOffset.x;
-  globals.screenY = startCameraOffset.y - context.screen.minVisY;
-  globals.screenScale = startCameraScale;
 
   Json profile = loadProfile(store);
   Json unlockData = store.loadFile(unlockDataFile);

@@ -39,7 +39,7 @@ struct SharedServices::Members {
   Platform& platform;
   const GameConfig config = makeGameConfig(platform);
   DebugSwitches debug = makeDebugSwitches(platform);
-  Globals globals = makeGlobals(platform, config, debug);
+  Globals globals = makeGlobals(config, debug);
   ShowingGate showing;
   QuestionLink question{platform.scheduler};
   LoginState login;

@@ -11,8 +11,10 @@ namespace vantoro {
 
 Venue::Venue(const VenueModules& modules, VenueState& state, std::string sceneName)
     : game_(modules),
-      records_{.build = state.build, .motion = state.camera},
+      savedCamera_(modules.context),
+      records_{.build = state.build, .motion = state.camera, .savedCamera = savedCamera_},
       sceneName_(std::move(sceneName)) {
+  game_.player.addProfileSection(savedCamera_);
   game_.context.platform.scenes.add(sceneName_, [this] {
     if (!pemble_) pemble_ = std::make_unique<Pemble>(game_.context);
     return std::make_unique<VenueScene>(game_, records_, found_, *pemble_);

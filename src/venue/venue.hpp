@@ -8,6 +8,7 @@
 #include "shared/effects/pointer.hpp"
 #include "shared/kinds/infoPopupKind.hpp"
 #include "venue/base/venueModules.hpp"
+#include "venue/camera/savedCamera.hpp"
 #include "venue/crowd/people.hpp"
 
 namespace vantoro {
@@ -20,8 +21,9 @@ struct VenueState;
 /// there is no scene.
 class Venue {
 public:
-  /// Registers the scene. Clear the scenes before this is destroyed. The venue alone writes
-  /// `state`, which the rest of the game reads as `venue` of the Context.
+  /// Registers the scene, and adds the camera to the profile of the player, who must not outlive
+  /// it. Clear the scenes before this is destroyed. The venue alone writes `state`, which the rest
+  /// of the game reads as `venue` of the Context.
   Venue(const VenueModules& modules, VenueState& state, std::string sceneName);
   ~Venue();
 
@@ -81,8 +83,15 @@ public:
   /// The scene deals with a seat that was just tapped; a reload would disturb it.
   bool hasJustTappedSeat() const;
 
+  // The camera.
+
+  const SavedCamera& savedCamera() const { return savedCamera_; }
+  /// The saves come from a version that kept the camera in another scale.
+  void fixContentScaling() { savedCamera_.fixContentScaling(); }
+
 private:
   VenueModules game_;
+  SavedCamera savedCamera_;
   VenueRecords records_;
   std::string sceneName_;
   FoundPeople found_;

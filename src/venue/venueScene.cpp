@@ -44,7 +44,7 @@ VenueScene::VenueScene(const VenueModules& game, VenueRecords& records, FoundPeo
       records_(records),
       root_(game.context.stage.root().add<Group>({.name = "venue"})),
       vars{.records = records},
-      theatre(game, records.motion, vars, found, *root_),
+      theatre(game, records, vars, found, *root_),
       overlayLayer(root_->add<Group>()),
       covers(game.context, *root_),
       visits(game, vars, theatre),
@@ -54,7 +54,7 @@ VenueScene::VenueScene(const VenueModules& game, VenueRecords& records, FoundPeo
       remote(game, vars, theatre, visits, choice),
       welcome(game, theatre, hostPopups, remote),
       entry_(game, vars, theatre, hostPopups, remote),
-      timetable_(game, records.build, vars, theatre, hostPopups, visits, remote, welcome),
+      timetable_(game, records, vars, theatre, hostPopups, visits, remote, welcome),
       debugActions_(game, theatre, visits),
       scope_(game.context.scheduler) {
   loadSeating();

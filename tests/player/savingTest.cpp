@@ -357,7 +357,7 @@ TEST(Reset, ForgetsWhatTheLastRunPromised) {
 
 TEST(Reset, OnlyAProfileOfAVeryOldVersionIsMigrated) {
   PlayerRig rig;
-  EXPECT_FALSE(checkPreviousVersion(rig.context()));
+  EXPECT_FALSE(checkPreviousVersion(rig.context()).needsMigration);
   rig.store(profileFile, R"({"isFirstStartup": false})");
   // What the record of the last version holds; none when it is missing.
   const std::pair<std::optional<std::string>, bool> records[] = {
@@ -374,13 +374,14 @@ TEST(Reset, OnlyAProfileOfAVeryOldVersionIsMigrated) {
     } else {
       rig->files.remove("prevVersion.json");
     }
-    EXPECT_EQ(checkPreviousVersion(rig.context()), isDue) << record.value_or("missing");
+    EXPECT_EQ(checkPreviousVersion(rig.context()).needsMigration, isDue)
+        << record.value_or("missing");
   }
   EXPECT_EQ(rig.stored("prevVersion.json")["version"], Json("2.00.09"));
 
   rig.player().saveGameData();
   rig->files.remove("prevVersion.json");
-  EXPECT_FALSE(checkPreviousVersion(rig.context()));
+  EXPECT_FALSE(checkPreviousVersion(rig.context()).needsMigration);
 }
 
 TEST(Settings, ASwitchReachesBothFilesThatHoldIt) {

@@ -9,6 +9,7 @@
 #include "shared/state/venueState.hpp"
 #include "support/savedGame.hpp"
 #include "support/venueDriver.hpp"
+#include "venue/venue.hpp"
 #include "venue/venueScene.hpp"
 
 namespace vantoro {
@@ -79,10 +80,10 @@ TEST(DebugPanel, SetsEnergyClockAndZoomAndWipesEverything) {
 
   game.touchDown(game.find("Zoom\nIn")->localToContent());
   game.run(3s);
-  EXPECT_GT(game.globals().screenScale, 3.2);
+  EXPECT_GT(game.modules().venue->savedCamera().pose().scale, 3.2);
   game.touchUp(game.find("Zoom\nIn")->localToContent());
   game.run(1s);
-  EXPECT_NEAR(game.globals().screenScale, 2.76, 0.02);
+  EXPECT_NEAR(game.modules().venue->savedCamera().pose().scale, 2.76, 0.02);
 
   game.use("Clear");
   EXPECT_TRUE(game->lifecycle.isExitRequested());

@@ -277,6 +277,20 @@ TEST(Venue, ACloseUpIsMadeAgainWhenTheScreenTurns) {
   }
 }
 
+TEST(Venue, ItOpensWhereTheCameraStoodWhenTheGameWasLeft) {
+  ReadyGame game({.seatsFilled = 40});
+  venueScene(game).visits.zoomToBlock(3, false, {});
+  game.run(2s);
+  const CameraPose left = venueScene(game).theatre.camera.model().pose;
+  ASSERT_FALSE(venueScene(game).theatre.camera.model().isZoomedOut());
+
+  game.restart();
+  ASSERT_TRUE(waitForVenue(game));
+  const CameraPose opened = venueScene(game).theatre.camera.model().pose;
+  EXPECT_NEAR(opened.scale, left.scale, 1e-9);
+  EXPECT_NEAR((opened.position - left.position).length(), 0, 1e-6);
+}
+
 TEST(Venue, ItSurvivesTurnsDuringARebuildAndLeavesNothingBehind) {
   ReadyGame game({.seatsFilled = 40});
   const auto personAt = [&](int seat) {

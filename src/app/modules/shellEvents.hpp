@@ -23,6 +23,8 @@ struct ShellEvents {
   Signal<> flagsWithdrawn;
   /// The profile is that of a player who has logged in.
   Signal<> loginRestored;
+  /// The saves come from a version that kept the venue's camera in another scale.
+  Signal<> contentScalingFixDue;
   /// Everything saved has been read, and the venue is about to be entered.
   Signal<> loaded;
   /// Once a run, after the venue has appeared: the time for downloads.

@@ -23,7 +23,9 @@ void StartScreens::decide(std::function<void()> startApp) {
   const bool needsLanguage = context.unique.hasTranslations && !profile.has("lang") &&
                              profile["isFirstStartup"].boolOr(true);
 
-  if (checkPreviousVersion(context)) {
+  const PreviousVersion previous = checkPreviousVersion(context);
+  if (previous.shouldFixContentScaling) game_.events.contentScalingFixDue.emit();
+  if (previous.needsMigration) {
     migrate();
   } else if (needsLanguage) {
     showLanguageFlags();

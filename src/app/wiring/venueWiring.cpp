@@ -20,6 +20,7 @@ public:
 
   void connect() override {
     ShellEvents& shell = game.events;
+    scope.listen(shell.contentScalingFixDue, [this] { venue_.fixContentScaling(); });
     scope.listen(shell.resumed, [this] { venue_.resume(); });
     scope.listen(shell.screenResized, [this] { venue_.rebuildOverlay(); });
     scope.listen(shell.backKeyInVenue, [this] { return venue_.pressBack(); });

@@ -47,13 +47,6 @@ struct Globals {
   bool backgroundedByFacebook = false;
   bool wasBackgroundedViaGameNetwork = false;
 
-  // ---- The venue ----
-
-  double screenX = -150;  ///< The camera as last saved.
-  double screenY = 0;
-  double screenScale = 0.33;
-  bool shouldFixContentScaling = false;
-
 };
 
 }  // namespace vantoro

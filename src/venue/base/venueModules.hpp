@@ -9,6 +9,7 @@ class Overlay;
 class Player;
 class Progression;
 class Questions;
+class SavedCamera;
 class Shell;
 struct Ads;
 struct CameraMotion;
@@ -40,8 +41,9 @@ struct VenueModules {
 /// What the venue keeps from one build of its scene to the next, and alone changes. Venue owns it,
 /// and lends each part what that part writes.
 struct VenueRecords {
-  VenueBuild& build;     ///< Where the build stands, for the rest of the game.
-  CameraMotion& motion;  ///< For those who follow the camera.
+  VenueBuild& build;         ///< Where the build stands, for the rest of the game.
+  CameraMotion& motion;      ///< For those who follow the camera.
+  SavedCamera& savedCamera;  ///< Where the next build opens.
   /// The next build counts as a full rebuild, as after a merge of the cloud save.
   bool hasMergeReloaded = false;
   /// The next build unlocks at once, without their pop-ups, the blocks that reach their limit, as

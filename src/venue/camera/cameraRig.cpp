@@ -5,6 +5,7 @@
 #include "shared/state/venueState.hpp"
 #include "shared/state/visibleArea.hpp"
 #include "shared/widgets/view.hpp"
+#include "venue/camera/savedCamera.hpp"
 
 namespace vantoro {
 namespace {
@@ -30,21 +31,20 @@ CameraScreen screenOf(const Context& context, const MouseCursor& cursor) {
 
 }  // namespace
 
-CameraRig::CameraRig(const Context& context, CameraMotion& motion, const MouseCursor& cursor,
-                     Ref<Group> groupGame, const Camera::Level& level)
+CameraRig::CameraRig(const Context& context, CameraMotion& motion, SavedCamera& saved,
+                     const MouseCursor& cursor, Ref<Group> groupGame, const Camera::Level& level)
     : context_(context),
       motion_(motion),
+      saved_(saved),
       cursor_(cursor),
       groupGame_(std::move(groupGame)),
       camera_(level, screenOf(context, cursor)),
       fittedScreen_(camera_.screen()),
       gestures_(context.scheduler, camera_),
       scope_(context.scheduler) {
-  const Globals& globals = context.globals;
-  const double savedScale =
-      std::max(std::min(globals.screenScale, camera_.maxScale()), camera_.minScale());
-  jumpTo(globals.isFirstStartup ? camera_.wholeVenueView()
-                                : CameraPose{{globals.screenX, globals.screenY}, savedScale});
+  CameraPose pose = saved.pose();
+  pose.scale = std::max(std::min(pose.scale, camera_.maxScale()), camera_.minScale());
+  jumpTo(context.globals.isFirstStartup ? camera_.wholeVenueView() : pose);
 }
 
 CameraRig::~CameraRig() {
@@ -62,9 +62,7 @@ void CameraRig::apply() {
   const CameraPose& pose = camera_.pose;
   groupGame_->setPosition(pose.position);
   groupGame_->setScale(pose.scale);
-  context_.globals.screenX = pose.position.x;
-  context_.globals.screenY = pose.position.y;
-  context_.globals.screenScale = pose.scale;
+  saved_.store(pose);
 }
 
 void CameraRig::touch(const TouchEvent& event) {

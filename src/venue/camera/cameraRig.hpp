@@ -11,6 +11,7 @@
 namespace vantoro {
 
 class MouseCursor;
+class SavedCamera;
 struct CameraMotion;
 struct Context;
 
@@ -18,10 +19,10 @@ struct Context;
 /// truth, since transitions and the remote control's cursor move it too.
 class CameraRig {
 public:
-  /// Starts where the camera was last saved. It alone writes `motion`, for those who follow the
-  /// camera. The cursor says where a television's key hints lie.
-  CameraRig(const Context& context, CameraMotion& motion, const MouseCursor& cursor,
-            Ref<Group> groupGame, const Camera::Level& level);
+  /// Starts where the camera was last saved, and keeps `saved` up to date. It alone writes
+  /// `motion`, for those who follow the camera. The cursor says where a television's key hints lie.
+  CameraRig(const Context& context, CameraMotion& motion, SavedCamera& saved,
+            const MouseCursor& cursor, Ref<Group> groupGame, const Camera::Level& level);
   ~CameraRig();
 
   /// Up to date with the group and the screen. Move it through the rig.
@@ -77,6 +78,7 @@ private:
 
   const Context& context_;
   CameraMotion& motion_;
+  SavedCamera& saved_;
   const MouseCursor& cursor_;
   Ref<Group> groupGame_;
   Camera camera_;

@@ -12,6 +12,7 @@
 #include "shared/state/venueState.hpp"
 #include "shared/widgets/spinner.hpp"
 #include "shared/widgets/view.hpp"
+#include "venue/camera/savedCamera.hpp"
 #include "venue/entry/welcome.hpp"
 #include "venue/host/blockVisits.hpp"
 #include "venue/host/hostPopups.hpp"
@@ -28,11 +29,11 @@ constexpr Milliseconds seatPauseForAdvert = 3s;
 
 }  // namespace
 
-EntryTimetable::EntryTimetable(const VenueModules& game, VenueBuild& build, VenueVars& vars,
+EntryTimetable::EntryTimetable(const VenueModules& game, VenueRecords& records, VenueVars& vars,
                                Theatre& theatre, HostPopups& hostPopups, BlockVisits& visits,
                                VenueRemote& remote, Welcome& welcome)
     : game_(game),
-      build_(build),
+      records_(records),
       vars_(vars),
       theatre_(theatre),
       hostPopups_(hostPopups),
@@ -43,10 +44,10 @@ EntryTimetable::EntryTimetable(const VenueModules& game, VenueBuild& build, Venu
 
 void EntryTimetable::arm(bool isFreshLoad) {
   isStartSoundDue_ |= isFreshLoad;
-  if (!build_.gameFullyLoaded && !startUp_.isActive()) {
+  if (!records_.build.gameFullyLoaded && !startUp_.isActive()) {
     startUp_ = scope_.after(500ms, [this] {
       game_.shell.onStartUp(true);
-      build_.gameFullyLoaded = true;
+      records_.build.gameFullyLoaded = true;
     });
   }
   scope_.after(500ms, [this] { afterSplash(); });
@@ -141,7 +142,7 @@ void EntryTimetable::postLoad() {
 }
 
 void EntryTimetable::fixContentScaling() {
-  if (!std::exchange(game_.context.globals.shouldFixContentScaling, false)) return;
+  if (!records_.savedCamera.takeContentScalingFix()) return;
   const Camera& camera = theatre_.camera.model();
   theatre_.camera.jumpTo(camera.isStarter() ? camera.blockOneFraming() : camera.wholeVenueView());
 }

@@ -10,7 +10,6 @@ class HostPopups;
 class VenueRemote;
 class Theatre;
 class Welcome;
-struct VenueBuild;
 
 /// What follows an entry of the venue in the next two seconds: the splash goes, rewards and
 /// tutorials that are due come up, and at last seats can be chosen again.
@@ -18,7 +17,7 @@ struct VenueBuild;
 /// A later entry cancels nothing of an earlier one; each step works on the state that it finds.
 class EntryTimetable {
 public:
-  EntryTimetable(const VenueModules& game, VenueBuild& build, VenueVars& vars, Theatre& theatre,
+  EntryTimetable(const VenueModules& game, VenueRecords& records, VenueVars& vars, Theatre& theatre,
                  HostPopups& hostPopups, BlockVisits& visits, VenueRemote& remote,
                  Welcome& welcome);
 
@@ -36,7 +35,7 @@ private:
   void explainEnergy();
 
   const VenueModules& game_;
-  VenueBuild& build_;
+  VenueRecords& records_;
   VenueVars& vars_;
   Theatre& theatre_;
   HostPopups& hostPopups_;

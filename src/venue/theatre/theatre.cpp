@@ -29,7 +29,7 @@ Camera::Level levelOf(const TiledMap& map, const SeatingPlan& plan, const SeatVi
 
 }  // namespace
 
-Theatre::Theatre(const VenueModules& game, CameraMotion& motion, const VenueVars& vars,
+Theatre::Theatre(const VenueModules& game, VenueRecords& records, const VenueVars& vars,
                  FoundPeople& found, Group& parent)
     : game_(game),
       vars_(vars),
@@ -44,7 +44,7 @@ Theatre::Theatre(const VenueModules& game, CameraMotion& motion, const VenueVars
       labels(game.context, unlocks, *groupGame),
       seats(game.context, game.ads.request, game.player.seating, status, unlocks, labels,
             seatLayer),
-      camera(game.context, motion, game.overlay.mouseCursor, groupGame,
+      camera(game.context, records.motion, records.savedCamera, game.overlay.mouseCursor, groupGame,
              levelOf(map->map(), game.player.seating, seats, game.context.unique)),
       crowd(game.context, game.player.progress().unlocks),
       gallery(game.context, game.player, game.questions.questionManager.list(), seats, labels,

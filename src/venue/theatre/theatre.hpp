@@ -27,9 +27,9 @@ class Theatre {
   FoundPeople& found_;
 
 public:
-  /// Stands empty until buildSeats(). The camera writes `motion`.
-  Theatre(const VenueModules& game, CameraMotion& motion, const VenueVars& vars, FoundPeople& found,
-          Group& parent);
+  /// Stands empty until buildSeats(). The camera writes its motion and its saved pose in `records`.
+  Theatre(const VenueModules& game, VenueRecords& records, const VenueVars& vars,
+          FoundPeople& found, Group& parent);
 
   /// Puts in the chairs and the labels, and the people of the seats that are filled.
   void buildSeats();
