@@ -33,7 +33,7 @@ bool isKeptOnce(HistoryEventType type) {
 }
 
 /// Forgets what a sound profile cannot hold, so that no one need check it again.
-void dropImpossibleValues(Globals& globals, Progress& progress, const SeatingPlan& seating) {
+void dropImpossibleValues(Progress& progress, const SeatingPlan& seating) {
   Numbered<int>& limits = progress.unlocks.unlockedSeatLimits;
   if (limits.size() > seating.numBlocks()) limits.clear();
 }
@@ -393,7 +393,7 @@ void Player::restoreProfile() {
   energy.readProfile(profile);
   context_.catList.readProfile(profile);
   for (ProfileSection* section : sections_) section->readProfile(profile, unlockData);
-  dropImpossibleValues(globals, progress_, seating);
+  dropImpossibleValues(progress_, seating);
   ++globals.sessionCount;
   loadHistories();
 

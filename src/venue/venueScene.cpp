@@ -176,7 +176,6 @@ void VenueScene::enterGameUpdate(const FrameEvent& /*frame*/) {
 }
 
 void VenueScene::runEnterStage(int stage) {
-  Globals& globals = game_.context.globals;
   const GameConfig& config = game_.context.config;
   switch (stage) {
     case 0: entry_.countAnswers(); break;

@@ -90,7 +90,7 @@ TEST_F(TopBarTest, TheCounterWaitsForTheTicket) {
   screen.run(1s);
   EXPECT_TRUE(screen.shows("10") && screen.shows("360"));
   // The landing is spent: the next seat waits for its own ticket.
-  rig.globals.seatsFilled = 11;
+  progressOf(rig.player).scores.seatsFilled = 11;
   screen.run(1s);
   EXPECT_TRUE(screen.shows("10") && !screen.shows("11"));
 }

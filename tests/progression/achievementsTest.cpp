@@ -124,7 +124,6 @@ TEST(Achievements, ANewlyFilledBlockEarnsTheWheelUnlessItEndsTheGame) {
 
 TEST(Achievements, ARowIsPaidOnceAndTheFirstByTheHost) {
   Checker check;
-  Globals& globals = check.game.globals();
   FilledRows& rows = check.game.player().filledRows;
   check.game.player().explained(TutorialFlag::hasExplainedFillRow, false);
   check.game.player().setSetting(Setting::isUsingTutorials, true);

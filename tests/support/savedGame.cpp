@@ -2,8 +2,8 @@
 
 #include "player/shell.hpp"
 #include "seating/unlockLimits.hpp"
-#include "support/ownedState.hpp"
 #include "shared/state/venueState.hpp"
+#include "support/ownedState.hpp"
 
 namespace vantoro {
 namespace {

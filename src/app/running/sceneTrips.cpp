@@ -76,7 +76,6 @@ void SceneTrips::reloadSceneWhenReady() {
 }
 
 bool SceneTrips::isPlayerBusy() {
-  const Globals& globals = game_.context.globals;
   return game_.context.showing.hasQuestionPopUpOpen() ||
          game_.context.question.startedQuestionTimer() || game_.context.venue.camera.tutorialZoom ||
          game_.events.hasJustTappedSeat.emit() || game_.context.showing.isLookingAtShare() ||

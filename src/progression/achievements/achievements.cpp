@@ -93,7 +93,6 @@ bool Achievements::checkBlocksFilled(const Numbered<int>& filledPerBlock,
 }
 
 void Achievements::checkRowsFilled() {
-  Globals& globals = context_.globals;
   bool isChanged = false;
   for (const int number : player_.filledRows.numbers()) {
     FilledRow& row = player_.filledRows[number];

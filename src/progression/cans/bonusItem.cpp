@@ -160,7 +160,6 @@ void BonusItem::spawn(const CanOrder& can) {
 }
 
 void BonusItem::noteCollected(std::optional<int> eggKind) {
-  Globals& globals = context_.globals;
   if (eggKind) {
     // The can carries the egg's credits now, and must be on the disk before the egg is struck off.
     player_.energy.save();

@@ -120,7 +120,6 @@ void QuestionManager::resetSeats(const Reset& reset) {
   if (reset.seats.empty()) return;
 
   context_.jsonHandler.saveData(reset.boundList, previousBindingFile(reset.language));
-  const Globals& globals = context_.globals;
   if (!context_.venue.build.isCreatingGameScene && !context_.question.startedQuestionTimer() &&
       !context_.showing.hasQuestionPopUpOpen()) {
     seatsReset.emit();

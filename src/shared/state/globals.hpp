@@ -46,7 +46,6 @@ struct Globals {
 
   bool backgroundedByFacebook = false;
   bool wasBackgroundedViaGameNetwork = false;
-
 };
 
 }  // namespace vantoro

@@ -37,7 +37,6 @@ EntryRules::EntryRules(const VenueModules& game, VenueVars& vars, Theatre& theat
       patterns_(game.context.jsonHandler, game.context.log, game.player) {}
 
 void EntryRules::countAnswers() {
-  Globals& globals = game_.context.globals;
   int right = 0;
   int wrong = 0;
   for (const int seat : game_.player.seating.seatsTable().numbers()) {

@@ -110,7 +110,6 @@ void SeatChoice::toggleFavourite(const SeatRecord& seat) {
 }
 
 void SeatChoice::lightQuestion(const SeatRecord& seat, const SeatPress& press) {
-  Globals& globals = game_.context.globals;
   const GameConfig& config = game_.context.config;
   vars_.hasJustTappedSeat = true;
   if (config.isDebug && !press.isRemote) vars_.records.shouldShowAdTokenAd = false;
