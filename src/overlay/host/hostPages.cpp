@@ -83,6 +83,10 @@ bool isSpoken(Kind kind) {
   return kind != Kind::filled && kind != Kind::dailyBonus && kind != Kind::friendBonus;
 }
 
+bool isBonusPanel(Kind kind) {
+  return kind == Kind::dailyBonus || kind == Kind::friendBonus;
+}
+
 double speechFontSize(Kind kind, Language language, std::string_view font, double shorterSide) {
   constexpr double sizePerWidth = 115.0 / 1920;
   constexpr double smallFontScale = 1.15;

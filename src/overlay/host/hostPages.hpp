@@ -24,6 +24,8 @@ std::vector<std::string> infoPopupPages(InfoPopupKind kind, const Phrases& phras
 
 /// False for the kinds that are panels.
 bool isSpoken(InfoPopupKind kind);
+/// The daily and the friends' bonus, whose panels slide in from halfway out.
+bool isBonusPanel(InfoPopupKind kind);
 
 /// Of every page of a kind's bubble, on a screen whose shorter side is `shorterSide`.
 double speechFontSize(InfoPopupKind kind, Language language, std::string_view font,

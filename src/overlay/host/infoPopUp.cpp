@@ -26,11 +26,17 @@ namespace {
 using Kind = InfoPopupKind;
 
 constexpr Milliseconds typingDelay = 750ms;
+constexpr Milliseconds fadeTime = 500ms;  ///< Of the dim, and of the host as he comes in.
 constexpr Milliseconds undimTime = 400ms;
 constexpr Milliseconds rowRewardDelay = 500ms;
 constexpr Milliseconds scoresDelay = 1s;
 constexpr int usualRowReward = 250;
 constexpr int freeTopUp = 800;
+
+/// The host speaks over the bright screen when he welcomes the player and explains the scores.
+bool dimsTheScreen(Kind kind) {
+  return kind != Kind::welcome1 && kind != Kind::welcome2 && kind != Kind::scoresOpened;
+}
 
 /// Wide enough to cover the screen however it is turned.
 Ref<Rect> addBlocker(const Context& context) {
@@ -50,22 +56,13 @@ Ref<Rect> addBlocker(const Context& context) {
 struct InfoPopUp::HostPopup {
   HostPopup(const Context& context, Request asked, bool hasPausedQuestion)
       : request(std::move(asked)),
-        blocker(addBlocker(context)),
-        group(context.stage.root().add<Group>({.name = "infoPopUp"})),
         questionTimerPaused(hasPausedQuestion),
-        scope(context.scheduler),
-        life(context.scheduler) {
-    context.showing.claim(life, Cover::hostPopup);
-  }
+        scope(context.scheduler) {}
 
   Request request;
-  Owned<Rect> blocker;
-  Owned<Group> group;
   bool questionTimerPaused;
-  bool isClosing = false;
   std::unique_ptr<HostPresentation> presentation;
   Scope scope;
-  Scope life;  ///< Ends with the pop-up, after its slide-out.
 };
 
 InfoPopUp::InfoPopUp(Context& context, Player& player, Server& server, HeaderItems& headerItems,
@@ -73,13 +70,12 @@ InfoPopUp::InfoPopUp(Context& context, Player& player, Server& server, HeaderIte
     : game_{context, player, server, headerItems, menuOverlay, mouseCursor, *this},
       host_(host),
       babble_(std::make_unique<Babble>(context)),
+      shell_(context),
       scope_(context.scheduler) {
-  scope_.listen(context.screen.orientationChanged, [this](Orientation) { layOut(); });
+  scope_.listen(context.screen.orientationChanged, [this](Orientation) { layOutLateBlocker(); });
 }
 
-InfoPopUp::~InfoPopUp() {
-  releaseBackKey();
-}
+InfoPopUp::~InfoPopUp() = default;
 
 bool InfoPopUp::canCreateNew(std::optional<Kind> kind) const {
   return game_.context.showing.admitsHostPopup(kind, host_.isSplashShowing());
@@ -89,26 +85,50 @@ std::optional<Kind> InfoPopUp::shownKind() const {
   return popup_ ? std::optional(popup_->request.kind) : std::nullopt;
 }
 
-Ref<Group> InfoPopUp::open(Request request) {
+bool InfoPopUp::open(Request request) {
   const Context& context = game_.context;
   const Kind kind = request.kind;
   std::vector<std::string> pages = infoPopupPages(
       kind, context.phrases,
       {.isTV = context.screen.isTV, .isVideoBuild = context.config.isVideoBuild}, request.text);
-  if (popup_ || pages.empty()) return nullptr;
+  if (popup_ || shell_.isShowing() || pages.empty()) return false;
 
   popup_ = std::make_unique<HostPopup>(context, std::move(request), host_.pauseQuestionCountdown());
   // The host explains the scores over the lowered blind, which stays down for him until a while
   // after he has gone.
   if (kind == Kind::scoresOpened) blindHost_ = context.showing.claim(scope_, Cover::blindHost);
-  popup_->group->alpha = 0;
-  popup_->presentation = present(kind, *popup_->group, std::move(pages));
+  shell_.open(shellOptions(popup_->request));
+  popup_->presentation = present(kind, *shell_.content(), std::move(pages));
   popup_->scope.listen(popup_->presentation->finished, [this] { closeHostPopup(); });
   popup_->scope.after(typingDelay, [this] {
     popup_->scope.everyFrame([this](const FrameEvent& frame) { step(frame.delta); });
   });
-  takeInput();
-  return popup_->group;
+  return true;
+}
+
+Popup::Options InfoPopUp::shellOptions(const Request& request) {
+  const bool dims = dimsTheScreen(request.kind);
+  // A panel comes in from halfway out as the other pop-ups do; the host fades in as he comes.
+  const PopupSlide slideIn =
+      isBonusPanel(request.kind)
+          ? PopupSlide{.by = -0.5}
+          : PopupSlide{.by = -1, .time = fadeTime, .easing = easing::linear, .fades = true};
+  return {.name = "infoPopUp",
+          .dim = dims ? 1.0 : 0.0,
+          .dimTime = dims ? fadeTime : 0ms,
+          .dimFadesOut = true,
+          .dimOutTime = undimTime,
+          .dimEasing = easing::linear,
+          .dimmer = request.dimRect,
+          .holdsEmptyBackButton = true,
+          .onTurn = Popup::OnTurn::arriveAndLayOutInPlace,
+          .slideIn = slideIn,
+          .slideOut = {.by = 1, .fades = true},
+          .claim = Cover::hostPopup,
+          .onTurned = [this] { layOutPresentation(); },
+          .onBack = [this] { popup_->presentation->pressBack(); },
+          .onBackdropTouch = [this](TouchPhase phase) { popup_->presentation->touch(phase); },
+          .onClosed = [this] { endClose(); }};
 }
 
 std::unique_ptr<HostPresentation> InfoPopUp::present(Kind kind, Group& group,
@@ -132,68 +152,37 @@ int InfoPopUp::bonusFriends() {
                             : login.social.numberOfFriends;
 }
 
-void InfoPopUp::takeInput() {
-  popup_->blocker->onTouch([this](const TouchEvent& event) {
-    if (!popup_->isClosing) popup_->presentation->touch(event.phase);
-    return true;
-  });
-  BackKey& backKey = game_.context.backKey;
-  backKey.pressPopupBackKey.set([this] { popup_->presentation->pressBack(); }, this);
-  // A question under the pop-up keeps its own handler for afterwards.
-  if (!backKey.backButtonFunction) backKey.backButtonFunction.set([] {}, this);
-}
-
-void InfoPopUp::releaseBackKey() {
-  game_.context.backKey.pressPopupBackKey.release(this);
-  game_.context.backKey.backButtonFunction.release(this);
-}
-
 void InfoPopUp::step(Milliseconds elapsed) {
   const Request& request = popup_->request;
   if (isSpoken(request.kind)) {
     if (request.mascot) request.mascot->toFront();
-    popup_->group->toFront();
+    shell_.group()->toFront();
     if (const auto cursor = game_.mouseCursor.getCursor()) cursor->toFront();
   }
   popup_->presentation->step(elapsed);
 }
 
-void InfoPopUp::layOut() {
+void InfoPopUp::layOutLateBlocker() {
   // A frame later, once the bar has its new height.
   if (lateBlocker_) scope_.after(0ms, [this] { placeLateBlocker(); });
-  if (!popup_ || popup_->isClosing) return;
+}
 
-  Group& group = *popup_->group;
-  group.cancelTransitions();
-  group.x = 0;
-  group.alpha = 1;
+void InfoPopUp::layOutPresentation() {
   popup_->presentation->layOut();
-  popup_->blocker->setPosition(game_.context.screen.center());
-  popup_->blocker->toFront();
-  group.toFront();
+  shell_.group()->toFront();
 }
 
 void InfoPopUp::closeHostPopup() {
-  if (!popup_ || std::exchange(popup_->isClosing, true)) return;
+  if (!popup_ || !shell_.isOpen()) return;
 
-  const Context& context = game_.context;
   const Request& request = popup_->request;
   popup_->scope.clear();
-  context.bgFilter.finish(BgFilter::Requester::infopopup);
-  releaseBackKey();
+  game_.context.bgFilter.finish(BgFilter::Requester::infopopup);
+  // From here on it takes no more input.
+  shell_.close();
   popup_->presentation->beginClose();
   if (request.kind == Kind::dailyBonus) offerLogin();
   closing.emit(request.kind);
-
-  context.sound.play(Sfx::popupSlide, {.volume = 0.1});
-  if (request.dimRect) request.dimRect->cancelTransitions();
-  scope_.transition(request.dimRect, {.alpha = 0, .time = undimTime});
-  popup_->group->cancelTransitions();
-  popup_->scope.transition(popup_->group, {.x = context.screen.W,
-                                           .alpha = 0,
-                                           .time = context.config.popupTransOffTime,
-                                           .easing = context.config.popupTransOffEasing,
-                                           .onComplete = [this] { endClose(); }});
 }
 
 void InfoPopUp::offerLogin() {

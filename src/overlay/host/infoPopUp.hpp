@@ -9,6 +9,7 @@
 #include "overlay/host/hostModules.hpp"
 #include "platform/display/ref.hpp"
 #include "platform/display/scope.hpp"
+#include "shared/widgets/popup.hpp"
 
 namespace vantoro {
 
@@ -23,9 +24,10 @@ class InfoPopUp : public HostEvents {
 public:
   struct Request {
     InfoPopupKind kind{};
-    std::string text;                ///< Ends the first page of some kinds.
-    Ref<Group> mascot;               ///< Kept just behind the bubble.
-    Ref<Rect> dimRect;               ///< The caller fades it in, and the close fades it out.
+    std::string text;   ///< Ends the first page of some kinds.
+    Ref<Group> mascot;  ///< Kept just behind the bubble.
+    /// Faded in as it opens, unless the host speaks over the bright screen, and out as it closes.
+    Ref<Rect> dimRect;
     std::function<void()> callback;  ///< Called at the very end of the close.
   };
 
@@ -38,9 +40,9 @@ public:
   bool getIsShowing() const { return popup_ != nullptr; }
   std::optional<InfoPopupKind> shownKind() const;
 
-  /// Gives the pop-up's group, transparent, for the caller to slide in. Empty while one is open,
-  /// and for a kind without pages.
-  Ref<Group> open(Request request);
+  /// Slides it in. False, and nothing happens, while one is showing, and for a kind without
+  /// pages.
+  bool open(Request request);
   /// Does nothing when none is open or it is closing already.
   void closeHostPopup();
 
@@ -53,10 +55,10 @@ private:
   std::unique_ptr<HostPresentation> present(InfoPopupKind kind, Group& group,
                                             std::vector<std::string> pages);
   int bonusFriends();
-  void takeInput();
-  void releaseBackKey();
+  Popup::Options shellOptions(const Request& request);
   void step(Milliseconds elapsed);
-  void layOut();
+  void layOutLateBlocker();
+  void layOutPresentation();
   void offerLogin();
   void endClose();
   void applyConsequence(InfoPopupKind kind);
@@ -66,6 +68,8 @@ private:
   OverlayHost& host_;
   std::unique_ptr<Babble> babble_;
   std::unique_ptr<HostPopup> popup_;
+  /// Outlives each pop-up, since the venue's dim clears after it has gone.
+  Popup shell_;
   Owned<Rect> lateBlocker_;
   Task blindHost_;
   std::size_t friendPanelsShown_ = 0;

@@ -4,7 +4,6 @@
 #include "questions/text/panelLayout.hpp"
 #include "questions/view/questionView.hpp"
 #include "server/serverTypes.hpp"
-#include "shared/state/backKey.hpp"
 #include "shared/state/showingGate.hpp"
 #include "shared/widgets/view.hpp"
 
@@ -22,23 +21,22 @@ UgcQuestionPopup::UgcQuestionPopup(const QuestionModules& game, const CommunityQ
       record_{.q = question.q, .o = question.o, .a = answerOfLetter(question.a).value_or(1)},
       onAnswered_(std::move(onAnswered)),
       countdown_(ugcTimeLimit),
-      layer_(context_, game.overlay, "ugcQuestion"),
+      layer_(context_, game.overlay,
+             {.name = "ugcQuestion",
+              .backSlot = Popup::BackSlot::backButtonFunction,
+              .claim = Cover::unlockPopup,
+              // Until the next question or the results, so that the venue takes no touch between.
+              .keepsBlocker = true,
+              .onBack =
+                  [this] {
+                    if (ticking_.isActive()) leaveAfter(0ms, /*isRight=*/false);
+                  }}),
       strip_(context_, game.overlay, layer_.content(), countdown_, /*isAdToken=*/false),
       panel_(context_, layer_.content(), record_, categoryLabel("Community", position)),
       scope_(context_.scheduler) {
-  context_.showing.claim(scope_, Cover::unlockPopup);
-  context_.backKey.backButtonFunction.set(
-      [this] {
-        if (ticking_.isActive()) leaveAfter(0ms, /*isRight=*/false);
-      },
-      this);
   layOut();
   scope_.listen(context_.screen.orientationChanged, [this](Orientation) { layOut(); });
   scope_.after(QuestionRules::slideInTime, [this] { start(); });
-}
-
-UgcQuestionPopup::~UgcQuestionPopup() {
-  context_.backKey.backButtonFunction.release(this);
 }
 
 void UgcQuestionPopup::layOut() {

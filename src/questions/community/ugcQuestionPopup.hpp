@@ -22,7 +22,6 @@ public:
   /// `onAnswered` is called once the question has left the screen, and may destroy it.
   UgcQuestionPopup(const QuestionModules& game, const CommunityQuestion& question, int position,
                    std::function<void(bool isRight)> onAnswered);
-  ~UgcQuestionPopup();
 
 private:
   void layOut();

@@ -14,34 +14,39 @@ constexpr Milliseconds shadeTime = 400ms;
 
 }  // namespace
 
-SlidingLayer::SlidingLayer(const Context& context, const Overlay& overlay, std::string name)
-    : context_(context),
-      overlay_(overlay),
-      root_(context.stage.root().add<Group>({.name = std::move(name)})),
-      scope_(context.scheduler) {
-  addScreenBlocker(context, *root_);
-  shade_ = root_->add<Rect>({.anchor = {0, 0}, .fill = shadeFill});
-  shade_->alpha = 0;
-  content_ = root_->add<Group>({.position = {context.screen.W, 0}});
-
-  context.sound.play(Sfx::popupSlide, {.volume = slideVolume});
-  scope_.transition(shade_, {.alpha = 1, .time = shadeTime});
-  scope_.transition(content_,
-                    {.x = 0, .time = QuestionRules::slideInTime, .easing = easing::outExpo});
+SlidingLayer::SlidingLayer(const Context& context, const Overlay& overlay, Popup::Options options)
+    : context_(context), overlay_(overlay), popup_(context) {
+  options.dim = 1;
+  options.dimTime = shadeTime;
+  options.dimFadesOut = true;
+  options.dimOutTime = shadeTime;
+  options.dimEasing = easing::linear;
+  options.dimColor = Color::white();
+  options.dimFill = shadeFill;
+  options.placeDim = [this](Rect& shade) { placeShade(shade); };
+  // Whoever opens the question lays it out, and follows the turns of the screen.
+  options.onTurn = Popup::OnTurn::nothing;
+  options.slideIn = {.by = 1, .time = QuestionRules::slideInTime, .easing = easing::outExpo};
+  options.slideOut = {.by = -1, .time = QuestionView::slideOutTime, .easing = easing::outExpo};
+  // The close is heard from whoever closes it.
+  options.soundOnClose = false;
+  options.slideVolume = slideVolume;
+  popup_.open(std::move(options));
 }
 
 void SlidingLayer::layOut() {
+  if (popup_.dim()) placeShade(*popup_.dim());
+}
+
+void SlidingLayer::placeShade(Rect& shade) const {
   const VisibleArea& screen = context_.screen;
-  shade_->setPosition({screen.minVisX, questionAreaTop(context_, overlay_)});
-  shade_->setSize({screen.W, screen.maxVisY - shade_->y});
+  shade.anchor = {0, 0};
+  shade.setPosition({screen.minVisX, questionAreaTop(context_, overlay_)});
+  shade.setSize({screen.W, screen.maxVisY - shade.y});
 }
 
 void SlidingLayer::slideOut() {
-  scope_.clear();
-  scope_.transition(shade_, {.alpha = 0, .time = shadeTime});
-  scope_.transition(
-      content_,
-      {.x = -context_.screen.W, .time = QuestionView::slideOutTime, .easing = easing::outExpo});
+  popup_.close();
 }
 
 }  // namespace vantoro

@@ -13,7 +13,8 @@ TextQuestionView::TextQuestionView(const QuestionModules& game, OpenQuestion& qu
     : game_(game),
       question_(question),
       touch_(game, question),
-      layer_(game.context, game.overlay, "question"),
+      // The question flow answers the back key.
+      layer_(game.context, game.overlay, {.name = "question", .backSlot = Popup::BackSlot::none}),
       strip_(game.context, game.overlay, layer_.content(), question.countdown(),
              question.isAdTokenQuestion()),
       panel_(game.context, layer_.content(), question.record(),

@@ -24,7 +24,10 @@ Timing timingOf(const PopupSlide& slide, Milliseconds usualTime, Easing usualEas
 }  // namespace
 
 Popup::Popup(const Context& context)
-    : context_(context), layoutScope_(context.scheduler), scope_(context.scheduler) {}
+    : context_(context),
+      layoutScope_(context.scheduler),
+      dimScope_(context.scheduler),
+      scope_(context.scheduler) {}
 
 Popup::~Popup() {
   releaseBackKey();
@@ -37,7 +40,7 @@ bool Popup::open(Options options) {
   root_ = parent.add<Group>({.name = options_.name});
   addBackdrop();
   content_ = root_->add<Group>();
-  takeBackKey();
+  setBackKey();
   if (options_.claim) claim_ = context_.showing.claim(scope_, *options_.claim);
   scope_.listen(context_.screen.orientationChanged, [this](Orientation) { turn(); });
   if (options_.soundOnOpen) playSlide();
@@ -49,15 +52,17 @@ bool Popup::close() {
   if (!isOpen()) return false;
   state_ = State::closing;
   if (options_.claimEndsOnClose) claim_.cancel();
-  releaseInput();
+  // One that stays behind keeps the back key too, which it now answers with nothing.
+  options_.keepsBlocker ? releaseCursor() : releaseInput();
   if (options_.soundOnClose) playSlide();
-  if (options_.dimLeavesFirst) backdrop_->isVisible = false;
+  if (options_.dimLeavesFirst) dim_->isVisible = false;
   const PopupSlide& out = options_.slideOut;
   Timing timing =
       timingOf(out, context_.config.popupTransOffTime, context_.config.popupTransOffEasing);
   if (options_.dimFadesOut) {
-    backdrop_->cancelTransitions();
-    scope_.transition(backdrop_, {.alpha = 0, .time = timing.time});
+    dim_->cancelTransitions();
+    (options_.dimmer ? dimScope_ : scope_)
+        .transition(dim_, {.alpha = 0, .time = options_.dimOutTime.value_or(timing.time)});
   }
   // Whatever handlers the content has, no touch reaches them any more.
   addCover()->isVisible = false;
@@ -66,7 +71,7 @@ bool Popup::close() {
   fade(out, 0, timing);
   timing.onComplete = [this] {
     const auto onClosed = options_.onClosed;
-    dismiss();
+    if (!options_.keepsBlocker) dismiss();
     call(onClosed);
   };
   slide_ = scope_.animate(
@@ -83,11 +88,18 @@ void Popup::dismiss() {
   layoutScope_.clear();
   root_.reset();
   backdrop_.reset();
+  dim_.reset();
   content_.reset();
 }
 
 void Popup::rebuild() {
   if (!isOpen()) return;
+  arrive();
+  layOut();
+  if (isOpen()) call(options_.onShown);
+}
+
+void Popup::arrive() {
   slide_.cancel();
   if (fade_.isActive()) {
     fade_.cancel();
@@ -95,8 +107,6 @@ void Popup::rebuild() {
   }
   content_->x = 0;
   state_ = State::shown;
-  layOut();
-  if (isOpen()) call(options_.onShown);
 }
 
 void Popup::onPress(DisplayObject& button, std::function<void()> action) {
@@ -137,20 +147,43 @@ Ref<Rect> Popup::addCover() {
 void Popup::addBackdrop() {
   backdrop_ = addCover();
   backdrop_->name = "backdrop";
-  backdrop_->alpha = options_.dim;
-  if (options_.dimTime > 0ms) {
+  dim_ = backdrop_;
+  if (options_.dimmer) {
     backdrop_->alpha = 0;
-    scope_.transition(backdrop_,
-                      {.alpha = options_.dim, .time = options_.dimTime, .easing = easing::outSine});
+    dim_ = options_.dimmer;
+    if (options_.dimTime > 0ms) {
+      dimScope_.transition(
+          dim_, {.alpha = options_.dim, .time = options_.dimTime, .easing = options_.dimEasing});
+    }
+  } else {
+    if (options_.placeDim) {
+      backdrop_->alpha = 0;
+      dim_ = root_->add<Rect>();
+      dim_->name = "dim";
+      options_.placeDim(*dim_);
+    }
+    fillDim();
   }
   // Only a touch that began here: the lifting of the finger that opened the pop-up is not a press.
   backdrop_->onTouch([this, hasBegun = false](const TouchEvent& event) mutable {
     if (event.phase == TouchPhase::began) hasBegun = true;
     const bool isPress =
         event.phase == TouchPhase::ended && (std::exchange(hasBegun, false) || event.firePress);
+    if (const auto touch = options_.onBackdropTouch; touch && isOpen()) touch(event.phase);
     if (isPress && isOpen()) call(options_.onBackdrop);
     return true;
   });
+}
+
+void Popup::fillDim() {
+  dim_->color = options_.dimColor;
+  if (!std::holds_alternative<std::monostate>(options_.dimFill)) dim_->setFill(options_.dimFill);
+  dim_->alpha = options_.dim;
+  if (options_.dimTime > 0ms) {
+    dim_->alpha = 0;
+    scope_.transition(
+        dim_, {.alpha = options_.dim, .time = options_.dimTime, .easing = options_.dimEasing});
+  }
 }
 
 void Popup::layOut() {
@@ -193,11 +226,19 @@ void Popup::fade(const PopupSlide& slide, double alpha, const Timing& timing) {
 
 void Popup::turn() {
   backdrop_->setPosition(context_.screen.center());
+  if (options_.placeDim) options_.placeDim(*dim_);
   if (!isOpen()) return;
   switch (options_.onTurn) {
     case OnTurn::rebuild: rebuild(); break;
     case OnTurn::rebuildAndSlide: slideIn(); break;
     case OnTurn::layOutInPlace: call(options_.onTurned); break;
+    case OnTurn::arriveAndLayOutInPlace:
+      if (state_ == State::slidingIn) {
+        arrive();
+        call(options_.onShown);
+      }
+      if (isOpen()) call(options_.onTurned);
+      break;
     case OnTurn::recentre: recentre(); break;
     case OnTurn::nothing: break;
   }
@@ -211,8 +252,15 @@ void Popup::recentre() {
   }
 }
 
-void Popup::takeBackKey() {
+void Popup::takeBackKey(std::function<void()> onBack) {
+  if (!isOpen()) return;
+  if (onBack) options_.onBack = std::move(onBack);
+  setBackKey();
+}
+
+void Popup::setBackKey() {
   const auto goBack = [this] {
+    if (!isOpen()) return;
     if (options_.onBack) return call(options_.onBack);
     buttonPress(context_);
     close();
@@ -223,6 +271,8 @@ void Popup::takeBackKey() {
   }
   if (slot == BackSlot::backButtonFunction || slot == BackSlot::both) {
     context_.backKey.backButtonFunction.set(goBack, this);
+  } else if (options_.holdsEmptyBackButton && !context_.backKey.backButtonFunction) {
+    context_.backKey.backButtonFunction.set([] {}, this);
   }
 }
 
@@ -233,6 +283,10 @@ void Popup::releaseBackKey() {
 
 void Popup::releaseInput() {
   releaseBackKey();
+  releaseCursor();
+}
+
+void Popup::releaseCursor() {
   if (std::exchange(holdsCursor_, false)) context_.cursor.setMiscOptions(std::nullopt);
 }
 

@@ -6,7 +6,9 @@
 
 #include "platform/core/easing.hpp"
 #include "platform/display/group.hpp"
+#include "platform/display/paint.hpp"
 #include "platform/display/scope.hpp"
+#include "platform/display/touch.hpp"
 #include "shared/state/cursorLink.hpp"
 
 namespace vantoro {
@@ -46,6 +48,8 @@ public:
     rebuildAndSlide,
     /// Keeps the content, which `onTurned` fits to the new measures itself.
     layOutInPlace,
+    /// The same, once the slide-in has been brought to its end at once.
+    arriveAndLayOutInPlace,
     /// Keeps the content and moves it with the centre of the screen, as a half-filled form needs.
     recentre,
     nothing,
@@ -58,13 +62,32 @@ public:
     Milliseconds dimTime{};
     bool dimLeavesFirst = false;  ///< It clears as the slide-out starts, not when that ends.
     bool dimFadesOut = false;     ///< It clears little by little during the slide-out.
+    /// How long the dim takes to clear when it fades out; by default as long as the slide-out.
+    std::optional<Milliseconds> dimOutTime;
+    Easing dimEasing = easing::outSine;  ///< Of the dim coming up.
+    Color dimColor = Color::black();     ///< What `dim` makes see-through.
+    Fill dimFill;                        ///< Tinted by `dimColor`.
+    /// Where the dim lies when it covers only part of the screen: it fits the dim on opening and
+    /// after every turn. The whole screen stays blocked, by a clear backdrop beneath it.
+    std::function<void(Rect& dim)> placeDim;
+    /// Someone else's dim, such as the venue's, that is faded in and out in place of the backdrop;
+    /// its owner keeps it in place. It is left as it is on opening without a `dimTime`, and its
+    /// fades run on after the pop-up has gone, for as long as this object lives.
+    Ref<Rect> dimmer;
     BackSlot backSlot = BackSlot::pressPopupBackKey;
+    /// While it is open, an empty `backButtonFunction` is filled with a handler that does nothing,
+    /// so that the key reaches nothing beneath that has none; one that has keeps it for afterwards.
+    bool holdsEmptyBackButton = false;
     OnTurn onTurn = OnTurn::rebuild;
     PopupSlide slideIn{.by = -1};
     PopupSlide slideOut{.by = 1};
     /// What the showing gate hears of it, from open() to the end of the slide-out.
     std::optional<Cover> claim;
     bool claimEndsOnClose = false;  ///< The claim ends as the slide-out begins.
+    /// After the slide-out it stays as it is, out of sight, blocking the screen and holding its
+    /// claim and the back key, until dismiss() or its end: for a step of a series that leaves no
+    /// gap for a touch.
+    bool keepsBlocker = false;
     bool soundOnOpen = true;
     bool soundOnClose = true;
     double slideVolume = 0.1;
@@ -76,8 +99,10 @@ public:
     std::function<void()> onTurned;    ///< With OnTurn::layOutInPlace, after every turn.
     std::function<void()> onBack;      ///< By default the press feedback and close().
     std::function<void()> onBackdrop;  ///< A press beside the panel; by default nothing.
-    std::function<void()> onClosing;   ///< The slide-out starts.
-    std::function<void()> onClosed;    ///< All is gone. It may open again or destroy the owner.
+    /// Every phase of a touch beside the panel, for a pop-up that acts on a press and hold.
+    std::function<void(TouchPhase)> onBackdropTouch;
+    std::function<void()> onClosing;  ///< The slide-out starts.
+    std::function<void()> onClosed;   ///< All is gone. It may open again or destroy the owner.
   };
 
   explicit Popup(const Context& context);
@@ -92,8 +117,11 @@ public:
   void dismiss();
   /// Empties the content and lays it out again in place.
   void rebuild();
+  /// Takes the back key again while open, for when a pop-up that lay over this one has left its
+  /// slot empty. `onBack` replaces the handler, if given.
+  void takeBackKey(std::function<void()> onBack = nullptr);
 
-  /// From open() until the slide-out has ended.
+  /// From open() until the slide-out has ended, or with `keepsBlocker` until it is dismissed.
   bool isShowing() const { return state_ != State::hidden; }
   /// Showing and not yet closing.
   bool isOpen() const { return state_ == State::slidingIn || state_ == State::shown; }
@@ -114,21 +142,27 @@ public:
   const Ref<Group>& group() const { return root_.ref(); }
   const Ref<Group>& content() const { return content_; }
   const Ref<Rect>& backdrop() const { return backdrop_; }
+  /// The backdrop itself, unless `placeDim` has given the dim a place of its own.
+  const Ref<Rect>& dim() const { return dim_; }
 
 private:
   enum class State { hidden, slidingIn, shown, closing };
 
   Ref<Rect> addCover();
   void addBackdrop();
+  void fillDim();
   void layOut();
   void slideIn();
+  /// Brings the slide-in to its end at once.
+  void arrive();
   /// Fades the content to `alpha` on the slide's timing, if the slide fades.
   void fade(const PopupSlide& slide, double alpha, const Timing& timing);
   void turn();
   void recentre();
-  void takeBackKey();
+  void setBackKey();
   void releaseBackKey();
   void releaseInput();
+  void releaseCursor();
   void playSlide() const;
 
   const Context& context_;
@@ -137,12 +171,14 @@ private:
   bool holdsCursor_ = false;
   Owned<Group> root_;
   Ref<Rect> backdrop_;
+  Ref<Rect> dim_;
   Ref<Group> content_;
   Vec2 laidOutCentre_;
   Task claim_;
   Task slide_;
   Task fade_;
   Scope layoutScope_;
+  Scope dimScope_;  ///< The fades of a borrowed dim, which outlast the pop-up.
   Scope scope_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "overlay/host/hostPages.hpp"
 #include "overlay/overlay.hpp"
 #include "player/player.hpp"
 #include "progression/progression.hpp"
@@ -22,20 +23,11 @@ namespace {
 
 using Kind = InfoPopupKind;
 
-constexpr Milliseconds fadeTime = 500ms;
 constexpr Milliseconds pointerMoveTime = 600ms;
 constexpr int fiftyFiftyHint = 2;
 
-bool isBonus(Kind kind) {
-  return kind == Kind::dailyBonus || kind == Kind::friendBonus;
-}
-
 bool needsMascot(Kind kind) {
-  return !isBonus(kind) && kind != Kind::filled && kind != Kind::unlocked;
-}
-
-bool dimsTheScreen(Kind kind) {
-  return kind != Kind::welcome1 && kind != Kind::welcome2 && kind != Kind::scoresOpened;
+  return !isBonusPanel(kind) && kind != Kind::filled && kind != Kind::unlocked;
 }
 
 }  // namespace
@@ -99,36 +91,19 @@ void HostPopups::open(StoredPopup popup, std::optional<Pointer::Options> pointer
     });
   }
 
-  const Ref<Group> group = game_.overlay.infoPopUp.open({.kind = kind,
-                                                         .text = std::move(popup.t),
-                                                         .mascot = pemble_.group(),
-                                                         .dimRect = covers_.dimmer,
-                                                         .callback = std::move(popup.callback)});
-  if (!group) return;
-
+  if (!game_.overlay.infoPopUp.open({.kind = kind,
+                                     .text = std::move(popup.t),
+                                     .mascot = pemble_.group(),
+                                     .dimRect = covers_.dimmer,
+                                     .callback = std::move(popup.callback)})) {
+    return;
+  }
   if (needsMascot(kind)) pemble_.slideIn();
-  slideIn(group, kind);
-  game_.context.sound.play(Sfx::popupSlide, {.volume = 0.1});
-  if (dimsTheScreen(kind)) scope_.transition(covers_.dimmer, {.alpha = 1, .time = fadeTime});
 
   const bool isAboutABlock = kind == Kind::challengerow || kind == Kind::challengeblock;
   const auto block = game_.progression.challenges.getBlockWithCurrentChallenge();
   if (isAboutABlock && block && !isStarterPhase(game_.player.progress().scores.seatsFilled)) {
     visits_.zoomToBlock(*block, false);
-  }
-}
-
-void HostPopups::slideIn(const Ref<Group>& popup, Kind kind) {
-  const GameConfig& config = game_.context.config;
-  popup->toFront();
-  if (isBonus(kind)) {
-    popup->x = -game_.context.screen.W / 2;
-    popup->alpha = 1;
-    scope_.transition(
-        popup, {.x = 0, .time = config.popupTransOnTime, .easing = config.popupTransOnEasing});
-  } else {
-    popup->x = -game_.context.screen.W;
-    scope_.transition(popup, {.x = 0, .alpha = 1, .time = fadeTime});
   }
 }
 

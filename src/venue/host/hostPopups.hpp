@@ -41,7 +41,6 @@ public:
 
 private:
   void open(StoredPopup popup, std::optional<Pointer::Options> pointer);
-  void slideIn(const Ref<Group>& popup, InfoPopupKind kind);
   Pointer::Options waitForBlindDown();
   Pointer::Options blindPointer() const;
   void point(const Pointer::Options& options);
