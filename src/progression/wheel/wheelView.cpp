@@ -27,11 +27,6 @@ constexpr double resultDim = 0.4;
 /// Tints the still, so that the wheel stands out from it.
 constexpr Color houseLightsDown = Color::grey(0.6);
 
-void cover(Shape& shape, const VisibleArea& screen) {
-  shape.setPosition(screen.center());
-  shape.setSize(screen.size());
-}
-
 /// The picture edition has wedges of its own; where it ships without one, the common one serves.
 std::string wedgePicture(const Context& context, const WheelPrize& prize) {
   const auto file = [](std::string_view name) {
@@ -53,23 +48,27 @@ Vec2 resultSize(const Context& context) {
 WheelView::WheelView(const Context& context, double scale)
     : context_(context),
       diameter_(2 * frameSize.x * scale),
+      panel_(context),
       result_(context),
       scope_(context.scheduler) {
   root_ = context.stage.root().add<Group>({.name = "wheel"});
   takeStill();
   scope_.transition(still_, {.color = houseLightsDown, .time = context.config.popupTransOnTime});
-  blocker_ = root_->add<Rect>();
-  blocker_->isVisible = false;
-  blocker_->isHitTestable = true;
-  blocker_->blockTouches();
-  cover(*blocker_, context.screen);
-  addWheel(scale);
 
-  const Vec2 rest = restingPlace();
-  wheel_->setPosition({context.screen.minVisX - diameter_ / 2, rest.y});
-  scope_.transition(wheel_, {.x = rest.x,
-                             .time = context.config.popupTransOnTime,
-                             .easing = context.config.popupTransOnEasing});
+  // It comes in from just beyond the left edge, where its centre stands on a narrow screen.
+  const double start = context.screen.minVisX - diameter_ / 2;
+  panel_.open({.parent = root_.ref(),
+               // There is no way out but to spin it.
+               .backSlot = Popup::BackSlot::none,
+               // It moves a frame after a turn (refit).
+               .onTurn = Popup::OnTurn::nothing,
+               .slideIn = {.by = (start - restingPlace().x) / context.screen.W},
+               .slideOut = {.by = -1},
+               // Until the wheel has gone with its result.
+               .keepsBlocker = true,
+               .soundOnOpen = false,
+               .soundOnClose = false,
+               .layOut = [this, scale](Group& content) { addWheel(content, scale); }});
 
   // A frame later, once the venue and the bar have taken their new places for the still.
   const auto refitSoon = [this](auto...) {
@@ -117,15 +116,13 @@ void WheelView::showResult(std::string message, std::function<void()> onClosing,
 void WheelView::slideOut() {
   isLeaving_ = true;
   result_.close();
-  const Milliseconds time = context_.config.popupTransOffTime;
-  scope_.transition(still_, {.color = Color::white(), .time = time});
-  scope_.transition(wheel_, {.x = wheel_->x - context_.screen.W,
-                             .time = time,
-                             .easing = context_.config.popupTransOffEasing});
+  panel_.close();
+  scope_.transition(still_, {.color = Color::white(), .time = context_.config.popupTransOffTime});
 }
 
-void WheelView::addWheel(double scale) {
-  wheel_ = root_->add<Group>();
+void WheelView::addWheel(Group& content, double scale) {
+  wheel_ = content.add<Group>();
+  wheel_->setPosition(restingPlace());
   disc_ = wheel_->add<Group>({.name = "wheelDisc"});
   for (int wedge = 1; wedge <= wedgeCount; ++wedge) {
     const auto picture = disc_->add<Image>({.file = wedgePicture(context_, wheelPrize(wedge)),
@@ -168,9 +165,8 @@ void WheelView::hideVenue(bool isHidden) {
 void WheelView::refit() {
   takeStill();
   still_->color = houseLightsDown;
-  cover(*blocker_, context_.screen);
   if (isLeaving_) return;
-  wheel_->cancelTransitions();
+  panel_.arrive();
   wheel_->setPosition(restingPlace());
   result_.rebuild();
 }

@@ -33,7 +33,7 @@ public:
   void slideOut();
 
 private:
-  void addWheel(double scale);
+  void addWheel(Group& content, double scale);
   void takeStill();
   void hideVenue(bool isHidden);
   void refit();
@@ -47,7 +47,8 @@ private:
   Ref<Group> venue_;
   Owned<Group> root_;
   Owned<Image> still_;
-  Ref<Rect> blocker_;
+  /// The wheel, which blocks the screen and slides over the still.
+  Popup panel_;
   Ref<Group> wheel_;
   Ref<Group> disc_;
   Ref<Group> hub_;

@@ -100,6 +100,7 @@ void Popup::rebuild() {
 }
 
 void Popup::arrive() {
+  if (!isOpen()) return;
   slide_.cancel();
   if (fade_.isActive()) {
     fade_.cancel();

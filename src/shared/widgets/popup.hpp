@@ -117,6 +117,8 @@ public:
   void dismiss();
   /// Empties the content and lays it out again in place.
   void rebuild();
+  /// Brings the slide-in to its end at once, as a pop-up that refits itself after a turn may want.
+  void arrive();
   /// Takes the back key again while open, for when a pop-up that lay over this one has left its
   /// slot empty. `onBack` replaces the handler, if given.
   void takeBackKey(std::function<void()> onBack = nullptr);
@@ -153,8 +155,6 @@ private:
   void fillDim();
   void layOut();
   void slideIn();
-  /// Brings the slide-in to its end at once.
-  void arrive();
   /// Fades the content to `alpha` on the slide's timing, if the slide fades.
   void fade(const PopupSlide& slide, double alpha, const Timing& timing);
   void turn();
