@@ -26,6 +26,7 @@
 #include "shared/state/gameGroups.hpp"
 #include "shared/state/loginState.hpp"
 #include "shared/state/showingGate.hpp"
+#include "shared/widgets/popup.hpp"
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {
@@ -74,9 +75,7 @@ QuestionFlow::QuestionFlow(const QuestionModules& game)
   scope_.listen(game.context.platform.lifecycle.exiting, [this] { settle(); });
 }
 
-QuestionFlow::~QuestionFlow() {
-  game_.context.backKey.backButtonFunction.release(this);
-}
+QuestionFlow::~QuestionFlow() = default;
 
 bool QuestionFlow::isOpen() const {
   return showing_ && !showing_->isClosingQuestion;
@@ -198,7 +197,7 @@ void QuestionFlow::shareAfterQuestion() {
 }
 
 void QuestionFlow::takeBackKey() {
-  game_.context.backKey.backButtonFunction.set([this] { pressBack(); }, this);
+  showing_->view->popup().takeBackKey(Popup::BackSlot::backButtonFunction, [this] { pressBack(); });
 }
 
 void QuestionFlow::pressBack() {
@@ -286,7 +285,6 @@ void QuestionFlow::cleanUp() {
   showing_.reset();
 
   status_.forceQuitQuestion = false;
-  context.backKey.backButtonFunction.release(this);
   game_.progression.bonusItem.resumeTimers();
   game_.cursor.resetAnswer();
   game_.shell.reloadScene();

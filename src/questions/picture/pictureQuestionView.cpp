@@ -31,8 +31,7 @@ PictureQuestionView::PictureQuestionView(const QuestionModules& game, OpenQuesti
       touch_(game, question),
       gif_(game, question),
       balance_(game.player.consumableData.playerCredits),
-      backdrop_(addScreenBlocker(game.context, game.context.stage.root())),
-      root_(game.context.stage.root().add<Group>({.name = "question"})),
+      popup_(game.context),
       introScope_(game.context.scheduler),
       scope_(game.context.scheduler) {
   const auto hideOverlay = [&overlay = game.overlay] {
@@ -41,11 +40,22 @@ PictureQuestionView::PictureQuestionView(const QuestionModules& game, OpenQuesti
   };
   hideOverlay();
   scope_.listen(game.overlay.menuOverlay.built, hideOverlay);  // A resize builds both anew.
-  backdrop_->isVisible = true;
-  backdrop_->color = backdropColor.withAlpha(backdropOpacity);
-  backdrop_->alpha = 0;
-  scope_.transition(backdrop_, {.alpha = 1, .time = imageFadeTime});
-  content_ = root_->add<Group>();
+  // The picture makes its own entrance; the flow answers the back key and plays the sound of the
+  // close, and ends it as it cleans up.
+  popup_.open({.name = "question",
+               .dim = 1,
+               .dimTime = imageFadeTime,
+               .dimFadesOut = true,
+               .dimOutTime = slideOutTime,
+               .dimEasing = easing::linear,
+               .dimColor = backdropColor.withAlpha(backdropOpacity),
+               .backSlot = Popup::BackSlot::none,
+               .onTurn = Popup::OnTurn::nothing,
+               .slideIn = {.time = 0ms},
+               .keepsBlocker = true,
+               .soundOnOpen = false,
+               .soundOnClose = false});
+  content_ = popup_.content()->add<Group>();
   build();
   followQuestion();
   playIntro();
@@ -285,11 +295,8 @@ void PictureQuestionView::slideOut() {
   game_.sharing.dismissPreview();
   game_.overlay.menuOverlay.showMenu();
   game_.overlay.notificationBubbles.showBubbles();
-  scope_.transition(backdrop_, {.alpha = 0, .time = slideOutTime});
   // In the intro the picture is wider than the screen.
-  const double width = layout_.screen.width() * content_->xScale;
-  scope_.transition(content_,
-                    {.x = content_->x - width, .time = slideOutTime, .easing = easing::outExpo});
+  popup_.close({.by = -content_->xScale, .time = slideOutTime, .easing = easing::outExpo});
 }
 
 }  // namespace vantoro

@@ -9,6 +9,7 @@
 #include "questions/play/touchControl.hpp"
 #include "questions/view/friendMarkers.hpp"
 #include "questions/view/questionView.hpp"
+#include "shared/widgets/popup.hpp"
 
 namespace vantoro {
 
@@ -31,7 +32,8 @@ public:
   Numbered<Bounds> getHintRects() const override { return layout_.hints; }
   QuestionTargets targets() const override;
 
-  Group& group() const override { return *root_; }
+  Group& group() const override { return *popup_.content(); }
+  Popup& popup() override { return popup_; }
   ShareFrameLayout shareFrameLayout() const override { return layout_.shareFrame(); }
   void showHintButtons(bool areShown) override { buttons_->hintRow().isVisible = areShown; }
 
@@ -63,9 +65,8 @@ private:
   TouchControl touch_;
   GifCapture gif_;
   int balance_;  ///< As the question opened.
-  Owned<Rect> backdrop_;
-  Owned<Group> root_;
-  Ref<Group> content_;
+  Popup popup_;
+  Ref<Group> content_;  ///< Zoomed in for the intro.
   PictureLayout layout_;
   std::optional<PictureButtons> buttons_;
   std::optional<PictureBoard> board_;

@@ -13,8 +13,9 @@ TextQuestionView::TextQuestionView(const QuestionModules& game, OpenQuestion& qu
     : game_(game),
       question_(question),
       touch_(game, question),
-      // The question flow answers the back key.
-      layer_(game.context, game.overlay, {.name = "question", .backSlot = Popup::BackSlot::none}),
+      // The question flow answers the back key, and ends the layer as it cleans up.
+      layer_(game.context, game.overlay,
+             {.name = "question", .backSlot = Popup::BackSlot::none, .keepsBlocker = true}),
       strip_(game.context, game.overlay, layer_.content(), question.countdown(),
              question.isAdTokenQuestion()),
       panel_(game.context, layer_.content(), question.record(),

@@ -25,6 +25,7 @@ public:
   Numbered<Bounds> getHintRects() const override;
   QuestionTargets targets() const override;
 
+  Popup& popup() override { return layer_.popup(); }
   Group& group() const override { return layer_.root(); }
   ShareFrameLayout shareFrameLayout() const override;
   void showHintButtons(bool areShown) override { hints_.group().isVisible = areShown; }

@@ -12,6 +12,7 @@
 
 namespace vantoro {
 
+class Popup;
 enum class ButtonKind;
 struct FriendTimeRow;
 
@@ -33,6 +34,9 @@ public:
   virtual Numbered<Bounds> getHintRects() const = 0;
   /// For the cursor. They hold until the next layOut().
   virtual QuestionTargets targets() const = 0;
+
+  /// What it lies on: the shell that blocks the screen, dims it, slides and takes the back key.
+  virtual Popup& popup() = 0;
 
   // For the shared picture.
   virtual Group& group() const = 0;

@@ -49,6 +49,10 @@ bool Popup::open(Options options) {
 }
 
 bool Popup::close() {
+  return close(options_.slideOut);
+}
+
+bool Popup::close(const PopupSlide& out) {
   if (!isOpen()) return false;
   state_ = State::closing;
   if (options_.claimEndsOnClose) claim_.cancel();
@@ -56,7 +60,7 @@ bool Popup::close() {
   options_.keepsBlocker ? releaseCursor() : releaseInput();
   if (options_.soundOnClose) playSlide();
   if (options_.dimLeavesFirst) dim_->isVisible = false;
-  const PopupSlide& out = options_.slideOut;
+  options_.slideOut = out;
   Timing timing =
       timingOf(out, context_.config.popupTransOffTime, context_.config.popupTransOffEasing);
   if (options_.dimFadesOut) {
@@ -253,10 +257,16 @@ void Popup::recentre() {
   }
 }
 
-void Popup::takeBackKey(std::function<void()> onBack) {
+void Popup::takeBackKey(BackSlot slot, std::function<void()> onBack) {
   if (!isOpen()) return;
-  if (onBack) options_.onBack = std::move(onBack);
+  releaseBackKey();
+  options_.backSlot = slot;
+  options_.onBack = std::move(onBack);
   setBackKey();
+}
+
+void Popup::takeBackKey() {
+  if (isOpen()) setBackKey();
 }
 
 void Popup::setBackKey() {

@@ -113,15 +113,18 @@ public:
   bool open(Options options);
   /// Slides out. False, and nothing happens, when it is not open.
   bool close();
+  /// The same, the way `out` says, for one whose way out is known only as it goes.
+  bool close(const PopupSlide& out);
   /// Goes at once, calling neither `onClosing` nor `onClosed`.
   void dismiss();
   /// Empties the content and lays it out again in place.
   void rebuild();
   /// Brings the slide-in to its end at once, as a pop-up that refits itself after a turn may want.
   void arrive();
-  /// Takes the back key again while open, for when a pop-up that lay over this one has left its
-  /// slot empty. `onBack` replaces the handler, if given.
-  void takeBackKey(std::function<void()> onBack = nullptr);
+  /// Takes the back key while open: in `slot`, with `onBack` for its handler, or again, for when
+  /// a pop-up that lay over this one has left its slot empty.
+  void takeBackKey(BackSlot slot, std::function<void()> onBack);
+  void takeBackKey();
 
   /// From open() until the slide-out has ended, or with `keepsBlocker` until it is dismissed.
   bool isShowing() const { return state_ != State::hidden; }
