@@ -167,6 +167,119 @@ TEST_F(PopupTest, KeepsItsContentThroughATurnWhenAsked) {
   EXPECT_EQ(layouts, 2);
   EXPECT_FALSE(yes->isRemoved());
   EXPECT_EQ(yes->localToContent(), context.screen.center());
+  popup->dismiss();
+
+  // A turn in mid-slide brings it to its place before it is fitted.
+  int arrivals = 0;
+  open({.onTurn = Popup::OnTurn::arriveAndLayOutInPlace,
+        .onShown = [&] { ++arrivals; },
+        .onTurned = [&] { fits += popup->content()->x == 0 ? 1 : 100; }});
+  test.run(100ms);
+  test.turn();
+  EXPECT_EQ(fits, 2);
+  EXPECT_EQ(arrivals, 1);
+  EXPECT_EQ(layouts, 3);
+  test.run(1s);
+  EXPECT_EQ(arrivals, 1);
+}
+
+TEST_F(PopupTest, FadesABorrowedDimAndLeavesItToItsOwner) {
+  const auto dimmer = context.stage.root().add<Rect>({{100, 100}});
+  dimmer->alpha = 0.3;
+  open({.dimmer = dimmer});
+  EXPECT_DOUBLE_EQ(dimmer->alpha, 0.3);
+  popup->dismiss();
+
+  open({.dim = 1,
+        .dimTime = 200ms,
+        .dimFadesOut = true,
+        .dimOutTime = 400ms,
+        .dimEasing = easing::linear,
+        .dimmer = dimmer});
+  EXPECT_DOUBLE_EQ(popup->backdrop()->alpha, 0);
+  test.run(300ms);
+  EXPECT_DOUBLE_EQ(dimmer->alpha, 1);
+  popup->close();
+  test.run(320ms);
+  ASSERT_FALSE(popup->isShowing());
+  EXPECT_FALSE(dimmer->isRemoved());
+  EXPECT_NEAR(dimmer->alpha, 0.2, 0.05);
+  test.run(200ms);
+  EXPECT_DOUBLE_EQ(dimmer->alpha, 0);
+}
+
+TEST_F(PopupTest, ADimInAPlaceOfItsOwnLeavesTheWholeScreenBlocked) {
+  const auto place = [this](Rect& dim) {
+    dim.setSize({context.screen.W, 100});
+    dim.setPosition({context.screen.centerX, context.screen.maxVisY - 50});
+  };
+  open({.dim = 0.5, .dimColor = Color::white(), .placeDim = place});
+  const Ref<Rect> dim = popup->dim();
+  ASSERT_NE(dim, popup->backdrop());
+  EXPECT_DOUBLE_EQ(dim->alpha, 0.5);
+  EXPECT_DOUBLE_EQ(popup->backdrop()->alpha, 0);
+  test.turn();
+  EXPECT_DOUBLE_EQ(dim->y, context.screen.maxVisY - 50);
+  test.tap(Vec2{20, 20});
+  EXPECT_EQ(pressesBehind, 0);
+}
+
+TEST_F(PopupTest, HearsEveryPhaseOfAHoldBesideItAndQuietensTheBackKeyBeneath) {
+  std::vector<TouchPhase> phases;
+  open({.holdsEmptyBackButton = true,
+        .onBackdropTouch = [&](TouchPhase phase) { phases.push_back(phase); }});
+  test.run(500ms);
+  test.touchDown({20, 20});
+  test.touchUp({20, 20});
+  EXPECT_THAT(phases, testing::ElementsAre(TouchPhase::began, TouchPhase::ended));
+  EXPECT_TRUE(context.backKey.backButtonFunction);
+  popup->close();
+  EXPECT_FALSE(context.backKey.backButtonFunction);
+  test.run(1s);
+
+  // One that lay there first is kept for afterwards.
+  int questionBacks = 0;
+  context.backKey.backButtonFunction.set([&] { ++questionBacks; });
+  open({.holdsEmptyBackButton = true});
+  popup->close();
+  context.backKey.backButtonFunction.call();
+  EXPECT_EQ(questionBacks, 1);
+}
+
+TEST_F(PopupTest, StaysBehindAsABlockerUntilItIsDismissed) {
+  int closings = 0;
+  int backs = 0;
+  open({.backSlot = Popup::BackSlot::backButtonFunction,
+        .claim = Cover::unlockPopup,
+        .keepsBlocker = true,
+        .onBack = [&] { ++backs; },
+        .onClosed = [&] { ++closings; }});
+  popup->close({.by = -1, .time = 100ms});
+  test.run(1s);
+  EXPECT_EQ(closings, 1);
+  EXPECT_TRUE(context.showing.unlockPopupExists());
+  EXPECT_TRUE(context.backKey.press());
+  EXPECT_EQ(backs, 0);
+  test.tap(Vec2{20, 20});
+  EXPECT_EQ(pressesBehind, 0);
+
+  popup->dismiss();
+  EXPECT_FALSE(context.showing.unlockPopupExists());
+  EXPECT_FALSE(context.backKey.press());
+  test.tap(Vec2{20, 20});
+  EXPECT_EQ(pressesBehind, 1);
+}
+
+TEST_F(PopupTest, TakesTheBackKeyInTheSlotItIsGivenAndAgainWhenLeftEmpty) {
+  int backs = 0;
+  open({.backSlot = Popup::BackSlot::none});
+  EXPECT_FALSE(context.backKey.press());
+  popup->takeBackKey(Popup::BackSlot::backButtonFunction, [&] { ++backs; });
+  EXPECT_FALSE(context.backKey.pressPopupBackKey);
+  context.backKey.backButtonFunction.clear();
+  popup->takeBackKey();
+  EXPECT_TRUE(context.backKey.press());
+  EXPECT_EQ(backs, 1);
 }
 
 }  // namespace
