@@ -267,7 +267,6 @@ void QuestionFlow::close() {
   showing.question.stop();
   showing.view->slideOut();
   game_.cursor.fadeOut();
-  game_.context.sound.play(Sfx::popupSlide, {.volume = slideVolume});
   status_.isAdTokenQuestion = false;
   // Now, since sharing sends the game to the background in mid-close.
   status_.currentlyActiveQuestion.reset();

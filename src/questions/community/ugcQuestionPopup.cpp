@@ -27,6 +27,7 @@ UgcQuestionPopup::UgcQuestionPopup(const QuestionModules& game, const CommunityQ
               .claim = Cover::unlockPopup,
               // Until the next question or the results, so that the venue takes no touch between.
               .keepsBlocker = true,
+              .soundOnClose = false,
               .onBack =
                   [this] {
                     if (ticking_.isActive()) leaveAfter(0ms, /*isRight=*/false);

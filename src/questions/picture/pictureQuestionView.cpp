@@ -40,8 +40,7 @@ PictureQuestionView::PictureQuestionView(const QuestionModules& game, OpenQuesti
   };
   hideOverlay();
   scope_.listen(game.overlay.menuOverlay.built, hideOverlay);  // A resize builds both anew.
-  // The picture makes its own entrance; the flow answers the back key and plays the sound of the
-  // close, and ends it as it cleans up.
+  // The picture makes its own entrance; the flow answers the back key, and ends it as it cleans up.
   popup_.open({.name = "question",
                .dim = 1,
                .dimTime = imageFadeTime,
@@ -54,7 +53,7 @@ PictureQuestionView::PictureQuestionView(const QuestionModules& game, OpenQuesti
                .slideIn = {.time = 0ms},
                .keepsBlocker = true,
                .soundOnOpen = false,
-               .soundOnClose = false});
+               .slideVolume = slideVolume});
   content_ = popup_.content()->add<Group>();
   build();
   followQuestion();

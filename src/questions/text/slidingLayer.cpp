@@ -28,8 +28,6 @@ SlidingLayer::SlidingLayer(const Context& context, const Overlay& overlay, Popup
   options.onTurn = Popup::OnTurn::nothing;
   options.slideIn = {.by = 1, .time = QuestionRules::slideInTime, .easing = easing::outExpo};
   options.slideOut = {.by = -1, .time = QuestionView::slideOutTime, .easing = easing::outExpo};
-  // The close is heard from whoever closes it.
-  options.soundOnClose = false;
   options.slideVolume = slideVolume;
   popup_.open(std::move(options));
 }
