@@ -106,10 +106,12 @@ TEST(Question, AWrongAnswerLocksTheSeatAndStaysCrossedOut) {
   ReadyGame game(
       {.adjust = [](Player& player, Globals&) { progressOf(player).counters.correctInARow = 2; }});
   const auto& labels = recordAnalytics(game);
+  const int slides = game.timesPlayed("Menu_Slide");
   ASSERT_TRUE(openSeat(game, 1));
   const int wrong = wrongAnswer(game);
   ASSERT_TRUE(chooseAnswer(game, wrong));
   EXPECT_NEAR(secondsToClose(game), 1.2 + 1.8 + 0.5, 0.05);
+  EXPECT_EQ(game.timesPlayed("Menu_Slide") - slides, 2) << "one slide in, one out";
   EXPECT_EQ(credits(game), 700);
   EXPECT_EQ(game.player().prevA[1][wrong], Mark::wrong);
   EXPECT_EQ(game.progress().counters.correctInARow, 0);
