@@ -88,8 +88,9 @@ void Wheel::createWheelIfDue() {
 void Wheel::dismiss() {
   scope_.clear();
   if (!showing_) return;
-  creditOutstanding();
+  // The wheel's claim has ended before its credits are handed over.
   showing_.reset();
+  creditOutstanding();
   context_.bgFilter.finish(BgFilter::Requester::wheel);
   context_.cursor.setMiscOptions(std::nullopt);
   bonusItem_.resumeTimers();
@@ -113,7 +114,6 @@ void Wheel::settleEarlierSpin() {
 }
 
 void Wheel::open() {
-  context_.showing.claim(scope_, Cover::wheel);
   bonusItem_.pauseTimers();
   aboutToOpen.emit();
   showing_ =

@@ -9,6 +9,7 @@
 #include "progression/wheel/wheelPrizes.hpp"
 #include "shared/state/gameConfig.hpp"
 #include "shared/state/gameGroups.hpp"
+#include "shared/state/showingGate.hpp"
 #include "shared/state/visibleArea.hpp"
 #include "shared/widgets/popupBGClass.hpp"
 #include "shared/widgets/view.hpp"
@@ -64,6 +65,7 @@ WheelView::WheelView(const Context& context, double scale)
                .onTurn = Popup::OnTurn::nothing,
                .slideIn = {.by = (start - restingPlace().x) / context.screen.W},
                .slideOut = {.by = -1},
+               .claim = Cover::wheel,
                // Until the wheel has gone with its result.
                .keepsBlocker = true,
                .soundOnOpen = false,

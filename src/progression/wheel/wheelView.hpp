@@ -11,8 +11,8 @@ namespace vantoro {
 
 struct Context;
 
-/// The pictures of the prize wheel and of its result. While it exists the venue is hidden, and a
-/// still of the screen stands in for it.
+/// The pictures of the prize wheel and of its result. While it exists the venue is hidden, a still
+/// of the screen stands in for it, and the wheel holds its cover of the showing gate.
 class WheelView {
 public:
   /// Slides in.
