@@ -58,7 +58,8 @@ public:
   struct Options {
     std::string name;   ///< Of the outer group.
     Ref<Group> parent;  ///< By default the stage's root.
-    double dim = 0;     ///< The opacity of the black backdrop; at 0 it only blocks touches.
+    /// The opacity of the dim, by default the black backdrop; at 0 it only blocks touches.
+    double dim = 0;
     Milliseconds dimTime{};
     bool dimLeavesFirst = false;  ///< It clears as the slide-out starts, not when that ends.
     bool dimFadesOut = false;     ///< It clears little by little during the slide-out.
@@ -81,7 +82,8 @@ public:
     OnTurn onTurn = OnTurn::rebuild;
     PopupSlide slideIn{.by = -1};
     PopupSlide slideOut{.by = 1};
-    /// What the showing gate hears of it, from open() to the end of the slide-out.
+    /// What the showing gate hears of it, from open() to the end of the slide-out (or of the
+    /// blocker that it keeps).
     std::optional<Cover> claim;
     bool claimEndsOnClose = false;  ///< The claim ends as the slide-out begins.
     /// After the slide-out it stays as it is, out of sight, blocking the screen and holding its
@@ -96,7 +98,7 @@ public:
     /// rebuilds.
     std::function<void(Group& content)> layOut;
     std::function<void()> onShown;     ///< In place: after the slide, or at once after a rebuild.
-    std::function<void()> onTurned;    ///< With OnTurn::layOutInPlace, after every turn.
+    std::function<void()> onTurned;    ///< Laying out in place, after every turn.
     std::function<void()> onBack;      ///< By default the press feedback and close().
     std::function<void()> onBackdrop;  ///< A press beside the panel; by default nothing.
     /// Every phase of a touch beside the panel, for a pop-up that acts on a press and hold.
