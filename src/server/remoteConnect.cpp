@@ -1,11 +1,14 @@
 #include "server/remoteConnect.hpp"
 
 #include "platform/alerts/alerts.hpp"
+#include "platform/device/device.hpp"
 #include "platform/platform.hpp"
 #include "platform/services/links.hpp"
 #include "platform/services/services.hpp"
 #include "player/player.hpp"
+#include "server/client/serverSettings.hpp"
 #include "server/loginOwner.hpp"
+#include "shared/catalogue/catList.hpp"
 #include "shared/catalogue/downloads.hpp"
 #include "shared/catalogue/edition.hpp"
 #include "shared/catalogue/phrases.hpp"
@@ -23,6 +26,29 @@ void fail(const std::function<void(Reply...)>& callback) {
   if (callback) callback(Reply{}...);
 }
 
+ServerSettings serverSettingsOf(const Context& context) {
+  return readServerSettings(context.platform.settings, context.config, context.platform.device,
+                            context.catList.startUp());
+}
+
+/// What the methods about the app and its catalogue tell the server of the device.
+Json deviceParams(const Context& context) {
+  const Locale& locale = context.platform.device.locale;
+  Json params = Json::object({{"language", std::string(toText(context.phrases.langInUse()))},
+                              {"gameversion", context.config.versionNumber},
+                              {"identifier", locale.identifier}});
+  params.set("country", locale.country);
+  if (const auto store = context.config.store()) params.set("store", std::string(toText(*store)));
+  return params;
+}
+
+/// A text of the reply, where it must be one.
+std::optional<std::string> textIn(const Json& reply, std::string_view key) {
+  const Json& value = reply[key];
+  if (value.isString()) return value.stringOr();
+  return {};
+}
+
 }  // namespace
 
 RemoteConnect::RemoteConnect(Context& context, ServerEvents& events, LoginOwner& login,
@@ -31,6 +57,7 @@ RemoteConnect::RemoteConnect(Context& context, ServerEvents& events, LoginOwner&
       events_(events),
       login_(login),
       player_(player),
+      requests_(context, serverSettingsOf(context)),
       scope_(context.scheduler) {}
 
 void RemoteConnect::authenticate(std::function<void()> onFail, std::function<void()>, bool) {
@@ -70,7 +97,29 @@ void RemoteConnect::publishPushGameThrive(Outcome callback, std::string_view) {
 }
 
 void RemoteConnect::getLatestVersionCatalog(Callback<LatestVersions> callback) {
-  fail(callback);
+  Json fields = Json::object({{"OS", std::string(context_.platform.device.platformName())},
+                              {"quizname", context_.unique.key()},
+                              {"params", deviceParams(context_)}});
+  const auto onEnded = [callback](const ServerOutcome& outcome) {
+    if (!callback) return;
+    const auto version = textIn(outcome.reply, "version");
+    const Json& catalog = outcome.reply["catalog"];
+    const auto catalogPath = textIn(outcome.reply, "catalogPath");
+    // A catalogue's version is text, like the game's; any other kind of value is a broken reply.
+    if (!outcome.isAnswered() || !version || !(catalog.isNull() || catalog.isString()) ||
+        (outcome.reply.has("catalogPath") && !catalogPath)) {
+      callback({});
+      return;
+    }
+    callback(LatestVersions{.version = *version,
+                            .catalog = catalog.toString(),
+                            .catalogPath = catalogPath.value_or("")});
+  };
+  if (!requests_.send(
+          {.method = ServerMethod::getLatestVersionCatalog, .fields = std::move(fields)},
+          callback ? onEnded : ServerRequests::Ended{})) {
+    fail(callback);
+  }
 }
 
 void RemoteConnect::trackAttribution(Callback<InstallAttribution> callback) {

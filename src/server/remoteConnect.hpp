@@ -8,6 +8,7 @@
 
 #include "platform/core/signal.hpp"
 #include "platform/display/scope.hpp"
+#include "server/client/serverRequests.hpp"
 #include "server/serverTypes.hpp"
 
 namespace vantoro {
@@ -26,9 +27,11 @@ struct ServerEvents {
 
 /// The client of the game server and of the social network's log-in.
 ///
-/// This class answers as a device without a network does: nothing is sent and every request fails.
-/// A callback is called once at most, possibly before the call returns, and may be empty. Pass it
-/// through Scope::guard, as a reply can outlive whoever asked.
+/// Without a game server in the settings it answers as a device without a network does: nothing is
+/// sent and every request fails at once. With one, a method that has been written sends its request
+/// and answers in a later frame; the others still answer as without a network. A callback is called
+/// once at most, possibly before the call returns, and may be empty. Pass it through Scope::guard,
+/// as a reply can outlive whoever asked.
 class RemoteConnect {
 public:
   /// Receives the reply, or nothing when the request failed.
@@ -87,9 +90,14 @@ public:
   virtual void postUGCAnswer(Outcome callback, const std::vector<CommunityAnswer>& answers);
   virtual void submitUGC(Outcome callback, const CommunityQuestion& question, int difficulty);
 
+  /// The requests in flight one at a time.
+  const ServerBusy& busy() const { return requests_.busy(); }
+
 protected:
   /// For a client that checks in or logs in: every change of the log-in state goes through it.
   LoginOwner& login() { return login_; }
+  /// Each method sends through it.
+  ServerRequests& requests() { return requests_; }
 
 private:
   void openStoreToRate() const;
@@ -98,6 +106,7 @@ private:
   ServerEvents& events_;
   LoginOwner& login_;
   Player& player_;
+  ServerRequests requests_;
   Scope scope_;
 };
 

@@ -44,10 +44,15 @@ struct LoopbackServer::State {
 
   void answer(const ServedRequest& request, httplib::Response& response) {
     const ServedReply reply = replyTo(request);
+    if (reply.delay > 0ms) std::this_thread::sleep_for(reply.delay);
     if (reply.fault == ServedReply::Fault::silence) isStopping.wait(false);
+    if (reply.fault == ServedReply::Fault::held) {
+      const int heldAt = releases;
+      while (releases == heldAt && !isStopping) releases.wait(heldAt);
+    }
     response.status = reply.status;
     for (const auto& [name, value] : reply.headers) response.set_header(name, value);
-    if (reply.fault == ServedReply::Fault::none) {
+    if (reply.fault == ServedReply::Fault::none || reply.fault == ServedReply::Fault::held) {
       response.set_content(reply.body, contentType);
       return;
     }
@@ -58,42 +63,73 @@ struct LoopbackServer::State {
                                   });
   }
 
+  /// Listens on the port, or on any free one at first.
+  void open() {
+    server = std::make_unique<httplib::Server>();
+    server->set_keep_alive_max_count(1);
+    server->set_tcp_nodelay(true);
+    server->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+      answer(describe(request, ""), response);
+    });
+    // Through a reader, since the library would otherwise refuse a form above 8 kB.
+    server->Post(".*", [this](const httplib::Request& request, httplib::Response& response,
+                              const httplib::ContentReader& read) {
+      std::string body;
+      read([&](const char* bytes, std::size_t count) {
+        body.append(bytes, count);
+        return true;
+      });
+      answer(describe(request, std::move(body)), response);
+    });
+    if (port == 0) {
+      port = server->bind_to_any_port(host);
+      if (port < 0) throw std::runtime_error("no loopback port is free");
+    } else if (!server->bind_to_port(host, port)) {
+      throw std::runtime_error("the loopback port could not be opened again");
+    }
+    thread = std::jthread([this] { server->listen_after_bind(); });
+    while (!server->is_running()) std::this_thread::sleep_for(100us);
+  }
+
+  void close() {
+    if (!server) return;
+    server->stop();
+    thread = {};
+    server.reset();
+  }
+
   std::recursive_mutex mutex;
   std::map<std::string, Handler> handlers;
   std::vector<ServedRequest> requests;
   std::atomic<bool> isStopping = false;
-  httplib::Server server;
+  std::atomic<int> releases = 0;
+  std::unique_ptr<httplib::Server> server;
   int port = 0;
   std::jthread thread;
 };
 
 LoopbackServer::LoopbackServer() : state_(std::make_unique<State>()) {
-  State& state = *state_;
-  state.server.set_keep_alive_max_count(1);
-  state.server.set_tcp_nodelay(true);
-  state.server.Get(".*", [&](const httplib::Request& request, httplib::Response& response) {
-    state.answer(describe(request, ""), response);
-  });
-  // Through a reader, since the library would otherwise refuse a form above 8 kB.
-  state.server.Post(".*", [&](const httplib::Request& request, httplib::Response& response,
-                              const httplib::ContentReader& read) {
-    std::string body;
-    read([&](const char* bytes, std::size_t count) {
-      body.append(bytes, count);
-      return true;
-    });
-    state.answer(describe(request, std::move(body)), response);
-  });
-  state.port = state.server.bind_to_any_port(host);
-  if (state.port < 0) throw std::runtime_error("no loopback port is free");
-  state.thread = std::jthread([&] { state.server.listen_after_bind(); });
-  while (!state.server.is_running()) std::this_thread::sleep_for(100us);
+  state_->open();
 }
 
 LoopbackServer::~LoopbackServer() {
   state_->isStopping = true;
   state_->isStopping.notify_all();
-  state_->server.stop();
+  releaseHeld();
+  state_->close();
+}
+
+void LoopbackServer::releaseHeld() {
+  ++state_->releases;
+  state_->releases.notify_all();
+}
+
+void LoopbackServer::setRefusing(bool isRefusing) {
+  if (isRefusing) {
+    state_->close();
+  } else if (!state_->server) {
+    state_->open();
+  }
 }
 
 int LoopbackServer::port() const {

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/time.hpp"
+
 namespace vantoro {
 
 struct ServedRequest {
@@ -23,12 +25,15 @@ struct ServedReply {
     none,
     cutOff,   ///< The connection drops half way through the body: a network error.
     silence,  ///< No answer for as long as the server lives.
+    held,     ///< The answer waits for releaseHeld(), or for the server's end.
   };
 
   int status = 200;
   std::string body;
   std::map<std::string, std::string> headers;
   Fault fault = Fault::none;
+  /// In real time, before the answer starts.
+  Milliseconds delay{};
 };
 
 /// A real HTTP server on this machine. A path that is not served gets a 404.
@@ -58,6 +63,11 @@ public:
 
   /// All so far, or those for one path, in order.
   std::vector<ServedRequest> requests(std::string_view path = {}) const;
+
+  /// Lets every answer that is held go.
+  void releaseHeld();
+  /// Closes the port, so that connections are refused, or opens it again.
+  void setRefusing(bool isRefusing);
 
 private:
   struct State;

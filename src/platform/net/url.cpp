@@ -34,6 +34,12 @@ std::optional<char> escapedByte(std::string_view text) {
 
 }  // namespace
 
+bool isLoopbackName(std::string_view host) {
+  const bool isNumeric = host.find_first_not_of("0123456789.") == std::string_view::npos;
+  return host == "localhost" || host == "[::1]" || host == "::1" ||
+         (isNumeric && host.starts_with("127."));
+}
+
 std::string urlEscape(std::string_view text) {
   std::string result;
   for (const char letter : text) {

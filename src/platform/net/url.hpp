@@ -30,6 +30,9 @@ struct Url {
   static std::optional<Url> parse(std::string_view text);
 };
 
+/// "localhost", "::1" or an address 127.x.x.x: a host on this machine, which plain HTTP may reach.
+bool isLoopbackName(std::string_view host);
+
 /// Whether the system may be asked to open it: a web, mail, store or social link without blanks or
 /// control characters.
 bool isOpenableUrl(std::string_view url);

@@ -20,12 +20,6 @@ namespace {
 
 constexpr int cacheBusterRange = 10'000;
 
-bool isLoopback(std::string_view host) {
-  const bool isNumeric = host.find_first_not_of("0123456789.") == std::string_view::npos;
-  return host == "localhost" || host == "[::1]" || host == "::1" ||
-         (isNumeric && host.starts_with("127."));
-}
-
 bool isWholePicture(std::string_view bytes) {
   // A JPEG that was cut short still decodes, in part, so its closing mark is looked for.
   if (bytes.starts_with("\xff\xd8")) {
@@ -87,7 +81,7 @@ bool Downloads::isAllowed(std::string_view url) const {
   if (!parts) return false;
   if (parts->scheme == "https") return true;
   return parts->scheme == "http" &&
-         (isLoopback(parts->host) || platform_.settings.flag("allowPlainHttp"));
+         (isLoopbackName(parts->host) || platform_.settings.flag("allowPlainHttp"));
 }
 
 bool Downloads::openLink(const std::string& url) const {

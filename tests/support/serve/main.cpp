@@ -1,0 +1,79 @@
+// The stand-in servers on their own, for playing the game against them: scripts/serve starts it.
+//
+//     vantoro-serve [--seed FILE]
+//
+// It writes a settings file that points the game at them, prints its path as the first line and
+// serves until it is stopped.
+
+#include <fmt/format.h>
+#include <stdlib.h>
+
+#include <atomic>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <thread>
+
+#include "platform/json/json.hpp"
+#include "support/gameServerStandIn.hpp"
+
+namespace {
+
+std::atomic<bool> isStopping = false;
+
+void stop(int) {
+  isStopping = true;
+}
+
+std::string readFile(const std::filesystem::path& path) {
+  std::ifstream file(path);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace vantoro;
+  std::optional<std::filesystem::path> seedFile;
+  for (int index = 1; index < argc; ++index) {
+    const std::string_view argument = argv[index];
+    if (argument == "--seed" && index + 1 < argc) {
+      seedFile = argv[++index];
+    } else {
+      std::cerr << "Usage: vantoro-serve [--seed FILE]\n";
+      return 2;
+    }
+  }
+
+  GameServerStandIn gameServer;
+  if (seedFile) {
+    const auto seed = Json::parse(readFile(*seedFile));
+    if (!seed || !seed->isObject()) {
+      std::cerr << "The seed file " << seedFile->string() << " holds no JSON object.\n";
+      return 1;
+    }
+    gameServer.seed(*seed);
+  }
+
+  std::string folder = (std::filesystem::temp_directory_path() / "vantoro-serve-XXXXXX").string();
+  if (mkdtemp(folder.data()) == nullptr) {
+    std::cerr << "No folder could be made for the settings.\n";
+    return 1;
+  }
+  const std::filesystem::path settingsFile = std::filesystem::path(folder) / "settings.json";
+  std::ofstream(settingsFile) << gameServer.settings().dump() << '\n';
+  std::cout << settingsFile.string() << '\n'
+            << fmt::format("The game server is at http://{}/ until this is stopped.\n",
+                           gameServer.host())
+            << std::flush;
+
+  std::signal(SIGINT, stop);
+  std::signal(SIGTERM, stop);
+  while (!isStopping) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  std::filesystem::remove_all(folder);
+  return 0;
+}
