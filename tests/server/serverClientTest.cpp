@@ -124,7 +124,8 @@ TEST_F(ServerClient, EachFaultEndsTheRequestOnceWithNothingWritten) {
                         {{Kind::httpError, 503}, Ending::networkError, 1},
                         {{Kind::unknownDevice}, Ending::networkError, 1},
                         {{Kind::garbage}, Ending::badData, 1},
-                        {{}, Ending::networkError, 0, true}}) {
+                        {{}, Ending::networkError, 0, true},
+                        {{.delay = 300ms}, Ending::answered, 1}}) {
     const std::size_t before = server.calls().size();
     server.misbehave("postScore", c.fault);
     server.refuseConnections(c.isRefused);

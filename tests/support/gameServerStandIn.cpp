@@ -113,6 +113,11 @@ void GameServerStandIn::misbehave(std::string method, GameServerFault fault) {
   faults_[std::move(method)] = fault;
 }
 
+void GameServerStandIn::watch(std::function<void(const GameServerCall&)> watcher) {
+  const std::scoped_lock lock(mutex_);
+  watcher_ = std::move(watcher);
+}
+
 std::vector<GameServerCall> GameServerStandIn::calls(std::string_view method) const {
   const std::scoped_lock lock(mutex_);
   std::vector<GameServerCall> found = calls_;
@@ -167,6 +172,7 @@ ServedReply GameServerStandIn::answer(const ServedRequest& request) {
   const std::scoped_lock lock(mutex_);
   GameServerCall call = read(request);
   calls_.push_back(call);
+  if (watcher_) watcher_(call);
   if (call.method.empty()) return {.status = 404};
 
   using Kind = GameServerFault::Kind;

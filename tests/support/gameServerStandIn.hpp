@@ -91,6 +91,8 @@ public:
   /// Connections are refused while this is on.
   void refuseConnections(bool isRefusing) { loopback_.setRefusing(isRefusing); }
   void releaseLate() { loopback_.releaseHeld(); }
+  /// Told of each call as it comes, on the server's thread.
+  void watch(std::function<void(const GameServerCall&)> watcher);
 
   /// All calls so far, or those of one method, in order.
   std::vector<GameServerCall> calls(std::string_view method = {}) const;
@@ -107,6 +109,7 @@ private:
   std::map<std::string, Handler> handlers_;
   std::map<std::string, GameServerFault> faults_;
   std::vector<GameServerCall> calls_;
+  std::function<void(const GameServerCall&)> watcher_;
   LoopbackServer loopback_;  // Last, so that it stops before the rest goes.
 };
 

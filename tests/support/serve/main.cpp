@@ -71,6 +71,12 @@ int main(int argc, char** argv) {
                            gameServer.host())
             << std::flush;
 
+  gameServer.watch([](const GameServerCall& call) {
+    std::cout << fmt::format("{} {}{}\n", call.method.empty() ? call.raw.path : call.method,
+                             call.hasPackage ? "(enciphered" : "(plain",
+                             call.hasPackage && call.key.empty() ? ", under no known key)" : ")")
+              << std::flush;
+  });
   std::signal(SIGINT, stop);
   std::signal(SIGTERM, stop);
   while (!isStopping) std::this_thread::sleep_for(std::chrono::milliseconds(200));
