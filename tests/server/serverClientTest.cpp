@@ -87,14 +87,22 @@ TEST_F(ServerClient, AnEnvelopeGoesThereAndBackUnderEachRequestsOwnKey) {
   send(ServerMethod::postScore, Json::object({{"player_id", "17"}, {"score", 13}}));
   settle();
 
+  // The two may come back in either order.
   ASSERT_EQ(endings.size(), 2U);
-  for (const ServerOutcome& outcome : endings) EXPECT_EQ(outcome.ending, Ending::answered);
-  EXPECT_EQ(endings[0].reply["got"]["name"].stringOr(), "Zoë & co");
-  EXPECT_EQ(endings[1].reply["got"]["score"].intOr(0), 13);
+  std::map<int, Json> replies;
+  for (const ServerOutcome& outcome : endings) {
+    EXPECT_EQ(outcome.ending, Ending::answered);
+    replies[outcome.reply["got"]["score"].intOr(0)] = outcome.reply["got"];
+  }
+  EXPECT_EQ(replies[12]["name"].stringOr(), "Zoë & co");
+  EXPECT_TRUE(replies.contains(13));
 
-  const auto calls = server.calls("postScore");
+  std::map<int, GameServerCall> calls;
+  for (const GameServerCall& call : server.calls("postScore")) {
+    calls[call.package["score"].intOr(0)] = call;
+  }
   ASSERT_EQ(calls.size(), 2U);
-  const GameServerCall& first = calls[0];
+  const GameServerCall& first = calls[12];
   EXPECT_EQ(first.key, key);
   EXPECT_EQ(first.clear.at("token"), "") << "A false clear field is sent empty.";
   for (const char* clear : {"method", "player_id", "oshelper", "devicenumber"}) {
@@ -107,9 +115,9 @@ TEST_F(ServerClient, AnEnvelopeGoesThereAndBackUnderEachRequestsOwnKey) {
   EXPECT_EQ(first.package["game"].stringOr(), "Ondrela");
   EXPECT_TRUE(first.raw.body.ends_with(first.iv)) << "The vector ends the form, unescaped.";
   EXPECT_TRUE(isMessageVector(first.iv));
-  EXPECT_NE(calls[1].key, key);
-  EXPECT_EQ(calls[1].key, gameServerAccountKey("dev-1", "17", "2", "pepper-and-salt"));
-  EXPECT_NE(calls[1].iv, first.iv);
+  EXPECT_EQ(calls[13].key, gameServerAccountKey("dev-1", "17", "2", "pepper-and-salt"));
+  EXPECT_NE(calls[13].key, key);
+  EXPECT_NE(calls[13].iv, first.iv);
 }
 
 TEST_F(ServerClient, EachFaultEndsTheRequestOnceWithNothingWritten) {
