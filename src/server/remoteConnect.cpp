@@ -8,6 +8,7 @@
 #include "player/player.hpp"
 #include "server/client/serverSettings.hpp"
 #include "server/loginOwner.hpp"
+#include "server/serverReplies.hpp"
 #include "shared/catalogue/catList.hpp"
 #include "shared/catalogue/downloads.hpp"
 #include "shared/catalogue/edition.hpp"
@@ -40,13 +41,6 @@ Json deviceParams(const Context& context) {
   params.set("country", locale.country);
   if (const auto store = context.config.store()) params.set("store", std::string(toText(*store)));
   return params;
-}
-
-/// A text of the reply, where it must be one.
-std::optional<std::string> textIn(const Json& reply, std::string_view key) {
-  const Json& value = reply[key];
-  if (value.isString()) return value.stringOr();
-  return {};
 }
 
 }  // namespace
@@ -97,29 +91,11 @@ void RemoteConnect::publishPushGameThrive(Outcome callback, std::string_view) {
 }
 
 void RemoteConnect::getLatestVersionCatalog(Callback<LatestVersions> callback) {
-  Json fields = Json::object({{"OS", std::string(context_.platform.device.platformName())},
-                              {"quizname", context_.unique.key()},
-                              {"params", deviceParams(context_)}});
-  const auto onEnded = [callback](const ServerOutcome& outcome) {
-    if (!callback) return;
-    const auto version = textIn(outcome.reply, "version");
-    const Json& catalog = outcome.reply["catalog"];
-    const auto catalogPath = textIn(outcome.reply, "catalogPath");
-    // A catalogue's version is text, like the game's; any other kind of value is a broken reply.
-    if (!outcome.isAnswered() || !version || !(catalog.isNull() || catalog.isString()) ||
-        (outcome.reply.has("catalogPath") && !catalogPath)) {
-      callback({});
-      return;
-    }
-    callback(LatestVersions{.version = *version,
-                            .catalog = catalog.toString(),
-                            .catalogPath = catalogPath.value_or("")});
-  };
-  if (!requests_.send(
-          {.method = ServerMethod::getLatestVersionCatalog, .fields = std::move(fields)},
-          callback ? onEnded : ServerRequests::Ended{})) {
-    fail(callback);
-  }
+  ask(ServerMethod::getLatestVersionCatalog,
+      Json::object({{"OS", std::string(context_.platform.device.platformName())},
+                    {"quizname", context_.unique.key()},
+                    {"params", deviceParams(context_)}}),
+      std::move(callback), readLatestVersions);
 }
 
 void RemoteConnect::trackAttribution(Callback<InstallAttribution> callback) {

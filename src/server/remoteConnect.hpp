@@ -99,6 +99,24 @@ protected:
   /// Each method sends through it.
   ServerRequests& requests() { return requests_; }
 
+  /// Sends the call, and hands the callback what `read` makes of the answer: nothing when the
+  /// request failed or the record does not hold what the method needs. Without a server, or when
+  /// the call cannot be sent, the callback fails at once. Without a callback the answer is not
+  /// read.
+  template <class Reply>
+  void ask(ServerMethod method, Json fields, Callback<Reply> callback,
+           std::optional<Reply> (*read)(const Json& reply), bool ServerBusy::*busy = nullptr) {
+    ServerRequests::Ended onEnded;
+    if (callback) {
+      onEnded = [callback, read](const ServerOutcome& outcome) {
+        callback(outcome.isAnswered() ? read(outcome.reply) : std::nullopt);
+      };
+    }
+    const bool isSent = requests_.send(
+        {.method = method, .fields = std::move(fields), .busy = busy}, std::move(onEnded));
+    if (!isSent && callback) callback({});
+  }
+
 private:
   void openStoreToRate() const;
 
