@@ -23,7 +23,8 @@ struct App::Parts {
   Player player{shared.context(), shared.playerSettings()};
   Server server{shared.context(), shared.loginState(), player};
   Ads ads;
-  GameShell shell{shared.context(), shared.visibleArea(), player, server, ads};
+  GameShell shell{
+      shared.context(), shared.visibleArea(), shared.debugSwitches(), player, server, ads};
   std::vector<std::unique_ptr<Wiring>> wirings;
 };
 

@@ -17,9 +17,10 @@
 
 namespace vantoro {
 
-GameShell::GameShell(Context& context, VisibleArea& screen, Player& player, Server& server,
-                     Ads& ads)
+GameShell::GameShell(Context& context, VisibleArea& screen, DebugSwitches& debug, Player& player,
+                     Server& server, Ads& ads)
     : game_{context, player, server, ads, *this, events_},
+      debug_(debug),
       orientation_{game_, screen, startScreens_} {}
 
 void GameShell::startUp() {
@@ -71,6 +72,7 @@ void GameShell::setIsShowingMediabrix(bool isShowing) {
 }
 
 void GameShell::removeData() {
+  debug_.shouldWipeSandbox = true;
   frameLoop_.stop();
   game_.player.forgetChanges();
   removeSavedFiles(game_.context);

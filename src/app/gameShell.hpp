@@ -19,12 +19,16 @@
 
 namespace vantoro {
 
+struct DebugSwitches;
+
 /// The application around the screens. It starts the game, and passes each of their requests to the
 /// collaborator whose work it is.
 class GameShell final : public Shell {
 public:
-  /// `screen` is the one changeable view of the visible area, for the turns.
-  GameShell(Context& context, VisibleArea& screen, Player& player, Server& server, Ads& ads);
+  /// `screen` is the one changeable view of the visible area, for the turns, and `debug` that of
+  /// the developer's switches.
+  GameShell(Context& context, VisibleArea& screen, DebugSwitches& debug, Player& player,
+            Server& server, Ads& ads);
 
   Modules& modules() { return game_; }
 
@@ -72,12 +76,13 @@ private:
 
   ShellEvents events_;
   Modules game_;
+  DebugSwitches& debug_;
   HandlerSlot postLoadCallback_;
 
   Splash splash_{game_};
   StartScreens startScreens_{game_, splash_};
   OrientationHandler orientation_;
-  SceneTrips trips_{game_, splash_, orientation_};
+  SceneTrips trips_{game_, debug_, splash_, orientation_};
   FrameMeter meter_{game_.context};
   FrameLoop frameLoop_{game_, meter_};
   KeyRouter keys_{game_};

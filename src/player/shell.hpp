@@ -73,7 +73,8 @@ public:
 
   virtual void switchToEditMode() = 0;
   virtual void returnToGame() = 0;
-  /// Stops the frame loop and deletes every save. The caller ends the program.
+  /// Stops the frame loop and deletes every save; from then on a suspend or an exit saves nothing
+  /// (`shouldWipeSandbox`). The caller ends the program.
   virtual void removeData() = 0;
   /// The frame meter, hidden at first. Empty outside debug builds.
   virtual Ref<Group> performanceGroup() const = 0;

@@ -42,8 +42,8 @@ Progression::Progression(Context& context, Player& player, Server& server, Ads& 
 
   // A suspended game may be ended without another word.
   Globals& globals = context.globals;
-  const auto payNow = [this, &globals, &player] {
-    if (globals.shouldWipeSandbox) return;
+  const auto payNow = [this, &player, &debug = context.debug] {
+    if (debug.shouldWipeSandbox) return;
     // The host pays the first row as its page closes; a game that ends before pays it here.
     if (const auto credits = player.energy.payRowRewardEarly()) bonusItem.pay(*credits);
     creditOutstanding();

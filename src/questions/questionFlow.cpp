@@ -142,7 +142,7 @@ void QuestionFlow::followQuestion() {
 
 /// An answer that has been given stands, even if the game never comes back.
 void QuestionFlow::settle() {
-  if (!isOpen() || game_.context.globals.shouldWipeSandbox) return;
+  if (!isOpen() || game_.context.debug.shouldWipeSandbox) return;
   OpenQuestion& question = showing_->question;
   question.settle();
   // A question that has its outcome must not count as abandoned too. A picture question waits for

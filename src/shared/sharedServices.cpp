@@ -39,7 +39,7 @@ struct SharedServices::Members {
   Platform& platform;
   const GameConfig config = makeGameConfig(platform);
   DebugSwitches debug = makeDebugSwitches(platform);
-  Globals globals = makeGlobals(config, debug);
+  Globals globals = makeGlobals(config);
   ShowingGate showing;
   QuestionLink question{platform.scheduler};
   LoginState login;
@@ -49,7 +49,7 @@ struct SharedServices::Members {
   DebugLog dprnt{platform.log, config};
   JsonHandler jsonHandler{platform};
   Downloads downloads{platform};
-  Edition unique = Edition::load(platform, config);
+  Edition unique = Edition::load(platform, config);  // Written by nothing once the game starts.
   CatList catList{platform, config, globals, screen, unique, jsonHandler, downloads};
   Phrases phrases{catList, platform.log};
   Sound sound{platform, config, settings, unique};
@@ -115,7 +115,6 @@ struct SharedServices::Members {
       const Json profile = jsonHandler.loadFile("userData.json");
       phrases.setLanguage(languageOf(profile["lang"].stringOr(platform.device.locale.language)));
     }
-    unique.updateCredits(phrases);
   }
 };
 

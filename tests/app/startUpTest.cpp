@@ -213,7 +213,6 @@ TEST(DeveloperAids, TheWipeLeavesAFreshInstall) {
   ReadyGame game({.seatsFilled = 12, .credits = 100},
                  {.settings = Json::object({{"isDebug", true}})});
   EXPECT_NE(game.modules().shell.performanceGroup(), nullptr);
-  game.globals().shouldWipeSandbox = true;
   game.modules().shell.removeData();
   game.restart();
   ASSERT_TRUE(waitForVenue(game));

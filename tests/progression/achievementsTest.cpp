@@ -99,7 +99,7 @@ TEST(Achievements, ChallengesCatchUpOnMissedOnesAndSkipThoseTheEditionDropped) {
   EXPECT_THAT(check.reported, ElementsAre(32, 35));
 
   check.forget();
-  Numbered<std::string>& ids = check.game.context().unique.AchievementIDs;
+  Numbered<std::string>& ids = check.game.edition().AchievementIDs;
   ids.padTo(2 * blocks);
   ids[22] = "REMOVED_25_Correct";
   check.game.progress().counters.correctInARow = 25;

@@ -163,7 +163,7 @@ TEST(Bank, LoosePicturesAreFetchedUnderPlainNamesOnly) {
   ReadyGame game({}, {.settings = Json::object({{"s3Path", server.url()}})});
   server.serve("/dud3o8d/Ondrela/qData/img/*",
                game->files.read("qImgs/qImgDefault.jpg", Directory::resources).value());
-  game.context().unique.hasQuestionImages = true;
+  game.edition().hasQuestionImages = true;
   game.modules().questions->getAssetFiles();
   game.step(5);
   EXPECT_TRUE(game->files.exists("owlen.jpg"));

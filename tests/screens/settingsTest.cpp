@@ -268,7 +268,7 @@ TEST(InformationPage, ThePrivacyPolicyOpensInTheGameWhereItCan) {
 
 TEST(InformationPage, TheEditionWithoutCreditsHasItSecond) {
   ReadyGame game({.seatsFilled = 12});
-  game.context().unique.quizName = EditionKey::talbrisk;
+  game.edition().quizName = EditionKey::talbrisk;
   ASSERT_TRUE(openTab(game, TabKind::settings));
   game.tap("Info");
   EXPECT_EQ(pageOf(game).getSubTabButtons().size(), 2U);

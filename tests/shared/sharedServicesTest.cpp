@@ -136,7 +136,8 @@ TEST(SharedServices, OnlyATranslatedEditionFollowsTheProfileOrTheDevice) {
   test.context().jsonHandler.saveData(Json::object({{"lang", "DE-at"}}), "userData.json");
   test.restart();
   EXPECT_EQ(test.context().phrases("yes"), "Ja");
-  EXPECT_EQ(test.context().unique.devCredits.at(0).text, test.context().phrases("credDesign"));
+  EXPECT_EQ(test.context().unique.devCredits(test.context().phrases).at(0).text,
+            test.context().phrases("credDesign"));
 
   const ContextDriver plain({.locale = "pt_BR"});
   EXPECT_EQ(plain.context().phrases.langInUse(), Language::en);

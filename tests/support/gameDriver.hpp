@@ -34,6 +34,10 @@ public:
   Player& player() const { return modules().player; }
   /// The player's progress, for a test to set up; see progressOf().
   Progress& progress() const { return progressOf(player()); }
+  /// The edition, for a test to make it another before it looks; the game never changes it.
+  Edition& edition() const { return const_cast<Edition&>(context().unique); }
+  /// The developer's switches, which the game changes only through the shell.
+  DebugSwitches& debug() const { return const_cast<DebugSwitches&>(context().debug); }
 
 private:
   void onStart() override;

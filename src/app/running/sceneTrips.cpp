@@ -10,6 +10,7 @@
 #include "player/player.hpp"
 #include "player/shell.hpp"
 #include "shared/state/context.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/state/globals.hpp"
 #include "shared/state/questionState.hpp"
 #include "shared/state/showingGate.hpp"
@@ -23,8 +24,12 @@ constexpr Milliseconds bounceTime = 50ms;
 
 class BounceScene final : public Scene {
 public:
-  BounceScene(Context& context, ShellEvents& events, Splash& splash)
-      : context_(context), events_(events), splash_(splash), scope_(context.scheduler) {}
+  BounceScene(Context& context, ShellEvents& events, DebugSwitches& debug, Splash& splash)
+      : context_(context),
+        events_(events),
+        debug_(debug),
+        splash_(splash),
+        scope_(context.scheduler) {}
 
   void enterScene(const SceneParams& params) override {
     Scenes& scenes = context_.platform.scenes;
@@ -32,7 +37,7 @@ public:
     scenes.removeScene(venueSceneName);
     scenes.removeScene(editorSceneName);
     events_.venueRemoved.emit();
-    context_.globals.isEditMode = false;
+    debug_.isEditMode = false;
 
     const std::string next =
         params.contains(nextSceneParam) ? params.at(nextSceneParam) : venueSceneName;
@@ -46,16 +51,22 @@ public:
 private:
   Context& context_;
   ShellEvents& events_;
+  DebugSwitches& debug_;
   Splash& splash_;
   Scope scope_;
 };
 
 }  // namespace
 
-SceneTrips::SceneTrips(Modules& game, Splash& splash, OrientationHandler& orientation)
-    : game_(game), splash_(splash), orientation_(orientation), scope_(game.context.scheduler) {
+SceneTrips::SceneTrips(Modules& game, DebugSwitches& debug, Splash& splash,
+                       OrientationHandler& orientation)
+    : game_(game),
+      debug_(debug),
+      splash_(splash),
+      orientation_(orientation),
+      scope_(game.context.scheduler) {
   game.context.platform.scenes.add(bounceSceneName, [this] {
-    return std::make_unique<BounceScene>(game_.context, game_.events, splash_);
+    return std::make_unique<BounceScene>(game_.context, game_.events, debug_, splash_);
   });
 }
 

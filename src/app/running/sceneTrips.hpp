@@ -6,13 +6,15 @@ namespace vantoro {
 
 class OrientationHandler;
 class Splash;
+struct DebugSwitches;
 struct Modules;
 
 /// Entering the venue again, and building it or the editor afresh. A rebuild passes through the
 /// bounce scene, which puts up the splash and discards both.
 class SceneTrips {
 public:
-  SceneTrips(Modules& game, Splash& splash, OrientationHandler& orientation);
+  /// Leaving the editor clears `isEditMode` of `debug`.
+  SceneTrips(Modules& game, DebugSwitches& debug, Splash& splash, OrientationHandler& orientation);
 
   /// Does nothing unless the venue is the current scene.
   void reloadScene();
@@ -32,6 +34,7 @@ private:
   void bounceTo(const char* sceneName);
 
   Modules& game_;
+  DebugSwitches& debug_;
   Splash& splash_;
   OrientationHandler& orientation_;
   Task reloadRetry_;

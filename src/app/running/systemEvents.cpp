@@ -172,7 +172,7 @@ void SystemEvents::exit() {
 void SystemEvents::saveAndRest() {
   if (frameLoop_.hasLoaded()) notices_.scheduleReminders();
   context_.platform.lifecycle.keepsScreenAwake = false;
-  if (!globals_.shouldWipeSandbox) {
+  if (!context_.debug.shouldWipeSandbox) {
     game_.player.saveGameData();
     game_.player.energy.save();
   }

@@ -35,7 +35,6 @@ void runRemoteCheat(const CursorModules& game, RemoteKey key) {
 }
 
 void wipeSavesAndQuit(const CursorModules& game) {
-  game.context.globals.shouldWipeSandbox = true;
   game.host.removeData();
   game.context.platform.lifecycle.requestExit();
 }

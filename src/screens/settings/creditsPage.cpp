@@ -18,9 +18,8 @@ constexpr double badgeGap = 50;
 
 CreditsPage::CreditsPage(const Context& gameContext, Group& parent, const Bounds& box)
     : SubPage(gameContext, parent, box, /*showsScrollBar=*/false) {
-  context.unique.updateCredits(context.phrases);
   const Theme& theme = context.images;
-  const auto& rows = context.unique.devCredits;
+  const std::vector<CreditsRow> rows = context.unique.devCredits(context.phrases);
   double y = rowHeight;
   for (std::size_t index = 0; index < rows.size(); ++index) {
     y += rowHeight;
@@ -39,8 +38,8 @@ CreditsPage::CreditsPage(const Context& gameContext, Group& parent, const Bounds
 }
 
 void CreditsPage::refresh() {
-  context.unique.updateCredits(context.phrases);
-  for (const auto& [index, line] : lines_) line->setText(context.unique.devCredits.at(index).text);
+  const std::vector<CreditsRow> rows = context.unique.devCredits(context.phrases);
+  for (const auto& [index, line] : lines_) line->setText(rows.at(index).text);
 }
 
 double CreditsPage::addBadge(const char* file, Vec2 size, double top, const char* linkSetting) {

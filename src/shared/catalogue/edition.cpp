@@ -125,18 +125,19 @@ bool Edition::offersAchievement(int achievement) const {
   return id == nullptr || !id->starts_with("REMOVED_");
 }
 
-void Edition::updateCredits(const Phrases& phrases) {
+std::vector<CreditsRow> Edition::devCredits(const Phrases& phrases) const {
   const CreditsRow lineBreak{"\n", CreditsRow::Style::lineBreak};
-  devCredits.clear();
+  std::vector<CreditsRow> rows;
   for (const CreditsSection& section : creditsSections) {
-    if (!devCredits.empty()) devCredits.push_back(lineBreak);
-    devCredits.push_back({phrases(section.heading), CreditsRow::Style::heading});
-    devCredits.push_back(lineBreak);
+    if (!rows.empty()) rows.push_back(lineBreak);
+    rows.push_back({phrases(section.heading), CreditsRow::Style::heading});
+    rows.push_back(lineBreak);
     for (const std::string& name : section.names) {
-      devCredits.push_back({name, CreditsRow::Style::name});
-      devCredits.push_back(lineBreak);
+      rows.push_back({name, CreditsRow::Style::name});
+      rows.push_back(lineBreak);
     }
   }
+  return rows;
 }
 
 }  // namespace vantoro

@@ -45,7 +45,6 @@ struct CreditsRow {
 /// Which edition of the family this build is. The content comes from the files in "edition/"; ids,
 /// addresses and secrets come from the settings of the same name, and are empty when not set.
 struct Edition {
-  /// All but `devCredits`, which needs the phrases.
   static Edition load(const Platform& platform, const GameConfig& config);
 
   EditionKey quizName = EditionKey::ondrela;
@@ -69,7 +68,6 @@ struct Edition {
   Numbered<AchievementDetail> achievementDetails;
 
   std::vector<CreditsSection> creditsSections;
-  std::vector<CreditsRow> devCredits;
 
   // Shops.
   std::string bundleID;
@@ -115,8 +113,9 @@ struct Edition {
   /// False for an achievement that this edition has dropped, which is never awarded.
   bool offersAchievement(int achievement) const;
 
-  /// Rebuilds `devCredits` with headings in the language in use.
-  void updateCredits(const Phrases& phrases);
+  /// The credits list of the settings page, `creditsSections` with headings in the language in
+  /// use. The same rows in every language.
+  std::vector<CreditsRow> devCredits(const Phrases& phrases) const;
 };
 
 }  // namespace vantoro

@@ -62,7 +62,7 @@ struct Context {
   JsonHandler& jsonHandler;
   GameClock& clock;
 
-  Edition& unique;
+  const Edition& unique;  ///< Made before the game starts, and never changed.
   CatList& catList;
   Phrases& phrases;
   const Theme& images;

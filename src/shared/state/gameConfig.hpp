@@ -71,9 +71,10 @@ GameConfig makeGameConfig(const Platform& platform);
 /// The shop of a build; none on a desktop or Windows Phone, and Apple's in the simulator.
 std::optional<AppStore> storeOf(OperatingSystem system, bool isSimulator, bool isAmazon);
 
-/// What a developer may toggle while the game runs, from the venue's debug panel, the remote's
-/// cheats and the scene trips. Their owner holds the one `DebugSwitches&`; everyone else reads it
-/// through `const DebugSwitches&`.
+/// What a developer may toggle while the game runs. The shell holds the one `DebugSwitches&`: the
+/// wipe of the saves (`Shell::removeData`, which the venue's debug panel and the remote's cheats
+/// ask for) sets `shouldWipeSandbox`, and the scene trips clear `isEditMode`. Everyone else reads
+/// them through `Context::debug`.
 struct DebugSwitches {
   bool showSeatQuestionNumber = false;  ///< Seats are labelled with their questions' numbers.
   bool shouldWipeSandbox = false;       ///< Suspend and exit save nothing.

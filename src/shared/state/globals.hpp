@@ -21,11 +21,6 @@ struct Globals {
 
   bool canUseGameThrive = false;  ///< The push service.
 
-  // ---- Debug aids ----
-
-  bool showSeatQuestionNumber = false;
-  bool shouldWipeSandbox = false;  ///< Suspend and exit save nothing.
-  bool isEditMode = false;
 
   // ---- The install and its sessions ----
 

@@ -5,19 +5,16 @@
 namespace vantoro {
 namespace {
 
-void copySwitches(Globals& globals, const GameConfig& config, const DebugSwitches& debug) {
-  globals.showSeatQuestionNumber = debug.showSeatQuestionNumber;
-  globals.shouldWipeSandbox = debug.shouldWipeSandbox;
-  globals.isEditMode = debug.isEditMode;
+void copySwitches(Globals& globals, const GameConfig& config) {
   // The push service may still turn out to be missing once the game runs.
   globals.canUseGameThrive = !config.isSimulator && !config.isWindowsPhone();
 }
 
 }  // namespace
 
-Globals makeGlobals(const GameConfig& config, const DebugSwitches& debug) {
+Globals makeGlobals(const GameConfig& config) {
   Globals globals;
-  copySwitches(globals, config, debug);
+  copySwitches(globals, config);
   return globals;
 }
 

@@ -4,11 +4,9 @@
 
 namespace vantoro {
 
-struct DebugSwitches;
 struct GameConfig;
 
-/// The record as a run starts: the build switches and the machine as `config` and `debug` have
-/// them.
-Globals makeGlobals(const GameConfig& config, const DebugSwitches& debug);
+/// The record as a run starts: the build switches as `config` has them.
+Globals makeGlobals(const GameConfig& config);
 
 }  // namespace vantoro

@@ -97,7 +97,6 @@ void DebugActions::fillAllButOne() {
 }
 
 void DebugActions::wipeAndQuit() {
-  game_.context.globals.shouldWipeSandbox = true;
   game_.shell.removeData();
   game_.context.platform.lifecycle.requestExit();
 }
