@@ -17,6 +17,7 @@ namespace vantoro {
 struct App::Parts {
   explicit Parts(Platform& platform) : shared(platform) {
     player.addProfileSection(server.profile);
+    player.addProfileSection(shell.pushProfile());
   }
 
   SharedServices shared;
@@ -46,6 +47,10 @@ App::~App() {
   parts_->shared.followQuestions(nullptr);
   modules().context.platform.scenes.clear();
   while (!wirings.empty()) wirings.pop_back();
+}
+
+GameShell& App::shell() {
+  return parts_->shell;
 }
 
 Modules& App::modules() {

@@ -6,6 +6,7 @@
 
 namespace vantoro {
 
+class GameShell;
 class Platform;
 
 /// The game: it owns and wires every module. Building it starts the game, and destroying it leaves
@@ -18,6 +19,8 @@ public:
   App& operator=(const App&) = delete;
 
   Modules& modules();
+  /// The application around the screens, for tests.
+  GameShell& shell();
 
 private:
   struct Parts;

@@ -66,6 +66,11 @@ public:
   void openGPGS(bool isUserInitiated) override { networks_.openGPGS(isUserInitiated); }
   void openAmazonGameCircle() override { networks_.openAmazonGameCircle(); }
 
+  bool canUseGameThrive() const override { return notices_.canUseGameThrive(); }
+  const NoticeHandler& notices() const { return notices_; }
+  /// The push service's part of the profile, for the player to read and write.
+  ProfileSection& pushProfile() { return notices_.profile(); }
+
   void switchToEditMode() override { trips_.switchToEditMode(); }
   void returnToGame() override { trips_.returnToGame(); }
   void removeData() override;

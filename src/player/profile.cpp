@@ -107,12 +107,6 @@ void accountFields(auto& globals, auto field) {
   field("googleCID", globals.googleCID);
 }
 
-/// Used only as a pair, and only where there is a push service.
-void pushFields(auto& globals, auto field) {
-  field("gamethrivePushToken", globals.gamethrivePushToken);
-  field("gamethrivePlayerID", globals.gamethrivePlayerID);
-}
-
 /// What a reset changes in the profile.
 void writeProgress(Json& profile, const Globals& globals, const PlayerSettings& settings,
                    const Progress& progress) {
@@ -139,12 +133,6 @@ void readDeviceIds(Globals& globals, const Json& profile) {
   }
   if (globals.deviceid.empty()) globals.deviceid = unknownDevice;
   if (globals.googleCID.empty()) globals.googleCID = newGuid();
-
-  if (globals.canUseGameThrive && globals.gamethrivePushToken.empty() &&
-      globals.gamethrivePlayerID.empty() && profile.has("gamethrivePushToken") &&
-      profile.has("gamethrivePlayerID")) {
-    pushFields(globals, FieldReader{profile});
-  }
 }
 
 }  // namespace
@@ -195,10 +183,6 @@ void writeProfile(Json& profile, const Globals& globals, const PlayerSettings& s
   write("lang", toText(language));
 
   if (progress.days.dailyBonusDay > 0) write("dailyBonusDay", progress.days.dailyBonusDay);
-  if (globals.canUseGameThrive && !globals.gamethrivePushToken.empty() &&
-      !globals.gamethrivePlayerID.empty()) {
-    pushFields(globals, write);
-  }
 }
 
 Json writeUnlockData(const PlayerSettings& settings, const Progress& progress) {

@@ -69,6 +69,11 @@ public:
   virtual void openGPGS(bool isUserInitiated) = 0;
   virtual void openAmazonGameCircle() = 0;
 
+  // The push service.
+
+  /// There is one on this platform: not on Windows Phone, nor in the simulator.
+  virtual bool canUseGameThrive() const = 0;
+
   // Developer aids.
 
   virtual void switchToEditMode() = 0;

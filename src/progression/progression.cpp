@@ -29,7 +29,7 @@ Progression::Progression(Context& context, Player& player, Server& server, Ads& 
       challenges(context, player),
       stripActions_(context, server, ads, shell, strip, zorbitPopup),
       scope_(context.scheduler) {
-  connectAchievements(context, server, shell, overlay, host);
+  connectAchievements(server, shell, overlay, host);
   connectChallenges(context, overlay, host);
   connectStrip(server, overlay.menuOverlay);
   scope_.listen(player.askFriendConsumed, [this] { achievements.checkHintUsage(); });
@@ -70,14 +70,14 @@ void Progression::creditOutstanding() {
   bonusItem.creditOutstanding();
 }
 
-void Progression::connectAchievements(Context& context, Server& server, Shell& shell,
-                                      Overlay& overlay, ProgressionHost& host) {
+void Progression::connectAchievements(Server& server, Shell& shell, Overlay& overlay,
+                                      ProgressionHost& host) {
   scope_.listen(achievements.announced, [&overlay](int index) {
     overlay.notificationBubbles.queue(BubbleId::ofAchievement(index));
   });
   scope_.listen(achievements.reported, [&shell](int index) { shell.updateAchievements(index); });
-  scope_.listen(achievements.blockFilled, [&context, &server] {
-    if (!context.globals.canUseGameThrive) return;
+  scope_.listen(achievements.blockFilled, [&shell, &server] {
+    if (!shell.canUseGameThrive()) return;
     server.remoteConnect->publishPushGameThrive(nullptr, "filledblock");
   });
   scope_.listen(achievements.rewardDue,

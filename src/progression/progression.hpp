@@ -47,8 +47,7 @@ public:
   Challenges challenges;
 
 private:
-  void connectAchievements(Context& context, Server& server, Shell& shell, Overlay& overlay,
-                           ProgressionHost& host);
+  void connectAchievements(Server& server, Shell& shell, Overlay& overlay, ProgressionHost& host);
   void connectChallenges(Context& context, Overlay& overlay, ProgressionHost& host);
   void connectStrip(Server& server, MenuOverlay& blind);
 

@@ -13,7 +13,6 @@
 #include "shared/state/gameConfig.hpp"
 #include "shared/state/gameGroups.hpp"
 #include "shared/state/loginState.hpp"
-#include "shared/state/makeGlobals.hpp"
 #include "shared/state/playerSettings.hpp"
 #include "shared/state/questionState.hpp"
 #include "shared/state/showingGate.hpp"
@@ -39,7 +38,7 @@ struct SharedServices::Members {
   Platform& platform;
   const GameConfig config = makeGameConfig(platform);
   DebugSwitches debug = makeDebugSwitches(platform);
-  Globals globals = makeGlobals(config);
+  Globals globals;
   ShowingGate showing;
   QuestionLink question{platform.scheduler};
   LoginState login;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/gameShell.hpp"
 #include "app/modules/shellEvents.hpp"
 #include "app/services/noticeHandler.hpp"
 #include "platform/alerts/alerts.hpp"
@@ -102,7 +103,7 @@ TEST(PushMessages, FollowTheFirstRuleThatFits) {
                  {.settings = Json::object({{"gamethriveKey", "key"}}),
                   .launchUrl = "vantoro://",
                   .prepare = [](FakeServices& fakes) { fakes.localNotices.pushToken = "token"; }});
-  EXPECT_EQ(game.globals().endpoint, "token");
+  EXPECT_EQ(game.app().shell().notices().registration().endpoint, "token");
   const auto titleFor = [&](const PushMessage& message) {
     game.fakes.push.messageReceived.emit(message);
     game.step();

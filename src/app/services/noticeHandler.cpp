@@ -32,19 +32,17 @@ DateTime nextTuesdayMorning(const DateTime& now) {
 }
 
 NoticeHandler::NoticeHandler(Modules& game)
-    : game_(game), context_(game.context), scope_(context_.scheduler) {
-  Globals& globals = context_.globals;
-  const GameConfig& config = context_.config;
-  globals.canUseGameThrive = !config.isWindowsPhone() && !config.isSimulator;
-}
+    : game_(game),
+      context_(game.context),
+      canUseGameThrive_(!context_.config.isWindowsPhone() && !context_.config.isSimulator),
+      scope_(context_.scheduler) {}
 
 void NoticeHandler::start() {
   Services& services = context_.platform.services;
   const std::optional<NoticeEvent> launchNotice = services.localNotices->launchNotice();
   const bool hasLaunchInput = launchNotice || context_.platform.lifecycle.launchUrl();
 
-  if (context_.globals.canUseGameThrive && !context_.unique.gamethriveKey.empty() &&
-      hasLaunchInput) {
+  if (canUseGameThrive_ && !context_.unique.gamethriveKey.empty() && hasLaunchInput) {
     PushService& push = *services.push;
     scope_.listen(push.messageReceived,
                   [this](const PushMessage& message) { onPushMessage(message); });
@@ -89,7 +87,7 @@ void NoticeHandler::cameToFront() {
 }
 
 void NoticeHandler::clearShownNoticesSoon() {
-  if (!context_.globals.canUseGameThrive) return;
+  if (!canUseGameThrive_) return;
   scope_.after(1s, [this] { context_.platform.services.push->clearShownNotices(); });
 }
 
@@ -97,7 +95,7 @@ void NoticeHandler::onNotification(const NoticeEvent& event) {
   if (event.type == NoticeEvent::Type::local) {
     cameToFront();
   } else if (event.type == NoticeEvent::Type::remoteRegistration) {
-    context_.globals.endpoint = event.token;
+    registration_.endpoint = event.token;
     game_.ads.supportDesk->registerToken(event.token);
   }
 }
@@ -105,9 +103,9 @@ void NoticeHandler::onNotification(const NoticeEvent& event) {
 void NoticeHandler::onIdsAvailable(const PushIds& ids) {
   Globals& globals = context_.globals;
   const GameConfig& config = context_.config;
-  globals.gamethrivePlayerID = ids.playerId.value_or("");
+  registration_.gamethrivePlayerID = ids.playerId.value_or("");
   if (ids.pushToken) {
-    globals.gamethrivePushToken = *ids.pushToken;
+    registration_.gamethrivePushToken = *ids.pushToken;
     if (!globals.deviceid.empty()) game_.server.remoteConnect->updatePushsettings();
   }
   if (!ids.playerId) return;

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/services/pushProfile.hpp"
 #include "platform/core/clock.hpp"
 #include "platform/display/scope.hpp"
 
@@ -15,10 +16,16 @@ struct NoticeEvent;
 struct PushIds;
 struct PushMessage;
 
-/// Push messages, and the two reminders that wait while the game is in the background.
+/// The push service, its messages, and the two reminders that wait while the game is in the
+/// background. It owns the push ids and keeps them in the profile through profile().
 class NoticeHandler {
 public:
   explicit NoticeHandler(Modules& game);
+
+  /// There is a push service on this platform: not on Windows Phone, nor in the simulator.
+  bool canUseGameThrive() const { return canUseGameThrive_; }
+  const PushRegistration& registration() const { return registration_; }
+  ProfileSection& profile() { return profile_; }
 
   /// Starts the push service, and handles the notice that launched the game.
   void start();
@@ -38,6 +45,9 @@ private:
 
   Modules& game_;
   Context& context_;
+  const bool canUseGameThrive_;
+  PushRegistration registration_;
+  PushProfile profile_{registration_, canUseGameThrive_};
   bool areRemindersSet_ = false;
   Scope scope_;
 };

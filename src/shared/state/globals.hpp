@@ -17,10 +17,6 @@ namespace vantoro {
 /// The flags, settings, identity and counters that several folders share or the profile carries.
 /// What one module alone needs is a member of that module instead: nearly every file sees this one.
 struct Globals {
-  // ---- The push service ----
-
-  bool canUseGameThrive = false;  ///< The push service.
-
 
   // ---- The install and its sessions ----
 
@@ -33,9 +29,6 @@ struct Globals {
   int tracer = 0;                 ///< Loading progress, 0 to 39.
   bool shouldShowSplash = false;  ///< A suspend covers the game with the splash.
   bool hasShownDailyReminderNotification = false;
-  std::string gamethrivePlayerID;
-  std::string gamethrivePushToken;
-  std::string endpoint;  ///< The platform's push registration.
 
   // ---- Why the game went to the background ----
 
