@@ -59,6 +59,11 @@ public:
   void setIsShowingAd(bool isShowing) override;
   void setIsShowingMediabrix(bool isShowing) override;
 
+  void expectBackground(BackgroundCause cause) override { systemEvents_.expectBackground(cause); }
+  bool isBackgroundExpected(BackgroundCause cause) const override {
+    return systemEvents_.isBackgroundExpected(cause);
+  }
+
   void updateAchievements(int index, bool showBanner) override {
     networks_.updateAchievements(index, showBanner);
   }

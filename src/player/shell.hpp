@@ -7,6 +7,13 @@
 
 namespace vantoro {
 
+/// Something of the game's own that takes the player to another app for a moment, from which they
+/// come back by themselves.
+enum class BackgroundCause {
+  socialShare,  ///< The share sheet (`backgroundedByFacebook`).
+  gameNetwork,  ///< A game network's achievements (`wasBackgroundedViaGameNetwork`).
+};
+
 /// What the screens ask of the application around them. `app/` implements it.
 class Shell {
 public:
@@ -60,6 +67,15 @@ public:
   virtual void failedAdView() = 0;
   virtual void setIsShowingAd(bool isShowing) = 0;
   virtual void setIsShowingMediabrix(bool isShowing) = 0;
+
+  // Going to the background.
+
+  /// The game is about to go to the background for `cause`, so the return is not a new visit: a
+  /// game network's return needs no new check-in, and a share's keeps a game network's late answer
+  /// away for a second.
+  virtual void expectBackground(BackgroundCause cause) = 0;
+  /// Until the resume: at once for a game network, a second later for a share.
+  virtual bool isBackgroundExpected(BackgroundCause cause) const = 0;
 
   // Game networks. Each opener signs in or, when the player is signed in, shows the achievements.
 

@@ -20,7 +20,7 @@ Progression::Progression(Context& context, Player& player, Server& server, Ads& 
                          Overlay& overlay, ProgressionHost& host)
     : bonusItem(context, player, overlay.headerItems),
       achievements(context, player),
-      achievementPopUp(context, overlay.menuOverlay),
+      achievementPopUp(context, shell, overlay.menuOverlay),
       timeUnlockPopup(context, player, ads, shell, host),
       unlockBlockPopUp(context, player, server, shell),
       zorbitPopup(context, player, server, ads, shell, overlay.menuOverlay, host),

@@ -73,6 +73,16 @@ void SystemEvents::onStartUp(bool isFirstEntry) {
   if (!isFirstEntry) game_.shell.reloadScene();
 }
 
+void SystemEvents::expectBackground(BackgroundCause cause) {
+  (cause == BackgroundCause::socialShare ? backgroundedByFacebook_
+                                         : wasBackgroundedViaGameNetwork_) = true;
+}
+
+bool SystemEvents::isBackgroundExpected(BackgroundCause cause) const {
+  return cause == BackgroundCause::socialShare ? backgroundedByFacebook_
+                                               : wasBackgroundedViaGameNetwork_;
+}
+
 void SystemEvents::countNewDay() {
   const PlayDays& days = game_.player.progress().days;
   if (const DayChange change = game_.player.checkDailyBonusDay(); change != DayChange::none) {
@@ -111,15 +121,15 @@ void SystemEvents::resume() {
     game_.shell.removeSplashItems();
   }
 
-  scope_.after(1s, [this] { globals_.backgroundedByFacebook = false; });
-  globals_.wasBackgroundedViaGameNetwork = false;
+  scope_.after(1s, [this] { backgroundedByFacebook_ = false; });
+  wasBackgroundedViaGameNetwork_ = false;
   if (game_.player.frameState.isShowingMediaBrix) game_.shell.setIsShowingMediabrix(false);
   game_.events.resumed.emit();
   game_.server.serverMessages->getMessages();
 }
 
 void SystemEvents::checkInAfterAbsence() {
-  if (globals_.wasBackgroundedViaGameNetwork || game_.player.frameState.isShowingAd) return;
+  if (wasBackgroundedViaGameNetwork_ || game_.player.frameState.isShowingAd) return;
   if (!loadProfile(context_.jsonHandler)["hasLoggedIn"].boolOr(false)) return;
 
   EpochTime suspendedAt{};

@@ -6,6 +6,7 @@
 
 namespace vantoro {
 
+enum class BackgroundCause;
 class CheckIn;
 class FrameLoop;
 class NoticeHandler;
@@ -29,6 +30,10 @@ public:
   /// Pays the energy earned while away and counts a new day.
   void onStartUp(bool isFirstEntry);
 
+  /// See Shell::expectBackground().
+  void expectBackground(BackgroundCause cause);
+  bool isBackgroundExpected(BackgroundCause cause) const;
+
 private:
   void resume();
   void checkInAfterAbsence();
@@ -47,6 +52,8 @@ private:
   const FrameLoop& frameLoop_;
   NoticeHandler& notices_;
   CheckIn& checkIn_;
+  bool backgroundedByFacebook_ = false;
+  bool wasBackgroundedViaGameNetwork_ = false;
   Scope scope_;
 };
 

@@ -4,6 +4,7 @@
 #include "app/services/networkLogin.hpp"
 #include "platform/platform.hpp"
 #include "platform/services/services.hpp"
+#include "player/shell.hpp"
 #include "server/server.hpp"
 #include "shared/state/loginState.hpp"
 #include "shared/util/text.hpp"
@@ -14,7 +15,6 @@ namespace vantoro {
 
 GameCenterSignIn::GameCenterSignIn(Modules& game, NetworkLogin& login)
     : game_(game),
-      globals_(game.context.globals),
       login_(login),
       owner_(game.server.login),
       network_(*game.context.platform.services.gameCenter),
@@ -45,7 +45,8 @@ void GameCenterSignIn::open(bool isUserInitiated) {
 
 void GameCenterSignIn::onInitResult(GameNetwork::InitResult result) {
   isInitPending_ = false;
-  if (owner_.state().gameNetwork.restrictGameNetworkCallback || globals_.backgroundedByFacebook)
+  if (owner_.state().gameNetwork.restrictGameNetworkCallback ||
+      game_.shell.isBackgroundExpected(BackgroundCause::socialShare))
     return;
 
   if (result == GameNetwork::InitResult::needsSignIn) {

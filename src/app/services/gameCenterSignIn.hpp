@@ -7,7 +7,6 @@ namespace vantoro {
 
 class LoginOwner;
 class NetworkLogin;
-struct Globals;
 struct Modules;
 
 /// Signing in to Apple's game network, which does so by itself as it starts.
@@ -23,7 +22,6 @@ private:
   void fail();
 
   Modules& game_;
-  Globals& globals_;
   NetworkLogin& login_;
   LoginOwner& owner_;
   GameNetwork& network_;

@@ -17,7 +17,6 @@ namespace vantoro {
 
 PlayGamesSignIn::PlayGamesSignIn(Modules& game, NetworkLogin& login)
     : game_(game),
-      globals_(game.context.globals),
       login_(login),
       owner_(game.server.login),
       network_(*game.context.platform.services.playGames),
@@ -94,7 +93,7 @@ void PlayGamesSignIn::showAchievements() {
     return link.network == UserType::gameservices && !link.playerID;
   };
   if (std::ranges::any_of(owner_.state().account.linkedSocials, isUnconfirmed)) loadLocalPlayer();
-  globals_.wasBackgroundedViaGameNetwork = true;
+  game_.shell.expectBackground(BackgroundCause::gameNetwork);
   network_.showAchievements();
 }
 

@@ -7,7 +7,6 @@ namespace vantoro {
 
 class LoginOwner;
 class NetworkLogin;
-struct Globals;
 struct Modules;
 
 /// Signing in to Google's game network. A player who has refused is not asked again unbidden.
@@ -25,7 +24,6 @@ private:
   void showAchievements();
 
   Modules& game_;
-  Globals& globals_;
   NetworkLogin& login_;
   LoginOwner& owner_;
   GameNetwork& network_;

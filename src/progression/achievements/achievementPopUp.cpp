@@ -6,6 +6,7 @@
 #include "platform/platform.hpp"
 #include "platform/services/services.hpp"
 #include "platform/services/sharing.hpp"
+#include "player/shell.hpp"
 #include "progression/achievements/certificate.hpp"
 #include "shared/net/connectivity.hpp"
 #include "shared/state/gameConfig.hpp"
@@ -23,8 +24,9 @@ constexpr Milliseconds saveDelay = 100ms;
 
 }  // namespace
 
-AchievementPopUp::AchievementPopUp(const Context& context, MenuOverlay& menuOverlay)
+AchievementPopUp::AchievementPopUp(const Context& context, Shell& shell, MenuOverlay& menuOverlay)
     : context_(context),
+      shell_(shell),
       menuOverlay_(menuOverlay),
       popup_(context),
       shareScope_(context.scheduler),
@@ -137,7 +139,7 @@ void AchievementPopUp::share(bool isSaved) {
     items.link = link;
     items.origin = shareButton_->contentBounds();
   }
-  context_.globals.backgroundedByFacebook = true;
+  shell_.expectBackground(BackgroundCause::socialShare);
   sheet.share(items, shareScope_.guard([this, isAndroid](ShareResult result) {
     if (!isAndroid || result == ShareResult::cancelled) popup_.close();
   }));

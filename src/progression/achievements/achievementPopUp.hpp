@@ -9,13 +9,14 @@
 namespace vantoro {
 
 class MenuOverlay;
+class Shell;
 
 /// The certificate of an achievement, which the player can share as a picture.
 class AchievementPopUp {
 public:
   static constexpr const char* pictureFile = "achievement.jpg";
 
-  AchievementPopUp(const Context& context, MenuOverlay& menuOverlay);
+  AchievementPopUp(const Context& context, Shell& shell, MenuOverlay& menuOverlay);
 
   /// False while a certificate shows, and for an achievement that the edition lacks.
   bool open(int achievement);
@@ -32,6 +33,7 @@ private:
   void alert(std::string_view titlePhrase, std::string message, std::string button);
 
   const Context& context_;
+  Shell& shell_;
   MenuOverlay& menuOverlay_;
   int achievement_ = 0;
   bool isSharing_ = false;

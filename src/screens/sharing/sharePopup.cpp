@@ -110,7 +110,7 @@ void SharePopup::layOut(bool isAnimated) {
 void SharePopup::share() {
   buttonPress(context_);
   if (!std::exchange(isCharged_, true)) charge();
-  shareQuestionStill(context_, shareText(code_, request_.questionText),
+  shareQuestionStill(context_, shell_, shareText(code_, request_.questionText),
                      context_.platform.settings.text("familyShareLink"),
                      shareButton_->contentBounds(),
                      popup_.layoutScope().guard([this](ShareResult result) { finish(result); }));

@@ -4,10 +4,10 @@
 #include "platform/files/files.hpp"
 #include "platform/platform.hpp"
 #include "platform/services/services.hpp"
+#include "player/shell.hpp"
 #include "shared/catalogue/phrases.hpp"
 #include "shared/state/context.hpp"
 #include "shared/state/gameConfig.hpp"
-#include "shared/state/globals.hpp"
 
 namespace vantoro {
 namespace {
@@ -16,9 +16,9 @@ constexpr const char* stillFile = "hintcapture.jpg";
 
 }  // namespace
 
-void shareQuestionStill(const Context& context, const std::string& text, const std::string& link,
-                        const Bounds& button, std::function<void(ShareResult)> onResult) {
-  Globals& globals = context.globals;
+void shareQuestionStill(const Context& context, Shell& shell, const std::string& text,
+                        const std::string& link, const Bounds& button,
+                        std::function<void(ShareResult)> onResult) {
   const GameConfig& config = context.config;
   ShareSheet& sheet = *context.platform.services.shareSheet;
   if (!context.platform.files.exists(stillFile)) return showShareError(context);
@@ -34,7 +34,7 @@ void shareQuestionStill(const Context& context, const std::string& text, const s
   } else if (!link.empty()) {
     items.text += "\n\n" + link;
   }
-  globals.backgroundedByFacebook = true;
+  shell.expectBackground(BackgroundCause::socialShare);
   sheet.share(items, std::move(onResult));
 }
 

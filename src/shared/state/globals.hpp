@@ -30,10 +30,6 @@ struct Globals {
   bool shouldShowSplash = false;  ///< A suspend covers the game with the splash.
   bool hasShownDailyReminderNotification = false;
 
-  // ---- Why the game went to the background ----
-
-  bool backgroundedByFacebook = false;
-  bool wasBackgroundedViaGameNetwork = false;
 };
 
 }  // namespace vantoro
