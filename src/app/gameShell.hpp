@@ -37,6 +37,9 @@ public:
 
   bool isSplashShowing() const override { return splash_.isShowing(); }
   void updateLoadingDots() override { splash_.updateLoadingDots(); }
+  void setTracer(int tracer) override { splash_.setTracer(tracer); }
+  void setShouldShowSplash(bool shouldShow) override { splash_.setShouldShowSplash(shouldShow); }
+  const Splash& splash() const { return splash_; }
   void splashToFront() override { splash_.toFront(); }
   void removeSplashItems() override { trips_.removeSplashItems(); }
 

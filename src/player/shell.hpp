@@ -22,8 +22,12 @@ public:
   // The splash. While it shows, progress is not saved.
 
   virtual bool isSplashShowing() const = 0;
-  /// Advances the dots and shows `tracer` of the globals as a percentage.
+  /// Advances the dots and shows the loading progress as a percentage.
   virtual void updateLoadingDots() = 0;
+  /// Where loading has got to (`tracer`), from 0 to 39; the splash shows it from its next step.
+  virtual void setTracer(int tracer) = 0;
+  /// While set, a suspend covers the game with the splash.
+  virtual void setShouldShowSplash(bool shouldShow) = 0;
   /// Keeps what has just been built behind the splash. Harmless without one.
   virtual void splashToFront() = 0;
   /// Also discards the bounce scene.

@@ -114,7 +114,7 @@ void VenueScene::createGameUpdate(const FrameEvent& /*frame*/) {
   Globals& globals = game_.context.globals;
   game_.shell.updateLoadingDots();
   runCreateStage(stage_);
-  globals.tracer = createProgress.at(stage_);
+  game_.shell.setTracer(createProgress.at(stage_));
   game_.shell.splashToFront();
   if (++stage_ < stageCount) return;
 
@@ -169,7 +169,7 @@ void VenueScene::enterGameUpdate(const FrameEvent& /*frame*/) {
   const int end = records_.build.isCreatingGameScene ? stage_ + 1 : stageCount;
   for (; stage_ < end; ++stage_) {
     runEnterStage(stage_);
-    globals.tracer = enterProgress.at(stage_);
+    game_.shell.setTracer(enterProgress.at(stage_));
   }
   game_.shell.splashToFront();
   entry_.settleOpenQuestion();

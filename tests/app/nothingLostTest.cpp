@@ -4,6 +4,7 @@
 
 #include "platform/files/files.hpp"
 #include "player/profile.hpp"
+#include "player/shell.hpp"
 #include "progression/progression.hpp"
 #include "seating/unlockLimits.hpp"
 #include "shared/state/questionState.hpp"
@@ -511,7 +512,7 @@ TEST(NothingLost, AnAnswerJustChosenStandsBehindTheCoverOfASuspend) {
   for (const bool isRight : {true, false}) {
     SCOPED_TRACE(isRight ? "right" : "wrong");
     ReadyGame game({.seatsFilled = 12});
-    game.globals().shouldShowSplash = true;
+    game.modules().shell.setShouldShowSplash(true);
     ASSERT_TRUE(openSeat(game, 13));
     const int answer = isRight ? rightAnswer(game) : wrongAnswer(game);
     ASSERT_TRUE(chooseAnswer(game, answer));

@@ -36,7 +36,7 @@ TEST(Absence, IsPaidForOnceWhetherSuspendedOrClosed) {
 
 TEST(Absence, SavesBeforeItsCoverGoesUpAndCountsANewDay) {
   ReadyGame game({.seatsFilled = 12});
-  game.globals().shouldShowSplash = true;
+  game.modules().shell.setShouldShowSplash(true);
   sessionOf(game.player()).sessionAnswersRight = 1;
   game.progress().counters.numOfIWinsUsed = 2;
   game.suspend();
@@ -46,7 +46,7 @@ TEST(Absence, SavesBeforeItsCoverGoesUpAndCountsANewDay) {
   ASSERT_TRUE(waitForVenue(game));
   EXPECT_EQ(game.progress().counters.numOfIWinsUsed, 2);
 
-  game.globals().shouldShowSplash = true;
+  game.modules().shell.setShouldShowSplash(true);
   game.suspendFor(24h);
   EXPECT_FALSE(game.find("splash"));
   EXPECT_EQ(game.player().progress().days.dailyBonusDay, 1);

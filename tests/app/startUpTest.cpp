@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/developer/layoutWriter.hpp"
+#include "app/gameShell.hpp"
 #include "app/modules/shellEvents.hpp"
 #include "app/startup/deepLink.hpp"
 #include "platform/device/device.hpp"
@@ -80,7 +81,7 @@ TEST(StartUp, AVeryOldSaveIsResetBehindANotice) {
   store.saveData(Json::object({{"version", "0.1.57"}}), "prevVersion.json");
   game.crashAndRestart();
   game.run(2s);
-  EXPECT_EQ(game.globals().tracer, 0);
+  EXPECT_EQ(game.app().shell().splash().tracer(), 0);
 
   game.answerAlert(1);
   ASSERT_TRUE(waitForVenue(game));
@@ -92,7 +93,7 @@ TEST(StartUp, ATranslatedEditionAsksForTheLanguageOnce) {
   GameDriver game({.resources = testEdition("translated")});
   game.run(10s);
   game.turn();
-  EXPECT_EQ(game.globals().tracer, 0);
+  EXPECT_EQ(game.app().shell().splash().tracer(), 0);
   game.tap("flag_ge");
   const auto tips = game.modules().events.getTips();
   EXPECT_THAT(game.texts(), testing::Contains(testing::AnyOfArray(tips)));

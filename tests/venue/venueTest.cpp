@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "app/gameShell.hpp"
 #include "overlay/overlay.hpp"
 #include "player/shell.hpp"
 #include "progression/progression.hpp"
@@ -46,7 +47,8 @@ TEST(Venue, ANewPlayerIsWelcomedAndSeatsAFirstGuest) {
   std::vector<int> progress;
   while (!game.context().venue.build.hasLoadedGame) {
     game.step();
-    if (game.globals().tracer >= 23) progress.push_back(game.globals().tracer);
+    const int tracer = game.app().shell().splash().tracer();
+    if (tracer >= 23) progress.push_back(tracer);
   }
   EXPECT_THAT(progress,
               testing::ElementsAre(23, 24, 25, 26, 27, 28, 29, 30, 31, 33, 34, 35, 36, 37, 39, 39));

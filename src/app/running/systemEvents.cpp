@@ -106,7 +106,7 @@ void SystemEvents::resume() {
   context_.clock.loadOffset();
   game_.player.energy.resetRechargeClock();
   game_.player.frameState.isResuming = true;
-  globals_.tracer = 0;
+  splash_.setTracer(0);
   game_.player.beginSession();
 
   // Until the first build is over, the start's own timetable is still to do these.
@@ -189,7 +189,7 @@ void SystemEvents::saveAndRest() {
   // The game may never come back to the front.
   game_.player.saveNow();
   // Only now, as nothing is saved behind the splash.
-  if (globals_.shouldShowSplash && !context_.config.isSimulator) splash_.create();
+  if (splash_.shouldShowSplash() && !context_.config.isSimulator) splash_.create();
 
   game_.player.energy.deactivateZBBar();
   game_.ads.googleAnalytics->cancelCacheDump();

@@ -102,7 +102,7 @@ void Splash::updateLoadingDots() {
   }
   ++steps_;
   if (dots_) dots_->setFile(dotsFile(steps_));
-  counter_->setText(percentText(context_.globals.tracer));
+  counter_->setText(percentText(tracer_));
 }
 
 Bounds Splash::clearPanel() {
@@ -207,7 +207,7 @@ void Splash::addGalleryPictures(const SplashBG& mosaic) {
 }
 
 void Splash::addCounter(Vec2 position, double fontSize) {
-  counter_ = newShadowText(*items_, {.text = percentText(context_.globals.tracer),
+  counter_ = newShadowText(*items_, {.text = percentText(tracer_),
                                      .font = context_.images.fontsRaw.OSReg,
                                      .fontSize = fontSize,
                                      .position = position,

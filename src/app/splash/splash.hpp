@@ -28,6 +28,13 @@ public:
   void toFront();
 
   void updateLoadingDots();
+  /// See Shell::setTracer().
+  void setTracer(int tracer) { tracer_ = tracer; }
+  int tracer() const { return tracer_; }
+
+  /// See Shell::setShouldShowSplash().
+  void setShouldShowSplash(bool shouldShow) { shouldShowSplash_ = shouldShow; }
+  bool shouldShowSplash() const { return shouldShowSplash_; }
 
   /// Hides the tip and the progress, and gives the room that they leave.
   Bounds clearPanel();
@@ -56,6 +63,8 @@ private:
   Bounds panel_;
   TipPlace tipPlace_;
   int steps_ = 0;
+  int tracer_ = 0;
+  bool shouldShowSplash_ = false;
 
   Owned<Group> group_;
   Ref<Group> panelArt_;

@@ -52,7 +52,7 @@ void Loader::runStage() {
     case LoaderStage::profile: restoreProfile(); break;
     case LoaderStage::venue: enterVenue(); break;
   }
-  game_.context.globals.tracer = tracerAfterStage.at(loadingStage_++);
+  game_.shell.setTracer(tracerAfterStage.at(loadingStage_++));
 }
 
 void Loader::prepareServices() {

@@ -25,9 +25,7 @@ struct Globals {
   EpochTime startedPlaying{};
   int sessionCount = 0;
   bool firstEverOpen = false;
-  bool isFirstStartup = true;     ///< The first-start tutorial is running.
-  int tracer = 0;                 ///< Loading progress, 0 to 39.
-  bool shouldShowSplash = false;  ///< A suspend covers the game with the splash.
+  bool isFirstStartup = true;  ///< The first-start tutorial is running.
   bool hasShownDailyReminderNotification = false;
 
 };
