@@ -21,7 +21,7 @@ struct App::Parts {
   }
 
   SharedServices shared;
-  Player player{shared.context(), shared.playerSettings()};
+  Player player{shared.context(), shared.playerSettings(), shared.tutorialState()};
   Server server{shared.context(), shared.loginState(), player};
   Ads ads;
   GameShell shell{

@@ -44,10 +44,11 @@ std::string refundReward(int seat) {
   return fmt::format("refund of seat {}", seat);
 }
 
-Player::Player(Context& context, PlayerSettings& settings)
+Player::Player(Context& context, PlayerSettings& settings, TutorialState& tutorial)
     : energy(context, *this, creditData, consumableData),
       context_(context),
       settings_(settings),
+      tutorial_(tutorial),
       scope_(context.scheduler) {
   scope_.listen(context.platform.deliveries.settled, [this] { writeChanged(); });
 }
@@ -138,6 +139,14 @@ void Player::strikeOffEggs(const std::function<bool(int kind)>& isPaid) {
 void Player::viewedQuestion() {
   ++progress_.counters.totalQuesViewed;
   requestSave({SavedFile::profile});
+}
+
+void Player::endFirstStartup() {
+  if (std::exchange(tutorial_.isFirstStartup, false)) requestSave({SavedFile::profile});
+}
+
+bool Player::showedDailyReminder() {
+  return std::exchange(progress_.install.hasShownDailyReminderNotification, true);
 }
 
 bool Player::showedWinScreen() {
@@ -286,7 +295,8 @@ bool Player::saveTable(SavedFile file) {
 bool Player::saveProfile() {
   JsonHandler& store = context_.jsonHandler;
   Json profile = loadProfile(store);
-  writeProfile(profile, context_.globals, settings_, progress_, context_.phrases.langInUse());
+  writeProfile(profile, context_.globals, settings_, tutorial_, progress_,
+               context_.phrases.langInUse());
   energy.writeProfile(profile);
   context_.catList.writeProfile(profile);
   for (const ProfileSection* section : sections_) section->writeProfile(profile);
@@ -387,21 +397,21 @@ void Player::restoreProfile() {
   Json profile = loadProfile(store);
 
   progress_.days.lastWheelDay = today(context_);
-  globals.startedPlaying = context_.clock.realNow();
+  progress_.install.startedPlaying = context_.clock.realNow();
   const Json unlockData = store.loadFile(unlockDataFile);
-  readProfile(globals, settings_, progress_, profile, unlockData);
+  readProfile(globals, settings_, tutorial_, progress_, profile, unlockData);
   energy.readProfile(profile);
   context_.catList.readProfile(profile);
   for (ProfileSection* section : sections_) section->readProfile(profile, unlockData);
   dropImpossibleValues(progress_, seating);
-  ++globals.sessionCount;
+  ++progress_.install.sessionCount;
   loadHistories();
 
   if (!profile["isFirstStartup"].toBool()) {
     // With seats filled it is the profile that was lost, and the player needs no welcome.
-    globals.firstEverOpen = globals.isFirstStartup = progress_.scores.seatsFilled == 0;
+    progress_.install.firstEverOpen = tutorial_.isFirstStartup = progress_.scores.seatsFilled == 0;
   }
-  if (globals.firstEverOpen) {
+  if (progress_.install.firstEverOpen) {
     saveHistoryEvent({.name = applicationEventName,
                       .value = context_.phrases.fill("openedVN", context_.unique.fullQuizName),
                       .type = HistoryEventType::firstOpen,

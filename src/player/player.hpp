@@ -19,6 +19,7 @@
 #include "player/tables/seatProgress.hpp"
 #include "seating/seatingPlan.hpp"
 #include "shared/state/playerSettings.hpp"
+#include "shared/state/tutorialState.hpp"
 
 namespace vantoro {
 
@@ -43,8 +44,8 @@ std::string refundReward(int seat);
 /// is cut short loses at most the counters, which loading derives again.
 class Player {
 public:
-  /// Owns `settings`, which the Context shows to everyone else.
-  Player(Context& context, PlayerSettings& settings);
+  /// Owns `settings` and `tutorial`, which the Context shows to everyone else.
+  Player(Context& context, PlayerSettings& settings, TutorialState& tutorial);
 
   /// The venue's blocks and seats, as shipped. The venue names the blocks.
   SeatingPlan seating;
@@ -123,7 +124,8 @@ public:
   void loadHoldings();
   /// The answers, locks, rows, achievements, challenge and scores.
   void loadProgress();
-  /// The profile, the unlock record and the histories. The first open ever sets `firstEverOpen`.
+  /// The profile, the unlock record and the histories, and this run's place among the install's
+  /// sessions. The first open ever sets `firstEverOpen` and starts the first-start tutorial.
   void restoreProfile();
 
   /// The news ticker's line for an achievement.
@@ -154,6 +156,12 @@ public:
   bool giveFreeZB();
   /// Picture edition: shows the seat's picture in full size from now on.
   void purchaseImage(int seat);
+
+  /// The first-start tutorial is over, or has been skipped.
+  void endFirstStartup();
+  /// Records that the daily bonus's reminder has been set, which happens only as the game goes to
+  /// the background, right before it saves. Tells whether it had been before.
+  bool showedDailyReminder();
 
   /// Counts a question that the player opened from its seat.
   void viewedQuestion();
@@ -233,6 +241,7 @@ private:
 
   Context& context_;
   PlayerSettings& settings_;
+  TutorialState& tutorial_;
   Progress progress_;
   SessionAnswers session_;
   int totalQuestions_ = 0;

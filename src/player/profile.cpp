@@ -8,6 +8,7 @@
 #include "shared/state/gameConfig.hpp"
 #include "shared/state/globals.hpp"
 #include "shared/state/playerSettings.hpp"
+#include "shared/state/tutorialState.hpp"
 #include "shared/storage/jsonHandler.hpp"
 #include "shared/util/identifiers.hpp"
 
@@ -69,8 +70,8 @@ void unlockFields(auto& unlocks, auto field) {
 }
 
 /// In the profile alone, and set by a reset.
-void playFields(auto& globals, auto& counters, auto& flags, auto& days, auto field) {
-  field("isFirstStartup", globals.isFirstStartup);
+void playFields(auto& tutorial, auto& counters, auto& flags, auto& days, auto field) {
+  field("isFirstStartup", tutorial.isFirstStartup);
   field("hasExplainedScores", flags.hasExplainedScores);
   field("correctInARow", counters.correctInARow);
   field("wrongInARow", counters.wrongInARow);
@@ -93,28 +94,28 @@ void counterFields(auto& globals, auto& counters, auto& rating, auto& flags, aut
   field("lastQuestion", counters.lastQuestion);
   field("lastQuestionState", counters.lastQuestionState);
   field("blindTutorialReached", flags.blindTutorialReached);
-  field("hasShownDailyReminderNotification", globals.hasShownDailyReminderNotification);
-  field("sessionCount", globals.sessionCount);
-  field("startedPlaying", globals.startedPlaying);
   field("refusedRateMe", rating.refusedRateMe);
   field("nextRateMe", rating.nextRateMe);
   field("lastAdNetwork", counters.lastAdNetwork);
   field("megacoolPreviewsShown", counters.megacoolPreviewsShown);
 }
 
-void accountFields(auto& globals, auto field) {
-  field("vnDevID", globals.deviceid);
-  field("googleCID", globals.googleCID);
+void installFields(auto& install, auto field) {
+  field("hasShownDailyReminderNotification", install.hasShownDailyReminderNotification);
+  field("sessionCount", install.sessionCount);
+  field("startedPlaying", install.startedPlaying);
+  field("vnDevID", install.deviceid);
+  field("googleCID", install.googleCID);
 }
 
 /// What a reset changes in the profile.
 void writeProgress(Json& profile, const Globals& globals, const PlayerSettings& settings,
-                   const Progress& progress) {
+                   const TutorialState& tutorial, const Progress& progress) {
   const TutorialFlags& flags = progress.tutorial;
   const FieldWriter write{profile};
   tutorialFlags(flags, progress.counters, write);
   unlockCopyFields(progress.counters, settings, flags, write);
-  playFields(globals, progress.counters, flags, progress.days, write);
+  playFields(tutorial, progress.counters, flags, progress.days, write);
   profile.set(profileVersionKey, GameConfig().versionNumber);
 }
 
@@ -126,13 +127,13 @@ void writeUnlocks(Json& unlockData, const PlayerSettings& settings, const Progre
   unlockFields(progress.unlocks, write);
 }
 
-void readDeviceIds(Globals& globals, const Json& profile) {
+void readDeviceIds(InstallRecord& install, const Json& profile) {
   if (!profile["vnDevID"].isString() ||
-      std::ranges::count(invalidDeviceIDs, globals.deviceid) > 0) {
-    globals.deviceid = newDeviceID();
+      std::ranges::count(invalidDeviceIDs, install.deviceid) > 0) {
+    install.deviceid = newDeviceID();
   }
-  if (globals.deviceid.empty()) globals.deviceid = unknownDevice;
-  if (globals.googleCID.empty()) globals.googleCID = newGuid();
+  if (install.deviceid.empty()) install.deviceid = unknownDevice;
+  if (install.googleCID.empty()) install.googleCID = newGuid();
 }
 
 }  // namespace
@@ -147,8 +148,8 @@ bool isLoggedIn(const Json& profile) {
   return profile["hasLoggedIn"].boolOr(false) || (failures >= 1 && failures <= mostFailedCheckIns);
 }
 
-void readProfile(Globals& globals, PlayerSettings& settings, Progress& progress,
-                 const Json& profile, const Json& unlockData) {
+void readProfile(Globals& globals, PlayerSettings& settings, TutorialState& tutorial,
+                 Progress& progress, const Json& profile, const Json& unlockData) {
   TutorialFlags& flags = progress.tutorial;
   const FieldReader fromProfile{profile};
   const FieldReader fromUnlockData{unlockData};
@@ -163,22 +164,22 @@ void readProfile(Globals& globals, PlayerSettings& settings, Progress& progress,
   unlockFields(progress.unlocks, fromUnlockData);
   fromUnlockData("purchasedImages", progress.unlocks.purchasedImages);
 
-  playFields(globals, progress.counters, flags, progress.days, fromProfile);
+  playFields(tutorial, progress.counters, flags, progress.days, fromProfile);
   dayFields(progress.days, fromProfile);
   counterFields(globals, progress.counters, progress.rating, flags, fromProfile);
-  accountFields(globals, fromProfile);
-  readDeviceIds(globals, profile);
+  installFields(progress.install, fromProfile);
+  readDeviceIds(progress.install, profile);
 }
 
 void writeProfile(Json& profile, const Globals& globals, const PlayerSettings& settings,
-                  const Progress& progress, Language language) {
+                  const TutorialState& tutorial, const Progress& progress, Language language) {
   const TutorialFlags& flags = progress.tutorial;
   const FieldWriter write{profile};
-  writeProgress(profile, globals, settings, progress);
+  writeProgress(profile, globals, settings, tutorial, progress);
   settingFields(settings, write);
   counterFields(globals, progress.counters, progress.rating, flags, write);
   dayFields(progress.days, write);
-  accountFields(globals, write);
+  installFields(progress.install, write);
   write("adButtonPresses", progress.counters.adButtonPresses);
   write("lang", toText(language));
 
@@ -195,19 +196,19 @@ Json writeUnlockData(const PlayerSettings& settings, const Progress& progress) {
   return unlockData;
 }
 
-void resetProfile(Globals& globals, PlayerSettings& settings, Progress& progress, Json& profile,
-                  Json& unlockData) {
+void resetProfile(Globals& globals, PlayerSettings& settings, TutorialState& tutorial,
+                  Progress& progress, Json& profile, Json& unlockData) {
   TutorialFlags& flags = progress.tutorial;
   const auto clear = [](const char*, auto& field) { field = {}; };
   tutorialFlags(flags, progress.counters, clear);
   unlockCopyFields(progress.counters, settings, flags, clear);
   unlockFields(progress.unlocks, clear);
-  globals.isFirstStartup = settings.isUsingTutorials = true;
+  tutorial.isFirstStartup = settings.isUsingTutorials = true;
   flags.hasExplainedScores = false;
   progress.counters.correctInARow = progress.counters.wrongInARow = 0;
   progress.days.newDayCount = 1;
 
-  writeProgress(profile, globals, settings, progress);
+  writeProgress(profile, globals, settings, tutorial, progress);
   writeUnlocks(unlockData, settings, progress);
 }
 

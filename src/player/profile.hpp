@@ -12,6 +12,7 @@ class JsonHandler;
 struct Globals;
 struct PlayerSettings;
 struct Progress;
+struct TutorialState;
 
 inline constexpr const char* profileFile = "userData.json";
 inline constexpr const char* unlockDataFile = "unlockData.json";
@@ -27,12 +28,12 @@ Json loadProfile(JsonHandler& store);
 
 /// Fills the globals from the two documents. Several fields are in both, so that either can stand
 /// in for the other when that is lost. A field that neither holds is left as it is.
-void readProfile(Globals& globals, PlayerSettings& settings, Progress& progress,
-                 const Json& profile, const Json& unlockData);
+void readProfile(Globals& globals, PlayerSettings& settings, TutorialState& tutorial,
+                 Progress& progress, const Json& profile, const Json& unlockData);
 
 /// Sets the keys that the game owns, and keeps the rest.
 void writeProfile(Json& profile, const Globals& globals, const PlayerSettings& settings,
-                  const Progress& progress, Language language);
+                  const TutorialState& tutorial, const Progress& progress, Language language);
 Json writeUnlockData(const PlayerSettings& settings, const Progress& progress);
 
 /// The profile counts as logged in, which it also does while its last few check-ins have failed.
@@ -40,7 +41,7 @@ bool isLoggedIn(const Json& profile);
 
 /// Takes the globals and both documents back to before the tutorial. The identity and the settings
 /// stay, and so nothing needs to have been loaded.
-void resetProfile(Globals& globals, PlayerSettings& settings, Progress& progress, Json& profile,
-                  Json& unlockData);
+void resetProfile(Globals& globals, PlayerSettings& settings, TutorialState& tutorial,
+                  Progress& progress, Json& profile, Json& unlockData);
 
 }  // namespace vantoro

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/numbered.hpp"
+#include "platform/core/time.hpp"
 #include "player/tables/playDays.hpp"
 
 namespace vantoro {
@@ -156,6 +157,18 @@ inline bool RatingPrompt::takeDue(int seatsFilled, bool disableRatings) {
   return true;
 }
 
+/// This install and its sessions, kept in the profile. Player sets them as it restores the
+/// profile; a reset of progress keeps them.
+struct InstallRecord {
+  std::string deviceid;        ///< Saved as "vnDevID": never an id that many devices share.
+  std::string googleCID;       ///< The usage statistics' id of this install.
+  EpochTime startedPlaying{};  ///< When this run began.
+  int sessionCount = 0;        ///< This run included.
+  bool firstEverOpen = false;  ///< No profile had been saved before this run.
+  /// The daily bonus's reminder has been set, which it is once ever.
+  bool hasShownDailyReminderNotification = false;
+};
+
 /// The progress that the profile, the unlock record and the scores pair carry, with the days of
 /// play. Player owns it and alone changes it; everyone else reads it through Player::progress().
 struct Progress {
@@ -165,6 +178,7 @@ struct Progress {
   Scores scores;
   RatingPrompt rating;
   PlayDays days;
+  InstallRecord install;
 };
 
 /// The answers since the game last started or came back to the front. Not saved.

@@ -97,7 +97,7 @@ void resetProgress(Context& context, Player& player, bool isMigration) {
 
   Json profile = loadProfile(store);
   Json unlockData = store.loadFile(unlockDataFile);
-  resetProfile(globals, player.settings_, player.progress_, profile, unlockData);
+  resetProfile(globals, player.settings_, player.tutorial_, player.progress_, profile, unlockData);
   player.resetProfileSections(profile, unlockData);
   if (isMigration) {
     profile.set("hasLoggedIn", false).set("authenticated", false);

@@ -16,6 +16,7 @@
 #include "shared/state/playerSettings.hpp"
 #include "shared/state/questionState.hpp"
 #include "shared/state/showingGate.hpp"
+#include "shared/state/tutorialState.hpp"
 #include "shared/state/venueState.hpp"
 #include "shared/storage/jsonHandler.hpp"
 #include "shared/storage/resourceData.hpp"
@@ -44,6 +45,7 @@ struct SharedServices::Members {
   LoginState login;
   PlayerSettings settings;
   VenueState venue;
+  TutorialState tutorial;
   VisibleArea screen{platform, config};
   DebugLog dprnt{platform.log, config};
   JsonHandler jsonHandler{platform};
@@ -82,6 +84,7 @@ struct SharedServices::Members {
       .login = login,
       .venue = venue,
       .settings = settings,
+      .tutorial = tutorial,
       .screen = screen,
       .dprnt = dprnt,
       .jsonHandler = jsonHandler,
@@ -144,6 +147,10 @@ PlayerSettings& SharedServices::playerSettings() {
 
 VenueState& SharedServices::venueState() {
   return members_->venue;
+}
+
+TutorialState& SharedServices::tutorialState() {
+  return members_->tutorial;
 }
 
 void SharedServices::followQuestions(const QuestionState* flow) {

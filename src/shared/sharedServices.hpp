@@ -23,6 +23,7 @@ public:
   LoginState& loginState();
   PlayerSettings& playerSettings();
   VenueState& venueState();
+  TutorialState& tutorialState();
   /// Points `context().question` at the question flow, or at no question with nullptr. Attach
   /// nullptr before the flow is destroyed.
   void followQuestions(const QuestionState* flow);

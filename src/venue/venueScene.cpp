@@ -13,6 +13,7 @@
 #include "shared/catalogue/catList.hpp"
 #include "shared/state/gameConfig.hpp"
 #include "shared/state/showingGate.hpp"
+#include "shared/state/tutorialState.hpp"
 #include "shared/state/venueState.hpp"
 #include "shared/storage/favourites.hpp"
 #include "shared/util/debugLog.hpp"
@@ -143,7 +144,7 @@ void VenueScene::runCreateStage(int stage) {
       break;
     case 5:
       game_.player.saveUnlockData();
-      if (!game_.context.globals.isFirstStartup) theatre.showLabelsForZoom();
+      if (!game_.context.tutorial.isFirstStartup) theatre.showLabelsForZoom();
       break;
     case 6: buildOverlay(); break;
     default: theatre.adverts.start();
@@ -230,7 +231,7 @@ void VenueScene::finishEntry() {
 
 void VenueScene::placeCamera() {
   const Camera& camera = theatre.camera.model();
-  if (game_.context.globals.isFirstStartup) {
+  if (game_.context.tutorial.isFirstStartup) {
     welcome.setLevelPosition();
   } else if (camera.isStarter()) {
     theatre.camera.jumpTo({camera.pose.position, camera.blockOneFraming().scale});
@@ -238,7 +239,7 @@ void VenueScene::placeCamera() {
 }
 
 void VenueScene::gameUpdate(const FrameEvent& frame) {
-  if (game_.context.globals.isFirstStartup) return;
+  if (game_.context.tutorial.isFirstStartup) return;
 
   remote.frameFocusedBlock();
   theatre.update(frame.delta);

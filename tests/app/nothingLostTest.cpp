@@ -9,6 +9,7 @@
 #include "seating/unlockLimits.hpp"
 #include "shared/state/questionState.hpp"
 #include "shared/state/showingGate.hpp"
+#include "shared/state/tutorialState.hpp"
 #include "shared/storage/jsonHandler.hpp"
 #include "shared/storage/passPhrase.hpp"
 #include "support/ownedState.hpp"
@@ -579,7 +580,8 @@ void expectWellUnderWay(const GameDriver& game, std::string_view lost) {
       {friendsHistoryFile, player.friendsHistory.size() == 1},
       {playerHistoryFile, !player.playerHistory.empty()},
       {profileFile, player.progress().counters.numOfIWinsUsed == 3},
-      {"what two files hold", !globals.isFirstStartup && !player.settings().canPlayAudio &&
+      {"what two files hold", !game.context().tutorial.isFirstStartup &&
+                                  !player.settings().canPlayAudio &&
                                   player.progress().unlocks.unlockedBlocks[2] &&
                                   player.progress().unlocks.pembleSeats.size() == 1 &&
                                   player.blocksFilled.blocks.contains(1)},

@@ -11,6 +11,7 @@
 #include "shared/catalogue/phrases.hpp"
 #include "shared/state/backKey.hpp"
 #include "shared/state/showingGate.hpp"
+#include "shared/state/tutorialState.hpp"
 #include "shared/state/venueState.hpp"
 #include "support/savedGame.hpp"
 
@@ -175,7 +176,7 @@ TEST(Reloading, AResetRebuildsAnEmptyVenue) {
   game.step();
   ASSERT_TRUE(waitForVenue(game));
   EXPECT_EQ(game.progress().scores.seatsFilled, 0);
-  EXPECT_TRUE(game.globals().isFirstStartup);
+  EXPECT_TRUE(game.context().tutorial.isFirstStartup);
   EXPECT_EQ(credits(game), 800);
 }
 

@@ -32,7 +32,7 @@ TEST(StartUp, ANewPlayerReachesTheVenueOnEveryDevice) {
     EXPECT_EQ(game.alertText(), "");
     game.restart();
     ASSERT_TRUE(waitForVenue(game));
-    EXPECT_EQ(game.globals().sessionCount, 2);
+    EXPECT_EQ(game.player().progress().install.sessionCount, 2);
     EXPECT_EQ(game.player().playerHistory.size(), 1U);
   }
 }
@@ -217,7 +217,7 @@ TEST(DeveloperAids, TheWipeLeavesAFreshInstall) {
   game.modules().shell.removeData();
   game.restart();
   ASSERT_TRUE(waitForVenue(game));
-  EXPECT_TRUE(game.globals().firstEverOpen);
+  EXPECT_TRUE(game.player().progress().install.firstEverOpen);
   EXPECT_EQ(game.player().consumableData.playerCredits, 800);
 }
 

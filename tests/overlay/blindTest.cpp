@@ -114,8 +114,7 @@ TEST_F(BlindTest, TabsWaitForThePageThatIsBeingBuilt) {
 }
 
 TEST_F(BlindTest, StaysUpWhileSomethingElseHasTheScreen) {
-  Globals& globals = rig.globals;
-  for (bool* flag : {&globals.isFirstStartup, &rig.host.isHostSpeaking}) {
+  for (bool* flag : {&rig.tutorial.isFirstStartup, &rig.host.isHostSpeaking}) {
     *flag = true;
     screen.tap("bar");
     *flag = false;

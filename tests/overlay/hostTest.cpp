@@ -5,6 +5,7 @@
 #include "progression/progression.hpp"
 #include "server/server.hpp"
 #include "shared/state/showingGate.hpp"
+#include "shared/state/tutorialState.hpp"
 #include "shared/widgets/view.hpp"
 #include "support/ownedState.hpp"
 #include "support/questionDriver.hpp"
@@ -187,7 +188,7 @@ TEST(YesNoRow, TheBackKeyDeclinesTheTutorials) {
   ASSERT_TRUE(game.runUntil([&] { return game.context().showing.hasInfoPopupOpen(); }));
   ASSERT_TRUE(waitForSeats(game));
   EXPECT_FALSE(game.player().settings().isUsingTutorials);
-  EXPECT_FALSE(game.globals().isFirstStartup);
+  EXPECT_FALSE(game.context().tutorial.isFirstStartup);
 }
 
 TEST(BonusPanel, PaysOnceHoweverItIsClosedAndOffersTheLoginOnce) {

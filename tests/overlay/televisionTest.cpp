@@ -13,6 +13,7 @@
 #include "shared/device/gameClock.hpp"
 #include "shared/state/gameGroups.hpp"
 #include "shared/state/showingGate.hpp"
+#include "shared/state/tutorialState.hpp"
 #include "shared/widgets/view.hpp"
 #include "support/contextDriver.hpp"
 #include "support/questionDriver.hpp"
@@ -72,7 +73,7 @@ TEST(Television, ANewPlayerFillsASeatWithAKeyboardOrAGamePad) {
     pressKeys(game, {"left", select});
     game.run(1s);
     hearTheHostOut();
-    ASSERT_FALSE(game.globals().isFirstStartup);
+    ASSERT_FALSE(game.context().tutorial.isFirstStartup);
     EXPECT_TRUE(game.player().settings().isUsingTutorials);
 
     pressKeys(game, {"up", "right", "right", "right", select});

@@ -148,7 +148,7 @@ TEST(DailyBonus, DaysCountOnceTheTutorialIsOverAndBringTwoEggs) {
   rig.reload(24h);
   EXPECT_EQ(rig.player().checkDailyBonusDay(), DayChange::none);
 
-  rig.globals().isFirstStartup = false;
+  rig.player().endFirstStartup();
   daysOf(rig.player()).dailyBonusDay = 3;
   daysOf(rig.player()).defaultTab = 4;
   rig.player().saveGameData();

@@ -8,6 +8,7 @@
 #include "server/loginProfile.hpp"
 #include "shared/state/globals.hpp"
 #include "shared/state/loginState.hpp"
+#include "shared/state/tutorialState.hpp"
 #include "shared/storage/jsonHandler.hpp"
 #include "support/contextDriver.hpp"
 #include "support/ownedState.hpp"
@@ -26,6 +27,7 @@ public:
   /// The player's progress, for a test to set up; see progressOf().
   Progress& progress() const { return progressOf(*player_); }
   LoginState& login() const { return services().loginState(); }
+  const TutorialState& tutorial() const { return context().tutorial; }
   int& credits() const { return player_->consumableData.playerCredits; }
 
   Json stored(std::string_view file) const { return context().jsonHandler.loadFile(file); }
@@ -42,7 +44,8 @@ public:
 
 private:
   void load() {
-    player_ = std::make_unique<Player>(context(), services().playerSettings());
+    player_ = std::make_unique<Player>(context(), services().playerSettings(),
+                                       services().tutorialState());
     // The game keeps the log-in state with the profile as well.
     loginProfile_ = std::make_unique<LoginProfile>(login());
     player_->addProfileSection(*loginProfile_);

@@ -27,7 +27,7 @@ void playAWhile(PlayerRig& rig) {
   player.savedChalData = {.seats = {20, 21}, .row = 2};
   player.friendsHistory = {{.type = HistoryEventType::cameBack, .string = " is back", .lives = -1}};
   rig.progress().scores.seatsFilled = earlierAnswers;
-  globals.isFirstStartup = false;
+  player.endFirstStartup();
   player.explained(TutorialFlag::hasExplainedWrong);
   player.setSetting(Setting::canPlayAudio, false);
   player.clearHostSeats();
@@ -62,7 +62,7 @@ void expectPlayed(const PlayerRig& rig, std::string_view lost = {}) {
        player.progress().unlocks.pembleSeats == std::vector{16} &&
            player.progress().unlocks.purchasedImages == std::set{3} &&
            player.progress().unlocks.unlockedBlocks == Numbered<bool>{true, true, false}},
-      {"what two files hold", !globals.isFirstStartup &&
+      {"what two files hold", !rig.tutorial().isFirstStartup &&
                                   player.progress().tutorial.hasExplainedWrong &&
                                   !player.settings().canPlayAudio},
   };
@@ -245,7 +245,7 @@ TEST(Saving, AProfileSectionIsSavedAndRestoredWithTheProfile) {
   EXPECT_EQ(rig.stored(unlockDataFile)["sectionCount"], Json(5));
 
   CountingSection restored;
-  Player again(rig.context(), rig.services().playerSettings());
+  Player again(rig.context(), rig.services().playerSettings(), rig.services().tutorialState());
   again.addProfileSection(restored);
   again.loadHoldings();
   again.loadProgress();
@@ -296,10 +296,10 @@ TEST(Loading, RestoresALoginThatFailedOnlyAFewTimes) {
     EXPECT_EQ(login.social.quizFriendsTable.size(), isLoggedIn ? 1U : 0U);
     EXPECT_THAT(login.account.linkedSocials,
                 ElementsAre(LinkedSocial{UserType::gamecenter, "g", "Me"}));
-    EXPECT_NE(globals.deviceid, std::string(32, '0'));
+    EXPECT_NE(rig.player().progress().install.deviceid, std::string(32, '0'));
     // The open question is its flow's to keep, and the player's saves leave it alone.
     EXPECT_EQ(rig.stored(profileFile)["currentlyActiveQuestion"], Json(37));
-    EXPECT_EQ(globals.sessionCount, 2);
+    EXPECT_EQ(rig.player().progress().install.sessionCount, 2);
   }
 }
 
@@ -336,7 +336,7 @@ TEST(Reset, ClearsProgressInMemoryAndOnDiskButKeepsSettings) {
     EXPECT_THAT(player.playerHistory, IsEmpty());
     EXPECT_THAT(rig.player().progress().unlocks.pembleSeats, IsEmpty());
     EXPECT_EQ(player.blocksFilled, BlocksFilled());
-    EXPECT_TRUE(rig.globals().isFirstStartup);
+    EXPECT_TRUE(rig.tutorial().isFirstStartup);
     EXPECT_FALSE(player.progress().tutorial.hasExplainedWrong);
     EXPECT_FALSE(player.settings().canPlayAudio);
     EXPECT_EQ(rig.credits(), 800);

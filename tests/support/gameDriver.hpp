@@ -5,6 +5,7 @@
 #include "app/app.hpp"
 #include "shared/state/context.hpp"
 #include "shared/state/loginState.hpp"
+#include "shared/state/tutorialState.hpp"
 #include "support/ownedState.hpp"
 #include "support/screenDriver.hpp"
 
@@ -34,6 +35,9 @@ public:
   Player& player() const { return modules().player; }
   /// The player's progress, for a test to set up; see progressOf().
   Progress& progress() const { return progressOf(player()); }
+  /// Whether the first-start tutorial runs, for a test to set up; the game changes it through
+  /// Player.
+  TutorialState& tutorial() const { return const_cast<TutorialState&>(context().tutorial); }
   /// The edition, for a test to make it another before it looks; the game never changes it.
   Edition& edition() const { return const_cast<Edition&>(context().unique); }
   /// The developer's switches, which the game changes only through the shell.

@@ -18,12 +18,13 @@ OverlayRig::OverlayRig(ScreenDriver& screen)
       context(services_.context()),
       globals(context.globals),
       login(services_.loginState()),
-      player(context, services_.playerSettings()),
+      tutorial(services_.tutorialState()),
+      player(context, services_.playerSettings(), tutorial),
       server(context, login, player),
       overlay(context, player, server, ads, host),
       scope_(context.scheduler) {
   player.loadHoldings();
-  globals.isFirstStartup = false;
+  tutorial.isFirstStartup = false;
   player.explained(TutorialFlag::hasExplainedFirstQuestion);
   energyOf(player).canUpdateZBBar = true;
   const auto followDevice = [this] {

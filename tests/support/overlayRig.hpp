@@ -54,6 +54,7 @@ public:
   Context& context;
   Globals& globals;
   LoginState& login;
+  TutorialState& tutorial;  ///< For set-up; the game changes it only through Player.
   Player player;
   Server server;
   Ads ads;

@@ -58,7 +58,7 @@ void loadSavedGame(GameDriver& game, const SavedGame& save) {
   player.loadProgress();
   player.restoreProfile();
 
-  globals.isFirstStartup = false;
+  game.tutorial().isFirstStartup = false;
   daysOf(player).eggDayCount = player.progress().days.newDayCount;
   player.consumableData.playerCredits = save.credits;
   fillSeats(player, save.seatsFilled);

@@ -7,6 +7,7 @@
 #include "player/player.hpp"
 #include "shared/state/backKey.hpp"
 #include "shared/state/showingGate.hpp"
+#include "shared/state/tutorialState.hpp"
 #include "shared/state/visibleArea.hpp"
 #include "shared/widgets/view.hpp"
 #include "support/questionDriver.hpp"
@@ -62,10 +63,10 @@ bool canChooseSeat(GameDriver& game) {
   const Globals& globals = game.globals();
   VenueScene* scene = game.modules().venue->scene();
   return scene != nullptr && scene->hasAddedGameUpdate() && scene->vars.canClickSeat &&
-         !globals.isFirstStartup && !game.context().showing.hasQuestionPopUpOpen() &&
-         !scene->vars.hasJustTappedSeat && !scene->vars.shouldBlockSeatTouchForAd &&
-         !scene->theatre.camera.isMoving() && scene->hostPopups.isScreenFree() &&
-         scene->hostPopups.storedPopups().empty();
+         !game.context().tutorial.isFirstStartup &&
+         !game.context().showing.hasQuestionPopUpOpen() && !scene->vars.hasJustTappedSeat &&
+         !scene->vars.shouldBlockSeatTouchForAd && !scene->theatre.camera.isMoving() &&
+         scene->hostPopups.isScreenFree() && scene->hostPopups.storedPopups().empty();
 }
 
 TestOptions editionWithGallery() {

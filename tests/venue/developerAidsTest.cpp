@@ -6,6 +6,7 @@
 #include "progression/progression.hpp"
 #include "shared/device/gameClock.hpp"
 #include "shared/state/showingGate.hpp"
+#include "shared/state/tutorialState.hpp"
 #include "shared/state/venueState.hpp"
 #include "support/savedGame.hpp"
 #include "support/venueDriver.hpp"
@@ -90,7 +91,7 @@ TEST(DebugPanel, SetsEnergyClockAndZoomAndWipesEverything) {
   game.restart();
   ASSERT_TRUE(game.runUntil([&] { return game.context().venue.build.hasLoadedGame; }));
   EXPECT_EQ(game.progress().scores.seatsFilled, 0);
-  EXPECT_TRUE(game.globals().isFirstStartup);
+  EXPECT_TRUE(game.context().tutorial.isFirstStartup);
 }
 
 TEST(DebugPanel, OffersTheWheelAndTheDailyBonusByButtonOrByKey) {

@@ -25,6 +25,7 @@
 #include "shared/state/gameConfig.hpp"
 #include "shared/state/loginState.hpp"
 #include "shared/state/questionState.hpp"
+#include "shared/state/tutorialState.hpp"
 #include "shared/state/venueState.hpp"
 #include "shared/storage/jsonHandler.hpp"
 #include "shared/widgets/view.hpp"
@@ -113,7 +114,7 @@ void SystemEvents::resume() {
   if (context_.venue.build.gameFullyLoaded) {
     checkInAfterAbsence();
     endOpenQuestion();
-    if (!globals_.isFirstStartup) catchUpAfterAbsence();
+    if (!context_.tutorial.isFirstStartup) catchUpAfterAbsence();
   }
   if (const VenueBuild& build = context_.venue.build;
       frameLoop_.hasLoaded() && !build.isCreatingGameScene && !build.isEnteringGameScene) {

@@ -12,10 +12,9 @@
 namespace vantoro {
 
 void GameNetworks::openGameNetworks() {
-  Globals& globals = game_.context.globals;
   if (std::exchange(game_.player.frameState.hasLoadedGameNetworks, true)) return;
   const bool hasFailedBefore = game_.server.login.startGameNetworks();
-  if (globals.firstEverOpen || hasFailedBefore) login_.beginFirstEver();
+  if (game_.player.progress().install.firstEverOpen || hasFailedBefore) login_.beginFirstEver();
   tryToOpenGameNetworks();
 }
 

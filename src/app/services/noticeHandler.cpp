@@ -57,13 +57,12 @@ void NoticeHandler::start() {
 }
 
 void NoticeHandler::scheduleReminders() {
-  Globals& globals = context_.globals;
   if (!context_.settings.isAllowingLocalNotifications ||
       game_.player.progress().counters.hasShownWinScreen)
     return;
   if (std::exchange(areRemindersSet_, true)) return;
 
-  if (!std::exchange(globals.hasShownDailyReminderNotification, true)) {
+  if (!game_.player.showedDailyReminder()) {
     if (auto text = context_.phrases.find("dailyBonusReminder")) schedule(24h, std::move(*text));
   }
   const GameClock& clock = context_.clock;
@@ -101,12 +100,12 @@ void NoticeHandler::onNotification(const NoticeEvent& event) {
 }
 
 void NoticeHandler::onIdsAvailable(const PushIds& ids) {
-  Globals& globals = context_.globals;
   const GameConfig& config = context_.config;
   registration_.gamethrivePlayerID = ids.playerId.value_or("");
   if (ids.pushToken) {
     registration_.gamethrivePushToken = *ids.pushToken;
-    if (!globals.deviceid.empty()) game_.server.remoteConnect->updatePushsettings();
+    if (!game_.player.progress().install.deviceid.empty())
+      game_.server.remoteConnect->updatePushsettings();
   }
   if (!ids.playerId) return;
   std::map<std::string, std::string> tags{

@@ -75,7 +75,7 @@ void Loader::restoreProfile() {
 
 void Loader::reportSession() {
   const Context& context = game_.context;
-  const Globals& globals = context.globals;
+  const InstallRecord& install = game_.player.progress().install;
   const GameConfig& config = context.config;
   const LoginState& login = context.login;
   const Settings& settings = context.platform.settings;
@@ -84,26 +84,26 @@ void Loader::reportSession() {
   // A client that is never started sends nothing.
   if (!config.isSimulator && !config.isWindowsPhone()) {
     measurement.start({.propertyId = settings.text("analyticsPropertyId"),
-                       .clientId = globals.googleCID,
+                       .clientId = install.googleCID,
                        .documentHost = settings.text("analyticsDocumentHost"),
                        .appName = context.unique.key(),
                        .appVersion = config.versionNumber,
                        .userId = login.account.userID,
                        .appId = context.unique.bundleID});
   }
-  if (globals.deviceid != unknownDevice &&
+  if (install.deviceid != unknownDevice &&
       DevDevices(settings).isDevDevice(context.platform.device.id)) {
-    context.analytics.logEvent("DeveloperBuild", {{"device_id", globals.deviceid}});
+    context.analytics.logEvent("DeveloperBuild", {{"device_id", install.deviceid}});
     measurement.logEvent({.category = "DeveloperBuild",
                           .label = "developer build",
                           .action = "load",
-                          .value = globals.deviceid,
+                          .value = install.deviceid,
                           .screen = "Home"});
   }
   measurement.logEvent({.category = "Session",
-                        .label = globals.firstEverOpen ? "first time opened" : "start",
+                        .label = install.firstEverOpen ? "first time opened" : "start",
                         .action = "open",
-                        .value = std::to_string(globals.sessionCount),
+                        .value = std::to_string(install.sessionCount),
                         .screen = "Home",
                         .sc = "start"});
 }

@@ -60,7 +60,7 @@ private:
         {.category = "Rate",
          .label = (willRate ? "Rate " : "No Thanks ") + game.context.unique.key(),
          .action = "click",
-         .value = std::to_string(game.context.globals.sessionCount),
+         .value = std::to_string(game.player.progress().install.sessionCount),
          .screen = willRate ? "Rate" : "",
          .sc = willRate ? "end" : "",
          .skiplistener = willRate});

@@ -10,6 +10,7 @@
 #include "player/player.hpp"
 #include "shared/catalogue/catList.hpp"
 #include "shared/state/showingGate.hpp"
+#include "shared/state/tutorialState.hpp"
 #include "shared/state/venueState.hpp"
 #include "shared/state/visibleArea.hpp"
 #include "shared/widgets/view.hpp"
@@ -117,7 +118,7 @@ void MenuOverlay::raiseBlind() {
 }
 
 void MenuOverlay::toggleMenuGame() {
-  if (context_.globals.isFirstStartup || isLocked_) return;
+  if (context_.tutorial.isFirstStartup || isLocked_) return;
   if (isLoweringAsked_) {
     raiseBlind();
   } else {
@@ -142,7 +143,7 @@ void MenuOverlay::noteLowering() {
 
 bool MenuOverlay::canBeDragged() const {
   const Globals& globals = context_.globals;
-  return !globals.isFirstStartup && !context_.venue.camera.tutorialZoom &&
+  return !context_.tutorial.isFirstStartup && !context_.venue.camera.tutorialZoom &&
          !context_.showing.hasQuestionPopUpOpen() && !host_.isSplashShowing() &&
          !host_.isPemblePlaying() && host_.canOpenHostPopup();
 }

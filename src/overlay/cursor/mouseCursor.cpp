@@ -14,6 +14,7 @@
 #include "seating/unlockLimits.hpp"
 #include "shared/state/gameConfig.hpp"
 #include "shared/state/showingGate.hpp"
+#include "shared/state/tutorialState.hpp"
 #include "shared/widgets/spinner.hpp"
 #include "shared/widgets/view.hpp"
 
@@ -99,8 +100,7 @@ std::optional<TabKind> MouseCursor::getPageName() const {
 }
 
 bool MouseCursor::isKeptOut() const {
-  const Globals& globals = game_.context.globals;
-  return globals.isFirstStartup || game_.context.showing.hasInfoPopupOpen() ||
+  return game_.context.tutorial.isFirstStartup || game_.context.showing.hasInfoPopupOpen() ||
          game_.host.isBlockPopupShowing();
 }
 

@@ -18,6 +18,7 @@
 #include "shared/state/gameConfig.hpp"
 #include "shared/state/loginState.hpp"
 #include "shared/state/showingGate.hpp"
+#include "shared/state/tutorialState.hpp"
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {
@@ -200,7 +201,8 @@ void InfoPopUp::endClose() {
   popup_.reset();
   game_.context.showing.startGap();
 
-  if (request.kind != Kind::welcome1 && std::exchange(globals.isFirstStartup, false)) {
+  if (request.kind != Kind::welcome1 && game_.context.tutorial.isFirstStartup) {
+    game_.player.endFirstStartup();
     game_.mouseCursor.forceFirstSeat();
   }
   applyConsequence(request.kind);

@@ -17,6 +17,7 @@
 #include "shared/state/gameConfig.hpp"
 #include "shared/state/globals.hpp"
 #include "shared/state/loginState.hpp"
+#include "shared/state/tutorialState.hpp"
 
 namespace vantoro {
 
@@ -69,9 +70,8 @@ void StripActions::reconnect() {
 }
 
 void StripActions::openGameNetwork() {
-  Globals& globals = context_.globals;
   const GameConfig& config = context_.config;
-  if (globals.isFirstStartup) return;
+  if (context_.tutorial.isFirstStartup) return;
   if (config.isSimulator) {
     simulateGameNetwork();
   } else if (config.isIOS()) {

@@ -34,6 +34,7 @@ struct GameConfig;
 struct Globals;
 struct LoginState;
 struct PlayerSettings;
+struct TutorialState;
 struct ParticleBudget;
 struct Theme;
 struct VenueState;
@@ -56,6 +57,7 @@ struct Context {
   const LoginState& login;         ///< The server client's log-in state.
   const VenueState& venue;         ///< Its build and its camera, which the venue alone changes.
   const PlayerSettings& settings;  ///< Player changes them.
+  const TutorialState& tutorial;   ///< Player changes it.
   /// The visible area, with the kind of device and the orientation (`_W`, `minVisX`, `isTV` …).
   const VisibleArea& screen;
   const DebugLog& dprnt;

@@ -18,16 +18,6 @@ namespace vantoro {
 /// What one module alone needs is a member of that module instead: nearly every file sees this one.
 struct Globals {
 
-  // ---- The install and its sessions ----
-
-  std::string deviceid;
-  std::string googleCID;
-  EpochTime startedPlaying{};
-  int sessionCount = 0;
-  bool firstEverOpen = false;
-  bool isFirstStartup = true;  ///< The first-start tutorial is running.
-  bool hasShownDailyReminderNotification = false;
-
 };
 
 }  // namespace vantoro

@@ -2,6 +2,7 @@
 
 #include "overlay/base/blindLayout.hpp"
 #include "overlay/cursor/mouseCursor.hpp"
+#include "shared/state/tutorialState.hpp"
 #include "shared/state/venueState.hpp"
 #include "shared/state/visibleArea.hpp"
 #include "shared/widgets/view.hpp"
@@ -44,7 +45,7 @@ CameraRig::CameraRig(const Context& context, CameraMotion& motion, SavedCamera& 
       scope_(context.scheduler) {
   CameraPose pose = saved.pose();
   pose.scale = std::max(std::min(pose.scale, camera_.maxScale()), camera_.minScale());
-  jumpTo(context.globals.isFirstStartup ? camera_.wholeVenueView() : pose);
+  jumpTo(context.tutorial.isFirstStartup ? camera_.wholeVenueView() : pose);
 }
 
 CameraRig::~CameraRig() {

@@ -14,6 +14,7 @@
 #include "shared/state/gameConfig.hpp"
 #include "shared/state/questionState.hpp"
 #include "shared/state/showingGate.hpp"
+#include "shared/state/tutorialState.hpp"
 #include "shared/state/venueState.hpp"
 #include "shared/widgets/view.hpp"
 #include "venue/host/hostPopups.hpp"
@@ -57,8 +58,7 @@ void EntryRules::countAnswers() {
 }
 
 void EntryRules::skipIntroduction() {
-  Globals& globals = game_.context.globals;
-  globals.isFirstStartup = false;
+  game_.player.endFirstStartup();
   for (const TutorialFlag flag :
        {TutorialFlag::hasExplainedFirstQuestion, TutorialFlag::hasExplainedFillRow,
         TutorialFlag::hasExplainedScores, TutorialFlag::blindTutorialReached,
@@ -106,7 +106,7 @@ void EntryRules::checkBlocks(bool bypassUnlockPopups) {
   theatre_.labels.removeReachedUnlockLabels();
   player.updateCredits(0);
 
-  if (!game_.context.globals.isFirstStartup) theatre_.seats.fadeByUnlockState();
+  if (!game_.context.tutorial.isFirstStartup) theatre_.seats.fadeByUnlockState();
 }
 
 void EntryRules::setUpChallenge() {

@@ -9,6 +9,7 @@
 #include "shared/state/gameConfig.hpp"
 #include "shared/state/loginState.hpp"
 #include "shared/state/showingGate.hpp"
+#include "shared/state/tutorialState.hpp"
 #include "shared/state/venueState.hpp"
 #include "shared/widgets/spinner.hpp"
 #include "shared/widgets/view.hpp"
@@ -117,7 +118,6 @@ void EntryTimetable::showAdTokenAd() {
 }
 
 void EntryTimetable::postLoad() {
-  const Globals& globals = game_.context.globals;
   const GameConfig& config = game_.context.config;
   postLoadTimer_.cancel();
   game_.context.spinner.hide();
@@ -125,7 +125,7 @@ void EntryTimetable::postLoad() {
     scope_.after(1s, [this] { game_.context.sound.play(Sfx::gameStart); });
   }
 
-  if (globals.isFirstStartup) {
+  if (game_.context.tutorial.isFirstStartup) {
     welcome_.begin();
   } else {
     fixContentScaling();

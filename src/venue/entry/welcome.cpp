@@ -2,6 +2,7 @@
 
 #include "player/player.hpp"
 #include "shared/state/gameConfig.hpp"
+#include "shared/state/tutorialState.hpp"
 #include "shared/widgets/view.hpp"
 #include "venue/host/hostPopups.hpp"
 #include "venue/play/venueRemote.hpp"
@@ -18,14 +19,14 @@ Welcome::Welcome(const VenueModules& game, Theatre& theatre, HostPopups& hostPop
       scope_(game.context.scheduler) {}
 
 void Welcome::setLevelPosition() {
-  if (!game_.context.globals.isFirstStartup || zoomingIn_) return;
+  if (!game_.context.tutorial.isFirstStartup || zoomingIn_) return;
   theatre_.camera.model().fitWholeVenue(true);
   theatre_.showOpeningView();
 }
 
 void Welcome::begin() {
   const Globals& globals = game_.context.globals;
-  if (!globals.isFirstStartup || zoomingIn_) return;
+  if (!game_.context.tutorial.isFirstStartup || zoomingIn_) return;
 
   if (!game_.context.settings.isUsingTutorials || game_.player.progress().scores.seatsFilled > 0) {
     startTransition();
@@ -35,7 +36,7 @@ void Welcome::begin() {
 }
 
 void Welcome::startTransition() {
-  if (!game_.context.globals.isFirstStartup || std::exchange(zoomingIn_, true)) return;
+  if (!game_.context.tutorial.isFirstStartup || std::exchange(zoomingIn_, true)) return;
 
   waiting_.cancel();
   game_.context.sound.play(Sfx::zoom);
@@ -58,7 +59,7 @@ void Welcome::arrive() {
     sayWhenFree(InfoPopupKind::welcome2);
   } else {
     if (config.isVideoBuild) game_.player.setSetting(Setting::isUsingTutorials, false);
-    globals.isFirstStartup = false;
+    game_.player.endFirstStartup();
   }
   remote_.pointAtFirstSeat();
   game_.player.saveGameData();

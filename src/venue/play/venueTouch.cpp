@@ -4,6 +4,7 @@
 #include "progression/progression.hpp"
 #include "shared/state/questionState.hpp"
 #include "shared/state/showingGate.hpp"
+#include "shared/state/tutorialState.hpp"
 #include "shared/state/venueState.hpp"
 #include "shared/widgets/view.hpp"
 #include "venue/host/blockVisits.hpp"
@@ -40,7 +41,7 @@ void VenueTouch::detach() {
 bool VenueTouch::touch(const TouchEvent& event) {
   const Globals& globals = game_.context.globals;
   CameraGestures& gestures = theatre_.camera.gestures();
-  if (globals.isFirstStartup || game_.context.showing.hasQuestionPopUpOpen() ||
+  if (game_.context.tutorial.isFirstStartup || game_.context.showing.hasQuestionPopUpOpen() ||
       vars_.shouldBlockSeatTouchForAd || game_.progression.unlockBlockPopUp.getIsShowing()) {
     gestures.ignore(event);
     return vars_.shouldBlockSeatTouchForAd;

@@ -8,6 +8,7 @@
 #include "server/server.hpp"
 #include "shared/state/gameGroups.hpp"
 #include "shared/state/showingGate.hpp"
+#include "shared/state/tutorialState.hpp"
 #include "shared/state/venueState.hpp"
 #include "shared/widgets/view.hpp"
 
@@ -145,7 +146,7 @@ void Theatre::update(Milliseconds delta) {
 bool Theatre::mayOpenAdvert() const {
   const Globals& globals = game_.context.globals;
   const bool isBusy =
-      globals.isFirstStartup || vars_.shouldBlockSeatTouchForAd ||
+      game_.context.tutorial.isFirstStartup || vars_.shouldBlockSeatTouchForAd ||
       game_.context.venue.camera.tutorialZoom || game_.context.showing.wheelExists() ||
       game_.context.showing.isLookingAtShare() || game_.progression.bonusItem.bonusItemClicked() ||
       vars_.hasJustTappedSeat || game_.progression.unlockBlockPopUp.getIsShowing();
