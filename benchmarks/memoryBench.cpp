@@ -20,7 +20,6 @@
 #include "platform/render/renderer.hpp"
 #include "player/player.hpp"
 #include "residentMemory.hpp"
-#include "shared/state/globals.hpp"
 #include "support/savedGame.hpp"
 #include "support/touchPlayer.hpp"
 #include "support/venueDriver.hpp"

@@ -27,8 +27,8 @@ void report(benchmark::State& state, const std::vector<TimeSpent>& samples) {
 
 /// At most 1 ms and 50 draw calls.
 void venueFrameWhilePanning(benchmark::State& state, bool isCloseUp) {
-  ReadyGame game({.seatsFilled = allSeats,
-                  .adjust = [](Player& player, Globals&) { player.showedWinScreen(); }});
+  ReadyGame game(
+      {.seatsFilled = allSeats, .adjust = [](Player& player) { player.showedWinScreen(); }});
   Renderer& renderer = game.enableDrawing();
   CameraRig& camera = venueScene(game).theatre.camera;
   camera.jumpTo(isCloseUp ? camera.model().closeUpOn(game.player().seating.block(6).center())
@@ -54,8 +54,8 @@ void venueFrameWhilePanning(benchmark::State& state, bool isCloseUp) {
 
 /// At most 4 ms. Each turn seats the last guest of the house afresh.
 void venueReloadAfterAQuestion(benchmark::State& state) {
-  ReadyGame game({.seatsFilled = allSeats,
-                  .adjust = [](Player& player, Globals&) { player.showedWinScreen(); }});
+  ReadyGame game(
+      {.seatsFilled = allSeats, .adjust = [](Player& player) { player.showedWinScreen(); }});
   const auto reload = [&] {
     game.modules().shell.reloadScene();
     game.step(2);

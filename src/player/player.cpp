@@ -18,7 +18,6 @@
 #include "shared/catalogue/phrases.hpp"
 #include "shared/device/gameClock.hpp"
 #include "shared/state/context.hpp"
-#include "shared/state/globals.hpp"
 #include "shared/state/loginState.hpp"
 #include "shared/storage/favourites.hpp"
 #include "shared/storage/jsonHandler.hpp"
@@ -295,8 +294,7 @@ bool Player::saveTable(SavedFile file) {
 bool Player::saveProfile() {
   JsonHandler& store = context_.jsonHandler;
   Json profile = loadProfile(store);
-  writeProfile(profile, context_.globals, settings_, tutorial_, progress_,
-               context_.phrases.langInUse());
+  writeProfile(profile, settings_, tutorial_, progress_, context_.phrases.langInUse());
   energy.writeProfile(profile);
   context_.catList.writeProfile(profile);
   for (const ProfileSection* section : sections_) section->writeProfile(profile);
@@ -391,7 +389,6 @@ void Player::loadScores() {
 }
 
 void Player::restoreProfile() {
-  Globals& globals = context_.globals;
   const LoginState& login = context_.login;
   JsonHandler& store = context_.jsonHandler;
   Json profile = loadProfile(store);
@@ -399,7 +396,7 @@ void Player::restoreProfile() {
   progress_.days.lastWheelDay = today(context_);
   progress_.install.startedPlaying = context_.clock.realNow();
   const Json unlockData = store.loadFile(unlockDataFile);
-  readProfile(globals, settings_, tutorial_, progress_, profile, unlockData);
+  readProfile(settings_, tutorial_, progress_, profile, unlockData);
   energy.readProfile(profile);
   context_.catList.readProfile(profile);
   for (ProfileSection* section : sections_) section->readProfile(profile, unlockData);

@@ -36,7 +36,8 @@ std::string refundReward(int seat);
 /// The tables are changed in place by whoever owns the rule, who then asks for their files to be
 /// saved. They hold a new player's values until the loader has run, so read them when needed and
 /// not in a constructor. The scores pair, the counters and the flags are Progress, which changes
-/// only through the operations below; the profile also holds fields of the globals.
+/// only through the operations below; modules above keep their own keys of the profile through
+/// ProfileSection.
 ///
 /// A request made while the platform delivers a frame or an event is written when that delivery
 /// ends, before the next frame: each file once, however often it was asked for, in the order of

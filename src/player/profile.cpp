@@ -6,7 +6,6 @@
 #include "player/progress.hpp"
 #include "player/tables/profileFields.hpp"
 #include "shared/state/gameConfig.hpp"
-#include "shared/state/globals.hpp"
 #include "shared/state/playerSettings.hpp"
 #include "shared/state/tutorialState.hpp"
 #include "shared/storage/jsonHandler.hpp"
@@ -86,7 +85,7 @@ void dayFields(auto& days, auto field) {
   field("defaultTab", days.defaultTab);
 }
 
-void counterFields(auto& globals, auto& counters, auto& rating, auto& flags, auto field) {
+void counterFields(auto& counters, auto& rating, auto& flags, auto field) {
   field("totalQuesViewed", counters.totalQuesViewed);
   field("numberOfQuestionsOpened", counters.numberOfQuestionsOpened);
   field("numOfAskFriendUsed", counters.numOfAskFriendUsed);
@@ -109,8 +108,8 @@ void installFields(auto& install, auto field) {
 }
 
 /// What a reset changes in the profile.
-void writeProgress(Json& profile, const Globals& globals, const PlayerSettings& settings,
-                   const TutorialState& tutorial, const Progress& progress) {
+void writeProgress(Json& profile, const PlayerSettings& settings, const TutorialState& tutorial,
+                   const Progress& progress) {
   const TutorialFlags& flags = progress.tutorial;
   const FieldWriter write{profile};
   tutorialFlags(flags, progress.counters, write);
@@ -148,8 +147,8 @@ bool isLoggedIn(const Json& profile) {
   return profile["hasLoggedIn"].boolOr(false) || (failures >= 1 && failures <= mostFailedCheckIns);
 }
 
-void readProfile(Globals& globals, PlayerSettings& settings, TutorialState& tutorial,
-                 Progress& progress, const Json& profile, const Json& unlockData) {
+void readProfile(PlayerSettings& settings, TutorialState& tutorial, Progress& progress,
+                 const Json& profile, const Json& unlockData) {
   TutorialFlags& flags = progress.tutorial;
   const FieldReader fromProfile{profile};
   const FieldReader fromUnlockData{unlockData};
@@ -166,18 +165,18 @@ void readProfile(Globals& globals, PlayerSettings& settings, TutorialState& tuto
 
   playFields(tutorial, progress.counters, flags, progress.days, fromProfile);
   dayFields(progress.days, fromProfile);
-  counterFields(globals, progress.counters, progress.rating, flags, fromProfile);
+  counterFields(progress.counters, progress.rating, flags, fromProfile);
   installFields(progress.install, fromProfile);
   readDeviceIds(progress.install, profile);
 }
 
-void writeProfile(Json& profile, const Globals& globals, const PlayerSettings& settings,
-                  const TutorialState& tutorial, const Progress& progress, Language language) {
+void writeProfile(Json& profile, const PlayerSettings& settings, const TutorialState& tutorial,
+                  const Progress& progress, Language language) {
   const TutorialFlags& flags = progress.tutorial;
   const FieldWriter write{profile};
-  writeProgress(profile, globals, settings, tutorial, progress);
+  writeProgress(profile, settings, tutorial, progress);
   settingFields(settings, write);
-  counterFields(globals, progress.counters, progress.rating, flags, write);
+  counterFields(progress.counters, progress.rating, flags, write);
   dayFields(progress.days, write);
   installFields(progress.install, write);
   write("adButtonPresses", progress.counters.adButtonPresses);
@@ -196,8 +195,8 @@ Json writeUnlockData(const PlayerSettings& settings, const Progress& progress) {
   return unlockData;
 }
 
-void resetProfile(Globals& globals, PlayerSettings& settings, TutorialState& tutorial,
-                  Progress& progress, Json& profile, Json& unlockData) {
+void resetProfile(PlayerSettings& settings, TutorialState& tutorial, Progress& progress,
+                  Json& profile, Json& unlockData) {
   TutorialFlags& flags = progress.tutorial;
   const auto clear = [](const char*, auto& field) { field = {}; };
   tutorialFlags(flags, progress.counters, clear);
@@ -208,7 +207,7 @@ void resetProfile(Globals& globals, PlayerSettings& settings, TutorialState& tut
   progress.counters.correctInARow = progress.counters.wrongInARow = 0;
   progress.days.newDayCount = 1;
 
-  writeProgress(profile, globals, settings, tutorial, progress);
+  writeProgress(profile, settings, tutorial, progress);
   writeUnlocks(unlockData, settings, progress);
 }
 

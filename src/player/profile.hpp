@@ -2,14 +2,13 @@
 
 #include "shared/kinds/language.hpp"
 
-// The two files that the globals are saved in. The profile has other writers too, so it is always
-// read, changed and written back, never made afresh.
+// The two files that the progress, the settings and the tutorial state are saved in. The profile
+// has other writers too, so it is always read, changed and written back, never made afresh.
 
 namespace vantoro {
 
 class Json;
 class JsonHandler;
-struct Globals;
 struct PlayerSettings;
 struct Progress;
 struct TutorialState;
@@ -26,22 +25,22 @@ inline constexpr const char* unknownDevice = "unknown device";
 /// The stored profile; an empty object when there is none that can be read.
 Json loadProfile(JsonHandler& store);
 
-/// Fills the globals from the two documents. Several fields are in both, so that either can stand
+/// Fills the records from the two documents. Several fields are in both, so that either can stand
 /// in for the other when that is lost. A field that neither holds is left as it is.
-void readProfile(Globals& globals, PlayerSettings& settings, TutorialState& tutorial,
-                 Progress& progress, const Json& profile, const Json& unlockData);
+void readProfile(PlayerSettings& settings, TutorialState& tutorial, Progress& progress,
+                 const Json& profile, const Json& unlockData);
 
 /// Sets the keys that the game owns, and keeps the rest.
-void writeProfile(Json& profile, const Globals& globals, const PlayerSettings& settings,
-                  const TutorialState& tutorial, const Progress& progress, Language language);
+void writeProfile(Json& profile, const PlayerSettings& settings, const TutorialState& tutorial,
+                  const Progress& progress, Language language);
 Json writeUnlockData(const PlayerSettings& settings, const Progress& progress);
 
 /// The profile counts as logged in, which it also does while its last few check-ins have failed.
 bool isLoggedIn(const Json& profile);
 
-/// Takes the globals and both documents back to before the tutorial. The identity and the settings
+/// Takes the records and both documents back to before the tutorial. The identity and the settings
 /// stay, and so nothing needs to have been loaded.
-void resetProfile(Globals& globals, PlayerSettings& settings, TutorialState& tutorial,
-                  Progress& progress, Json& profile, Json& unlockData);
+void resetProfile(PlayerSettings& settings, TutorialState& tutorial, Progress& progress,
+                  Json& profile, Json& unlockData);
 
 }  // namespace vantoro

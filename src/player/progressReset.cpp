@@ -15,7 +15,6 @@
 #include "shared/catalogue/phrases.hpp"
 #include "shared/state/context.hpp"
 #include "shared/state/gameConfig.hpp"
-#include "shared/state/globals.hpp"
 #include "shared/storage/jsonHandler.hpp"
 
 namespace vantoro {
@@ -86,7 +85,6 @@ PreviousVersion checkPreviousVersion(Context& context) {
 }
 
 void resetProgress(Context& context, Player& player, bool isMigration) {
-  Globals& globals = context.globals;
   JsonHandler& store = context.jsonHandler;
   if (isMigration) player.loadHoldings();
 
@@ -97,7 +95,7 @@ void resetProgress(Context& context, Player& player, bool isMigration) {
 
   Json profile = loadProfile(store);
   Json unlockData = store.loadFile(unlockDataFile);
-  resetProfile(globals, player.settings_, player.tutorial_, player.progress_, profile, unlockData);
+  resetProfile(player.settings_, player.tutorial_, player.progress_, profile, unlockData);
   player.resetProfileSections(profile, unlockData);
   if (isMigration) {
     profile.set("hasLoggedIn", false).set("authenticated", false);

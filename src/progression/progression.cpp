@@ -12,7 +12,6 @@
 #include "server/server.hpp"
 #include "shared/state/context.hpp"
 #include "shared/state/gameConfig.hpp"
-#include "shared/state/globals.hpp"
 
 namespace vantoro {
 
@@ -41,7 +40,6 @@ Progression::Progression(Context& context, Player& player, Server& server, Ads& 
   });
 
   // A suspended game may be ended without another word.
-  Globals& globals = context.globals;
   const auto payNow = [this, &player, &debug = context.debug] {
     if (debug.shouldWipeSandbox) return;
     // The host pays the first row as its page closes; a game that ends before pays it here.

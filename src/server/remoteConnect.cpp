@@ -51,7 +51,7 @@ RemoteConnect::RemoteConnect(Context& context, ServerEvents& events, LoginOwner&
       events_(events),
       login_(login),
       player_(player),
-      requests_(context, serverSettingsOf(context)),
+      requests_(context, player.progress().install, serverSettingsOf(context)),
       scope_(context.scheduler) {}
 
 void RemoteConnect::authenticate(std::function<void()> onFail, std::function<void()>, bool) {

@@ -39,7 +39,6 @@ struct SharedServices::Members {
   Platform& platform;
   const GameConfig config = makeGameConfig(platform);
   DebugSwitches debug = makeDebugSwitches(platform);
-  Globals globals;
   ShowingGate showing;
   QuestionLink question{platform.scheduler};
   LoginState login;
@@ -51,7 +50,7 @@ struct SharedServices::Members {
   JsonHandler jsonHandler{platform};
   Downloads downloads{platform};
   Edition unique = Edition::load(platform, config);  // Written by nothing once the game starts.
-  CatList catList{platform, config, globals, screen, unique, jsonHandler, downloads};
+  CatList catList{platform, config, screen, unique, jsonHandler, downloads};
   Phrases phrases{catList, platform.log};
   Sound sound{platform, config, settings, unique};
   Vibrate vibrate{platform, config, settings};
@@ -76,7 +75,6 @@ struct SharedServices::Members {
       .stage = platform.stage,
       .random = platform.random,
       .log = platform.log,
-      .globals = globals,
       .config = config,
       .debug = debug,
       .showing = showing,

@@ -112,7 +112,6 @@ void VenueScene::install(void (VenueScene::*listener)(const FrameEvent&)) {
 }
 
 void VenueScene::createGameUpdate(const FrameEvent& /*frame*/) {
-  Globals& globals = game_.context.globals;
   game_.shell.updateLoadingDots();
   runCreateStage(stage_);
   game_.shell.setTracer(createProgress.at(stage_));
@@ -165,7 +164,6 @@ void VenueScene::buildOverlay() {
 }
 
 void VenueScene::enterGameUpdate(const FrameEvent& /*frame*/) {
-  Globals& globals = game_.context.globals;
   game_.shell.updateLoadingDots();
   const int end = records_.build.isCreatingGameScene ? stage_ + 1 : stageCount;
   for (; stage_ < end; ++stage_) {

@@ -171,13 +171,12 @@ TEST_P(StoppedDead, AtEachFileOperationAroundTheEndOfAQuestion) {
   const Ending& ending = GetParam();
   const int seat = ending.seat;
   const bool isRight = ending.outcome == QuestionOutcome::right;
-  ReadyGame played({.seatsFilled = seat - 1,
-                    .credits = creditsBefore,
-                    .adjust = [seat](Player& player, Globals&) {
-                      progressOf(player).counters.correctInARow = 2;
-                      if (seat != lastChallengeSeat) return;
-                      player.savedChalData = {.seats = {seat - 1, seat}, .row = 1};
-                    }});
+  ReadyGame played(
+      {.seatsFilled = seat - 1, .credits = creditsBefore, .adjust = [seat](Player& player) {
+         progressOf(player).counters.correctInARow = 2;
+         if (seat != lastChallengeSeat) return;
+         player.savedChalData = {.seats = {seat - 1, seat}, .row = 1};
+       }});
 
   const Streaks before(played);
   Documents atVerdict;
@@ -370,15 +369,14 @@ const Reward rewards[] = {
     {"TheFirstRowThatTheHostExplains",
      {.seatsFilled = 3,
       .credits = creditsBeforeReward,
-      .adjust = [](Player& player,
-                   Globals&) { player.explained(TutorialFlag::hasExplainedFillRow, false); }},
+      .adjust = [](Player& player) { player.explained(TutorialFlag::hasExplainedFillRow, false); }},
      answeringRight(4),
      40},
     {"AChallenge",
      {.seatsFilled = lastChallengeSeat - 1,
       .credits = creditsBeforeReward,
       .adjust =
-          [](Player& player, Globals&) {
+          [](Player& player) {
             player.savedChalData = {.seats = {lastChallengeSeat - 1, lastChallengeSeat}, .row = 1};
           }},
      answeringRight(lastChallengeSeat),
@@ -391,7 +389,7 @@ const Reward rewards[] = {
     {"AnEasterEgg",
      {.seatsFilled = 20,
       .credits = creditsBeforeReward,
-      .adjust = [](Player& player, Globals&) { daysOf(player).easterEggs = {2}; }},
+      .adjust = [](Player& player) { daysOf(player).easterEggs = {2}; }},
      [](GameDriver& game) {
        const auto page = game->stage.root().add<Group>();
        game.modules().progression->bonusItem.makeEggs(2, page, Vec2{300, 1200});
@@ -551,7 +549,7 @@ TEST(NothingLost, AFullDiskKeepsTheLastGoodSaveAndPlayGoesOn) {
 
 /// A player with something in every file.
 SavedGame wellUnderWay(EpochTime now) {
-  return {.seatsFilled = 20, .credits = 450, .adjust = [now](Player& player, Globals&) {
+  return {.seatsFilled = 20, .credits = 450, .adjust = [now](Player& player) {
             player.prevA[30][2] = Mark::wrong;
             player.prevT[30] = now;
             player.creditData.maxCreds200 = true;
@@ -567,7 +565,6 @@ SavedGame wellUnderWay(EpochTime now) {
 /// `lost` names the file whose own contents are not expected back.
 void expectWellUnderWay(const GameDriver& game, std::string_view lost) {
   const Player& player = game.player();
-  const Globals& globals = game.globals();
   const std::multimap<std::string_view, bool> isKept{
       {answersFile,
        player.progress().scores.seatsFilled == 20 && player.prevA[30][2] == Mark::wrong},

@@ -14,7 +14,6 @@
 #include "platform/device/lifecycle.hpp"
 #include "platform/platform.hpp"
 #include "player/player.hpp"
-#include "shared/state/globals.hpp"
 #include "support/questionDriver.hpp"
 #include "support/savedGame.hpp"
 #include "support/touchPlayer.hpp"

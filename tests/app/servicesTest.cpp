@@ -18,8 +18,7 @@ using testing::HasSubstr;
 struct ScriptedServer : RemoteConnect {
   explicit ScriptedServer(GameDriver& game)
       : RemoteConnect(game.context(), game.modules().server.events, game.modules().server.login,
-                      game.player()),
-        globals(game.globals()) {}
+                      game.player()) {}
 
   static ScriptedServer& install(GameDriver& game) {
     auto server = std::make_unique<ScriptedServer>(game);
@@ -45,7 +44,6 @@ struct ScriptedServer : RemoteConnect {
     if (onFinished) onFinished();
   }
 
-  Globals& globals;
   bool isReachable = false;
   std::optional<LatestVersions> latest;
   int checkIns = 0;

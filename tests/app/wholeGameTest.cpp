@@ -5,7 +5,6 @@
 #include <gmock/gmock.h>
 
 #include "player/player.hpp"
-#include "shared/state/globals.hpp"
 #include "support/touchPlayer.hpp"
 #include "support/venueDriver.hpp"
 

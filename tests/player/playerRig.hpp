@@ -6,7 +6,6 @@
 #include "player/player.hpp"
 #include "player/profile.hpp"
 #include "server/loginProfile.hpp"
-#include "shared/state/globals.hpp"
 #include "shared/state/loginState.hpp"
 #include "shared/state/tutorialState.hpp"
 #include "shared/storage/jsonHandler.hpp"
@@ -23,7 +22,6 @@ public:
   }
 
   Player& player() const { return *player_; }
-  Globals& globals() const { return context().globals; }
   /// The player's progress, for a test to set up; see progressOf().
   Progress& progress() const { return progressOf(*player_); }
   LoginState& login() const { return services().loginState(); }

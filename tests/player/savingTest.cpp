@@ -17,7 +17,6 @@ constexpr int earlierAnswers = 17;
 /// Saves something in every file.
 void playAWhile(PlayerRig& rig) {
   Player& player = rig.player();
-  Globals& globals = rig.globals();
   for (int seat = 1; seat <= earlierAnswers; ++seat) player.prevA[seat].markRight(2);
   player.prevA[30][3] = Mark::wrong;
   player.prevT[30] = rig.context().clock.utcSecond();
@@ -44,7 +43,6 @@ void playAWhile(PlayerRig& rig) {
 /// `lost` names a file whose own contents are not expected back.
 void expectPlayed(const PlayerRig& rig, std::string_view lost = {}) {
   const Player& player = rig.player();
-  const Globals& globals = rig.globals();
   const std::map<std::string_view, bool> isKept{
       {answersFile, player.progress().scores.seatsFilled == earlierAnswers &&
                         player.prevA[30][3] == Mark::wrong},
@@ -288,7 +286,6 @@ TEST(Loading, RestoresALoginThatFailedOnlyAFewTimes) {
     rig.player().saveGameData();
     rig.reload();
 
-    const Globals& globals = rig.globals();
     const LoginState& login = rig.login();
     const bool isLoggedIn = failures == 2;
     EXPECT_EQ(rig.stored(profileFile)["hasLoggedIn"], Json(isLoggedIn));

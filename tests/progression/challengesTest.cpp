@@ -8,7 +8,7 @@ namespace {
 using testing::Contains;
 
 SavedGame withRowChallenge(int seatsFilled) {
-  return {.seatsFilled = seatsFilled, .adjust = [](Player& player, Globals&) {
+  return {.seatsFilled = seatsFilled, .adjust = [](Player& player) {
             player.savedChalData = {.seats = {5, 6, 7, 9999}, .row = 3};
           }};
 }

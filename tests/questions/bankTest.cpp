@@ -5,7 +5,6 @@
 #include "questions/questions.hpp"
 #include "shared/catalogue/edition.hpp"
 #include "shared/catalogue/phrases.hpp"
-#include "shared/state/globals.hpp"
 #include "support/contextDriver.hpp"
 #include "support/loopbackServer.hpp"
 #include "support/questionDriver.hpp"
@@ -138,8 +137,7 @@ TEST(Bank, TheQuestionThatWasShownIsJudged) {
 }
 
 TEST(Bank, ASeatWithFourWrongMarksIsGivenWithAmends) {
-  ReadyGame game(
-      {.adjust = [](Player& player, Globals&) { player.prevA[1].marks.fill(Mark::wrong); }});
+  ReadyGame game({.adjust = [](Player& player) { player.prevA[1].marks.fill(Mark::wrong); }});
   EXPECT_EQ(game.player().prevA[1][manager(game).list().questions[1].a], Mark::right);
   EXPECT_EQ(game.player().consumableData.playerCredits, 1100);
 }

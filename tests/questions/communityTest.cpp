@@ -2,7 +2,6 @@
 
 #include "questions/bank/questionRecord.hpp"
 #include "questions/questions.hpp"
-#include "shared/state/globals.hpp"
 #include "shared/state/showingGate.hpp"
 #include "shared/state/visibleArea.hpp"
 #include "support/communityServer.hpp"

@@ -103,8 +103,7 @@ TEST(Question, ARightAnswerFillsTheSeatAndRefundsTheTimeLeft) {
 }
 
 TEST(Question, AWrongAnswerLocksTheSeatAndStaysCrossedOut) {
-  ReadyGame game(
-      {.adjust = [](Player& player, Globals&) { progressOf(player).counters.correctInARow = 2; }});
+  ReadyGame game({.adjust = [](Player& player) { progressOf(player).counters.correctInARow = 2; }});
   const auto& labels = recordAnalytics(game);
   const int slides = game.timesPlayed("Menu_Slide");
   ASSERT_TRUE(openSeat(game, 1));
@@ -290,7 +289,7 @@ TEST(Hints, ComeUpByTimeLeftAndSeatsFilled) {
 }
 
 TEST(Hints, TheHostExplainsOneAQuestionWhileTheCountdownWaits) {
-  ReadyGame game({.seatsFilled = seasoned, .adjust = [](Player& player, Globals&) {
+  ReadyGame game({.seatsFilled = seasoned, .adjust = [](Player& player) {
                     player.explained(TutorialFlag::hasExplainedHint1, false);
                     player.explained(TutorialFlag::hasExplainedHint2, false);
                   }});
@@ -361,7 +360,7 @@ TEST(Hints, AskingAFriendSavesAPictureAndLeavesNothingBehindIfCutShort) {
 }
 
 TEST(Question, ARatingIsAskedForAfterTheHundredthSeat) {
-  ReadyGame game({.seatsFilled = 99, .adjust = [](Player& player, Globals&) {
+  ReadyGame game({.seatsFilled = 99, .adjust = [](Player& player) {
                     progressOf(player).rating.refusedRateMe = false;
                   }});
   ASSERT_TRUE(openSeat(game, 100));
@@ -370,7 +369,7 @@ TEST(Question, ARatingIsAskedForAfterTheHundredthSeat) {
 }
 
 TEST(Question, OpeningASharedSeatReleasesItsCode) {
-  ReadyGame game({.adjust = [](Player& player, Globals&) {
+  ReadyGame game({.adjust = [](Player& player) {
     player.askedSeats = {{"A", player.seating.seat(2).name}, {"B", player.seating.seat(1).name}};
   }});
   ASSERT_TRUE(openSeat(game, 1));

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "shared/state/globals.hpp"
 #include "support/questionDriver.hpp"
 #include "support/savedGame.hpp"
 #include "support/venueDriver.hpp"

@@ -115,7 +115,7 @@ TEST_P(Tour, Reconnecting) {
 
 TEST_P(Tour, DailyChallenge) {
   GameDriver& game = start();
-  startSavedGame(game, {.seatsFilled = 17, .adjust = [](Player& player, Globals&) {
+  startSavedGame(game, {.seatsFilled = 17, .adjust = [](Player& player) {
                           for (const SeatRecord& seat : player.seating.seatsOfRow(2, 2)) {
                             player.savedChalData.seats.push_back(seat.number);
                           }

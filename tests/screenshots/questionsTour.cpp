@@ -1,7 +1,6 @@
 #include "platform/files/files.hpp"
 #include "questions/questions.hpp"
 #include "screenshots/tour.hpp"
-#include "shared/state/globals.hpp"
 #include "support/communityServer.hpp"
 #include "support/loopbackServer.hpp"
 #include "support/questionDriver.hpp"

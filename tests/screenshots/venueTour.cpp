@@ -103,8 +103,8 @@ TEST_P(Tour, VenueFriendsAndAdverts) {
 
 TEST_P(Tour, VenueGallery) {
   GameDriver& game = start(editionWithGallery());
-  startSavedGame(game, {.seatsFilled = 10,
-                        .adjust = [](Player& player, Globals&) { player.purchaseImage(2); }});
+  startSavedGame(game,
+                 {.seatsFilled = 10, .adjust = [](Player& player) { player.purchaseImage(2); }});
   for (const int seat : {1, 6}) game.player().toggleFavourite(seat);
   game.modules().shell.reloadScene();
   lookAt(game, 6);

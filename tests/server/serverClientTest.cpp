@@ -4,12 +4,12 @@
 #include "platform/device/device.hpp"
 #include "platform/device/settings.hpp"
 #include "platform/platform.hpp"
+#include "player/progress.hpp"
 #include "server/client/envelope.hpp"
 #include "server/client/serverRequests.hpp"
 #include "shared/catalogue/catList.hpp"
 #include "shared/catalogue/catalogue.hpp"
 #include "shared/state/gameConfig.hpp"
-#include "shared/state/globals.hpp"
 #include "shared/state/loginState.hpp"
 #include "support/contextDriver.hpp"
 #include "support/gameServerStandIn.hpp"
@@ -46,7 +46,7 @@ struct ServerClient : testing::Test {
   ServerRequests& requests() {
     if (!requests_) {
       const Context& context = driver.context();
-      requests_.emplace(driver.context(),
+      requests_.emplace(driver.context(), install,
                         readServerSettings(context.platform.settings, context.config,
                                            context.platform.device, context.catList.startUp()));
     }
@@ -70,11 +70,12 @@ struct ServerClient : testing::Test {
     LoginState& login = driver.services().loginState();
     login.account = {
         .userID = "17", .authenticated = true, .salt = "pepper-and-salt", .device_count = "2"};
-    driver.context().globals.deviceid = "dev-1";
+    install.deviceid = "dev-1";
   }
 
   GameServerStandIn server{key};
   ContextDriver driver{{.settings = server.settings()}};
+  InstallRecord install;
   std::optional<ServerRequests> requests_;
   std::vector<ServerOutcome> endings;
 };

@@ -5,7 +5,6 @@
 #include "shared/device/gameClock.hpp"
 #include "shared/net/analytics.hpp"
 #include "shared/state/gameConfig.hpp"
-#include "shared/state/globals.hpp"
 #include "shared/state/playerSettings.hpp"
 #include "shared/state/questionState.hpp"
 #include "shared/state/visibleArea.hpp"

@@ -28,7 +28,6 @@ public:
   App& app() const { return *app_; }
   Modules& modules() const { return app_->modules(); }
   Context& context() const { return modules().context; }
-  Globals& globals() const { return context().globals; }
   /// Who the player is, for a test to set up as a saved profile or the server would. The game
   /// itself changes it only through the server's LoginOwner.
   LoginState& login() const { return const_cast<LoginState&>(context().login); }

@@ -16,7 +16,6 @@ void FakeOverlayHost::showCertificate(int achievement) {
 OverlayRig::OverlayRig(ScreenDriver& screen)
     : services_(*screen),
       context(services_.context()),
-      globals(context.globals),
       login(services_.loginState()),
       tutorial(services_.tutorialState()),
       player(context, services_.playerSettings(), tutorial),

@@ -9,7 +9,6 @@
 #include "player/player.hpp"
 #include "server/server.hpp"
 #include "shared/sharedServices.hpp"
-#include "shared/state/globals.hpp"
 #include "support/ownedState.hpp"
 #include "support/screenDriver.hpp"
 
@@ -52,7 +51,6 @@ private:
 
 public:
   Context& context;
-  Globals& globals;
   LoginState& login;
   TutorialState& tutorial;  ///< For set-up; the game changes it only through Player.
   Player player;

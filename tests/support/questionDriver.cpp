@@ -3,7 +3,6 @@
 #include "platform/crypto/crypto.hpp"
 #include "questions/questions.hpp"
 #include "questions/view/questionLook.hpp"
-#include "shared/state/globals.hpp"
 #include "shared/state/showingGate.hpp"
 #include "support/contextDriver.hpp"
 

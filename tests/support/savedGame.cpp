@@ -53,7 +53,6 @@ testing::AssertionResult waitForVenue(GameDriver& game) {
 
 void loadSavedGame(GameDriver& game, const SavedGame& save) {
   Player& player = game.player();
-  Globals& globals = game.globals();
   player.loadHoldings();
   player.loadProgress();
   player.restoreProfile();
@@ -66,7 +65,7 @@ void loadSavedGame(GameDriver& game, const SavedGame& save) {
     skipTutorials(player);
     game.login().account.hasShownLoginPopup = true;
   }
-  if (save.adjust) save.adjust(player, globals);
+  if (save.adjust) save.adjust(player);
   if (save.logIn) save.logIn(game.login());
 
   player.isSavingHeld = false;

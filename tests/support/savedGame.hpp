@@ -4,7 +4,6 @@
 
 #include "player/player.hpp"
 #include "shared/state/context.hpp"
-#include "shared/state/globals.hpp"
 #include "support/gameDriver.hpp"
 
 namespace vantoro {
@@ -19,7 +18,7 @@ struct SavedGame {
   /// welcome is over either way.
   bool tutorialsSeen = true;
   /// Last changes before it is saved.
-  std::function<void(Player&, Globals&)> adjust;
+  std::function<void(Player&)> adjust;
   /// Who the player is to the server, before it is saved.
   std::function<void(LoginState&)> logIn;
 };

@@ -60,7 +60,6 @@ testing::AssertionResult pressSeat(GameDriver& game, int seat) {
 }  // namespace
 
 bool canChooseSeat(GameDriver& game) {
-  const Globals& globals = game.globals();
   VenueScene* scene = game.modules().venue->scene();
   return scene != nullptr && scene->hasAddedGameUpdate() && scene->vars.canClickSeat &&
          !game.context().tutorial.isFirstStartup &&

@@ -3,7 +3,6 @@
 #include "platform/core/random.hpp"
 #include "player/playerRig.hpp"
 #include "seating/seatingPlan.hpp"
-#include "shared/state/globals.hpp"
 #include "shared/state/showingGate.hpp"
 #include "venue/crowd/breathing.hpp"
 #include "venue/rules/blockUnlocks.hpp"
@@ -55,9 +54,8 @@ protected:
 
   Layout layout;
   PlayerRig rig;
-  Globals& globals = rig.globals();
   ShowingGate showing;
-  BlockUnlocks unlocks{globals, showing, rig.player()};
+  BlockUnlocks unlocks{showing, rig.player()};
 };
 
 TEST_F(BlockUnlocksTest, LaterBlocksWaitToBeTakenOnceEach) {

@@ -11,7 +11,6 @@
 #include "player/shell.hpp"
 #include "shared/state/context.hpp"
 #include "shared/state/gameConfig.hpp"
-#include "shared/state/globals.hpp"
 #include "shared/state/questionState.hpp"
 #include "shared/state/showingGate.hpp"
 #include "shared/state/venueState.hpp"

@@ -43,7 +43,6 @@ SystemEvents::SystemEvents(Modules& game, Splash& splash, const FrameLoop& frame
                            NoticeHandler& notices, CheckIn& checkIn)
     : game_(game),
       context_(game.context),
-      globals_(context_.globals),
       splash_(splash),
       frameLoop_(frameLoop),
       notices_(notices),

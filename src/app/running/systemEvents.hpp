@@ -12,7 +12,6 @@ class FrameLoop;
 class NoticeHandler;
 class Splash;
 struct Context;
-struct Globals;
 struct Modules;
 
 /// What the game does as it starts, goes to the background, comes back and ends.
@@ -47,7 +46,6 @@ private:
 
   Modules& game_;
   Context& context_;
-  Globals& globals_;
   Splash& splash_;
   const FrameLoop& frameLoop_;
   NoticeHandler& notices_;

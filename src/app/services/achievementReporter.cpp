@@ -12,7 +12,6 @@
 #include "shared/catalogue/edition.hpp"
 #include "shared/net/connectivity.hpp"
 #include "shared/state/context.hpp"
-#include "shared/state/globals.hpp"
 #include "shared/state/loginState.hpp"
 
 namespace vantoro {

@@ -13,7 +13,6 @@ namespace vantoro {
 
 GameCircleSignIn::GameCircleSignIn(Modules& game, NetworkLogin& login)
     : game_(game),
-      globals_(game.context.globals),
       login_(login),
       owner_(game.server.login),
       network_(*game.context.platform.services.gameCircle),

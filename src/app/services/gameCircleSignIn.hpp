@@ -7,7 +7,6 @@ namespace vantoro {
 
 class LoginOwner;
 class NetworkLogin;
-struct Globals;
 struct Modules;
 
 /// Signing in to Amazon's game network, which may never answer for a player who is not signed in.
@@ -27,7 +26,6 @@ private:
   void onAnswer(bool isSuccess);
 
   Modules& game_;
-  Globals& globals_;
   NetworkLogin& login_;
   LoginOwner& owner_;
   GameNetwork& network_;

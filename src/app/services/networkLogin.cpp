@@ -7,7 +7,6 @@
 #include "player/shell.hpp"
 #include "server/server.hpp"
 #include "shared/state/context.hpp"
-#include "shared/state/globals.hpp"
 #include "shared/state/loginState.hpp"
 
 namespace vantoro {

@@ -22,7 +22,6 @@
 #include "shared/net/analytics.hpp"
 #include "shared/state/context.hpp"
 #include "shared/state/gameConfig.hpp"
-#include "shared/state/globals.hpp"
 #include "shared/state/loginState.hpp"
 
 namespace vantoro {

@@ -10,7 +10,6 @@
 #include "questions/questions.hpp"
 #include "screens/screens.hpp"
 #include "shared/state/context.hpp"
-#include "shared/state/globals.hpp"
 #include "venue/venue.hpp"
 
 namespace vantoro {

@@ -7,7 +7,6 @@
 #include "shared/catalogue/edition.hpp"
 #include "shared/device/gameClock.hpp"
 #include "shared/net/analytics.hpp"
-#include "shared/state/globals.hpp"
 #include "shared/state/loginState.hpp"
 
 namespace vantoro {

@@ -142,7 +142,6 @@ void MenuOverlay::noteLowering() {
 }
 
 bool MenuOverlay::canBeDragged() const {
-  const Globals& globals = context_.globals;
   return !context_.tutorial.isFirstStartup && !context_.venue.camera.tutorialZoom &&
          !context_.showing.hasQuestionPopUpOpen() && !host_.isSplashShowing() &&
          !host_.isPemblePlaying() && host_.canOpenHostPopup();

@@ -8,7 +8,6 @@
 #include "platform/platform.hpp"
 #include "player/player.hpp"
 #include "shared/state/context.hpp"
-#include "shared/state/globals.hpp"
 
 namespace vantoro {
 namespace {

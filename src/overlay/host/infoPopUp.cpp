@@ -195,7 +195,6 @@ void InfoPopUp::offerLogin() {
 }
 
 void InfoPopUp::endClose() {
-  Globals& globals = game_.context.globals;
   const Request request = std::move(popup_->request);
   if (popup_->questionTimerPaused) host_.resumeQuestionCountdown();
   popup_.reset();

@@ -4,7 +4,6 @@
 
 #include "shared/catalogue/catalogue.hpp"
 #include "shared/catalogue/phrases.hpp"
-#include "shared/state/globals.hpp"
 #include "shared/state/loginState.hpp"
 #include "shared/util/text.hpp"
 

@@ -14,7 +14,6 @@
 #include "player/player.hpp"
 #include "shared/state/context.hpp"
 #include "shared/state/gameConfig.hpp"
-#include "shared/state/globals.hpp"
 #include "shared/state/showingGate.hpp"
 
 namespace vantoro {

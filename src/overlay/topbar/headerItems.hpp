@@ -41,7 +41,7 @@ public:
   /// One frame of everything that moves on the bar.
   void update(const FrameState& frame);
 
-  // The seat counter. It shows `seatsFilled` of the globals as it was when a ticket last landed.
+  // The seat counter. It shows the player's `seatsFilled` as it was when a ticket last landed.
 
   /// A ticket has landed: the counter catches up with the filled seats at its next frame, once.
   void increaseKez() { increaseKez_ = true; }

@@ -4,7 +4,6 @@
 #include "shared/catalogue/phrases.hpp"
 #include "shared/net/connectivity.hpp"
 #include "shared/state/context.hpp"
-#include "shared/state/globals.hpp"
 #include "shared/state/loginState.hpp"
 
 namespace vantoro {

@@ -12,7 +12,6 @@
 #include "shared/catalogue/phrases.hpp"
 #include "shared/state/context.hpp"
 #include "shared/state/gameConfig.hpp"
-#include "shared/state/globals.hpp"
 #include "shared/state/questionState.hpp"
 #include "shared/state/venueState.hpp"
 

@@ -6,7 +6,6 @@
 #include "shared/device/gameClock.hpp"
 #include "shared/net/analytics.hpp"
 #include "shared/state/context.hpp"
-#include "shared/state/globals.hpp"
 #include "shared/storage/jsonHandler.hpp"
 
 namespace vantoro {

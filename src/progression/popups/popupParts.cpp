@@ -2,6 +2,7 @@
 
 #include "platform/files/files.hpp"
 #include "platform/platform.hpp"
+#include "shared/state/social.hpp"
 #include "shared/widgets/popupButton.hpp"
 #include "shared/widgets/view.hpp"
 

@@ -14,7 +14,7 @@ class Scope;
 /// recharge written as a sum that ends in the charge dial.
 class RechargePanels {
 public:
-  /// `friends` is their true number; the panels show `prevNumberFriends` of the globals.
+  /// `friends` is their true number; the panels show `prevNumberFriends` of the log-in state.
   RechargePanels(const Context& context, const Player& player, Group& parent, const Bounds& area,
                  const EnergyPanelStyle& style, int friends);
 

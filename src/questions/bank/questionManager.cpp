@@ -14,7 +14,6 @@
 #include "shared/catalogue/edition.hpp"
 #include "shared/catalogue/phrases.hpp"
 #include "shared/state/context.hpp"
-#include "shared/state/globals.hpp"
 #include "shared/state/questionState.hpp"
 #include "shared/state/showingGate.hpp"
 #include "shared/state/venueState.hpp"

@@ -6,7 +6,6 @@
 #include "questions/play/openQuestion.hpp"
 #include "shared/state/context.hpp"
 #include "shared/state/gameConfig.hpp"
-#include "shared/state/globals.hpp"
 #include "shared/state/questionState.hpp"
 
 namespace vantoro {

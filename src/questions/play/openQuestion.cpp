@@ -5,7 +5,6 @@
 #include "player/questionEnding.hpp"
 #include "questions/play/questionStatus.hpp"
 #include "shared/state/context.hpp"
-#include "shared/state/globals.hpp"
 #include "shared/state/showingGate.hpp"
 
 namespace vantoro {

@@ -13,7 +13,6 @@
 #include "shared/net/analytics.hpp"
 #include "shared/net/connectivity.hpp"
 #include "shared/state/context.hpp"
-#include "shared/state/globals.hpp"
 #include "shared/state/loginState.hpp"
 #include "shared/util/text.hpp"
 

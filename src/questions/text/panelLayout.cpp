@@ -2,7 +2,6 @@
 
 #include "seating/answerMarks.hpp"
 #include "shared/state/context.hpp"
-#include "shared/state/globals.hpp"
 #include "shared/state/visibleArea.hpp"
 
 namespace vantoro {

@@ -6,11 +6,11 @@
 #include "platform/net/http.hpp"
 #include "platform/net/url.hpp"
 #include "platform/platform.hpp"
+#include "player/progress.hpp"
 #include "server/client/envelope.hpp"
 #include "shared/catalogue/edition.hpp"
 #include "shared/net/connectivity.hpp"
 #include "shared/state/context.hpp"
-#include "shared/state/globals.hpp"
 #include "shared/state/loginState.hpp"
 #include "shared/util/debugLog.hpp"
 
@@ -57,15 +57,19 @@ struct ServerRequests::Flight {
   Task timer;
 };
 
-ServerRequests::ServerRequests(Context& context, ServerSettings settings)
-    : context_(context), settings_(std::move(settings)), scope_(context.scheduler) {}
+ServerRequests::ServerRequests(Context& context, const InstallRecord& install,
+                               ServerSettings settings)
+    : context_(context),
+      install_(install),
+      settings_(std::move(settings)),
+      scope_(context.scheduler) {}
 
 ServerRequests::~ServerRequests() = default;
 
 std::string ServerRequests::messageKey() const {
   const LoginState::Account& account = context_.login.account;
   if (!account.authenticated) return settings_.defaultMessageKey;
-  return accountKey(context_.globals.deviceid, account.userID, account.device_count,
+  return accountKey(install_.deviceid, account.userID, account.device_count,
                     account.salt.value_or(""));
 }
 

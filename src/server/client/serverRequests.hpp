@@ -13,6 +13,7 @@
 namespace vantoro {
 
 struct Context;
+struct InstallRecord;
 struct HttpResponse;
 
 /// The requests that may be in flight only one at a time, each under its own flag.
@@ -62,7 +63,8 @@ class ServerRequests {
 public:
   using Ended = std::function<void(const ServerOutcome&)>;
 
-  ServerRequests(Context& context, ServerSettings settings);
+  /// The account key is made from `install`'s device id and the log-in state.
+  ServerRequests(Context& context, const InstallRecord& install, ServerSettings settings);
   ~ServerRequests();
 
   const ServerSettings& settings() const { return settings_; }
@@ -89,6 +91,7 @@ private:
   void logFailure(const Flight& flight, const ServerOutcome& outcome) const;
 
   Context& context_;
+  const InstallRecord& install_;
   ServerSettings settings_;
   ServerBusy busy_;
   std::vector<std::shared_ptr<Flight>> flights_;

@@ -8,7 +8,6 @@
 #include "shared/catalogue/downloads.hpp"
 #include "shared/catalogue/edition.hpp"
 #include "shared/state/gameConfig.hpp"
-#include "shared/state/globals.hpp"
 #include "shared/storage/jsonHandler.hpp"
 
 namespace vantoro {
@@ -29,12 +28,10 @@ constexpr std::pair<std::vector<std::string> Catalogue::*, const char*> assetFol
 
 }  // namespace
 
-CatList::CatList(Platform& platform, const GameConfig& config, Globals& globals,
-                 const VisibleArea& screen, const Edition& unique, JsonHandler& jsonHandler,
-                 Downloads& downloads)
+CatList::CatList(Platform& platform, const GameConfig& config, const VisibleArea& screen,
+                 const Edition& unique, JsonHandler& jsonHandler, Downloads& downloads)
     : platform_(platform),
       config_(config),
-      globals_(globals),
       screen_(screen),
       unique_(unique),
       jsonHandler_(jsonHandler),

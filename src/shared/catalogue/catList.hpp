@@ -21,7 +21,6 @@ class Platform;
 class VisibleArea;
 struct Edition;
 struct GameConfig;
-struct Globals;
 
 struct PictureFile {
   std::string file;
@@ -33,7 +32,7 @@ struct PictureFile {
 class CatList {
 public:
   /// Loads and applies the stored catalogue, or the built-in one when that is missing or older.
-  CatList(Platform& platform, const GameConfig& config, Globals& globals, const VisibleArea& screen,
+  CatList(Platform& platform, const GameConfig& config, const VisibleArea& screen,
           const Edition& unique, JsonHandler& jsonHandler, Downloads& downloads);
   ~CatList();
 
@@ -85,7 +84,6 @@ private:
 
   Platform& platform_;
   const GameConfig& config_;
-  Globals& globals_;
   const VisibleArea& screen_;
   const Edition& unique_;
   JsonHandler& jsonHandler_;

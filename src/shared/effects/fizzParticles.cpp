@@ -3,7 +3,6 @@
 #include "platform/core/random.hpp"
 #include "platform/display/display.hpp"
 #include "shared/state/context.hpp"
-#include "shared/state/globals.hpp"
 
 namespace vantoro {
 namespace {

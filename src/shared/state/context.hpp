@@ -31,7 +31,6 @@ struct BackKey;
 struct DebugSwitches;
 struct Edition;
 struct GameConfig;
-struct Globals;
 struct LoginState;
 struct PlayerSettings;
 struct TutorialState;
@@ -49,10 +48,9 @@ struct Context {
   Random& random;
   Log& log;
 
-  Globals& globals;
-  const GameConfig& config;  ///< The build switches and the machine's constants of the globals.
+  const GameConfig& config;  ///< The build switches and the machine's constants.
   const DebugSwitches& debug;
-  ShowingGate& showing;  ///< The globals' flags of what is showing, and the host pop-up gate.
+  ShowingGate& showing;  ///< What is showing, and the host pop-up gate.
   const QuestionState& question;
   const LoginState& login;         ///< The server client's log-in state.
   const VenueState& venue;         ///< Its build and its camera, which the venue alone changes.

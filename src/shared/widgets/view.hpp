@@ -9,7 +9,6 @@
 #include "shared/device/sound.hpp"
 #include "shared/device/vibrate.hpp"
 #include "shared/state/context.hpp"
-#include "shared/state/globals.hpp"
 #include "shared/state/visibleArea.hpp"
 #include "shared/widgets/press.hpp"
 #include "shared/widgets/shadowText.hpp"

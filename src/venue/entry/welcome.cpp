@@ -25,7 +25,6 @@ void Welcome::setLevelPosition() {
 }
 
 void Welcome::begin() {
-  const Globals& globals = game_.context.globals;
   if (!game_.context.tutorial.isFirstStartup || zoomingIn_) return;
 
   if (!game_.context.settings.isUsingTutorials || game_.player.progress().scores.seatsFilled > 0) {
@@ -47,7 +46,6 @@ void Welcome::startTransition() {
 }
 
 void Welcome::arrive() {
-  Globals& globals = game_.context.globals;
   const GameConfig& config = game_.context.config;
   const Camera& camera = theatre_.camera.model();
   theatre_.camera.jumpTo(camera.blockOneFraming());  // After any turn.

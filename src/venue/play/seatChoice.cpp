@@ -54,7 +54,6 @@ void SeatChoice::chooseSeatAt(int block, Vec2 contentPoint, const SeatPress& pre
 }
 
 void SeatChoice::choose(const SeatRecord& seat, const SeatPress& press) {
-  const Globals& globals = game_.context.globals;
   if (game_.context.debug.isEditMode || game_.context.showing.hasQuestionPopUpOpen() ||
       vars_.hasJustTappedSeat || !vars_.canClickSeat) {
     return;

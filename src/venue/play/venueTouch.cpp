@@ -39,7 +39,6 @@ void VenueTouch::detach() {
 }
 
 bool VenueTouch::touch(const TouchEvent& event) {
-  const Globals& globals = game_.context.globals;
   CameraGestures& gestures = theatre_.camera.gestures();
   if (game_.context.tutorial.isFirstStartup || game_.context.showing.hasQuestionPopUpOpen() ||
       vars_.shouldBlockSeatTouchForAd || game_.progression.unlockBlockPopUp.getIsShowing()) {

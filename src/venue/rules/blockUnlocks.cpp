@@ -4,7 +4,6 @@
 
 #include "player/player.hpp"
 #include "seating/unlockLimits.hpp"
-#include "shared/state/globals.hpp"
 #include "shared/state/showingGate.hpp"
 
 namespace vantoro {

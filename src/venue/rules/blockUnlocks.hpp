@@ -7,7 +7,6 @@
 
 namespace vantoro {
 
-struct Globals;
 class Player;
 class ShowingGate;
 
@@ -22,8 +21,7 @@ public:
     bool reachedLaterBlock = false;
   };
 
-  BlockUnlocks(const Globals& globals, const ShowingGate& showing, Player& player)
-      : globals_(globals), showing_(showing), player_(player) {}
+  BlockUnlocks(const ShowingGate& showing, Player& player) : showing_(showing), player_(player) {}
 
   /// Gives every block that is still locked the limit that the layout implies.
   void setUnlockLimits(const Layout& layout);
@@ -40,7 +38,6 @@ public:
   std::optional<int> takeStoredUnlock();
 
 private:
-  const Globals& globals_;
   const ShowingGate& showing_;
   Player& player_;
   std::deque<int> storedUnlockPopups_;

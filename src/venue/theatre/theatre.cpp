@@ -40,7 +40,7 @@ Theatre::Theatre(const VenueModules& game, VenueRecords& records, const VenueVar
       wallLayer(groupGame->add<Group>({.name = "walls"})),
       seatLayer(groupGame->add<Group>({.name = "seats"})),
       sceneryLayer(groupGame->add<Group>({.name = "scenery"})),
-      unlocks(game.context.globals, game.context.showing, game.player),
+      unlocks(game.context.showing, game.player),
       status(game.player, game.context.clock, unlocks),
       labels(game.context, unlocks, *groupGame),
       seats(game.context, game.ads.request, game.player.seating, status, unlocks, labels,
@@ -144,7 +144,6 @@ void Theatre::update(Milliseconds delta) {
 }
 
 bool Theatre::mayOpenAdvert() const {
-  const Globals& globals = game_.context.globals;
   const bool isBusy =
       game_.context.tutorial.isFirstStartup || vars_.shouldBlockSeatTouchForAd ||
       game_.context.venue.camera.tutorialZoom || game_.context.showing.wheelExists() ||
