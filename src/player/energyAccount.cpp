@@ -147,6 +147,36 @@ void EnergyAccount::setTimeBetweenCredits() {
                                    (rate * state_.tuesMultiplier * state_.friendRechargeRate);
 }
 
+void EnergyAccount::ownRechargeRate(int rate) {
+  switch (rate) {
+    case 2: creditData_.creditRatex2 = true; break;
+    case 5: creditData_.creditRatex5 = true; break;
+    case 10: creditData_.creditRatex10 = true; break;
+    default: break;
+  }
+  setTimeBetweenCredits();
+  save();
+}
+
+void EnergyAccount::ownShortLockout() {
+  creditData_.halfLockoutTime = true;
+  state_.purchaseMade = true;
+  save();
+}
+
+void EnergyAccount::ownCap(int cap) {
+  if (cap == CreditData::doubleCap) {
+    creditData_.maxCreds200 = true;
+  } else if (cap == CreditData::maxPossibleCredits) {
+    creditData_.maxCreds300 = true;
+  } else {
+    return;
+  }
+  state_.purchaseMade = true;
+  creditData_.maxCredits = std::max(creditData_.maxCredits, cap);
+  save();
+}
+
 void EnergyAccount::setBaseTimeBetweenCredits(RechargeSpan base) {
   creditData_.baseTimeBetweenCredits = std::max(base, shortestBaseInterval);
   setTimeBetweenCredits();

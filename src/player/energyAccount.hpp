@@ -96,6 +96,17 @@ public:
   /// What that many friends would give; 1 for a player who is not on the social network.
   double getFriendsMultiplierForValue(int friendCount) const;
 
+  // Upgrades that are given rather than bought, as by a promo code. Each asks to save.
+
+  /// Owns the recharge at 2, 5 or 10 times its speed; another rate owns nothing. The interval is
+  /// worked out again either way.
+  void ownRechargeRate(int rate);
+  /// Owns the shorter seat lock.
+  void ownShortLockout();
+  /// Owns a cap of CreditData::doubleCap or maxPossibleCredits; another owns nothing. A cap that
+  /// the player has already is never lowered.
+  void ownCap(int cap);
+
   /// One frame of the recharge, which also sets `powerScale`.
   void recharge(const FrameState& frame);
   /// The recharge clock runs on frame time, so it must be set again after an absence.

@@ -228,6 +228,13 @@ void Player::consumeAskFriend() {
   askFriendConsumed.emit();
 }
 
+void Player::grantPowerUps(const PowerUps& powerUps) {
+  consumableData.fiftyfifties += powerUps.fiftyfifties;
+  consumableData.instantWins += powerUps.instantWins;
+  consumableData.askFriend += powerUps.askFriend;
+  energy.save();
+}
+
 void Player::requestSave(SavedFiles files) {
   if (isSavingHeld) files &= energyFiles;
   markChanged(files);

@@ -75,6 +75,8 @@ public:
   }
   /// Spends one ask-a-friend, whether or not one is left, and saves the balance and the count.
   void consumeAskFriend();
+  /// Adds the hints to those held, and saves them.
+  void grantPowerUps(const PowerUps& powerUps);
 
   /// Marks the files named as changed. Inside a delivery of the platform they are written once it
   /// ends, outside one (while the game starts, in a unit test) at once. A file whose text has not

@@ -1,27 +1,45 @@
 #pragma once
 
-#include "platform/display/scope.hpp"
-#include "shared/catalogue/phrases.hpp"
-#include "shared/state/context.hpp"
-#include "shared/widgets/phraseAlert.hpp"
+#include <optional>
+#include <string>
+
+#include "shared/widgets/popup.hpp"
 
 namespace vantoro {
 
-/// Where a promo code is typed. This class answers as a device without a network does.
+class TextField;
+struct Server;
+
+/// Where a player of the social network types a promo code. The server client gives the reward
+/// and words it; this pop-up only sends the code and shows the answer, in an alert that comes even
+/// when the pop-up has been closed while the code was on its way. Turning the device builds it
+/// again, empty.
 class RedeemPopUp {
 public:
-  explicit RedeemPopUp(const Context& context) : context_(context), scope_(context.scheduler) {}
-  virtual ~RedeemPopUp() = default;
+  RedeemPopUp(const Context& context, Server& server);
+  virtual ~RedeemPopUp();
 
-  /// The pop-up's group, for the caller to slide in; empty when none opened.
-  virtual Ref<Group> open() {
-    showOkAlert(context_, scope_, "notice", context_.phrases("checkInternetTry"));
-    return {};
-  }
-  virtual bool getIsShowing() const { return false; }
+  /// Slides in from the right. False, and nothing happens, while it is showing.
+  virtual bool open();
+  void close();
+  /// Goes without sliding out.
+  void dismiss() { popup_.dismiss(); }
+  /// From open() until it has slid out.
+  virtual bool getIsShowing() const { return popup_.isShowing(); }
 
 private:
+  void layOut(Group& content);
+  /// Sends the code typed, unless one is on its way already. `explainsEmpty` shows the hint for an
+  /// empty field, which a field that merely loses the keyboard does not.
+  void submit(bool explainsEmpty);
+  void showAnswer(int opening, const std::optional<std::string>& rewardText);
+
   const Context& context_;
+  Server& server_;
+  Ref<TextField> code_;
+  bool isBusy_ = false;
+  int opening_ = 0;  ///< Counts the openings, so that a late answer closes none but its own.
+  Popup popup_;
   Scope scope_;
 };
 

@@ -8,7 +8,7 @@ namespace vantoro {
 
 Screens::Screens(Context& context, Player& player, Server& server, Ads& ads, Shell& shell,
                  Overlay& overlay, Progression& progression)
-    : redeemPopUp(std::make_unique<RedeemPopUp>(context)),
+    : redeemPopUp(std::make_unique<RedeemPopUp>(context, server)),
       sharePopupGif(std::make_unique<SharePopupGif>(context)),
       megacoolManager(std::make_unique<MegacoolManager>()),
       sharePopup(context, player, shell, progression.bonusItem),
@@ -24,7 +24,7 @@ Screens::Screens(Context& context, Player& player, Server& server, Ads& ads, She
       blind_(overlay.menuOverlay),
       scope_(context.scheduler) {
   registerPages(true);
-  scope_.listen(settingsActions.redeemWanted, [this] { slideInRedeemPopUp(); });
+  scope_.listen(settingsActions.redeemWanted, [this] { redeemPopUp->open(); });
   scope_.listen(settingsActions.loggingOut, [&strip = progression.strip](UserType network) {
     if (network != UserType::facebook) return;
     strip.removeInviteButton();
@@ -39,6 +39,7 @@ Screens::~Screens() {
 void Screens::dismissPopups() {
   sharePopup.close();
   sharePopupGif->close();
+  redeemPopUp->dismiss();
   rateGamePopup.dismiss();
 }
 
@@ -49,14 +50,6 @@ void Screens::registerPages(bool isRegistered) {
                                                   {TabKind::timeline, &historyScreen},
                                                   {TabKind::settings, &settingsScreen}};
   for (const auto& [kind, page] : pages) blind_.registerPage(kind, isRegistered ? page : nullptr);
-}
-
-void Screens::slideInRedeemPopUp() {
-  const Ref<Group> popup = redeemPopUp->open();
-  if (!popup) return;
-  popup->x = context_.screen.W;
-  context_.sound.play(Sfx::popupSlide, {.volume = 0.1});
-  scope_.transition(popup, {.x = 0, .alpha = 1, .time = 500ms});
 }
 
 }  // namespace vantoro

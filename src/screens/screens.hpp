@@ -45,7 +45,6 @@ public:
 
 private:
   void registerPages(bool isRegistered);
-  void slideInRedeemPopUp();
 
   const Context& context_;
   MenuOverlay& blind_;

@@ -82,6 +82,11 @@ public:
   virtual void callRateMePopup();
   virtual void getPubAdvert(Callback<BillboardAdRecord> callback);
   virtual void postPubReport(std::string_view /*kind*/, std::string_view /*beaconUrl*/) {}
+  /// Redeems a promo code, as typed, for a player of the social network whom the server has
+  /// checked in; anyone else fails at once. The reward is given before the callback gets the text
+  /// that tells it (see applyPromoReward()); a refused code, or an answer that grants what no
+  /// reward can be, gives nothing.
+  virtual void getPromotion(Callback<std::string> onDone, std::string_view voucher);
 
   // Questions written by players.
 

@@ -78,6 +78,9 @@ GameServerStandIn::GameServerStandIn(std::string defaultMessageKey)
   handle("getLatestVersionCatalog", [](const GameServerCall&, GameServerData& data) {
     return Json::object({{"version", data.latestVersion}});
   });
+  handle("getPromotion", [](const GameServerCall& call, GameServerData& data) {
+    return answerPromotion(call, data.promoCodes);
+  });
   loopback_.handle("/*", [this](const ServedRequest& request) { return answer(request); });
 }
 
@@ -101,6 +104,7 @@ void GameServerStandIn::seed(const Json& data) {
     if (!player.id.empty()) data_.players[player.id] = std::move(player);
   }
   if (const auto version = data["latestVersion"].toString()) data_.latestVersion = *version;
+  seedPromoCodes(data, data_.promoCodes);
 }
 
 void GameServerStandIn::handle(std::string method, Handler handler) {

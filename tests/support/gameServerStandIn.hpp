@@ -10,6 +10,7 @@
 
 #include "platform/json/json.hpp"
 #include "support/loopbackServer.hpp"
+#include "support/promoCodeStandIn.hpp"
 
 namespace vantoro {
 
@@ -39,6 +40,7 @@ struct GameServerPlayer {
 struct GameServerData {
   std::map<std::string, GameServerPlayer> players;  ///< By id.
   std::string latestVersion = "2.00.09";
+  PromoCodes promoCodes;
 };
 
 /// How the server misbehaves for a method.
@@ -84,7 +86,7 @@ public:
   Json settings() const;
 
   /// Players, devices and salts: {"players": [{"id", "salt", "devices": [id, ...]}],
-  /// "latestVersion"}.
+  /// "latestVersion", "promoCodes": {code: reward}}.
   void seed(const Json& data);
   void handle(std::string method, Handler handler);
   void misbehave(std::string method, GameServerFault fault);

@@ -91,6 +91,13 @@ struct ConsumableData {
   std::optional<WheelSpin> wheelSpin;
 };
 
+/// Hints given at once, each added to what the player holds.
+struct PowerUps {
+  int fiftyfifties = 0;
+  int instantWins = 0;
+  int askFriend = 0;
+};
+
 inline constexpr const char* creditDataFile = "creditData.json";
 inline constexpr const char* consumableDataFile = "consumableData.json";
 
