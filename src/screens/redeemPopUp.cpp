@@ -34,12 +34,12 @@ constexpr double gap = 4 * layoutUnit;
 constexpr Vec2 panelShare{0.9, 0.45};
 
 // Heights in the panel, as shares of its height from its top.
-constexpr double titleY = 0.14;
-constexpr double fieldY = 0.33;
-constexpr double ruleY = 0.43;
-constexpr double hintY = 0.52;
+constexpr double titleY = 0.13;
+constexpr double fieldY = 0.37;
+constexpr double ruleY = 0.5;
+constexpr double hintY = 0.59;
 /// From the bottom: the buttons' middle.
-constexpr double buttonsUp = 0.2;
+constexpr double buttonsUp = 0.18;
 /// Of the panel's width, either side of the middle.
 constexpr double buttonsApart = 0.2;
 
@@ -73,20 +73,22 @@ void RedeemPopUp::layOut(Group& content) {
   const Vec2 size = panelShare * screen.CWp;
   const Vec2 centre = screen.center();
   const double top = centre.y - size.y / 2;
-  PopupBGClass(context_, content, {.size = size, .bump = false});
+  const PopupBGClass background(context_, content, {.size = size, .bump = false});
 
+  // The title and the ticket beside it are centred together.
+  const double titleTop = top + titleY * size.y;
+  const double ticketRoom = gap + ticketSize.x;
   const auto title = newShadowText(content, {.text = context_.phrases("redeem"),
                                              .font = context_.images.fontsRaw.OSReg,
                                              .fontSize = titleSize,
-                                             .position = {centre.x, top + titleY * size.y},
+                                             .position = {centre.x - ticketRoom / 2, titleTop},
                                              .align = TextAlign::center,
-                                             .textColor = context_.images.secondaryColor});
-  title->shrinkToWidth(size.x - 2 * (ticketSize.x + 2 * gap));
-  const Bounds titleBounds = title->contentBounds();
-  content.add<Image>(
-      {.frame = context_.mainSheet.frame("UI_Blind_KeZ"),
-       .size = ticketSize,
-       .position = {titleBounds.xMax + gap + ticketSize.x / 2, top + titleY * size.y}});
+                                             .textColor = context_.images.accentColor});
+  title->shrinkToWidth(size.x - 2 * (ticketRoom + gap));
+  const double titleWidth = title->size().x * title->xScale;
+  content.add<Image>({.frame = context_.mainSheet.frame("UI_Blind_KeZ"),
+                      .size = ticketSize,
+                      .position = {title->x + titleWidth / 2 + gap + ticketSize.x / 2, titleTop}});
 
   Platform& platform = context_.platform;
   code_ = content.add<TextField>({.input = &platform.input,

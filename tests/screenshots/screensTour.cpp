@@ -69,6 +69,19 @@ TEST_P(Tour, RatingPrompt) {
   shoot("rating");
 }
 
+TEST_P(Tour, PromoCode) {
+  GameDriver& game = start();
+  startSavedGame(game, {.seatsFilled = 12});
+  game.modules().screens->redeemPopUp->open();
+  ASSERT_TRUE(game.waitFor("promoCode"));
+  game.run(500ms);
+  shoot("promo-code");
+  game.tap("promoCode");
+  game.type("SPRING24");
+  game.run(200ms);
+  shoot("promo-code-typed");
+}
+
 TEST_P(Tour, AskAFriend) {
   GameDriver& game = start();
   game.enableDrawing();
