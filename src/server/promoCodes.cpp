@@ -14,7 +14,6 @@
 #include "shared/device/sound.hpp"
 #include "shared/state/context.hpp"
 #include "shared/state/gameConfig.hpp"
-#include "shared/state/globals.hpp"
 #include "shared/state/loginState.hpp"
 
 namespace vantoro {
@@ -123,7 +122,7 @@ void RemoteConnect::getPromotion(Callback<std::string> onDone, std::string_view 
   const GameClock& clock = context_.clock;
   Json fields = Json::object({{"player_id", login.account.userID},
                               {"facebook_id", login.social.facebookID},
-                              {"device_id", context_.globals.deviceid},
+                              {"device_id", player_.progress().install.deviceid},
                               {"version", context_.config.versionNumber},
                               {"os", std::string(context_.platform.device.platformName())},
                               {"quizname", context_.unique.key()},

@@ -6,7 +6,6 @@
 #include "server/promoCodes.hpp"
 #include "server/server.hpp"
 #include "shared/catalogue/phrases.hpp"
-#include "shared/state/globals.hpp"
 #include "shared/state/loginState.hpp"
 #include "support/gameServerStandIn.hpp"
 #include "support/savedGame.hpp"
@@ -28,7 +27,7 @@ struct PromoCodes : testing::Test {
         R"({"players": [{"id": "17", "salt": "pepper", "devices": ["dev-1"]}]})"));
     server.seed(Json::object(
         {{"promoCodes", Json::object({{"EVERYTHING", Json::parseOrNull(everything)}})}}));
-    game.context().globals.deviceid = "dev-1";
+    game.progress().install.deviceid = "dev-1";
     LoginState& login = game.login();
     login.account = {.userID = "17",
                      .userType = UserType::facebook,
@@ -90,7 +89,7 @@ TEST_F(PromoCodes, ACodeGivesEachKindOfRewardOnceAndKeepsIt) {
   EXPECT_EQ(player.consumableData.askFriend, before.askFriend + 1);
 
   // Spent, and refused with the same words as a code that never was.
-  game.context().globals.deviceid = "dev-1";
+  game.progress().install.deviceid = "dev-1";
   for (const char* code : {"EVERYTHING", "NO SUCH CODE"}) {
     const ConsumableData held = game.player().consumableData;
     redeem(code);
