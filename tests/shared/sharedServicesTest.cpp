@@ -198,7 +198,7 @@ TEST(SharedServices, ReportsEventsFromDevicesAndLogsInDebugBuilds) {
   }
 }
 
-TEST(GameConfig, TiesTheSwitchesTogetherAndTheGlobalsAgree) {
+TEST(GameConfig, TiesTheSwitchesTogether) {
   struct Case {
     const char* device;
     Json settings;
@@ -221,10 +221,6 @@ TEST(GameConfig, TiesTheSwitchesTogetherAndTheGlobalsAgree) {
     SCOPED_TRACE(each.settings.dump());
     ContextDriver test({.device = each.device, .settings = each.settings});
     const Context& context = test.context();
-    EXPECT_EQ(context.config.isDebug, each.isDebug);
-    EXPECT_EQ(context.config.usingIncentivisedVungleAds, each.offersVideos);
-    EXPECT_EQ(context.config.isNorvelt, each.isNorvelt);
-    EXPECT_EQ(context.config.isUsingFriendLockPanels, each.hasFriendPanels);
     EXPECT_EQ(context.config.isDebug, each.isDebug);
     EXPECT_EQ(context.config.usingIncentivisedVungleAds, each.offersVideos);
     EXPECT_EQ(context.config.isNorvelt, each.isNorvelt);
