@@ -16,9 +16,6 @@ public:
   std::optional<AdType> adType() const { return adType_; }
   /// The seat whose lock a "locked" advert lifts.
   std::optional<int> adSeatNum() const { return adSeatNum_; }
-  /// The seat whose lock an advert has just lifted: the venue plays the unlock sound as the seat's
-  /// clock goes.
-  std::optional<int> canPlayUnlockSound() const { return canPlayUnlockSound_; }
 
   void ask(AdType kind) { adType_ = kind; }
   /// No advert could be shown: the request ends, and this is what it asked for.

@@ -42,7 +42,6 @@ public:
   void holdClock(bool isHeld) const;
   void toFront() const;
 
-  bool isEgg() const { return isEgg_; }
   const std::string& reward() const { return reward_; }
   /// What the player has been promised but not yet given. An egg is owed only once it is found.
   int creditsOwed() const;

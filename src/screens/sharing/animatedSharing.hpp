@@ -35,7 +35,6 @@ class MegacoolManager {
 public:
   virtual ~MegacoolManager() = default;
 
-  virtual bool getIsLive() const { return false; }
   virtual void captureFrame() {}
   virtual void stop() {}
   /// Plays the recording above a button, and shrinks it into that.
