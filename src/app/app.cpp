@@ -41,7 +41,7 @@ App::App(Platform& platform) : parts_(std::make_unique<Parts>(platform)) {
 
 App::~App() {
   // What closes from here on must not be saved as something that the player did.
-  parts_->player.isSavingHeld = true;
+  parts_->player.holdSaving(true);
   auto& wirings = parts_->wirings;
   for (const auto& wiring : wirings) wiring->disconnect();
   parts_->shared.followQuestions(nullptr);

@@ -236,7 +236,7 @@ void Player::grantPowerUps(const PowerUps& powerUps) {
 }
 
 void Player::requestSave(SavedFiles files) {
-  if (isSavingHeld) files &= energyFiles;
+  if (isSavingHeld_) files &= energyFiles;
   markChanged(files);
 }
 

@@ -104,8 +104,10 @@ public:
   /// kept once only.
   void saveHistoryEvent(HistoryEvent event, std::optional<int> achievementIndex = {});
 
-  /// Set while the splash shows: requestSave() then marks nothing but the energy account.
-  bool isSavingHeld = true;
+  /// While the splash shows, and as the game ends, requestSave() marks nothing but the energy
+  /// account. Held from the start.
+  void holdSaving(bool isHeld) { isSavingHeld_ = isHeld; }
+  bool isSavingHeld() const { return isSavingHeld_; }
 
   /// Adds a section of the profile that a module above owns. It is read with the profile and
   /// written with it from now on; its owner keeps it alive as long as the Player, or the game.
@@ -251,6 +253,7 @@ private:
   std::vector<ProfileSection*> sections_;
   SavedFiles changed_;
   bool isWriting_ = false;
+  bool isSavingHeld_ = true;
   Scope scope_;
 };
 

@@ -50,7 +50,7 @@ private:
     player_->loadHoldings();
     player_->loadProgress();
     player_->restoreProfile();
-    player_->isSavingHeld = false;
+    player_->holdSaving(false);
     energyOf(*player_).canUpdateZBBar = true;
   }
 

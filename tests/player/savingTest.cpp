@@ -149,7 +149,7 @@ TEST(Saving, EmptiedTablesStayEmptyAndOtherWritersKeysSurvive) {
   EXPECT_EQ(rig.stored(scoresFile), Json::array({0, earlierAnswers}));
 
   const int operations = rig.fileOperationCount();
-  rig.player().isSavingHeld = true;
+  rig.player().holdSaving(true);
   rig.player().prevA[40].markRight(1);
   rig.player().clearHostSeats();
   rig.player().saveGameData();
@@ -170,7 +170,7 @@ TEST(Saving, ARequestWritesOnlyTheFilesItNames) {
   EXPECT_EQ(rig.player().askedSeats.size(), 1);
   EXPECT_EQ(rig.player().consumableData.instantWins, 7);
 
-  rig.player().isSavingHeld = true;
+  rig.player().holdSaving(true);
   rig.player().prevA[40].markRight(1);
   rig.player().consumableData.instantWins = 8;
   rig.player().requestSave({SavedFile::prevAnswers, SavedFile::consumableData});
@@ -212,7 +212,7 @@ TEST(Saving, WhatADeliveryAsksForIsWrittenOnceAtItsEndInOrder) {
     const auto frame = rig->deliveries.open();
     player.prevA[41].markRight(1);
     player.updateCredits(-100);
-    player.isSavingHeld = true;
+    player.holdSaving(true);
     player.saveGameData();
     player.saveUnlockData();
     player.energy.save();

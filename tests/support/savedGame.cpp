@@ -68,7 +68,7 @@ void loadSavedGame(GameDriver& game, const SavedGame& save) {
   if (save.adjust) save.adjust(player);
   if (save.logIn) save.logIn(game.login());
 
-  player.isSavingHeld = false;
+  player.holdSaving(false);
   player.saveGameData();
   player.saveUnlockData();
   player.energy.save();

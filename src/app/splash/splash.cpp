@@ -66,7 +66,7 @@ Splash::Splash(Modules& game) : game_(game), context_(game.context), scope_(cont
 
 void Splash::create() {
   remove();
-  game_.player.isSavingHeld = true;
+  game_.player.holdSaving(true);
   builtFor_ = context_.stage.metrics().visibleBounds();
   steps_ = 0;
   group_ = context_.stage.root().add<Group>({.name = "splash"});
@@ -84,7 +84,7 @@ void Splash::remove() {
   panelArt_.reset();
   dots_.reset();
   pictures_.clear();
-  game_.player.isSavingHeld = false;
+  game_.player.holdSaving(false);
 }
 
 bool Splash::isStale() const {

@@ -107,7 +107,7 @@ void QuestionManager::resetChangedSeatsSoon(Language language, Json boundList) {
 }
 
 void QuestionManager::resetSeats(const Reset& reset) {
-  if (player_.isSavingHeld) {
+  if (player_.isSavingHeld()) {
     pendingResets_[reset.language] =
         scope_.after(resetRetryDelay, [this, reset] { resetSeats(reset); });
     return;
