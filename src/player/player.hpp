@@ -99,6 +99,8 @@ public:
   void saveUnlockData() { requestSave({SavedFile::unlockData}); }
   /// Asks for the achievements alone, also behind the splash.
   void saveBlocksFilled() { markChanged({SavedFile::filledBlocks}); }
+  /// Asks for the answers alone, also behind the splash, as the bank mends them while it binds.
+  void saveAnswers() { markChanged({SavedFile::prevAnswers}); }
   /// Stamps, keeps and asks to save an event, also behind the splash. An achievement is worded
   /// from the catalogue's title of `achievementIndex`. Achievements, unlocks and connections are
   /// kept once only.

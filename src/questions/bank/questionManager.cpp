@@ -133,7 +133,7 @@ void QuestionManager::repairAnswers() {
     player_.updateCredits(repairCredits, /*allowOverMax=*/true);
     (*marks)[list_.questions[seat].a] = Mark::right;
   }
-  context_.jsonHandler.saveData(writeAnswers(player_.prevA), answersFile);
+  player_.saveAnswers();
 }
 
 void QuestionManager::download() {
