@@ -18,6 +18,7 @@ struct App::Parts {
   explicit Parts(Platform& platform) : shared(platform) {
     player.addProfileSection(server.profile);
     player.addProfileSection(shell.pushProfile());
+    player.addProfileSection(shell.installReport());
   }
 
   SharedServices shared;

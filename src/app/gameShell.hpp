@@ -78,6 +78,8 @@ public:
   const NoticeHandler& notices() const { return notices_; }
   /// The push service's part of the profile, for the player to read and write.
   ProfileSection& pushProfile() { return notices_.profile(); }
+  /// Whether the install has been reported, for the player to read and write with the profile.
+  ProfileSection& installReport() { return checkIn_; }
 
   void switchToEditMode() override { trips_.switchToEditMode(); }
   void returnToGame() override { trips_.returnToGame(); }

@@ -6,13 +6,11 @@
 #include "app/services/gameNetworks.hpp"
 #include "platform/json/json.hpp"
 #include "player/player.hpp"
-#include "player/profile.hpp"
 #include "player/shell.hpp"
 #include "server/server.hpp"
 #include "shared/state/backKey.hpp"
 #include "shared/state/gameConfig.hpp"
 #include "shared/state/loginState.hpp"
-#include "shared/storage/jsonHandler.hpp"
 #include "shared/util/debugLog.hpp"
 #include "shared/widgets/spinner.hpp"
 #include "shared/widgets/view.hpp"
@@ -21,6 +19,7 @@ namespace vantoro {
 namespace {
 
 constexpr Milliseconds checkInInterval = 10s;
+constexpr const char* registeredKey = "hasRegisteredInstallTime";
 
 }  // namespace
 
@@ -57,13 +56,19 @@ void CheckIn::postLoadConnections() {
   context.dprnt("postLoadConnections end");
 }
 
+void CheckIn::readProfile(Json& profile, const Json& /*unlockData*/) {
+  hasRegisteredInstallTime_ = profile[registeredKey].isTruthy();
+}
+
+void CheckIn::writeProfile(Json& profile) const {
+  if (hasRegisteredInstallTime_) profile.set(registeredKey, true);
+}
+
 void CheckIn::reportInstall() {
-  constexpr const char* reportedKey = "hasRegisteredInstallTime";
-  JsonHandler& store = game_.context.jsonHandler;
-  Json profile = loadProfile(store);
-  if (profile[reportedKey].isTruthy() || game_.context.config.isSimulator) return;
+  if (hasRegisteredInstallTime_ || game_.context.config.isSimulator) return;
   game_.server.remoteConnect->trackAttribution({});
-  store.saveData(profile.set(reportedKey, true), profileFile);
+  hasRegisteredInstallTime_ = true;
+  game_.player.requestSave({SavedFile::profile});
 }
 
 void CheckIn::startAdvertServices() {

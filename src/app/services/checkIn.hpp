@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/scope.hpp"
+#include "player/profileSection.hpp"
 
 namespace vantoro {
 
@@ -10,9 +11,14 @@ struct Modules;
 
 /// Everything that needs the network waits until the venue shows. Then a player who has logged in
 /// is checked in with the game server, again and again until that succeeds; the game plays on.
-class CheckIn {
+/// The install is reported for attribution once, which the profile remembers as a section of its
+/// own.
+class CheckIn final : public ProfileSection {
 public:
   CheckIn(Modules& game, GameNetworks& networks, const HandlerSlot& postLoadCallback);
+
+  void readProfile(Json& profile, const Json& unlockData) override;
+  void writeProfile(Json& profile) const override;
 
   void postLoadConnections();
   /// One silent attempt, after an absence.
@@ -31,6 +37,7 @@ private:
   GameNetworks& networks_;
   const HandlerSlot& postLoadCallback_;
   bool postLoadPending_ = true;
+  bool hasRegisteredInstallTime_ = false;
   Task periodicCheckIn_;
   Scope scope_;
 };
