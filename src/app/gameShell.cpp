@@ -62,14 +62,6 @@ void GameShell::confirmedReset() {
   debugReloadGame();
 }
 
-void GameShell::setIsShowingAd(bool isShowing) {
-  game_.player.frameState.isShowingAd = isShowing;
-}
-
-void GameShell::setIsShowingMediabrix(bool isShowing) {
-  game_.player.frameState.isShowingAd = game_.player.frameState.isShowingMediaBrix = isShowing;
-}
-
 void GameShell::removeData() {
   debug_.shouldWipeSandbox = true;
   frameLoop_.stop();

@@ -59,8 +59,10 @@ public:
   void showAd(AdType kind) override { adDispatch_.showAd(kind); }
   void tryNextAdProvider() override { adDispatch_.tryNextAdProvider(); }
   void failedAdView() override { adDispatch_.failedAdView(); }
-  void setIsShowingAd(bool isShowing) override;
-  void setIsShowingMediabrix(bool isShowing) override;
+  void setIsShowingAd(bool isShowing) override { systemEvents_.setIsShowingAd(isShowing); }
+  void setIsShowingMediabrix(bool isShowing) override {
+    systemEvents_.setIsShowingMediabrix(isShowing);
+  }
 
   void expectBackground(BackgroundCause cause) override { systemEvents_.expectBackground(cause); }
   bool isBackgroundExpected(BackgroundCause cause) const override {

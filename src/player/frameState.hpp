@@ -12,11 +12,6 @@ struct FrameState {
   Milliseconds curTime{};
   Milliseconds dt{};  ///< At most `longestFrame`.
   Milliseconds unrestrictedDt{};
-
-  bool isResuming = false;
-  bool isShowingAd = false;
-  bool isShowingMediaBrix = false;
-  bool hasLoadedGameNetworks = false;
 };
 
 }  // namespace vantoro

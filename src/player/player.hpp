@@ -9,7 +9,6 @@
 #include "platform/display/scope.hpp"
 #include "player/dailyBonus.hpp"
 #include "player/energyAccount.hpp"
-#include "player/frameState.hpp"
 #include "player/progress.hpp"
 #include "player/savedFile.hpp"
 #include "player/tables/blocksFilled.hpp"
@@ -66,8 +65,6 @@ public:
   std::vector<FriendsHistoryItem> friendsHistory;  ///< Newest first.
   std::vector<ScoreRow> friendsScores;
   std::vector<FriendTimeRow> friendsTimes;
-
-  FrameState frameState;
 
   /// The only way to change the energy; see EnergyAccount.
   void updateCredits(int amount, bool allowOverMax = false, bool skipFriendsRefresh = false) {

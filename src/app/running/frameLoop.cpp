@@ -25,7 +25,7 @@ void FrameLoop::mainFrameLoop(const FrameEvent& event) {
   }
   if (!game_.context.venue.build.gameFullyLoaded) return;
 
-  FrameState& frame = game_.player.frameState;
+  FrameState& frame = frame_;
   frame.curTime = event.time;
   frame.unrestrictedDt = event.delta;
   frame.dt = std::min(event.delta, FrameState::longestFrame);

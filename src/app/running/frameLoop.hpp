@@ -2,6 +2,7 @@
 
 #include "app/startup/loader.hpp"
 #include "platform/display/scope.hpp"
+#include "player/frameState.hpp"
 
 namespace vantoro {
 
@@ -20,6 +21,7 @@ private:
 
   Modules& game_;
   Loader loader_;
+  FrameState frame_;
   Scope scope_;
 };
 

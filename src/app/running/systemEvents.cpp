@@ -105,7 +105,7 @@ void SystemEvents::resume() {
   platform.lifecycle.keepsScreenAwake = true;
   context_.clock.loadOffset();
   game_.player.energy.resetRechargeClock();
-  game_.player.frameState.isResuming = true;
+  checkIn_.resumed();
   splash_.setTracer(0);
   game_.player.beginSession();
 
@@ -123,13 +123,13 @@ void SystemEvents::resume() {
 
   scope_.after(1s, [this] { backgroundedByFacebook_ = false; });
   wasBackgroundedViaGameNetwork_ = false;
-  if (game_.player.frameState.isShowingMediaBrix) game_.shell.setIsShowingMediabrix(false);
+  if (isShowingMediaBrix_) setIsShowingMediabrix(false);
   game_.events.resumed.emit();
   game_.server.serverMessages->getMessages();
 }
 
 void SystemEvents::checkInAfterAbsence() {
-  if (wasBackgroundedViaGameNetwork_ || game_.player.frameState.isShowingAd) return;
+  if (wasBackgroundedViaGameNetwork_ || isShowingAd_) return;
   if (!loadProfile(context_.jsonHandler)["hasLoggedIn"].boolOr(false)) return;
 
   EpochTime suspendedAt{};

@@ -32,6 +32,10 @@ public:
   /// See Shell::expectBackground().
   void expectBackground(BackgroundCause cause);
   bool isBackgroundExpected(BackgroundCause cause) const;
+  /// An advert covers the game, which may go to the background for it: its return is no absence.
+  void setIsShowingAd(bool isShowing) { isShowingAd_ = isShowing; }
+  /// The same for a MediaBrix advert, which ends as the game comes back.
+  void setIsShowingMediabrix(bool isShowing) { isShowingAd_ = isShowingMediaBrix_ = isShowing; }
 
 private:
   void resume();
@@ -52,6 +56,8 @@ private:
   CheckIn& checkIn_;
   bool backgroundedByFacebook_ = false;
   bool wasBackgroundedViaGameNetwork_ = false;
+  bool isShowingAd_ = false;
+  bool isShowingMediaBrix_ = false;
   Scope scope_;
 };
 

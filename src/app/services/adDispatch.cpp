@@ -4,6 +4,7 @@
 #include "app/modules/modules.hpp"
 #include "app/modules/shellEvents.hpp"
 #include "player/player.hpp"
+#include "player/shell.hpp"
 #include "shared/net/connectivity.hpp"
 #include "shared/state/gameConfig.hpp"
 #include "shared/widgets/phraseAlert.hpp"
@@ -45,7 +46,7 @@ void AdDispatch::tryNextAdProvider() {
 
 void AdDispatch::failedAdView() {
   rotation().reset();
-  game_.player.frameState.isShowingAd = false;
+  game_.shell.setIsShowingAd(false);
   const std::optional<AdType> kind = game_.ads.request.fail();
   game_.context.connectivity.hasInternet(
       scope_, Connectivity::Host::resolver,

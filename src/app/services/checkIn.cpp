@@ -97,7 +97,7 @@ void CheckIn::continueWithoutCheckIn(bool offersReconnect) {
   Player& player = game_.player;
   if (offersReconnect) game_.events.syncingStatus.emit(false);
   player.energy.onStartCreditCheck();
-  if (std::exchange(player.frameState.isResuming, false)) player.energy.activateZBBar();
+  if (std::exchange(isResuming_, false)) player.energy.activateZBBar();
   game_.events.checkInGivenUp.emit(offersReconnect);
   networks_.openGameNetworks();
 }

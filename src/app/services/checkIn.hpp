@@ -24,6 +24,8 @@ public:
   /// One silent attempt, after an absence.
   void checkInAgain() { authenticate(true); }
   void cancelPeriodicAuthentication() { periodicCheckIn_.cancel(); }
+  /// The game has come back to the front: the energy bar comes back once the check-in is given up.
+  void resumed() { isResuming_ = true; }
 
 private:
   void reportInstall();
@@ -38,6 +40,7 @@ private:
   const HandlerSlot& postLoadCallback_;
   bool postLoadPending_ = true;
   bool hasRegisteredInstallTime_ = false;
+  bool isResuming_ = false;
   Task periodicCheckIn_;
   Scope scope_;
 };

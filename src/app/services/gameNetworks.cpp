@@ -11,7 +11,7 @@
 namespace vantoro {
 
 void GameNetworks::openGameNetworks() {
-  if (std::exchange(game_.player.frameState.hasLoadedGameNetworks, true)) return;
+  if (std::exchange(hasLoadedGameNetworks_, true)) return;
   const bool hasFailedBefore = game_.server.login.startGameNetworks();
   if (game_.player.progress().install.firstEverOpen || hasFailedBefore) login_.beginFirstEver();
   tryToOpenGameNetworks();

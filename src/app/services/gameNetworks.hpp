@@ -31,6 +31,7 @@ private:
   GameCenterSignIn gameCenter_{game_, login_};
   PlayGamesSignIn playGames_{game_, login_};
   GameCircleSignIn gameCircle_{game_, login_};
+  bool hasLoadedGameNetworks_ = false;
 };
 
 }  // namespace vantoro
