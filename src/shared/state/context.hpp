@@ -49,24 +49,24 @@ struct Context {
   Log& log;
 
   const GameConfig& config;  ///< The build switches and the machine's constants.
-  const DebugSwitches& debug;
+  const DebugSwitches& debug;  ///< A developer's switches, which the shell alone changes.
   ShowingGate& showing;  ///< What is showing, and the host pop-up gate.
-  const QuestionState& question;
+  const QuestionState& question;  ///< What the question flow lets the others know.
   const LoginState& login;         ///< The server client's log-in state.
   const VenueState& venue;         ///< Its build and its camera, which the venue alone changes.
   const PlayerSettings& settings;  ///< Player changes them.
   const TutorialState& tutorial;   ///< Player changes it.
   /// The visible area, with the kind of device and the orientation (`_W`, `minVisX`, `isTV` …).
   const VisibleArea& screen;
-  const DebugLog& dprnt;
-  JsonHandler& jsonHandler;
+  const DebugLog& dprnt;     ///< The debug builds' log.
+  JsonHandler& jsonHandler;  ///< The save store: every saved file is read and written through it.
   GameClock& clock;
 
-  const Edition& unique;  ///< Made before the game starts, and never changed.
-  CatList& catList;
+  const Edition& unique;  ///< Which game this build is. Made before the game starts, never changed.
+  CatList& catList;  ///< The catalogue of the edition's games, replaced from the content store.
   Phrases& phrases;
-  const Theme& images;
-  const ImageSheet& mainSheet;
+  const Theme& images;          ///< The edition's pictures, colours and fonts.
+  const ImageSheet& mainSheet;  ///< The sheet of the art that every screen uses.
   Sound& sound;
   Vibrate& vibrate;
 
