@@ -48,10 +48,10 @@ struct Context {
   Random& random;
   Log& log;
 
-  const GameConfig& config;  ///< The build switches and the machine's constants.
-  const DebugSwitches& debug;  ///< A developer's switches, which the shell alone changes.
-  ShowingGate& showing;  ///< What is showing, and the host pop-up gate.
-  const QuestionState& question;  ///< What the question flow lets the others know.
+  const GameConfig& config;        ///< The build switches and the machine's constants.
+  const DebugSwitches& debug;      ///< A developer's switches, which the shell alone changes.
+  ShowingGate& showing;            ///< What is showing, and the host pop-up gate.
+  const QuestionState& question;   ///< What the question flow lets the others know.
   const LoginState& login;         ///< The server client's log-in state.
   const VenueState& venue;         ///< Its build and its camera, which the venue alone changes.
   const PlayerSettings& settings;  ///< Player changes them.
