@@ -284,6 +284,8 @@ bool Player::saveTable(SavedFile file) {
     case SavedFile::filledRows: return store.saveData(writeFilledRows(filledRows), filledRowsFile);
     case SavedFile::friendsHistory:
       return store.saveData(writeFriendsHistory(friendsHistory), friendsHistoryFile);
+    case SavedFile::friendsScores:
+      return store.saveData(writeFriendsScores(friendsScores), friendsScoresFile);
     case SavedFile::playerHistory:
       return store.saveData(writePlayerHistory(playerHistory), playerHistoryFile);
     case SavedFile::askedSeats:

@@ -16,6 +16,7 @@ enum class SavedFile {
   filledBlocks,
   filledRows,
   friendsHistory,
+  friendsScores,
   playerHistory,
   askedSeats,
   savedChalData,

@@ -8,6 +8,7 @@
 #include "player/player.hpp"
 #include "server/client/serverSettings.hpp"
 #include "server/loginOwner.hpp"
+#include "server/methodFields.hpp"
 #include "server/serverReplies.hpp"
 #include "shared/catalogue/catList.hpp"
 #include "shared/catalogue/downloads.hpp"
@@ -21,26 +22,9 @@
 namespace vantoro {
 namespace {
 
-/// Calls back with no reply, or with false.
-template <class... Reply>
-void fail(const std::function<void(Reply...)>& callback) {
-  if (callback) callback(Reply{}...);
-}
-
 ServerSettings serverSettingsOf(const Context& context) {
   return readServerSettings(context.platform.settings, context.config, context.platform.device,
                             context.catList.startUp());
-}
-
-/// What the methods about the app and its catalogue tell the server of the device.
-Json deviceParams(const Context& context) {
-  const Locale& locale = context.platform.device.locale;
-  Json params = Json::object({{"language", std::string(toText(context.phrases.langInUse()))},
-                              {"gameversion", context.config.versionNumber},
-                              {"identifier", locale.identifier}});
-  params.set("country", locale.country);
-  if (const auto store = context.config.store()) params.set("store", std::string(toText(*store)));
-  return params;
 }
 
 }  // namespace
@@ -70,36 +54,12 @@ void RemoteConnect::getPlayerPermissions(Outcome onComplete, std::string_view, b
   fail(onComplete);
 }
 
-void RemoteConnect::updatePlayer(Outcome callback, bool) {
-  fail(callback);
-}
-
-void RemoteConnect::getFriendsHistory(EpochTime, Outcome callback) {
-  fail(callback);
-}
-
-void RemoteConnect::getFriendsTime(int, bool, Callback<std::vector<FriendTimeRow>> callback) {
-  fail(callback);
-}
-
-void RemoteConnect::getBestScores(std::string_view, Callback<std::vector<ScoreRow>> callback) {
-  fail(callback);
-}
-
-void RemoteConnect::publishPushGameThrive(Outcome callback, std::string_view) {
-  fail(callback);
-}
-
 void RemoteConnect::getLatestVersionCatalog(Callback<LatestVersions> callback) {
   ask(ServerMethod::getLatestVersionCatalog,
       Json::object({{"OS", std::string(context_.platform.device.platformName())},
                     {"quizname", context_.unique.key()},
                     {"params", deviceParams(context_)}}),
       std::move(callback), readLatestVersions);
-}
-
-void RemoteConnect::trackAttribution(Callback<InstallAttribution> callback) {
-  fail(callback);
 }
 
 void RemoteConnect::callRateMePopup() {
@@ -135,22 +95,6 @@ void RemoteConnect::openStoreToRate() const {
 }
 
 void RemoteConnect::getPubAdvert(Callback<BillboardAdRecord> callback) {
-  fail(callback);
-}
-
-void RemoteConnect::getInfoUGC(Callback<CommunityInfo> callback) {
-  fail(callback);
-}
-
-void RemoteConnect::getUGC(Callback<std::vector<CommunityQuestion>> callback) {
-  fail(callback);
-}
-
-void RemoteConnect::postUGCAnswer(Outcome callback, const std::vector<CommunityAnswer>&) {
-  fail(callback);
-}
-
-void RemoteConnect::submitUGC(Outcome callback, const CommunityQuestion&, int) {
   fail(callback);
 }
 

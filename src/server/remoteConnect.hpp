@@ -22,6 +22,8 @@ struct ServerEvents {
   /// The strip offers to reconnect.
   Signal<> checkInFailed;
   Signal<const std::vector<FriendActivity>&> friendsActivity;
+  /// New events have reached the player's `friendsHistory`, for the news ticker.
+  Signal<> friendsHistoryChanged;
   Signal<bool /*willRate*/> ratingAnswered;
 };
 
@@ -57,26 +59,40 @@ public:
 
   // Progress and friends.
 
-  /// Sends the whole save.
+  // Each of these but postStat needs a player whom the server has checked in, and those about
+  // friends one of the social network; for anyone else they send nothing and fail at once.
+
+  /// Sends the whole save. `overwrite` makes it replace the server's copy whatever its version.
   virtual void updatePlayer(Outcome callback, bool overwrite);
-  virtual void postHistory(const HistoryPost& /*event*/) {}
-  virtual void postTime(const AnswerTime& /*answer*/) {}
-  virtual void postStat(const Stat& /*stat*/) {}
-  /// Adds what friends have done since `lastUpdate` to the player's `friendsHistory`.
+  virtual void postHistory(const HistoryPost& event);
+  virtual void postTime(const AnswerTime& answer);
+  /// Sent whoever the player is.
+  virtual void postStat(const Stat& stat);
+  /// Adds what the player and their friends have done since `lastUpdate`, in any edition, to the
+  /// player's `friendsHistory`, and tells friendsActivity what the friends last played. One at a
+  /// time: a second while one is on its way fails. The timeline takes the answer even when no
+  /// callback waits for it.
   virtual void getFriendsHistory(EpochTime lastUpdate, Outcome callback);
   /// The slowest first. `withOwnTime` asks for the player's own earlier time too.
   virtual void getFriendsTime(int question, bool withOwnTime,
                               Callback<std::vector<FriendTimeRow>> callback);
-  /// `orderby` is "total" or an edition key.
+  /// `orderby` is "total" or an edition key. The board also becomes the player's friendsScores.
+  /// A second call while one is on its way does nothing at all, not even fail.
   virtual void getBestScores(std::string_view orderby, Callback<std::vector<ScoreRow>> callback);
-  /// Has the server send a notice to the player's friends.
+  /// Has the server send a notice to the player's friends. Without a usable push service nothing
+  /// is sent and nothing called.
   virtual void publishPushGameThrive(Outcome callback, std::string_view messageType);
 
   // Services.
 
   virtual void getLatestVersionCatalog(Callback<LatestVersions> callback);
+  /// Reports the install, once the device is known; never from the simulator.
   virtual void trackAttribution(Callback<InstallAttribution> callback);
-  virtual void updatePushsettings() {}
+  /// Registers the device's push token with the server, once the push service knows it.
+  virtual void updatePushsettings();
+  /// The callback learns whether the server registered the device. Without a usable push service,
+  /// and on Amazon's build, nothing is sent and nothing called.
+  virtual void createPushEndpoint(Outcome callback, std::string_view token);
   virtual void downloadHomePageImage() {}
   /// Asks for a rating in the store with a plain alert. Either answer ends the asking for good.
   virtual void callRateMePopup();
@@ -88,7 +104,7 @@ public:
   /// reward can be, gives nothing.
   virtual void getPromotion(Callback<std::string> onDone, std::string_view voucher);
 
-  // Questions written by players.
+  // Questions written by players. Only a social player may submit one.
 
   virtual void getInfoUGC(Callback<CommunityInfo> callback);
   virtual void getUGC(Callback<std::vector<CommunityQuestion>> callback);
@@ -124,6 +140,12 @@ protected:
 
 private:
   void openStoreToRate() const;
+  /// What every community-question method sends about the player and the edition.
+  Json communityFields() const;
+  /// What the push methods send about the device, in `params`.
+  Json pushParams() const;
+  void takeScoreBoard(std::vector<ScoreRow> board);
+  void takeFriendsFeed(const Json& reply, const Outcome& callback);
 
   Context& context_;
   ServerEvents& events_;

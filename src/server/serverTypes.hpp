@@ -46,6 +46,16 @@ struct Stat {
   std::vector<std::string> params;
 };
 
+/// One event of the friends' timeline as the server sends it, before it is worded.
+struct HistoryRow {
+  std::string type;  ///< A HistoryEventType, as text.
+  std::string playerID;
+  int game = 0;  ///< The edition's place among the catalogue's server names, from 1.
+  EpochTime time{};
+  EpochTime serverTime{};
+  int id = 0;  ///< The achievement, wheel prize or block.
+};
+
 /// The question that a friend tried last.
 struct FriendActivity {
   std::string playerID;

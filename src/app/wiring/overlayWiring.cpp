@@ -7,6 +7,7 @@
 #include "progression/progression.hpp"
 #include "questions/questions.hpp"
 #include "screens/screens.hpp"
+#include "server/server.hpp"
 #include "shared/state/context.hpp"
 #include "shared/state/visibleArea.hpp"
 #include "venue/venue.hpp"
@@ -35,6 +36,7 @@ private:
     events.getTips = [this] { return overlay_.tips.getTips(); };
     scope.listen(events.loginRestored, [this] { overlay_.tips.removeLoginTips(); });
     scope.listen(events.loaded, [&bar] { bar.showBalance(); });
+    scope.listen(game.server.events.friendsHistoryChanged, [&bar] { bar.updateTickerHistory(); });
     scope.listen(events.frameAdvanced, [&bar](const FrameState& frame) { bar.update(frame); });
     scope.listen(events.resumed, [&bar] { bar.restartEasing(); });
     scope.listen(game.player.energy.balanceRestated, [&bar] { bar.showBalance(); });

@@ -133,8 +133,9 @@ void Ticker::addOfflineLine(std::string text) {
   badges_.hideFriend();
 }
 
-void Ticker::queueFriendsEvents() {
+void Ticker::queueFriendsEvents(bool onlyNew) {
   for (FriendsHistoryItem& event : player_.friendsHistory) {
+    if (onlyNew && event.lives) continue;
     auto line =
         friendsLine(event, context_.login, context_.catList.startUp(), context_.clock.realNow());
     if (!line) continue;

@@ -31,7 +31,8 @@ public:
 
   void add(TickerItem item);
   void addOfflineLine(std::string text);
-  void queueFriendsEvents();
+  /// Queues the friends' events of the timeline. `onlyNew` leaves out those queued before.
+  void queueFriendsEvents(bool onlyNew = false);
 
   TickerQueue& queue() { return queue_; }
   TickerBadges& badges() { return badges_; }

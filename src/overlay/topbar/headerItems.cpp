@@ -179,6 +179,10 @@ void HeaderItems::addOfflineLineToTicker(std::string text) {
   if (parts_) parts_->ticker.addOfflineLine(std::move(text));
 }
 
+void HeaderItems::updateTickerHistory() {
+  if (parts_) parts_->ticker.queueFriendsEvents(/*onlyNew=*/true);
+}
+
 void HeaderItems::setTickerPlaymobImage(const std::string& file) {
   if (parts_) parts_->ticker.badges().setPartnerPicture(file);
 }

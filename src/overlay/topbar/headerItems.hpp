@@ -89,6 +89,8 @@ public:
   /// The same for the waiting lines with this text.
   void withdrawFromTicker(std::string_view text);
   void addOfflineLineToTicker(std::string text);
+  /// Queues the friends' events that have just reached the timeline.
+  void updateTickerHistory();
   /// The partner's badge becomes this picture of the temporary directory.
   void setTickerPlaymobImage(const std::string& file);
   /// The line that is scrolling.

@@ -86,6 +86,14 @@ std::vector<ScoreRow> readFriendsScores(const Json& document) {
   return rows;
 }
 
+Json writeFriendsScores(const std::vector<ScoreRow>& rows) {
+  return Json::arrayOf(rows, [](const ScoreRow& row) {
+    Json entry = Json::array({row.total, row.id});
+    for (const int score : row.scores) entry.append(score);
+    return entry;
+  });
+}
+
 std::vector<FriendTimeRow> readFriendsTimes(const Json& document) {
   std::vector<FriendTimeRow> rows;
   for (const Json& entry : document.items()) {

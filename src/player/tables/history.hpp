@@ -88,6 +88,8 @@ std::vector<FriendsHistoryItem> readFriendsHistory(const Json& document);
 Json writeFriendsHistory(const std::vector<FriendsHistoryItem>& history);
 
 std::vector<ScoreRow> readFriendsScores(const Json& document);
+/// Each row as [total, id, the score in each edition...].
+Json writeFriendsScores(const std::vector<ScoreRow>& rows);
 
 std::vector<FriendTimeRow> readFriendsTimes(const Json& document);
 

@@ -18,6 +18,7 @@
 
 #include "platform/json/json.hpp"
 #include "support/gameServerStandIn.hpp"
+#include "support/progressStandIn.hpp"
 
 namespace {
 
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
   }
 
   GameServerStandIn gameServer;
+  GameServerProgress progress(gameServer);
   if (seedFile) {
     const auto seed = Json::parse(readFile(*seedFile));
     if (!seed || !seed->isObject()) {
@@ -57,6 +59,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     gameServer.seed(*seed);
+    progress.seed(*seed);
   }
 
   std::string folder = (std::filesystem::temp_directory_path() / "vantoro-serve-XXXXXX").string();

@@ -1,0 +1,169 @@
+// The server client's methods for the push service, install attribution and the questions that
+// players write.
+
+#include "platform/device/device.hpp"
+#include "platform/platform.hpp"
+#include "player/player.hpp"
+#include "server/methodFields.hpp"
+#include "server/progressReplies.hpp"
+#include "server/remoteConnect.hpp"
+#include "server/serverIdentity.hpp"
+#include "shared/catalogue/edition.hpp"
+#include "shared/catalogue/phrases.hpp"
+#include "shared/state/context.hpp"
+#include "shared/state/gameConfig.hpp"
+#include "shared/state/globals.hpp"
+#include "shared/util/debugLog.hpp"
+
+namespace vantoro {
+namespace {
+
+/// What the platform gives for a device that has no id.
+constexpr std::string_view unknownDevice = "unknown device";
+/// How many questions the server hands out for a round.
+constexpr int communityRound = 8;
+/// What an anonymous player sends for their ids.
+constexpr const char* unknownPlayer = "unknown";
+
+bool canUsePushService(const Context& context) {
+  const Globals& globals = context.globals;
+  return globals.canUseGameThrive && !globals.deviceid.empty() && globals.deviceid != unknownDevice;
+}
+
+bool hasPushIDs(const Globals& globals) {
+  return !globals.gamethrivePushToken.empty() && !globals.gamethrivePlayerID.empty();
+}
+
+/// The player's id for the push methods: only one that the server has given.
+void addPlayerID(Json& params, const std::string& userID) {
+  const auto number = Json(userID).toInt64();
+  if (number && *number > 0) params.set("playerid", userID);
+}
+
+Json questionRecord(const CommunityQuestion& question) {
+  return Json::object({{"q", question.q}, {"o", Json::arrayOf(question.o)}, {"a", question.a}});
+}
+
+}  // namespace
+
+Json RemoteConnect::pushParams() const {
+  const Globals& globals = context_.globals;
+  Json params = deviceParams(context_);
+  params.erase("gameversion");
+  params.set("deviceid", globals.deviceid);
+  if (hasPushIDs(globals)) {
+    params.set("gamethriveid", globals.gamethrivePlayerID);
+    params.set("gamethrivetoken", globals.gamethrivePushToken);
+  }
+  addPlayerID(params, context_.login.account.userID);
+  return params;
+}
+
+void RemoteConnect::createPushEndpoint(Outcome callback, std::string_view token) {
+  if (!canUsePushService(context_) || context_.config.isAmazon) return;
+  Json params = pushParams();
+  params.set("token", token.empty() ? "not set" + context_.globals.deviceid : std::string(token));
+  params.set("completed", player_.progress().counters.hasShownWinScreen ? 2 : 1);
+  ask<bool>(ServerMethod::createPushEndpoint,
+            Json::object({{"OS", std::string(context_.platform.device.platformName())},
+                          {"quizname", context_.unique.key()},
+                          {"params", std::move(params)}}),
+            asCallback(std::move(callback)), readRegistered);
+}
+
+void RemoteConnect::updatePushsettings() {
+  const Globals& globals = context_.globals;
+  if (!globals.canUseGameThrive || globals.gamethrivePushToken.empty() ||
+      globals.deviceid.empty()) {
+    return;
+  }
+  createPushEndpoint(
+      [this](bool isRegistered) {
+        context_.dprnt("[RC] push endpoint", isRegistered ? "registered" : "not registered");
+      },
+      globals.endpoint);
+}
+
+void RemoteConnect::publishPushGameThrive(Outcome callback, std::string_view messageType) {
+  if (!canUsePushService(context_)) return;
+  const LoginState& login = context_.login;
+  std::string friends;
+  for (const FriendRecord& friendRecord : login.social.quizFriendsTable) {
+    if (friendRecord.player_id.empty()) continue;
+    friends += (friends.empty() ? "" : ",") + friendRecord.player_id;
+  }
+  if (!hasPushIDs(context_.globals) || !login.account.hasLoggedIn || friends.empty()) {
+    return fail(callback);
+  }
+  Json params = pushParams();
+  params.set("user_name", login.social.facebookName);
+  params.set("message_type", std::string(messageType));
+  params.set("nice_name", context_.unique.fullQuizName);
+  params.set("friendsStr", friends);
+  ask<bool>(ServerMethod::publishPushGameThrive,
+            Json::object({{"OS", std::string(context_.platform.device.platformName())},
+                          {"quizname", context_.unique.key()},
+                          {"params", std::move(params)}}),
+            asCallback(std::move(callback)), readSent);
+}
+
+void RemoteConnect::trackAttribution(Callback<InstallAttribution> callback) {
+  const std::string& device = context_.globals.deviceid;
+  if (device.empty() || context_.config.isSimulator) return;
+  const std::string& model = context_.platform.device.model;
+  ask(ServerMethod::trackAttribution,
+      Json::object({{"d", device},
+                    {"g", context_.unique.key()},
+                    {"s", storeLabel(context_)},
+                    {"c", countryOrNil(context_)},
+                    {"m", model.empty() ? "unknown" : model}}),
+      std::move(callback), readInstallAttribution);
+}
+
+Json RemoteConnect::communityFields() const {
+  const LoginState& login = context_.login;
+  const bool isKnown = login.account.authenticated;
+  return Json::object({{"player_id", isKnown ? login.account.userID : unknownPlayer},
+                       {"facebook_id", isKnown ? login.social.facebookID : unknownPlayer},
+                       {"authenticate", isKnown ? "no" : "yes"},
+                       {"version", context_.config.versionNumber},
+                       {"os", std::string(context_.platform.device.platformName())},
+                       {"quizname", context_.unique.key()},
+                       {"device_id", context_.globals.deviceid},
+                       {"language", std::string(toText(context_.phrases.langInUse()))}});
+}
+
+void RemoteConnect::getInfoUGC(Callback<CommunityInfo> callback) {
+  Json fields = communityFields();
+  fields.set("collect", communityRound);
+  fields.set("difficulty", 1);
+  ask(ServerMethod::getInfoUGC, std::move(fields), std::move(callback), readCommunityInfo);
+}
+
+void RemoteConnect::getUGC(Callback<std::vector<CommunityQuestion>> callback) {
+  Json fields = communityFields();
+  fields.set("collect", communityRound);
+  fields.set("difficulty", 1);
+  ask(ServerMethod::getUGC, std::move(fields), std::move(callback), readCommunityQuestions);
+}
+
+void RemoteConnect::postUGCAnswer(Outcome callback, const std::vector<CommunityAnswer>& answers) {
+  Json fields = communityFields();
+  fields.set("answers", Json::arrayOf(answers, [](const CommunityAnswer& answer) {
+               return Json::object({{"qid", answer.qid}, {"correct", answer.correct}});
+             }));
+  ask<bool>(ServerMethod::postUGCAnswer, std::move(fields), asCallback(std::move(callback)),
+            readPosted);
+}
+
+void RemoteConnect::submitUGC(Outcome callback, const CommunityQuestion& question, int difficulty) {
+  if (!isSocialPlayer(context_.login.account)) return fail(callback);
+  Json fields = communityFields();
+  fields.erase("authenticate");
+  fields.set("question", questionRecord(question).dump());
+  fields.set("difficulty", difficulty);
+  ask<bool>(ServerMethod::submitUGC, std::move(fields), asCallback(std::move(callback)),
+            readPosted);
+}
+
+}  // namespace vantoro
