@@ -256,7 +256,7 @@ void Player::writeChanged() {
   while (!changed_.empty()) {
     const SavedFiles files = std::exchange(changed_, {});
     if (files.containsAny(energyFiles)) energy.write();
-    writeTables(files & gameDataFiles);
+    writeTables(files & tableFiles);
     if (files.contains(SavedFile::unlockData)) saveUnlockRecord();
   }
   isWriting_ = false;

@@ -36,4 +36,8 @@ inline constexpr SavedFiles gameDataFiles{SavedFile::prevAnswers,   SavedFile::p
                                           SavedFile::playerHistory, SavedFile::askedSeats,
                                           SavedFile::savedChalData, SavedFile::profile};
 
+/// The tables that are written one file each: those of a full save, and the friends' score board,
+/// which only the server's answer changes.
+inline constexpr SavedFiles tableFiles = gameDataFiles | SavedFiles{SavedFile::friendsScores};
+
 }  // namespace vantoro

@@ -61,8 +61,14 @@ Json RemoteConnect::pushParams() const {
 
 void RemoteConnect::createPushEndpoint(Outcome callback, std::string_view token) {
   if (!canUsePushService(context_) || context_.config.isAmazon) return;
+  const ServerSettings& settings = requests_.settings();
+  std::string given(token);
+  if (given.empty()) {
+    const bool isTestToken = settings.isTestMode && hasPushIDs(context_.globals);
+    given = isTestToken ? settings.testPush.endpoint : "not set" + context_.globals.deviceid;
+  }
   Json params = pushParams();
-  params.set("token", token.empty() ? "not set" + context_.globals.deviceid : std::string(token));
+  params.set("token", given);
   params.set("completed", player_.progress().counters.hasShownWinScreen ? 2 : 1);
   ask<bool>(ServerMethod::createPushEndpoint,
             Json::object({{"OS", std::string(context_.platform.device.platformName())},
@@ -87,12 +93,17 @@ void RemoteConnect::updatePushsettings() {
 void RemoteConnect::publishPushGameThrive(Outcome callback, std::string_view messageType) {
   if (!canUsePushService(context_)) return;
   const LoginState& login = context_.login;
-  std::string friends;
+  std::vector<std::string> ids;
   for (const FriendRecord& friendRecord : login.social.quizFriendsTable) {
-    if (friendRecord.player_id.empty()) continue;
-    friends += (friends.empty() ? "" : ",") + friendRecord.player_id;
+    if (!friendRecord.player_id.empty()) ids.push_back(friendRecord.player_id);
   }
-  if (!hasPushIDs(context_.globals) || !login.account.hasLoggedIn || friends.empty()) {
+  const bool hasFriends = !ids.empty();
+  // A test device has friends of its own, whom the server knows.
+  const ServerSettings& settings = requests_.settings();
+  if (settings.isTestMode) ids = settings.testPush.friendPlayerIDs;
+  std::string friends;
+  for (const std::string& id : ids) friends += (friends.empty() ? "" : ",") + id;
+  if (!hasPushIDs(context_.globals) || !login.account.hasLoggedIn || !hasFriends) {
     return fail(callback);
   }
   Json params = pushParams();
