@@ -377,6 +377,32 @@ TEST_F(ProgressMethods, CommunityQuestionsAreAskedAnsweredAndSubmitted) {
   EXPECT_EQ(info.given.back()->submitted, 1);
 }
 
+TEST_F(ProgressMethods, TheFirstCreditChangeOfARunSendsTheSaveAndBringsTheFriendsTimeline) {
+  progress.seed(
+      Json::object({{"history", Json::array({Json::object({{"type", "5"},
+                                                           {"player_id", "9"},
+                                                           {"game", serverNumber("Ondrela")},
+                                                           {"time", 1'999'999'990},
+                                                           {"server_time", 2'000'000'000}})})}}));
+  game.login().account.checkedInServer = true;
+  game.player().updateCredits(-100);
+  game.player().updateCredits(-100);
+  ASSERT_TRUE(game.runUntil([&] { return !game.player().friendsHistory.empty(); }, 10s));
+  game.run(2s);
+
+  ASSERT_EQ(server.calls("updatePlayer").size(), 1U) << "Once a run.";
+  ASSERT_EQ(server.calls("getFriendsHistory").size(), 1U);
+  std::vector<std::string> order;
+  for (const GameServerCall& call : server.calls()) {
+    if (call.method == "updatePlayer" || call.method == "getFriendsHistory") {
+      order.push_back(call.method);
+    }
+  }
+  EXPECT_THAT(order, ElementsAre("updatePlayer", "getFriendsHistory"));
+  EXPECT_EQ(game.player().friendsHistory.front().facebook_id, "fb9");
+  EXPECT_FALSE(document(friendsHistoryFile).empty());
+}
+
 /// A reply that a method must refuse, and how to ask for it.
 struct MalformedCase {
   const char* method;
