@@ -221,6 +221,11 @@ std::optional<bool> readRegistered(const Json& reply) {
   return flagOf(reply["registered"]);
 }
 
+std::optional<bool> readGranted(const Json& reply) {
+  if (reply["granted"].isNull()) return true;
+  return flagOf(reply["granted"]);
+}
+
 std::optional<bool> readSent(const Json& reply) {
   return flagOf(reply["sent"]);
 }

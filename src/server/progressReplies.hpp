@@ -53,6 +53,8 @@ std::optional<bool> readPosted(const Json& reply);
 std::optional<InstallAttribution> readInstallAttribution(const Json& reply);
 /// {"registered": ...}: whether the server registered the device.
 std::optional<bool> readRegistered(const Json& reply);
+/// {"granted": ...}: false only when the server says so; a missing flag is granted.
+std::optional<bool> readGranted(const Json& reply);
 /// {"sent": ...}: whether the server sent the notice.
 std::optional<bool> readSent(const Json& reply);
 

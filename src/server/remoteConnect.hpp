@@ -86,6 +86,16 @@ public:
   // Services.
 
   virtual void getLatestVersionCatalog(Callback<LatestVersions> callback);
+  /// Counts a look at, or a press on, another edition's advert; never from the simulator. Only a
+  /// failure is told.
+  virtual void trackCrossPromo(const CrossPromo& promo, Outcome callback);
+  /// Tells the server what it answered to a request that could not be read, with the secrets
+  /// taken out. Nothing comes back.
+  virtual void errorReport(const FailedRequest& request, std::string_view receivedLog,
+                           std::string_view methodTarget, std::string_view error);
+  /// Picture edition: asks whether the picture tokens spent were granted, and gives one back
+  /// when the last was not. One at a time.
+  virtual void checkPicsTokens();
   /// Reports the install, once the device is known; never from the simulator.
   virtual void trackAttribution(Callback<InstallAttribution> callback);
   /// Registers the device's push token with the server, once the push service knows it.

@@ -46,6 +46,20 @@ struct Stat {
   std::vector<std::string> params;
 };
 
+/// A look at, or a press on, another edition's advert.
+struct CrossPromo {
+  std::string promotedGame;
+  std::string placement = "unknown";  ///< "catalogue" or "billboard".
+  int impression = 0;
+  int click = 0;
+};
+
+/// A request that the server answered with something that no method could read, for its report.
+struct FailedRequest {
+  Seconds networkTimeout{};
+  std::string body;  ///< As sent.
+};
+
 /// One event of the friends' timeline as the server sends it, before it is worded.
 struct HistoryRow {
   std::string type;  ///< A HistoryEventType, as text.

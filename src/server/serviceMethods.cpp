@@ -4,6 +4,7 @@
 #include "platform/device/device.hpp"
 #include "platform/platform.hpp"
 #include "player/player.hpp"
+#include "server/client/serverRequests.hpp"
 #include "server/methodFields.hpp"
 #include "server/progressReplies.hpp"
 #include "server/remoteConnect.hpp"
@@ -175,6 +176,76 @@ void RemoteConnect::submitUGC(Outcome callback, const CommunityQuestion& questio
   fields.set("difficulty", difficulty);
   ask<bool>(ServerMethod::submitUGC, std::move(fields), asCallback(std::move(callback)),
             readPosted);
+}
+
+void RemoteConnect::trackCrossPromo(const CrossPromo& promo, Outcome callback) {
+  if (context_.config.isSimulator) return;
+  const std::string& device = context_.globals.deviceid;
+  const Json fields = Json::object({{"d", device.empty() ? "unknown" : device},
+                                    {"p", promo.promotedGame},
+                                    {"h", context_.unique.key()},
+                                    {"s", storeLabel(context_)},
+                                    {"c", countryOrNil(context_)},
+                                    {"pl", promo.placement},
+                                    {"i", promo.impression},
+                                    {"cl", promo.click}});
+  // The answer is only counted; a failure is the one thing that the caller hears of.
+  Callback<bool> onFailure;
+  if (callback) {
+    onFailure = [callback](std::optional<bool> answer) {
+      if (!answer) callback(false);
+    };
+  }
+  ask<bool>(ServerMethod::trackCrossPromo, fields, std::move(onFailure),
+            [](const Json&) { return std::optional(true); });
+}
+
+void RemoteConnect::errorReport(const FailedRequest& request, std::string_view receivedLog,
+                                std::string_view methodTarget, std::string_view error) {
+  const LoginState& login = context_.login;
+  const std::vector<std::string> secrets{login.social.facebookToken,
+                                         login.account.salt.value_or(""), requests_.messageKey()};
+  const Json sentLog = Json::object({{"timeout", static_cast<int>(request.networkTimeout.count())},
+                                     {"body", redact(request.body, secrets)}});
+  Json params = deviceParams(context_);
+  if (!login.social.facebookName.empty()) params.set("facebookName", login.social.facebookName);
+  if (login.account.userType != UserType::none) {
+    params.set("userType", std::string(toText(login.account.userType)));
+  }
+  params.set("sentLog", sentLog.dump());
+  params.set("receivedLog", redact(std::string(receivedLog), secrets));
+  params.set("methodTarget", std::string(methodTarget));
+  params.set("error", std::string(error));
+  const LoginState::GameNetwork& network = login.gameNetwork;
+  if (context_.config.isAndroid() && !network.GPUserName.empty()) {
+    params.set("networkName", network.GPUserName);
+  } else if ((context_.config.isIOS() || requests_.settings().isTestMode) &&
+             !network.iOSUserName.empty()) {
+    params.set("networkName", network.iOSUserName);
+  }
+  params.set("authenticated", login.account.authenticated);
+  ask<bool>(ServerMethod::errorReport,
+            Json::object({{"OS", std::string(context_.platform.device.platformName())},
+                          {"quizname", context_.unique.key()},
+                          {"params", std::move(params)}}),
+            {}, readPosted);
+}
+
+void RemoteConnect::checkPicsTokens() {
+  if (busy().isCheckingPicsTokens) return;
+  const LoginState& login = context_.login;
+  const auto onGranted = [this](std::optional<bool> isGranted) {
+    if (isGranted != false) return;
+    ++player_.consumableData.imageTokens;
+    player_.requestSave({SavedFile::consumableData});
+  };
+  ask<bool>(ServerMethod::checkPicsTokens,
+            Json::object({{"method", "checkPicsTokens"},
+                          {"game", context_.unique.key()},
+                          {"devicenumber", login.account.device_count},
+                          {"player_id", login.account.userID},
+                          {"oshelper", std::string(context_.platform.device.platformName())}}),
+            onGranted, readGranted, &ServerBusy::isCheckingPicsTokens);
 }
 
 }  // namespace vantoro

@@ -19,6 +19,7 @@ using Kind = GameServerFault::Kind;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr const char* salt = "pepper-and-salt";
 
@@ -401,6 +402,44 @@ TEST_F(ProgressMethods, TheFirstCreditChangeOfARunSendsTheSaveAndBringsTheFriend
   EXPECT_THAT(order, ElementsAre("updatePlayer", "getFriendsHistory"));
   EXPECT_EQ(game.player().friendsHistory.front().facebook_id, "fb9");
   EXPECT_FALSE(document(friendsHistoryFile).empty());
+}
+
+TEST_F(ProgressMethods, CrossPromotionsErrorReportsAndPictureTokensReachTheServer) {
+  Answers<bool> tracked;
+  client().trackCrossPromo({.promotedGame = "Talbrisk"}, tracked.outcome());
+  game.login().social.facebookToken = "social-token-123";
+  client().errorReport(
+      {.networkTimeout = 6s, .body = "token=social-token-123&salt=pepper-and-salt"},
+      R"({"salt": "pepper-and-salt"})", "createPlayer", "[RC] NETWROK ERROR bad data");
+  progress.grantPictureTokens(false);
+  const int tokens = game.player().consumableData.imageTokens;
+  client().checkPicsTokens();
+  client().checkPicsTokens();
+  settle();
+
+  EXPECT_THAT(tracked.given, IsEmpty()) << "Only a failure is told.";
+  const GameServerProgressData data = progress.data();
+  ASSERT_EQ(data.crossPromos.size(), 1U);
+  EXPECT_EQ(data.crossPromos[0]["p"].stringOr(), "Talbrisk");
+  EXPECT_EQ(data.crossPromos[0]["pl"].stringOr(), "unknown");
+  EXPECT_EQ(data.crossPromos[0]["i"].stringOr(), "0");
+  EXPECT_EQ(data.crossPromos[0]["cl"].stringOr(), "0");
+  ASSERT_EQ(data.errorReports.size(), 1U);
+  const Json& report = data.errorReports[0];
+  EXPECT_EQ(report["methodTarget"].stringOr(), "createPlayer");
+  EXPECT_THAT(report.dump(), Not(HasSubstr("social-token-123")));
+  EXPECT_THAT(report.dump(), Not(HasSubstr("pepper-and-salt")));
+  EXPECT_EQ(Json::parseOrNull(report["sentLog"].stringOr())["timeout"].intOr(0), 6);
+
+  EXPECT_EQ(server.calls("checkPicsTokens").size(), 1U) << "One at a time.";
+  EXPECT_EQ(game.player().consumableData.imageTokens, tokens + 1);
+  EXPECT_EQ(document("consumableData.json")["imageTokens"].intOr(0), tokens + 1);
+
+  server.refuseConnections(true);
+  client().trackCrossPromo({.promotedGame = "Talbrisk", .impression = 1}, tracked.outcome());
+  settle();
+  server.refuseConnections(false);
+  EXPECT_THAT(tracked.given, ElementsAre(false));
 }
 
 /// A reply that a method must refuse, and how to ask for it.

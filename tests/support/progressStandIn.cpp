@@ -22,6 +22,13 @@ std::int64_t serverNow() {
       .count();
 }
 
+/// A plain request's fields, as a record.
+Json clearFields(const GameServerCall& call) {
+  Json fields = Json::object();
+  for (const auto& [name, value] : call.clear) fields.set(name, value);
+  return fields;
+}
+
 /// The players that a request names, each once.
 std::set<std::string> namedPlayers(const GameServerCall& call) {
   std::set<std::string> ids;
@@ -139,9 +146,7 @@ GameServerProgress::GameServerProgress(GameServerStandIn& server)
     return Json::object();
   });
   on("postStat", [](const GameServerCall& call, Data& data) {
-    Json stat = Json::object();
-    for (const auto& [name, value] : call.clear) stat.set(name, value);
-    data.stats.push_back(std::move(stat));
+    data.stats.push_back(clearFields(call));
     return Json::object();
   });
   on("getFriendsHistory", [](const GameServerCall& call, Data& data) {
@@ -166,6 +171,17 @@ GameServerProgress::GameServerProgress(GameServerStandIn& server)
     for (const char* field : {"d", "s", "g"}) attribution.set(field, call.field(field));
     data.attributions.push_back(attribution);
     return attribution;
+  });
+  on("trackCrossPromo", [](const GameServerCall& call, Data& data) {
+    data.crossPromos.push_back(clearFields(call));
+    return Json::object();
+  });
+  on("errorReport", [](const GameServerCall& call, Data& data) {
+    data.errorReports.push_back(Json::parseOrNull(call.field("params")));
+    return Json::object();
+  });
+  on("checkPicsTokens", [](const GameServerCall&, Data& data) {
+    return Json::object({{"granted", data.arePictureTokensGranted}});
   });
   on("getInfoUGC", [](const GameServerCall&, Data& data) {
     return Json::object({{"game_submitted", 1},
@@ -211,6 +227,11 @@ void GameServerProgress::seed(const Json& seed) {
                                                     .age = entry["age"].intOr(0),
                                                     .result = entry["result"].intOr(0)};
   }
+}
+
+void GameServerProgress::grantPictureTokens(bool isGranted) {
+  const std::scoped_lock lock(state_->mutex);
+  state_->data.arePictureTokensGranted = isGranted;
 }
 
 GameServerProgressData GameServerProgress::data() const {

@@ -45,6 +45,10 @@ struct GameServerProgressData {
   std::vector<std::string> pushTokens;
   std::vector<std::string> pushMessages;
   std::vector<Json> attributions;
+  std::vector<Json> crossPromos;   ///< The fields of each.
+  std::vector<Json> errorReports;  ///< The `params` of each.
+  /// What checkPicsTokens answers: false gives the player a picture token back.
+  bool arePictureTokensGranted = true;
   int questionsSubmitted = 0;
   int questionsApproved = 0;
   int answersCorrect = 0;
@@ -67,6 +71,7 @@ public:
   ///  "activity": [{"player_id", "seat", "age", "result"}]}; any may be missing.
   void seed(const Json& seed);
   GameServerProgressData data() const;
+  void grantPictureTokens(bool isGranted);
 
 private:
   struct State;
