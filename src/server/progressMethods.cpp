@@ -17,7 +17,6 @@
 #include "shared/device/gameClock.hpp"
 #include "shared/state/context.hpp"
 #include "shared/state/gameConfig.hpp"
-#include "shared/state/globals.hpp"
 
 namespace vantoro {
 namespace {
@@ -60,7 +59,7 @@ void RemoteConnect::postHistory(const HistoryPost& event) {
             Json::object({{"method", "postHistory"},
                           {"game", context_.catList.ownEntry().serverid},
                           {"os", std::string(context_.platform.device.platformName())},
-                          {"device_id", context_.globals.deviceid},
+                          {"device_id", player_.progress().install.deviceid},
                           {"player_id", login.account.userID},
                           {"facebook_id", login.social.facebookID},
                           {"time", epochSeconds(event.time)},

@@ -16,6 +16,7 @@ namespace vantoro {
 class LoginOwner;
 class Player;
 struct Context;
+struct PushRegistration;
 
 /// What the server client tells the rest of the game unasked.
 struct ServerEvents {
@@ -98,6 +99,9 @@ public:
   virtual void checkPicsTokens();
   /// Reports the install, once the device is known; never from the simulator.
   virtual void trackAttribution(Callback<InstallAttribution> callback);
+  /// Lets the push methods send what the push service knows of this install; where there is no
+  /// push service, or while it is null, they send nothing.
+  void followPush(const PushRegistration* registration) { push_ = registration; }
   /// Registers the device's push token with the server, once the push service knows it.
   virtual void updatePushsettings();
   /// The callback learns whether the server registered the device. Without a usable push service,
@@ -161,6 +165,7 @@ private:
   ServerEvents& events_;
   LoginOwner& login_;
   Player& player_;
+  const PushRegistration* push_ = nullptr;
   ServerRequests requests_;
   Scope scope_;
 };

@@ -7,13 +7,13 @@
 #include "server/client/serverRequests.hpp"
 #include "server/methodFields.hpp"
 #include "server/progressReplies.hpp"
+#include "server/pushRegistration.hpp"
 #include "server/remoteConnect.hpp"
 #include "server/serverIdentity.hpp"
 #include "shared/catalogue/edition.hpp"
 #include "shared/catalogue/phrases.hpp"
 #include "shared/state/context.hpp"
 #include "shared/state/gameConfig.hpp"
-#include "shared/state/globals.hpp"
 #include "shared/util/debugLog.hpp"
 
 namespace vantoro {
@@ -26,13 +26,13 @@ constexpr int communityRound = 8;
 /// What an anonymous player sends for their ids.
 constexpr const char* unknownPlayer = "unknown";
 
-bool canUsePushService(const Context& context) {
-  const Globals& globals = context.globals;
-  return globals.canUseGameThrive && !globals.deviceid.empty() && globals.deviceid != unknownDevice;
+/// There is a push service and a known device for it.
+bool canUsePushService(const PushRegistration* push, const std::string& device) {
+  return push != nullptr && !device.empty() && device != unknownDevice;
 }
 
-bool hasPushIDs(const Globals& globals) {
-  return !globals.gamethrivePushToken.empty() && !globals.gamethrivePlayerID.empty();
+bool hasPushIDs(const PushRegistration& push) {
+  return !push.gamethrivePushToken.empty() && !push.gamethrivePlayerID.empty();
 }
 
 /// The player's id for the push methods: only one that the server has given.
@@ -48,25 +48,25 @@ Json questionRecord(const CommunityQuestion& question) {
 }  // namespace
 
 Json RemoteConnect::pushParams() const {
-  const Globals& globals = context_.globals;
   Json params = deviceParams(context_);
   params.erase("gameversion");
-  params.set("deviceid", globals.deviceid);
-  if (hasPushIDs(globals)) {
-    params.set("gamethriveid", globals.gamethrivePlayerID);
-    params.set("gamethrivetoken", globals.gamethrivePushToken);
+  params.set("deviceid", player_.progress().install.deviceid);
+  if (hasPushIDs(*push_)) {
+    params.set("gamethriveid", push_->gamethrivePlayerID);
+    params.set("gamethrivetoken", push_->gamethrivePushToken);
   }
   addPlayerID(params, context_.login.account.userID);
   return params;
 }
 
 void RemoteConnect::createPushEndpoint(Outcome callback, std::string_view token) {
-  if (!canUsePushService(context_) || context_.config.isAmazon) return;
+  const std::string& device = player_.progress().install.deviceid;
+  if (!canUsePushService(push_, device) || context_.config.isAmazon) return;
   const ServerSettings& settings = requests_.settings();
   std::string given(token);
   if (given.empty()) {
-    const bool isTestToken = settings.isTestMode && hasPushIDs(context_.globals);
-    given = isTestToken ? settings.testPush.endpoint : "not set" + context_.globals.deviceid;
+    const bool isTestToken = settings.isTestMode && hasPushIDs(*push_);
+    given = isTestToken ? settings.testPush.endpoint : "not set" + device;
   }
   Json params = pushParams();
   params.set("token", given);
@@ -79,20 +79,19 @@ void RemoteConnect::createPushEndpoint(Outcome callback, std::string_view token)
 }
 
 void RemoteConnect::updatePushsettings() {
-  const Globals& globals = context_.globals;
-  if (!globals.canUseGameThrive || globals.gamethrivePushToken.empty() ||
-      globals.deviceid.empty()) {
+  if (push_ == nullptr || push_->gamethrivePushToken.empty() ||
+      player_.progress().install.deviceid.empty()) {
     return;
   }
   createPushEndpoint(
       [this](bool isRegistered) {
         context_.dprnt("[RC] push endpoint", isRegistered ? "registered" : "not registered");
       },
-      globals.endpoint);
+      push_->endpoint);
 }
 
 void RemoteConnect::publishPushGameThrive(Outcome callback, std::string_view messageType) {
-  if (!canUsePushService(context_)) return;
+  if (!canUsePushService(push_, player_.progress().install.deviceid)) return;
   const LoginState& login = context_.login;
   std::vector<std::string> ids;
   for (const FriendRecord& friendRecord : login.social.quizFriendsTable) {
@@ -104,7 +103,7 @@ void RemoteConnect::publishPushGameThrive(Outcome callback, std::string_view mes
   if (settings.isTestMode) ids = settings.testPush.friendPlayerIDs;
   std::string friends;
   for (const std::string& id : ids) friends += (friends.empty() ? "" : ",") + id;
-  if (!hasPushIDs(context_.globals) || !login.account.hasLoggedIn || !hasFriends) {
+  if (!hasPushIDs(*push_) || !login.account.hasLoggedIn || !hasFriends) {
     return fail(callback);
   }
   Json params = pushParams();
@@ -120,7 +119,7 @@ void RemoteConnect::publishPushGameThrive(Outcome callback, std::string_view mes
 }
 
 void RemoteConnect::trackAttribution(Callback<InstallAttribution> callback) {
-  const std::string& device = context_.globals.deviceid;
+  const std::string& device = player_.progress().install.deviceid;
   if (device.empty() || context_.config.isSimulator) return;
   const std::string& model = context_.platform.device.model;
   ask(ServerMethod::trackAttribution,
@@ -141,7 +140,7 @@ Json RemoteConnect::communityFields() const {
                        {"version", context_.config.versionNumber},
                        {"os", std::string(context_.platform.device.platformName())},
                        {"quizname", context_.unique.key()},
-                       {"device_id", context_.globals.deviceid},
+                       {"device_id", player_.progress().install.deviceid},
                        {"language", std::string(toText(context_.phrases.langInUse()))}});
 }
 
@@ -180,7 +179,7 @@ void RemoteConnect::submitUGC(Outcome callback, const CommunityQuestion& questio
 
 void RemoteConnect::trackCrossPromo(const CrossPromo& promo, Outcome callback) {
   if (context_.config.isSimulator) return;
-  const std::string& device = context_.globals.deviceid;
+  const std::string& device = player_.progress().install.deviceid;
   const Json fields = Json::object({{"d", device.empty() ? "unknown" : device},
                                     {"p", promo.promotedGame},
                                     {"h", context_.unique.key()},

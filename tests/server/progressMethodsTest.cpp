@@ -3,10 +3,10 @@
 #include "player/player.hpp"
 #include "server/friendsFeed.hpp"
 #include "server/playerSave.hpp"
+#include "server/pushRegistration.hpp"
 #include "server/server.hpp"
 #include "shared/catalogue/catList.hpp"
 #include "shared/catalogue/catalogue.hpp"
-#include "shared/state/globals.hpp"
 #include "shared/storage/jsonHandler.hpp"
 #include "support/gameServerStandIn.hpp"
 #include "support/progressStandIn.hpp"
@@ -59,7 +59,7 @@ struct ProgressMethods : testing::Test {
   }
 
   RemoteConnect& client() { return *game.modules().server.remoteConnect; }
-  std::string deviceID() { return game.globals().deviceid; }
+  std::string deviceID() { return game.progress().install.deviceid; }
   Json document(const char* file) { return game.context().jsonHandler.loadFile(file); }
 
   /// Long enough for every answer, and for anything that would come twice.
@@ -292,11 +292,10 @@ TEST_F(ProgressMethods, FriendsTimesComeSlowestFirstWithThePicturesThatAreKnown)
 }
 
 TEST_F(ProgressMethods, PushRegistrationNoticesAndAttributionGoOnlyWhenTheyCan) {
-  Globals& globals = game.globals();
-  globals.canUseGameThrive = true;
-  globals.gamethrivePushToken = "push-token";
-  globals.gamethrivePlayerID = "push-player";
-  globals.endpoint = "endpoint-token";
+  const PushRegistration push{.gamethrivePlayerID = "push-player",
+                              .gamethrivePushToken = "push-token",
+                              .endpoint = "endpoint-token"};
+  client().followPush(&push);
   client().updatePushsettings();
   Answers<bool> sent;
   client().publishPushGameThrive(sent.outcome(), "filledblock");
@@ -304,11 +303,11 @@ TEST_F(ProgressMethods, PushRegistrationNoticesAndAttributionGoOnlyWhenTheyCan) 
   client().trackAttribution(attribution.callback());
   settle();
 
-  const Json push = Json::parseOrNull(last("createPushEndpoint").clear.at("params"));
-  EXPECT_EQ(push["token"].stringOr(), "endpoint-token");
-  EXPECT_EQ(push["completed"].intOr(0), 1);
-  EXPECT_EQ(push["playerid"].stringOr(), "17");
-  EXPECT_EQ(push["gamethrivetoken"].stringOr(), "push-token");
+  const Json endpoint = Json::parseOrNull(last("createPushEndpoint").clear.at("params"));
+  EXPECT_EQ(endpoint["token"].stringOr(), "endpoint-token");
+  EXPECT_EQ(endpoint["completed"].intOr(0), 1);
+  EXPECT_EQ(endpoint["playerid"].stringOr(), "17");
+  EXPECT_EQ(endpoint["gamethrivetoken"].stringOr(), "push-token");
   EXPECT_EQ(last("createPushEndpoint").raw.path, "/createPushEndpoint.php")
       << "Under the server's root.";
   ASSERT_EQ(sent.given.size(), 1U);
@@ -327,7 +326,7 @@ TEST_F(ProgressMethods, PushRegistrationNoticesAndAttributionGoOnlyWhenTheyCan) 
   client().publishPushGameThrive(sent.outcome(), "filledblock");
   ASSERT_EQ(sent.given.size(), 2U);
   EXPECT_EQ(sent.given[1], false);
-  globals.canUseGameThrive = false;
+  client().followPush(nullptr);
   client().updatePushsettings();
   client().publishPushGameThrive(sent.outcome(), "filledblock");
   settle();

@@ -35,7 +35,13 @@ NoticeHandler::NoticeHandler(Modules& game)
     : game_(game),
       context_(game.context),
       canUseGameThrive_(!context_.config.isWindowsPhone() && !context_.config.isSimulator),
-      scope_(context_.scheduler) {}
+      scope_(context_.scheduler) {
+  if (canUseGameThrive_) game_.server.remoteConnect->followPush(&registration_);
+}
+
+NoticeHandler::~NoticeHandler() {
+  game_.server.remoteConnect->followPush(nullptr);
+}
 
 void NoticeHandler::start() {
   Services& services = context_.platform.services;

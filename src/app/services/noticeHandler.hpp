@@ -21,6 +21,9 @@ struct PushMessage;
 class NoticeHandler {
 public:
   explicit NoticeHandler(Modules& game);
+  ~NoticeHandler();
+  NoticeHandler(const NoticeHandler&) = delete;
+  NoticeHandler& operator=(const NoticeHandler&) = delete;
 
   /// There is a push service on this platform: not on Windows Phone, nor in the simulator.
   bool canUseGameThrive() const { return canUseGameThrive_; }

@@ -1,17 +1,9 @@
 #pragma once
 
-#include <string>
-
 #include "player/profileSection.hpp"
+#include "server/pushRegistration.hpp"
 
 namespace vantoro {
-
-/// Who the push service knows this install as. NoticeHandler alone changes it.
-struct PushRegistration {
-  std::string gamethrivePlayerID;
-  std::string gamethrivePushToken;
-  std::string endpoint;  ///< The platform's push registration; not kept.
-};
 
 /// Keeps the push service's two ids in the profile. They are used only as a pair, so they are
 /// written only when both are known, and read back only when neither is yet; without a push service
