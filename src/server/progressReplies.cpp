@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <utility>
 
 #include "platform/json/json.hpp"
 #include "seating/answerMarks.hpp"
@@ -228,6 +229,17 @@ std::optional<bool> readGranted(const Json& reply) {
 
 std::optional<bool> readSent(const Json& reply) {
   return flagOf(reply["sent"]);
+}
+
+std::optional<ImageAuthKeys> readImageAuth(const Json& reply) {
+  const Json& text = reply.item(1);
+  if (!text.isString()) return {};
+  const std::string keys = text.stringOr();
+  const Json& count = reply.item(2);
+  const auto length = count.isContainer() ? std::nullopt : count.toInt64();
+  if (!length || *length < 0 || std::cmp_greater(*length, keys.size())) return {};
+  const auto split = static_cast<std::size_t>(*length);
+  return ImageAuthKeys{.key = keys.substr(0, split), .secret = keys.substr(split)};
 }
 
 std::vector<ScoreRow> withSocialIDs(std::vector<ScoreRow> board, const LoginState& login) {

@@ -57,6 +57,8 @@ std::optional<bool> readRegistered(const Json& reply);
 std::optional<bool> readGranted(const Json& reply);
 /// {"sent": ...}: whether the server sent the notice.
 std::optional<bool> readSent(const Json& reply);
+/// [text, n]: the key is the text's first n characters and the secret the rest.
+std::optional<ImageAuthKeys> readImageAuth(const Json& reply);
 
 // With the friends known.
 

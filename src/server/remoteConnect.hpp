@@ -94,6 +94,9 @@ public:
   /// taken out. Nothing comes back.
   virtual void errorReport(const FailedRequest& request, std::string_view receivedLog,
                            std::string_view methodTarget, std::string_view error);
+  /// The key pair that signs a download from the picture store. A time-out or a network error
+  /// gives keys marked isError; a refusal or an answer that cannot be read gives nothing.
+  virtual void getImageAuth(Callback<ImageAuthKeys> callback);
   /// Picture edition: asks whether the picture tokens spent were granted, and gives one back
   /// when the last was not. One at a time.
   virtual void checkPicsTokens();

@@ -54,6 +54,14 @@ struct CrossPromo {
   int click = 0;
 };
 
+/// The picture store's key pair, each still enciphered, as the server hands it out.
+struct ImageAuthKeys {
+  std::string key;
+  std::string secret;
+  /// No keys: the server could not be reached, rather than refused or misunderstood.
+  bool isError = false;
+};
+
 /// A request that the server answered with something that no method could read, for its report.
 struct FailedRequest {
   Seconds networkTimeout{};

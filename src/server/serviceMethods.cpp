@@ -230,6 +230,23 @@ void RemoteConnect::errorReport(const FailedRequest& request, std::string_view r
             {}, readPosted);
 }
 
+void RemoteConnect::getImageAuth(Callback<ImageAuthKeys> callback) {
+  using Ending = ServerOutcome::Ending;
+  ServerRequests::Ended onEnded;
+  if (callback) {
+    onEnded = [callback](const ServerOutcome& outcome) {
+      if (outcome.ending == Ending::timedOut || outcome.ending == Ending::networkError) {
+        return callback(ImageAuthKeys{.isError = true});
+      }
+      callback(outcome.isAnswered() ? readImageAuth(outcome.reply) : std::nullopt);
+    };
+  }
+  const bool isSent = requests_.send({.method = ServerMethod::getImageAuth,
+                                      .fields = Json::object({{"game", context_.unique.key()}})},
+                                     std::move(onEnded));
+  if (!isSent && callback) callback(ImageAuthKeys{.isError = true});
+}
+
 void RemoteConnect::checkPicsTokens() {
   if (busy().isCheckingPicsTokens) return;
   const LoginState& login = context_.login;

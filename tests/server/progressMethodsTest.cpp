@@ -441,6 +441,39 @@ TEST_F(ProgressMethods, CrossPromotionsErrorReportsAndPictureTokensReachTheServe
   EXPECT_THAT(tracked.given, ElementsAre(false));
 }
 
+TEST_F(ProgressMethods, ThePictureStoresKeysSplitWhereTheServerSaysAndTellAnOutageFromARefusal) {
+  Answers<ImageAuthKeys> keys;
+  client().getImageAuth(keys.callback());
+  settle();
+  EXPECT_THAT(last("getImageAuth").clear, testing::Contains(testing::Pair("game", "Ondrela")));
+
+  // The length may come as text, and may take the whole text.
+  server.handle("getImageAuth", [](const GameServerCall&, GameServerData&) {
+    return Json::array({"KeySecret", "9"});
+  });
+  client().getImageAuth(keys.callback());
+  settle();
+  server.handle("getImageAuth", [](const GameServerCall&, GameServerData&) {
+    return Json::object({{"error", "no keys"}});
+  });
+  client().getImageAuth(keys.callback());
+  settle();
+  server.misbehave("getImageAuth", {Kind::httpError, 503});
+  client().getImageAuth(keys.callback());
+  settle();
+
+  ASSERT_EQ(keys.given.size(), 4U);
+  ASSERT_TRUE(keys.given[0]);
+  EXPECT_EQ(keys.given[0]->key, progress.data().imageKey);
+  EXPECT_EQ(keys.given[0]->secret, progress.data().imageSecret);
+  ASSERT_TRUE(keys.given[1]);
+  EXPECT_EQ(keys.given[1]->key, "KeySecret");
+  EXPECT_EQ(keys.given[1]->secret, "");
+  EXPECT_FALSE(keys.given[2]) << "A refusal is not an outage.";
+  ASSERT_TRUE(keys.given[3]);
+  EXPECT_TRUE(keys.given[3]->isError);
+}
+
 /// A reply that a method must refuse, and how to ask for it.
 struct MalformedCase {
   const char* method;
@@ -467,6 +500,9 @@ TEST_F(ProgressMethods, AMalformedReplyEndsTheCallerOnceWithNothingWritten) {
   };
   const auto attribution = [](RemoteConnect& client, std::function<void(bool)> ended) {
     client.trackAttribution([ended](auto record) { ended(record.has_value()); });
+  };
+  const auto pictureKeys = [](RemoteConnect& client, std::function<void(bool)> ended) {
+    client.getImageAuth([ended](auto keys) { ended(keys && !keys->isError); });
   };
   const auto parse = [](const char* json) { return Json::parseOrNull(json); };
   const std::vector<MalformedCase> cases{
@@ -499,6 +535,10 @@ TEST_F(ProgressMethods, AMalformedReplyEndsTheCallerOnceWithNothingWritten) {
       {"getUGC", parse(R"({"questions": {"1": "Q"}})"), {}, round},
       {"getInfoUGC", parse(R"({"submitted": 3})"), {}, info},
       {"getInfoUGC", parse(R"({"game_submitted": 1, "submitted": [3]})"), {}, info},
+      {"getImageAuth", parse(R"(["KeySecret", 10])"), {}, pictureKeys},
+      {"getImageAuth", parse(R"(["KeySecret", -1])"), {}, pictureKeys},
+      {"getImageAuth", parse(R"([["KeySecret"], 3])"), {}, pictureKeys},
+      {"getImageAuth", parse(R"({"key": "KeySecret"})"), {}, pictureKeys},
       {"trackAttribution",
        parse(R"({"d": {"id": 1}, "s": "sim", "g": "Ondrela"})"),
        {},

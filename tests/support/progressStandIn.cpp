@@ -183,6 +183,9 @@ GameServerProgress::GameServerProgress(GameServerStandIn& server)
   on("checkPicsTokens", [](const GameServerCall&, Data& data) {
     return Json::object({{"granted", data.arePictureTokensGranted}});
   });
+  on("getImageAuth", [](const GameServerCall&, Data& data) {
+    return Json::array({data.imageKey + data.imageSecret, static_cast<int>(data.imageKey.size())});
+  });
   on("getInfoUGC", [](const GameServerCall&, Data& data) {
     return Json::object({{"game_submitted", 1},
                          {"submitted", data.questionsSubmitted},

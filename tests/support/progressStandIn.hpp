@@ -49,6 +49,9 @@ struct GameServerProgressData {
   std::vector<Json> errorReports;  ///< The `params` of each.
   /// What checkPicsTokens answers: false gives the player a picture token back.
   bool arePictureTokensGranted = true;
+  /// The picture store's key pair, each enciphered, that getImageAuth hands out.
+  std::string imageKey = "S0tleQ==";
+  std::string imageSecret = "U2VjcmV0";
   int questionsSubmitted = 0;
   int questionsApproved = 0;
   int answersCorrect = 0;
