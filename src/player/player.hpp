@@ -7,6 +7,7 @@
 
 #include "platform/core/signal.hpp"
 #include "platform/display/scope.hpp"
+#include "player/cloudSave.hpp"
 #include "player/dailyBonus.hpp"
 #include "player/energyAccount.hpp"
 #include "player/progress.hpp"
@@ -198,6 +199,20 @@ public:
   /// The player has been asked for a rating, whatever the answer.
   void refuseRating();
 
+  // ---- A save from the game server ----
+
+  /// Takes the kinds that `save` holds and writes the files of each before the next kind, in this
+  /// order: the credits, the achievements, the answers and then their locks, the unlock record, the
+  /// rows. Every seat keeps its first right mark alone, and loses its lock. Nothing after the
+  /// answers is written when they cannot be.
+  void applyCloudSave(const CloudSave& save);
+  /// Takes the owned pictures that either side owns, and the free energy if the server's record
+  /// has given it; writes the unlock record.
+  void mergeOwnedPictures(const std::set<int>& purchasedImages, bool hasGivenFreeZB);
+  /// Takes the tutorial flags and switches that the server's record has set, and its tutorial
+  /// setting; writes the unlock record.
+  void mergeCloudTutorials(const CloudUnlocks& unlocks);
+
   // ---- What is not saved ----
 
   const SessionAnswers& session() const { return session_; }
@@ -242,6 +257,9 @@ private:
   bool showsEnding(int seat) const;
   void loadScores();
   void loadHistories();
+  void takeCloudUnlocks(const CloudUnlocks& unlocks, bool takesHostSeats);
+  /// Marks the files and writes all that is marked, now.
+  void writeNow(SavedFiles files);
 
   Context& context_;
   PlayerSettings& settings_;

@@ -114,6 +114,9 @@ void Progression::connectStrip(Server& server, MenuOverlay& blind) {
   scope_.listen(challenges.dayStarted, [this] { strip.removeAllButtonsButLogin(); });
   scope_.listen(challenges.restored, [this] { strip.createNetworkButtons(); });
   scope_.listen(server.events.checkInFailed, [this] { strip.showReconnect(); });
+  scope_.listen(server.events.checkInFailedWith,
+                [this](const std::string& code) { strip.setReconnectBadge(code); });
+  scope_.listen(server.events.checkedInAsSocial, [this] { strip.changeLogin(); });
 }
 
 }  // namespace vantoro

@@ -16,6 +16,56 @@ const LinkedSocial& LoginOwner::linkSocial(const LinkedSocial& social, bool refr
   return *known;
 }
 
+void LoginOwner::confirmPlayer(const std::string& id) {
+  LoginState::Account& account = state_.account;
+  if (!id.empty()) account.userID = id;
+  account.hasLoggedIn = true;
+  account.returnAfterFail = 0;
+}
+
+void LoginOwner::authenticate(const std::string& salt, const std::string& deviceCount) {
+  LoginState::Account& account = state_.account;
+  account.salt = salt;
+  account.device_count = deviceCount;
+  account.authenticated = true;
+}
+
+void LoginOwner::failCheckIn(bool logsOut, int failures) {
+  LoginState::Account& account = state_.account;
+  account.authenticated = false;
+  account.checkedInServer = false;
+  if (logsOut) account.hasLoggedIn = false;
+  account.returnAfterFail = failures;
+}
+
+void LoginOwner::linkServerAccount(const std::string& id) {
+  LoginState::Account& account = state_.account;
+  const auto own =
+      std::ranges::find(account.linkedSocials, account.userType, &LinkedSocial::network);
+  if (own != account.linkedSocials.end()) {
+    own->playerID = id;
+    if (own->network == UserType::facebook) account.userID = id;
+  }
+  const bool isSocialAccount = std::ranges::any_of(account.linkedSocials, [&](const auto& link) {
+    return link.network == UserType::facebook && link.playerID == account.userID;
+  });
+  if (isSocialAccount) account.userType = UserType::facebook;
+}
+
+void LoginOwner::takeServerPermissions(const std::vector<std::string>& granted) {
+  LoginState::Social& social = state_.social;
+  for (const auto& [name, permission] :
+       {std::pair{"publish_actions", &social.facebookPublishActions},
+        std::pair{"user_friends", &social.facebookUserFriends},
+        std::pair{"email", &social.facebookEmail}}) {
+    if (std::ranges::count(granted, name) > 0) {
+      *permission = {.granted = true, .refused = false};
+    } else if (permission->granted) {
+      *permission = {.granted = false, .refused = true};
+    }
+  }
+}
+
 bool LoginOwner::notePostedStart(int block) {
   std::vector<int>& starts = state_.social.ruriDozo.starts;
   if (std::ranges::count(starts, block) > 0) return false;

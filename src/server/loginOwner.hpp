@@ -28,6 +28,27 @@ public:
   /// The host has offered to log in; she does so once.
   void offeredLogin() { state_.account.hasShownLoginPopup = true; }
   void setUserType(UserType type) { state_.account.userType = type; }
+
+  // The check-in.
+
+  /// The server has answered as the player's, who is known there by `id` from now on (an empty one
+  /// keeps the id as it was), and is logged in with no failed check-in.
+  void confirmPlayer(const std::string& id);
+  /// The server keys the player's requests with these from now on.
+  void authenticate(const std::string& salt, const std::string& deviceCount);
+  /// A check-in has failed. The requests go under the default key until the next one succeeds;
+  /// `logsOut` makes the player no longer count as logged in, and `failures` is the count of
+  /// failed check-ins from now on.
+  void failCheckIn(bool logsOut, int failures);
+  /// The account of the network that the player uses is the server's `id`, which for the social
+  /// network is the player's own too.
+  void linkServerAccount(const std::string& id);
+  /// Takes the social network's permissions as the server has them: a name it lists is granted,
+  /// and one that it lacks but had been granted is refused now.
+  void takeServerPermissions(const std::vector<std::string>& granted);
+  void setNewPlayer(bool isNew) { state_.account.newPlayer = isNew; }
+  /// As agreed with the server: 0 for none, else 1 to 255.
+  void setServerSaveVersion(int version) { state_.account.serverSaveVersion = version; }
   /// Adds the account of a network that is not linked yet. One that is keeps its record, unless
   /// `refresh` asks for the new id and name. Returns the record.
   const LinkedSocial& linkSocial(const LinkedSocial& social, bool refresh);

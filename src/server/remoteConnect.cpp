@@ -6,9 +6,11 @@
 #include "platform/services/links.hpp"
 #include "platform/services/services.hpp"
 #include "player/player.hpp"
+#include "server/checkInFlow.hpp"
 #include "server/client/serverSettings.hpp"
 #include "server/loginOwner.hpp"
 #include "server/methodFields.hpp"
+#include "server/saveSync.hpp"
 #include "server/serverReplies.hpp"
 #include "shared/catalogue/catList.hpp"
 #include "shared/catalogue/downloads.hpp"
@@ -36,13 +38,11 @@ RemoteConnect::RemoteConnect(Context& context, ServerEvents& events, LoginOwner&
       login_(login),
       player_(player),
       requests_(context, player.progress().install, serverSettingsOf(context)),
+      sync_(std::make_unique<SaveSync>(context, *this)),
+      checkIn_(std::make_unique<CheckInFlow>(context, *this)),
       scope_(context.scheduler) {}
 
-void RemoteConnect::authenticate(std::function<void()> onFail, std::function<void()>, bool) {
-  login_.setCheckedIn(false);
-  events_.checkInFailed.emit();
-  fail(onFail);
-}
+RemoteConnect::~RemoteConnect() = default;
 
 void RemoteConnect::logInToFacebook(bool) {}
 
@@ -52,6 +52,14 @@ void RemoteConnect::gamenetworkLogin(std::string_view, std::function<void()> onF
 
 void RemoteConnect::getPlayerPermissions(Outcome onComplete, std::string_view, bool) {
   fail(onComplete);
+}
+
+void RemoteConnect::getPlayerInfo(Outcome callback, bool) {
+  if (callback) callback(true);
+}
+
+void RemoteConnect::getLatestFacebookFriends(Outcome callback) {
+  fail(callback);
 }
 
 void RemoteConnect::getLatestVersionCatalog(Callback<LatestVersions> callback) {

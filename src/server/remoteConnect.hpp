@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,11 +11,14 @@
 #include "platform/display/scope.hpp"
 #include "server/client/serverRequests.hpp"
 #include "server/serverTypes.hpp"
+#include "server/sync/checkedInPlayer.hpp"
 
 namespace vantoro {
 
+class CheckInFlow;
 class LoginOwner;
 class Player;
+class SaveSync;
 struct Context;
 struct PushRegistration;
 
@@ -22,10 +26,27 @@ struct PushRegistration;
 struct ServerEvents {
   /// The strip offers to reconnect.
   Signal<> checkInFailed;
+  /// A social player is checked in: the strip offers neither to log in nor to reconnect.
+  Signal<> checkedInAsSocial;
   Signal<const std::vector<FriendActivity>&> friendsActivity;
   /// New events have reached the player's `friendsHistory`, for the news ticker.
   Signal<> friendsHistoryChanged;
   Signal<bool /*willRate*/> ratingAnswered;
+
+  // The check-in.
+
+  /// How the last registration failed, for the reconnect button: "2" its timer ran out, "3" the
+  /// network failed, "4" the server refused, "5" its answer made no sense.
+  Signal<const std::string&> checkInFailedWith;
+  /// A save from the server has been taken: the venue is to be built again as soon as it can be.
+  Signal<> saveReplaced;
+  /// The venue's next build opens every block that the answers have earned, without its pop-up.
+  Signal<> unlocksReplaced;
+  /// Runs the action once, at the end of the venue's next frame.
+  Signal<std::function<void()>> afterVenueFrame;
+  /// The save choice is over: "Data Merged" or "Merge Skip", with the server's slot of the last
+  /// kind that was offered.
+  Signal<const std::string& /*label*/, int /*lastSlot*/> saveMerged;
 };
 
 /// The client of the game server and of the social network's log-in.
@@ -43,13 +64,23 @@ public:
   using Outcome = std::function<void(bool succeeded)>;
 
   RemoteConnect(Context& context, ServerEvents& events, LoginOwner& login, Player& player);
-  virtual ~RemoteConnect() = default;
+  virtual ~RemoteConnect();
 
   // The account. A network is "facebook", "gamecenter", "gameservices" or "gamecircle".
 
-  /// The check-in, which merges the server's save with the device's.
+  /// The check-in, which merges the server's save with the device's. While one is on its way a
+  /// second starts none, and is told how the first ends.
   virtual void authenticate(std::function<void()> onFail, std::function<void()> onDone,
                             bool silent);
+  bool isCheckingIn() const;
+  /// Registers the device's save with the server as the player's, and compares the server's copy
+  /// with it. Sends nothing for a game network's guest, who is never answered.
+  virtual void createPlayer(Callback<CheckedInPlayer> callback);
+  /// Reads the social network's profile again; without the network's own app the stored one
+  /// stands.
+  virtual void getPlayerInfo(Outcome callback, bool silent);
+  /// The friends who play, with their pictures; without the network's own app there are none.
+  virtual void getLatestFacebookFriends(Outcome callback);
   virtual void logInToFacebook(bool silent);
   virtual void logOutOfFacebook() {}
   /// `onFinished` is called however the attempt ends.
@@ -156,6 +187,9 @@ protected:
   }
 
 private:
+  friend class CheckInFlow;
+  friend class SaveSync;
+
   void openStoreToRate() const;
   /// What every community-question method sends about the player and the edition.
   Json communityFields() const;
@@ -163,6 +197,8 @@ private:
   Json pushParams() const;
   void takeScoreBoard(std::vector<ScoreRow> board);
   void takeFriendsFeed(const Json& reply, const Outcome& callback);
+  void failCreatePlayer(const ServerOutcome& outcome);
+  std::optional<CheckedInPlayer> takeCheckIn(const ServerOutcome& outcome);
 
   Context& context_;
   ServerEvents& events_;
@@ -170,6 +206,8 @@ private:
   Player& player_;
   const PushRegistration* push_ = nullptr;
   ServerRequests requests_;
+  std::unique_ptr<SaveSync> sync_;
+  std::unique_ptr<CheckInFlow> checkIn_;
   Scope scope_;
 };
 

@@ -83,6 +83,8 @@ void CheckIn::startAdvertServices() {
 void CheckIn::tick() {
   const LoginState& login = game_.context.login;
   if (!login.account.hasLoggedIn || login.account.checkedInServer) return;
+  // The attempt on its way ends by itself.
+  if (game_.server.remoteConnect->isCheckingIn()) return;
   game_.events.checkInStarted.emit();
   authenticate(false);
 }

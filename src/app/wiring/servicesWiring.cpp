@@ -8,6 +8,7 @@
 #include "shared/device/gameClock.hpp"
 #include "shared/net/analytics.hpp"
 #include "shared/state/loginState.hpp"
+#include "venue/venue.hpp"
 
 namespace vantoro {
 namespace {
@@ -33,6 +34,7 @@ public:
     scope.listen(game.player.historyEventAdded, [this](const HistoryEvent& event) { post(event); });
     scope.listen(game.player.energy.friendsRefreshWanted, [this] { refreshFriendsOnce(); });
     scope.listen(game.server.events.ratingAnswered, [this](bool willRate) { logRating(willRate); });
+    connectSaveSync();
 
     AdEvents& ads = game.ads.events;
     scope.listen(ads.failedAdView, [this] { game.shell.failedAdView(); });
@@ -41,6 +43,24 @@ public:
   }
 
 private:
+  void connectSaveSync() {
+    ServerEvents& server = game.server.events;
+    scope.listen(server.saveReplaced, [this] { game.shell.reloadSceneWhenReady(); });
+    scope.listen(server.unlocksReplaced, [this] {
+      if (game.venue) game.venue->bypassUnlockPopups();
+    });
+    scope.listen(server.afterVenueFrame, [this](const std::function<void()>& action) {
+      game.server.waitingForRefresh = action;
+    });
+    scope.listen(server.saveMerged, [this](const std::string& label, int lastSlot) {
+      game.ads.googleAnalytics->logEvent({.category = "Merge",
+                                          .label = label,
+                                          .action = "sync",
+                                          .value = std::to_string(lastSlot)});
+      game.ads.googleAnalytics->cancelCacheDump();
+    });
+  }
+
   void post(const HistoryEvent& event) {
     const LoginState& login = game.context.login;
     if (!login.account.hasLoggedIn || event.type == HistoryEventType::none || !event.id) return;

@@ -30,6 +30,7 @@ struct LoginState {
     bool newLogin = false;
     bool dontGrabImages = false;
     bool hasShownLoginPopup = false;
+    bool newPlayer = false;  ///< The last registration made the account; never saved.
   } account;
 
   /// The social network's identity, tokens and friends.

@@ -1,0 +1,186 @@
+#include "server/saveSync.hpp"
+
+#include <fmt/format.h>
+
+#include "platform/alerts/activityIndicator.hpp"
+#include "platform/alerts/alerts.hpp"
+#include "platform/json/json.hpp"
+#include "platform/platform.hpp"
+#include "player/player.hpp"
+#include "server/loginOwner.hpp"
+#include "server/remoteConnect.hpp"
+#include "shared/catalogue/phrases.hpp"
+#include "shared/state/context.hpp"
+#include "shared/state/loginState.hpp"
+#include "shared/storage/jsonHandler.hpp"
+#include "shared/widgets/spinner.hpp"
+
+namespace vantoro {
+namespace {
+
+/// The wait of the upload that keeps the device's save.
+constexpr Milliseconds deviceSaveWait = 3s;
+constexpr int lastSaveVersion = 255;
+
+/// The version that follows the server's, as the device's save becomes the newer one. 1 follows
+/// 255, and 0 is never one.
+int versionAfter(const std::optional<std::string>& serverVersion) {
+  const int version =
+      serverVersion ? Json(*serverVersion).toInt(0, lastSaveVersion).value_or(0) : 0;
+  return version >= lastSaveVersion ? 1 : version + 1;
+}
+
+/// The server's version as the device keeps it; 0 when it gave none that reads as one.
+int versionOf(const std::optional<std::string>& serverVersion) {
+  if (!serverVersion) return 0;
+  return Json(*serverVersion).toInt(0, lastSaveVersion).value_or(0);
+}
+
+/// The letter of the right answer in a question record of the bound list, as 1 to 4.
+std::optional<int> answerPosition(const Json& record) {
+  const auto letter = record["a"].toString();
+  if (!letter || letter->size() != 1 || (*letter)[0] < 'A' || (*letter)[0] > 'D') return {};
+  return (*letter)[0] - 'A' + 1;
+}
+
+}  // namespace
+
+SaveSync::SaveSync(Context& context, RemoteConnect& client)
+    : context_(context), client_(client), scope_(context.scheduler) {}
+
+std::optional<int> SaveSync::rightAnswerOf(int seat) {
+  if (!questionList_) {
+    const auto file = fmt::format("questionsData_{}.json", toText(context_.phrases.langInUse()));
+    questionList_ = context_.jsonHandler.loadFile(file);
+  }
+  return answerPosition((*questionList_)[std::to_string(seat)]);
+}
+
+void SaveSync::versionChangePrompt(CheckedInPlayer checkedIn, std::function<void()> onDone) {
+  endLoginWait();
+  LoginOwner& login = client_.login_;
+  const int lastSlot = checkedIn.comparison.lastSlot;
+  pending_ = std::move(checkedIn);
+  pendingLastSlot_ = lastSlot;
+  if (onDone) onDone_.push_back(std::move(onDone));
+  if (lastSlot <= 0) {
+    // The versions differ and nothing else does: the next check-in meets the same difference.
+    login.setNewPlayer(false);
+    login.setCheckedIn(true);
+    finishChoice();
+    return;
+  }
+  if (context_.login.account.newPlayer) {
+    login.setNewPlayer(false);
+    choose(Choice::device);
+    return;
+  }
+  if (isChoosing_) return;  // The alert that shows acts on the latest reply.
+
+  isChoosing_ = true;
+  const Phrases& phrases = context_.phrases;
+  alert_ = context_.platform.alerts.show(
+      scope_,
+      {.title = phrases.findOr("mergeWithCloud1", ""),
+       .message = phrases.findOr("mergeWithCloud2", ""),
+       .buttons = {phrases.findOr("deviceSave", "Device"), phrases.findOr("cloudSave", "Cloud"),
+                   phrases.findOr("mergeSaves", "Merge")},
+       .onAnswer = [this](int button) {
+         if (button < 1 || button > 3) return;  // The choice stays pending.
+         isChoosing_ = false;
+         choose(static_cast<Choice>(button));
+       }});
+}
+
+void SaveSync::choose(Choice choice) {
+  if (!pending_) return;
+  client_.player_.energy.deactivateZBBar();
+  const auto onMerged = [this] {
+    client_.events_.afterVenueFrame.emit(scope_.guard([this] {
+      client_.updatePlayer({}, /*overwrite=*/false);
+      endLoginWait();
+    }));
+  };
+  switch (choice) {
+    case Choice::device: keepDeviceSave(); break;
+    case Choice::cloud: take(pending_->comparison.cloud, onMerged); break;
+    case Choice::merge: take(pending_->comparison.merged, onMerged); break;
+  }
+}
+
+void SaveSync::keepDeviceSave() {
+  client_.login_.setServerSaveVersion(versionAfter(pending_->comparison.serverVersion));
+  armLoginWait(deviceSaveWait);
+  // Whatever becomes of the upload the player plays on, and the server keeps its copy until one
+  // succeeds.
+  client_.updatePlayer(scope_.guard([this](bool) {
+    context_.platform.activityIndicator.setShown(false);
+    client_.login_.setCheckedIn(true);
+    finishChoice();
+  }),
+                       /*overwrite=*/true);
+}
+
+void SaveSync::take(const CloudSave& source, std::function<void()> onMerged) {
+  const CheckedInPlayer chosen = *pending_;
+  applyFrom(chosen, source, [this, onMerged = std::move(onMerged)] {
+    onMerged();
+    finishChoice();
+  });
+}
+
+void SaveSync::apply(const CheckedInPlayer& checkedIn, std::function<void()> onMerged) {
+  applyFrom(checkedIn, checkedIn.comparison.merged, std::move(onMerged));
+}
+
+void SaveSync::applyFrom(const CheckedInPlayer& checkedIn, const CloudSave& source,
+                         std::function<void()> onMerged) {
+  const CloudComparison& comparison = checkedIn.comparison;
+  LoginOwner& login = client_.login_;
+  ServerEvents& events = client_.events_;
+  const bool hasKinds = comparison.lastSlot > 0;
+  if (hasKinds) {
+    // The offered kinds; and the unlock record's flags whenever it compared.
+    CloudSave save;
+    if (comparison.offers(SyncKind::creditData)) save.creditData = source.creditData;
+    if (comparison.offers(SyncKind::achievements)) save.blocksFilled = source.blocksFilled;
+    if (comparison.offers(SyncKind::answers)) {
+      save.answers = source.answers;
+      save.lockTimes = source.lockTimes;
+    }
+    save.unlocks = source.unlocks;
+    save.replacesUnlocks = comparison.offers(SyncKind::unlockData);
+    if (comparison.offers(SyncKind::filledRows)) save.filledRows = source.filledRows;
+    if (save.replacesUnlocks) events.unlocksReplaced.emit();
+    client_.player_.applyCloudSave(save);
+  } else if (source.unlocks) {
+    client_.player_.mergeCloudTutorials(*source.unlocks);
+  }
+  login.setServerSaveVersion(checkedIn.hasData ? versionOf(comparison.serverVersion) : 0);
+  login.setCheckedIn(true);
+  client_.player_.requestSave({SavedFile::profile});
+  if (onMerged) onMerged();
+  events.saveMerged.emit(hasKinds ? "Data Merged" : "Merge Skip", pendingLastSlot_);
+  if (hasKinds) {
+    pending_.reset();
+    pendingLastSlot_ = 0;
+  }
+  events.saveReplaced.emit();
+}
+
+void SaveSync::finishChoice() {
+  for (auto& onDone : std::exchange(onDone_, {})) onDone();
+}
+
+void SaveSync::armLoginWait(Milliseconds span) {
+  loginWait_.cancel();
+  loginWait_ = scope_.after(span, [this] { endLoginWait(); });
+}
+
+void SaveSync::endLoginWait() {
+  loginWait_.cancel();
+  context_.platform.activityIndicator.setShown(false);
+  context_.spinner.hide();
+}
+
+}  // namespace vantoro

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "platform/display/scope.hpp"
+#include "platform/json/json.hpp"
+#include "server/sync/checkedInPlayer.hpp"
+
+namespace vantoro {
+
+class RemoteConnect;
+struct Context;
+
+/// The player's choice between the device's save, the server's and the best of both, and the
+/// taking of the server's. One choice at a time: a second that comes while the alert shows
+/// replaces what the first would have applied, and whatever a choice has applied is gone from it.
+class SaveSync {
+public:
+  SaveSync(Context& context, RemoteConnect& client);
+
+  /// The right answer of a seat as the bound question list has it, which is read once, when
+  /// first asked.
+  std::optional<int> rightAnswerOf(int seat);
+
+  /// The check-in's choice: asks when anything is offered, else goes on without a change. A new
+  /// player keeps the device's save without being asked. `onDone` runs once the choice is made.
+  void versionChangePrompt(CheckedInPlayer checkedIn, std::function<void()> onDone);
+  /// Takes the offered kinds with their merged values, or, with nothing offered, the server's
+  /// tutorial flags alone; then the server's version. The venue is built again afterwards.
+  void apply(const CheckedInPlayer& checkedIn, std::function<void()> onMerged);
+  /// The alert is waiting for the player.
+  bool isChoosing() const { return isChoosing_; }
+
+private:
+  enum class Choice { device = 1, cloud, merge };
+
+  void choose(Choice choice);
+  void keepDeviceSave();
+  void take(const CloudSave& source, std::function<void()> onMerged);
+  void applyFrom(const CheckedInPlayer& checkedIn, const CloudSave& source,
+                 std::function<void()> onMerged);
+  void finishChoice();
+  void armLoginWait(Milliseconds span);
+  void endLoginWait();
+
+  Context& context_;
+  RemoteConnect& client_;
+  std::optional<CheckedInPlayer> pending_;
+  /// The slot that the last choice offered, for the record of the merge.
+  int pendingLastSlot_ = 0;
+  std::vector<std::function<void()>> onDone_;
+  std::optional<Json> questionList_;
+  bool isChoosing_ = false;
+  Task alert_;
+  Task loginWait_;
+  Scope scope_;
+};
+
+}  // namespace vantoro
