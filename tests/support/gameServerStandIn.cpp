@@ -6,6 +6,7 @@
 
 #include "platform/crypto/crypto.hpp"
 #include "platform/net/url.hpp"
+#include "support/gameServerSaves.hpp"
 
 namespace vantoro {
 namespace {
@@ -81,6 +82,7 @@ GameServerStandIn::GameServerStandIn(std::string defaultMessageKey)
   handle("getPromotion", [](const GameServerCall& call, GameServerData& data) {
     return answerPromotion(call, data.promoCodes);
   });
+  handleSaves(*this);
   loopback_.handle("/*", [this](const ServedRequest& request) { return answer(request); });
 }
 
@@ -100,7 +102,10 @@ void GameServerStandIn::seed(const Json& data) {
   for (const Json& record : data["players"].items()) {
     GameServerPlayer player{.id = record["id"].stringOr(),
                             .salt = record["salt"].stringOr(),
-                            .devices = record["devices"].strings()};
+                            .devices = record["devices"].strings(),
+                            .networkID = record["networkID"].stringOr(),
+                            .save = seededSave(record["save"]),
+                            .saveVersion = record["saveVersion"].intOr(0)};
     if (!player.id.empty()) data_.players[player.id] = std::move(player);
   }
   if (const auto version = data["latestVersion"].toString()) data_.latestVersion = *version;

@@ -34,6 +34,11 @@ struct GameServerPlayer {
   std::string salt;
   /// Device ids.
   std::vector<std::string> devices;
+  /// The player's id on the network that they log in with, by which a new device finds them.
+  std::string networkID;
+  /// The player's save as its slots: "2" the credits to "7" the rows, each the value itself.
+  Json save;
+  int saveVersion = 0;
 };
 
 /// What the server keeps, for the handlers.
@@ -85,8 +90,9 @@ public:
   /// What points the game at this server, with the network probe aimed at it too.
   Json settings() const;
 
-  /// Players, devices and salts: {"players": [{"id", "salt", "devices": [id, ...]}],
-  /// "latestVersion", "promoCodes": {code: reward}}.
+  /// Players, devices and salts: {"players": [{"id", "salt", "devices": [id, ...], "networkID",
+  /// "save", "saveVersion"}], "latestVersion", "promoCodes": {code: reward}}, where a save is as
+  /// seedSave() reads it.
   void seed(const Json& data);
   void handle(std::string method, Handler handler);
   void misbehave(std::string method, GameServerFault fault);

@@ -76,10 +76,12 @@ void TestPlatform::start() {
       .speaker = options.isLikeTheGame ? openSystemSpeaker() : nullptr,
       .services = fakes.asServices()});
 
-  platform_->files.permit = [this](const FileOperation&) {
+  platform_->files.permit = [this](const FileOperation& operation) {
     if (operationsLeft_ == 0) return false;
     if (operationsLeft_) --*operationsLeft_;
     ++operationCount_;
+    if (operation.kind == FileOperation::Kind::write && operation.directory == Directory::documents)
+      documentWrites.emplace_back(operation.name);
     return true;
   };
   scope_ = std::make_unique<Scope>(platform_->scheduler);

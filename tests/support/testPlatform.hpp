@@ -96,6 +96,8 @@ public:
   FakeServices fakes;
   std::vector<std::string> sounds;  ///< The files played, in order.
   std::vector<std::string> logLines;
+  /// The files of the documents directory that have been written, by name, in order.
+  std::vector<std::string> documentWrites;
   /// How long, in real time, frames wait for each answer. Lower it for a server that stays silent.
   Milliseconds networkPatience = 3s;
 

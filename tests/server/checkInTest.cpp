@@ -1,0 +1,283 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "app/modules/modules.hpp"
+#include "platform/json/json.hpp"
+#include "player/profile.hpp"
+#include "player/shell.hpp"
+#include "server/server.hpp"
+#include "server/sync/answerCodes.hpp"
+#include "shared/device/gameClock.hpp"
+#include "support/gameServerStandIn.hpp"
+#include "support/savedGame.hpp"
+
+namespace vantoro {
+namespace {
+
+using Kind = GameServerFault::Kind;
+using testing::ElementsAreArray;
+
+constexpr const char* playerID = "17";
+
+/// A player of a game network, whom a second device knows by the network's id alone.
+void logInElsewhere(LoginState& login) {
+  login.account.userType = UserType::gameservices;
+  login.account.hasLoggedIn = true;
+  login.account.serverSaveVersion = 3;
+  login.gameNetwork.GPUserID = "gp-7";
+  login.gameNetwork.GPUserName = "Tess";
+  login.gameNetwork.usingGooglePlayGameServices = true;
+}
+
+/// The files that a save from the server writes, in the order in which they were written.
+std::vector<std::string> progressWrites(const std::vector<std::string>& writes) {
+  static const std::vector<std::string> progress{"creditData.json",  "filledBlocks.json",
+                                                 "prevAnswers.json", "prevTimes.json",
+                                                 "unlockData.json",  "filledRows.json"};
+  std::vector<std::string> found;
+  for (const std::string& file : writes) {
+    if (std::ranges::count(progress, file) > 0 && (found.empty() || found.back() != file)) {
+      found.push_back(file);
+    }
+  }
+  return found;
+}
+
+struct CheckIn : testing::Test {
+  CheckIn() {
+    server.seed(Json::parseOrNull(
+        R"({"players": [{"id": "17", "salt": "pepper-and-salt", "networkID": "gp-7"}]})"));
+  }
+
+  /// Starts on a second device while the server fails every registration, so that the test
+  /// decides when the check-in succeeds.
+  ReadyGame& startOffline(SavedGame save = {}) {
+    server.misbehave("createPlayer", {Kind::httpError, 503});
+    save.logIn = logInElsewhere;
+    game.emplace(save, TestOptions{.settings = server.settings()});
+    game->scope().listen(game->modules().server.events.checkInFailedWith,
+                         [this](const std::string& code) { codes.push_back(code); });
+    return *game;
+  }
+
+  /// The server's copy: the device's own, but better or worse in each kind.
+  Json differingSave() {
+    const Player& player = game->player();
+    Json credits = writeCreditData(player.creditData);
+    credits.set("maxCreds300", false).set("creditRatex2", true);
+    Json achievements = writeBlocksFilled(player.blocksFilled, player.seating.numBlocks());
+    achievements.set("3", true);
+    Json codes = Json::array();
+    for (const AnswerMarks& marks : player.prevA) codes.append(encodeSeatAnswer(marks));
+    Json answers = Json::array();
+    for (int seat = 1; seat <= codes.size(); ++seat) {
+      answers.append(seat == 20 ? 4 : seat == 21 ? 9 : codes.item(seat).intOr(5));
+    }
+    const auto lockedAt = game->context().clock.utcSecond() - 100s;
+    Json blocks = Json::array();
+    for (const bool unlocked : player.progress().unlocks.unlockedBlocks) blocks.append(unlocked);
+    Json reversed = Json::array();
+    for (int block = 1; block <= blocks.size(); ++block) {
+      reversed.append(block == blocks.size() || blocks.item(block).boolOr(false));
+    }
+    Json rows = Json::array();
+    for (const FilledRow& row : player.filledRows) {
+      rows.append(Json::array({row.seatsRemaining,
+                               rows.size() == 5 ? 1
+                               : row.filled     ? 1
+                                                : 0,
+                               row.totalSeats}));
+    }
+    return Json::object(
+        {{"creditData", credits},
+         {"achievements", achievements},
+         {"answers", answers},
+         {"lockTimes", Json::object({{"21", lockedAt.time_since_epoch().count()}})},
+         {"unlockData",
+          Json::object({{"unlockedBlocks", reversed},
+                        {"pembleSeats", Json::array({player.seating.venueSeatTotal()})},
+                        {"purchasedImages", Json::array({false, true})}})},
+         {"filledRows", rows}});
+  }
+
+  /// Gives the server its copy of player 17's save and lets the next check-in through.
+  void letCheckInSucceed(const Json& save, int version) {
+    Json seed = Json::parseOrNull(
+        R"({"players": [{"id": "17", "salt": "pepper-and-salt", "networkID": "gp-7"}]})");
+    Json player = seed["players"].item(1);
+    player.set("save", save).set("saveVersion", version);
+    server.seed(Json::object({{"players", Json::array({player})}}));
+    server.misbehave("createPlayer", {});
+  }
+
+  const LoginState& login() const { return game->context().login; }
+
+  GameServerStandIn server;
+  std::optional<ReadyGame> game;
+  std::vector<std::string> codes;
+};
+
+TEST_F(CheckIn, AFirstCheckInRegistersThePlayerAndTakesNothing) {
+  server.misbehave("createPlayer", {});
+  ReadyGame fresh({.logIn =
+                       [](LoginState& login) {
+                         logInElsewhere(login);
+                         login.gameNetwork.GPUserID = "gp-new";
+                         login.account.serverSaveVersion = 0;
+                       }},
+                  {.settings = server.settings()});
+  ASSERT_TRUE(fresh.runUntil([&] { return fresh.context().login.account.checkedInServer; }, 15s));
+  const LoginState::Account& account = fresh.context().login.account;
+  EXPECT_EQ(account.userID, "1001");
+  EXPECT_TRUE(account.authenticated);
+  EXPECT_EQ(account.device_count, "1");
+  EXPECT_EQ(account.serverSaveVersion, 0) << "No version is agreed until the server has a save.";
+  EXPECT_EQ(fresh.alertText(), "");
+
+  const auto calls = server.calls("createPlayer");
+  ASSERT_EQ(calls.size(), 1U);
+  EXPECT_EQ(calls[0].clear.at("authenticate"), "yes");
+  EXPECT_EQ(calls[0].clear.at("realm"), "gameservices");
+  EXPECT_EQ(Json::parseOrNull(calls[0].field("seat_data")).size(), fresh.player().prevA.size());
+  // The server keeps the first save it is sent.
+  EXPECT_EQ(server.data().players.at("1001").save["4"].size(), fresh.player().prevA.size());
+  const auto& history = fresh.player().playerHistory;
+  EXPECT_TRUE(std::ranges::any_of(history, [](const HistoryEvent& event) {
+    return event.type == HistoryEventType::cameBack && event.hide;
+  }));
+
+  fresh.run(30s);
+  EXPECT_EQ(server.calls("createPlayer").size(), 1U)
+      << "A check-in that succeeded is not repeated.";
+}
+
+struct ChoiceCase {
+  int button;
+  int version;  ///< Agreed afterwards.
+  bool keepsDevicesCap;
+  bool takesServersRate;
+  bool takesServersAnswers;
+};
+
+TEST_F(CheckIn, ASecondDeviceChoosesBetweenItsSaveTheServersAndTheirMerge) {
+  for (const ChoiceCase& c : {ChoiceCase{1, 8, true, false, false},
+                              {2, 7, false, true, true},
+                              {3, 7, true, true, true}}) {
+    SCOPED_TRACE(c.button);
+    ReadyGame& device = startOffline({.seatsFilled = 12, .adjust = [](Player& player, Globals&) {
+                                        player.creditData.maxCreds300 = true;
+                                      }});
+    const Player& player = device.player();
+    ASSERT_FALSE(player.prevA[20].isRight());
+    letCheckInSucceed(differingSave(), 7);
+    const std::size_t writesBefore = device.documentWrites.size();
+
+    ASSERT_TRUE(device.runUntil([&] { return !device.alertText().empty(); }, 15s));
+    const std::size_t asked = server.calls("createPlayer").size();
+    device.run(25s);
+    EXPECT_EQ(server.calls("createPlayer").size(), asked) << "One choice at a time.";
+    device.answerAlert(c.button);
+    // A save is taken at once.
+    const std::vector<std::string> written(device.documentWrites.begin() + writesBefore,
+                                           device.documentWrites.end());
+    device.run(3s);
+
+    EXPECT_TRUE(login().account.checkedInServer);
+    EXPECT_EQ(login().account.serverSaveVersion, c.version);
+    EXPECT_EQ(player.creditData.maxCreds300, c.keepsDevicesCap);
+    EXPECT_EQ(player.creditData.creditRatex2, c.takesServersRate);
+    EXPECT_EQ(player.prevA[20].isRight(), c.takesServersAnswers);
+    EXPECT_EQ(player.prevA[21][1] == Mark::wrong, c.takesServersAnswers);
+    EXPECT_EQ(player.prevT.contains(21), c.takesServersAnswers);
+    EXPECT_EQ(player.blocksFilled.blocks.contains(3), c.takesServersAnswers);
+    const int lastSeat = player.seating.venueSeatTotal();
+    EXPECT_EQ(std::ranges::count(player.progress().unlocks.pembleSeats, lastSeat) > 0,
+              c.takesServersAnswers)
+        << "The host sits where either side has her.";
+    EXPECT_TRUE(player.progress().unlocks.purchasedImages.contains(2))
+        << "Owned pictures join whatever is chosen.";
+
+    if (c.takesServersAnswers) {
+      // The energy account may write its file again once the credits have been taken.
+      auto ordered = progressWrites(written);
+      ordered.resize(std::min<std::size_t>(ordered.size(), 7));
+      EXPECT_THAT(ordered,
+                  ElementsAreArray({"unlockData.json", "creditData.json", "filledBlocks.json",
+                                    "prevAnswers.json", "prevTimes.json", "unlockData.json",
+                                    "filledRows.json"}));
+    } else {
+      EXPECT_THAT(progressWrites(written), ElementsAreArray({"unlockData.json"}));
+    }
+    // What was taken is what a new start finds.
+    device.restart();
+    ASSERT_TRUE(waitForVenue(device));
+    EXPECT_EQ(device.player().prevA[20].isRight(), c.takesServersAnswers);
+    EXPECT_EQ(device.context().login.account.serverSaveVersion, c.version);
+    game.reset();
+  }
+}
+
+TEST_F(CheckIn, EachFaultEndsTheCheckInOnceWithNothingWritten) {
+  struct Case {
+    GameServerFault fault;
+    std::string code;
+    bool isRefused = false;
+  };
+  ReadyGame& device = startOffline();
+  device.modules().shell.cancelPeriodicAuthentication();
+  device.networkPatience = 50ms;
+  device.run(12s);  // What the start and its failed check-in save.
+  for (const Case& c : {Case{{Kind::closeWithoutAnswer}, "3"},
+                        {{Kind::httpError, 500}, "3"},
+                        {{Kind::unknownDevice}, "3"},
+                        {{}, "3", true},
+                        {{Kind::garbage}, "5"},
+                        {{Kind::wrongTypes}, "5"},
+                        {{Kind::late}, "2"}}) {
+    SCOPED_TRACE(static_cast<int>(c.fault.kind));
+    server.misbehave("createPlayer", c.fault);
+    server.refuseConnections(c.isRefused);
+    codes.clear();
+    int fails = 0;
+    int dones = 0;
+    const std::size_t writesBefore = device.documentWrites.size();
+    device.modules().server.remoteConnect->authenticate([&] { ++fails; }, [&] { ++dones; }, true);
+    device.modules().server.remoteConnect->authenticate([&] { ++fails; }, [&] { ++dones; }, true);
+    device.run(9s);
+    server.releaseLate();
+    device.run(2s);
+    server.refuseConnections(false);
+
+    EXPECT_EQ(fails, 2) << "Both callers hear of the one attempt.";
+    EXPECT_EQ(dones, 0);
+    EXPECT_THAT(codes, ElementsAreArray({c.code}));
+    EXPECT_FALSE(login().account.checkedInServer);
+    EXPECT_FALSE(login().account.authenticated);
+    EXPECT_THAT(
+        std::vector(device.documentWrites.begin() + writesBefore, device.documentWrites.end()),
+        testing::IsEmpty());
+  }
+}
+
+TEST_F(CheckIn, TheShellChecksInEveryTenSecondsUntilItSucceedsAndNeverTwiceAtOnce) {
+  ReadyGame& device = startOffline();
+  const std::size_t first = server.calls("createPlayer").size();
+  EXPECT_EQ(first, 1U);
+  device.run(31s);
+  EXPECT_EQ(server.calls("createPlayer").size(), first + 3);
+
+  // The save choice holds the check-in open for as long as the player takes.
+  letCheckInSucceed(differingSave(), 7);
+  ASSERT_TRUE(device.runUntil([&] { return !device.alertText().empty(); }, 11s));
+  const std::size_t asked = server.calls("createPlayer").size();
+  device.run(40s);
+  EXPECT_EQ(server.calls("createPlayer").size(), asked);
+  device.answerAlert(3);
+  device.run(40s);
+  EXPECT_EQ(server.calls("createPlayer").size(), asked);
+  EXPECT_TRUE(login().account.checkedInServer);
+}
+
+}  // namespace
+}  // namespace vantoro
