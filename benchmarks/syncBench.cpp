@@ -81,7 +81,7 @@ void checkInAndMerge(benchmark::State& state) {
     Json cloud = seed["players"].item(1);
     cloud.set("save", wholeCloudSave(player, game.context().clock.utcSecond()))
         .set("saveVersion", 9)
-        .set("devices", Json::array({game.globals().deviceid}));
+        .set("devices", Json::array({player.progress().install.deviceid}));
     server.seed(Json::object({{"players", Json::array({cloud})}}));
     game.login().account.serverSaveVersion = 4;
     game.login().account.checkedInServer = false;

@@ -165,7 +165,7 @@ TEST_F(CheckIn, ASecondDeviceChoosesBetweenItsSaveTheServersAndTheirMerge) {
                               {2, 7, false, true, true},
                               {3, 7, true, true, true}}) {
     SCOPED_TRACE(c.button);
-    ReadyGame& device = startOffline({.seatsFilled = 12, .adjust = [](Player& player, Globals&) {
+    ReadyGame& device = startOffline({.seatsFilled = 12, .adjust = [](Player& player) {
                                         player.creditData.maxCreds300 = true;
                                       }});
     const Player& player = device.player();

@@ -11,7 +11,6 @@
 #include "shared/device/gameClock.hpp"
 #include "shared/state/context.hpp"
 #include "shared/state/gameConfig.hpp"
-#include "shared/state/globals.hpp"
 #include "shared/state/loginState.hpp"
 #include "shared/storage/jsonHandler.hpp"
 
@@ -62,7 +61,7 @@ Json playerSaveFields(const Context& context, const Player& player) {
       {"game", context.unique.key()},
       {"version", context.config.versionNumber},
       {"os", std::string(context.platform.device.platformName())},
-      {"device_id", context.globals.deviceid},
+      {"device_id", player.progress().install.deviceid},
       {"player_id", login.account.userID},
       {"credit_data", writeCreditData(player.creditData).dump()},
       {"consumable_data", writeConsumableData(player.consumableData).dump()},
