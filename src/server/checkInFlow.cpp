@@ -17,6 +17,17 @@ namespace {
 constexpr std::chrono::days newsSpan{30};
 constexpr std::string_view guestName = "Guest";
 
+// The steps of ServerEvents::checkInStep.
+constexpr int underWayStep = 7;
+constexpr int answeredStep = 8;
+constexpr int reconciledStep = 9;
+constexpr int friendsStep = 10;
+constexpr int doneStep = 11;
+constexpr int unauthenticatedStep = 12;
+constexpr int noAnswerStep = 13;
+constexpr int tokenExpiredStep = 14;
+constexpr int profileUnreadStep = 15;
+
 bool isGameNetwork(UserType type) {
   return type == UserType::gamecenter || type == UserType::gameservices ||
          type == UserType::gamecircle;
@@ -32,7 +43,7 @@ void CheckInFlow::start(std::function<void()> onFail, std::function<void()> onDo
   if (isRunning_) return;
   if (!client_.requests_.hasServer()) {
     // A device without a network: the game stays offline.
-    fail();
+    end(/*offersReconnect=*/true);
     return;
   }
   isRunning_ = true;
@@ -54,8 +65,9 @@ bool CheckInFlow::hasUsableToken() const {
 void CheckInFlow::afterProfile(bool isRead) {
   const LoginState& login = context_.login;
   const UserType type = login.account.userType;
+  reach(underWayStep);
   if (!isRead) {
-    fail();
+    fail(profileUnreadStep);
   } else if (type == UserType::gamecircle && login.gameNetwork.GPUserName == guestName) {
     drop();  // The server cannot register a guest.
   } else if (isGameNetwork(type) || (type == UserType::facebook && hasUsableToken())) {
@@ -63,16 +75,17 @@ void CheckInFlow::afterProfile(bool isRead) {
       afterRegistration(std::move(checkedIn));
     }));
   } else if (type == UserType::facebook) {
-    fail();  // The social token has run out: the player must log in again.
+    fail(tokenExpiredStep);  // The player must log in again.
   } else {
-    fail(/*offersReconnect=*/false);  // Nobody that the server could know.
+    failUnknown();
   }
 }
 
 void CheckInFlow::afterRegistration(std::optional<CheckedInPlayer> checkedIn) {
   const LoginState::Account& account = context_.login.account;
+  reach(answeredStep);
   if (!checkedIn || !account.authenticated) {
-    fail();
+    fail(checkedIn ? unauthenticatedStep : noAnswerStep);
     return;
   }
   client_.login_.setCheckedIn(true);
@@ -90,6 +103,7 @@ void CheckInFlow::afterRegistration(std::optional<CheckedInPlayer> checkedIn) {
 }
 
 void CheckInFlow::afterReconciling() {
+  reach(reconciledStep);
   if (context_.login.account.userType != UserType::facebook) {
     afterFriends();
     return;
@@ -100,6 +114,7 @@ void CheckInFlow::afterReconciling() {
 }
 
 void CheckInFlow::afterFriends() {
+  reach(friendsStep);
   if (context_.login.account.userType != UserType::facebook) {
     finish();
     noteCameBack();
@@ -113,19 +128,33 @@ void CheckInFlow::afterFriends() {
 }
 
 void CheckInFlow::finish() {
+  reach(doneStep);
   isRunning_ = false;
   for (const Waiter& waiter : std::exchange(waiters_, {})) {
     if (waiter.onDone) waiter.onDone();
   }
 }
 
-void CheckInFlow::fail(bool offersReconnect) {
+void CheckInFlow::fail(int step) {
+  reach(step);
+  end(/*offersReconnect=*/true);
+}
+
+void CheckInFlow::failUnknown() {
+  end(/*offersReconnect=*/false);
+}
+
+void CheckInFlow::end(bool offersReconnect) {
   isRunning_ = false;
   client_.login_.setCheckedIn(false);
   if (offersReconnect) client_.events_.checkInFailed.emit();
   for (const Waiter& waiter : std::exchange(waiters_, {})) {
     if (waiter.onFail) waiter.onFail();
   }
+}
+
+void CheckInFlow::reach(int step) {
+  client_.events_.checkInStep.emit(step);
 }
 
 void CheckInFlow::drop() {

@@ -34,8 +34,13 @@ private:
   void afterReconciling();
   void afterFriends();
   void finish();
-  /// Ends the attempt as failed, offering the reconnect button unless `offersReconnect` is off.
-  void fail(bool offersReconnect = true);
+  /// Ends the attempt as failed at `step` (see ServerEvents::checkInStep), offering the reconnect
+  /// button.
+  void fail(int step);
+  /// Ends the attempt of a player whom the server could not know, as failed and without a word.
+  void failUnknown();
+  void end(bool offersReconnect);
+  void reach(int step);
   /// Ends the attempt without a word to anyone, as for a player whom the server cannot be asked
   /// about; the next attempt comes with the shell's tick.
   void drop();

@@ -13,6 +13,7 @@
 #include "shared/catalogue/phrases.hpp"
 #include "shared/device/gameClock.hpp"
 #include "shared/state/context.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/state/loginState.hpp"
 #include "shared/widgets/spinner.hpp"
 
@@ -97,6 +98,20 @@ void RemoteConnect::createPlayer(Callback<CheckedInPlayer> callback) {
         if (callback) callback(std::move(checkedIn));
       });
   if (!isSent && callback) callback({});
+}
+
+void RemoteConnect::removeUser(const std::string& playerId) {
+  if (!context_.config.isDebug || playerId.empty()) return;
+  requests_.send(
+      {.method = ServerMethod::removePlayer, .fields = Json::object({{"player_id", playerId}})},
+      {});
+}
+
+void RemoteConnect::getGlobalScore(const std::string& playerId) {
+  if (!context_.config.isDebug || playerId.empty()) return;
+  requests_.send(
+      {.method = ServerMethod::getGlobalScore, .fields = Json::object({{"player_id", playerId}})},
+      {});
 }
 
 void RemoteConnect::failCreatePlayer(const ServerOutcome& outcome) {

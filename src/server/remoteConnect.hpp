@@ -26,7 +26,8 @@ struct PushRegistration;
 struct ServerEvents {
   /// The strip offers to reconnect.
   Signal<> checkInFailed;
-  /// A social player is checked in: the strip offers neither to log in nor to reconnect.
+  /// A social player is checked in: the strip offers neither to log in nor to reconnect, and a
+  /// touch on the venue ends.
   Signal<> checkedInAsSocial;
   Signal<const std::vector<FriendActivity>&> friendsActivity;
   /// New events have reached the player's `friendsHistory`, for the news ticker.
@@ -38,6 +39,10 @@ struct ServerEvents {
   /// How the last registration failed, for the reconnect button: "2" its timer ran out, "3" the
   /// network failed, "4" the server refused, "5" its answer made no sense.
   Signal<const std::string&> checkInFailedWith;
+  /// How far the check-in has come, for the splash's progress: 7 under way, 8 answered, 9 the save
+  /// reconciled, 10 the friends refreshed, 11 done; 12 not authenticated, 13 no usable answer, 14
+  /// the social token has run out, 15 the social profile could not be read.
+  Signal<int> checkInStep;
   /// A save from the server has been taken: the venue is to be built again as soon as it can be.
   Signal<> saveReplaced;
   /// The venue's next build opens every block that the answers have earned, without its pop-up.
@@ -81,6 +86,10 @@ public:
   virtual void getPlayerInfo(Outcome callback, bool silent);
   /// The friends who play, with their pictures; without the network's own app there are none.
   virtual void getLatestFacebookFriends(Outcome callback);
+  /// A developer's tools, in debug builds alone: the server forgets the player with this id, or
+  /// works out the player's score again. The answer is not read.
+  void removeUser(const std::string& playerId);
+  void getGlobalScore(const std::string& playerId);
   virtual void logInToFacebook(bool silent);
   virtual void logOutOfFacebook() {}
   /// `onFinished` is called however the attempt ends.

@@ -110,6 +110,8 @@ void SaveSync::choose(Choice choice) {
 
 void SaveSync::keepDeviceSave() {
   client_.login_.setServerSaveVersion(versionAfter(pending_->comparison.serverVersion));
+  // The owned pictures were joined as the answer came; the unlock record is written with them.
+  client_.player_.saveUnlockData();
   armLoginWait(deviceSaveWait);
   // Whatever becomes of the upload the player plays on, and the server keeps its copy until one
   // succeeds.

@@ -58,6 +58,8 @@ struct CheckIn : testing::Test {
     game.emplace(save, TestOptions{.settings = server.settings()});
     game->scope().listen(game->modules().server.events.checkInFailedWith,
                          [this](const std::string& code) { codes.push_back(code); });
+    game->scope().listen(game->modules().server.events.checkInStep,
+                         [this](int step) { steps.push_back(step); });
     return *game;
   }
 
@@ -116,6 +118,7 @@ struct CheckIn : testing::Test {
   GameServerStandIn server;
   std::optional<ReadyGame> game;
   std::vector<std::string> codes;
+  std::vector<int> steps;  ///< The splash's progress through each check-in.
 };
 
 TEST_F(CheckIn, AFirstCheckInRegistersThePlayerAndTakesNothing) {
@@ -172,6 +175,7 @@ TEST_F(CheckIn, ASecondDeviceChoosesBetweenItsSaveTheServersAndTheirMerge) {
     ASSERT_FALSE(player.prevA[20].isRight());
     letCheckInSucceed(differingSave(), 7);
     const std::size_t writesBefore = device.documentWrites.size();
+    steps.clear();
 
     ASSERT_TRUE(device.runUntil([&] { return !device.alertText().empty(); }, 15s));
     const std::size_t asked = server.calls("createPlayer").size();
@@ -184,6 +188,7 @@ TEST_F(CheckIn, ASecondDeviceChoosesBetweenItsSaveTheServersAndTheirMerge) {
     device.run(3s);
 
     EXPECT_TRUE(login().account.checkedInServer);
+    EXPECT_THAT(steps, ElementsAreArray({7, 8, 9, 10, 11}));
     EXPECT_EQ(login().account.serverSaveVersion, c.version);
     EXPECT_EQ(player.creditData.maxCreds300, c.keepsDevicesCap);
     EXPECT_EQ(player.creditData.creditRatex2, c.takesServersRate);
@@ -239,6 +244,7 @@ TEST_F(CheckIn, EachFaultEndsTheCheckInOnceWithNothingWritten) {
     server.misbehave("createPlayer", c.fault);
     server.refuseConnections(c.isRefused);
     codes.clear();
+    steps.clear();
     int fails = 0;
     int dones = 0;
     const std::size_t writesBefore = device.documentWrites.size();
@@ -252,6 +258,7 @@ TEST_F(CheckIn, EachFaultEndsTheCheckInOnceWithNothingWritten) {
     EXPECT_EQ(fails, 2) << "Both callers hear of the one attempt.";
     EXPECT_EQ(dones, 0);
     EXPECT_THAT(codes, ElementsAreArray({c.code}));
+    EXPECT_THAT(steps, ElementsAreArray({7, 8, 13}));
     EXPECT_FALSE(login().account.checkedInServer);
     EXPECT_FALSE(login().account.authenticated);
     EXPECT_THAT(

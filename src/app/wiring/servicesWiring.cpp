@@ -46,6 +46,10 @@ private:
   void connectSaveSync() {
     ServerEvents& server = game.server.events;
     scope.listen(server.saveReplaced, [this] { game.shell.reloadSceneWhenReady(); });
+    scope.listen(server.checkInStep, [this](int step) { game.shell.setTracer(step); });
+    scope.listen(server.checkedInAsSocial, [this] {
+      if (game.venue) game.venue->forceRemoveTouch();
+    });
     scope.listen(server.unlocksReplaced, [this] {
       if (game.venue) game.venue->bypassUnlockPopups();
     });
