@@ -4,6 +4,7 @@
 #include "app/modules/modules.hpp"
 #include "frameTimes.hpp"
 #include "platform/json/json.hpp"
+#include "platform/render/renderer.hpp"
 #include "player/profile.hpp"
 #include "player/shell.hpp"
 #include "server/server.hpp"
@@ -59,7 +60,9 @@ void checkInAndMerge(benchmark::State& state) {
                       }},
                  {.window = Vec2{720, 1152}, .settings = server.settings()});
   game.modules().shell.cancelPeriodicAuthentication();
+  Renderer& renderer = game.enableDrawing();
   game.run(2s);
+  renderer.draw(0ms);
 
   Player& player = game.player();
   const SeatAnswers answers = player.prevA;
@@ -90,7 +93,11 @@ void checkInAndMerge(benchmark::State& state) {
     WorstFrame& reply = replies.emplace_back();
     for (int frame = 0; frame < 600 && game.alertText().empty(); ++frame) {
       const int files = game.fileOperationCount();
-      reply.add(timeSpentOn([&] { game.step(); }), game.fileOperationCount() - files);
+      reply.add(timeSpentOn([&] {
+                  game.step();
+                  renderer.build(0ms);
+                }),
+                game.fileOperationCount() - files);
     }
     if (game.alertText().empty()) return state.SkipWithError("no save choice");
 
@@ -98,10 +105,14 @@ void checkInAndMerge(benchmark::State& state) {
     merges.emplace_back().add(timeSpentOn([&] {
                                 game.answerAlert(3);
                                 game.step();
+                                renderer.build(0ms);
                               }),
                               game.fileOperationCount() - files);
     game.run(3s);
+    if (!player.blocksFilled.blocks.contains(7))
+      return state.SkipWithError("the merge took nothing");
   }
+  state.counters["seats"] = player.seating.venueSeatTotal();
   reportWorstFrames(state, "reply", replies);
   reportWorstFrames(state, "merge", merges);
 }
