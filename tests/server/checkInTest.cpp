@@ -9,6 +9,7 @@
 #include "server/server.hpp"
 #include "server/sync/answerCodes.hpp"
 #include "shared/device/gameClock.hpp"
+#include "support/gameServerSaves.hpp"
 #include "support/gameServerStandIn.hpp"
 #include "support/savedGame.hpp"
 
@@ -19,16 +20,6 @@ using Kind = GameServerFault::Kind;
 using testing::ElementsAreArray;
 
 constexpr const char* playerID = "17";
-
-/// A player of a game network, whom a second device knows by the network's id alone.
-void logInElsewhere(LoginState& login) {
-  login.account.userType = UserType::gameservices;
-  login.account.hasLoggedIn = true;
-  login.account.serverSaveVersion = 3;
-  login.gameNetwork.GPUserID = "gp-7";
-  login.gameNetwork.GPUserName = "Tess";
-  login.gameNetwork.usingGooglePlayGameServices = true;
-}
 
 /// The files that a save from the server writes, in the order in which they were written.
 std::vector<std::string> progressWrites(const std::vector<std::string>& writes) {
@@ -54,7 +45,7 @@ struct CheckIn : testing::Test {
   /// decides when the check-in succeeds.
   ReadyGame& startOffline(SavedGame save = {}) {
     server.misbehave("createPlayer", {Kind::httpError, 503});
-    save.logIn = logInElsewhere;
+    save.logIn = logInAsNetworkPlayer;
     game.emplace(save, TestOptions{.settings = server.settings()});
     game->scope().listen(game->modules().server.events.checkInFailedWith,
                          [this](const std::string& code) { codes.push_back(code); });
@@ -125,7 +116,7 @@ TEST_F(CheckIn, AFirstCheckInRegistersThePlayerAndTakesNothing) {
   server.misbehave("createPlayer", {});
   ReadyGame fresh({.logIn =
                        [](LoginState& login) {
-                         logInElsewhere(login);
+                         logInAsNetworkPlayer(login);
                          login.gameNetwork.GPUserID = "gp-new";
                          login.account.serverSaveVersion = 0;
                        }},

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/crypto/crypto.hpp"
+#include "shared/state/loginState.hpp"
 #include "support/gameServerStandIn.hpp"
 
 namespace vantoro {
@@ -99,6 +100,15 @@ Json seededSave(const Json& save) {
 
 std::string newSalt() {
   return crypto::toHex(crypto::randomBytes(8));
+}
+
+void logInAsNetworkPlayer(LoginState& login) {
+  login.account.userType = UserType::gameservices;
+  login.account.hasLoggedIn = true;
+  login.account.serverSaveVersion = 3;
+  login.gameNetwork.GPUserID = "gp-7";
+  login.gameNetwork.GPUserName = "Tess";
+  login.gameNetwork.usingGooglePlayGameServices = true;
 }
 
 }  // namespace vantoro

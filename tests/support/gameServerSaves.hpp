@@ -6,6 +6,7 @@ namespace vantoro {
 
 class GameServerStandIn;
 class Json;
+struct LoginState;
 
 /// Registers the players and keeps their saves: "createPlayer" finds the player by id, or a new
 /// device by the network's id, answers the save with its version, and makes a player whom it does
@@ -16,6 +17,10 @@ void handleSaves(GameServerStandIn& server);
 /// {...}, "answers": [code, ...], "lockTimes": {seat: second}, "unlockData": {...}, "filledRows":
 /// [[seats remaining, filled, total seats], ...]}. A missing kind is missing from the save.
 Json seededSave(const Json& save);
+
+/// Logs in as a game network's player with the id "gp-7", whose save on this device was last agreed
+/// with the server at version 3: the player that a seed names {"networkID": "gp-7"}.
+void logInAsNetworkPlayer(LoginState& login);
 
 /// A random salt for a new player.
 std::string newSalt();
