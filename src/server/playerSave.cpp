@@ -1,8 +1,5 @@
 #include "server/playerSave.hpp"
 
-#include <algorithm>
-#include <array>
-
 #include "platform/device/device.hpp"
 #include "platform/platform.hpp"
 #include "player/player.hpp"
@@ -17,18 +14,6 @@
 namespace vantoro {
 namespace {
 
-constexpr int untriedCode = 5;
-
-using Marks = std::array<int, answersPerQuestion>;
-
-/// Entry k holds the marks of code k + 1.
-constexpr std::array<Marks, 19> codes{{
-    {0, 0, 0, 1},    {0, 0, 1, 0},    {0, 1, 0, 0},    {1, 0, 0, 0},    {0, 0, 0, 0},
-    {0, 0, 0, -1},   {0, 0, -1, 0},   {0, -1, 0, 0},   {-1, 0, 0, 0},   {0, 0, -1, -1},
-    {0, -1, -1, 0},  {-1, -1, 0, 0},  {0, -1, 0, -1},  {-1, 0, -1, 0},  {-1, 0, 0, -1},
-    {0, -1, -1, -1}, {-1, 0, -1, -1}, {-1, -1, 0, -1}, {-1, -1, -1, 0},
-}};
-
 /// What the platform gives, or the text that tells the server it gave nothing.
 std::string orNil(const std::optional<std::string>& value) {
   return value && !value->empty() ? *value : "nil";
@@ -41,14 +26,6 @@ Json filledRowTriples(const FilledRows& rows) {
 }
 
 }  // namespace
-
-int answerCode(const AnswerMarks& marks) {
-  Marks values{};
-  std::ranges::transform(marks.marks, values.begin(),
-                         [](Mark mark) { return static_cast<int>(mark); });
-  const auto found = std::ranges::find(codes, values);
-  return found == codes.end() ? untriedCode : static_cast<int>(found - codes.begin()) + 1;
-}
 
 Json encodeSeatAnswers(const SeatAnswers& answers) {
   return Json::arrayOf(answers, [](const AnswerMarks& marks) { return answerCode(marks); });

@@ -62,7 +62,7 @@ struct CheckIn : testing::Test {
     Json achievements = writeBlocksFilled(player.blocksFilled, player.seating.numBlocks());
     achievements.set("3", true);
     Json codes = Json::array();
-    for (const AnswerMarks& marks : player.prevA) codes.append(encodeSeatAnswer(marks));
+    for (const AnswerMarks& marks : player.prevA) codes.append(answerCode(marks));
     Json answers = Json::array();
     for (int seat = 1; seat <= codes.size(); ++seat) {
       answers.append(seat == 20 ? 4 : seat == 21 ? 9 : codes.item(seat).intOr(5));

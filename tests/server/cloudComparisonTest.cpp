@@ -15,7 +15,7 @@ using testing::ElementsAreArray;
 /// The device's own save as the server would answer it, slot by slot.
 Json answeredAs(const Player& player) {
   Json codes = Json::array();
-  for (const AnswerMarks& marks : player.prevA) codes.append(encodeSeatAnswer(marks));
+  for (const AnswerMarks& marks : player.prevA) codes.append(answerCode(marks));
   Json rows = Json::array();
   for (const FilledRow& row : player.filledRows) {
     rows.append(Json::array({row.seatsRemaining, row.filled ? 1 : 0, row.totalSeats}));
@@ -202,9 +202,9 @@ TEST(CloudComparison, OffersOnlyTheKindsThatDifferInAWayWorthAsking) {
 
 TEST(AnswerCodes, StandForTheMarksTheServerKnowsAndUntriedForAnyOther) {
   using enum Mark;
-  EXPECT_EQ(encodeSeatAnswer({{wrong, right, untried, untried}}), untriedAnswerCode);
-  EXPECT_EQ(encodeSeatAnswer({{untried, untried, wrong, wrong}}), 10);
-  for (int code = 1; code <= 19; ++code) EXPECT_EQ(encodeSeatAnswer(*decodeSeatAnswer(code)), code);
+  EXPECT_EQ(answerCode({{wrong, right, untried, untried}}), untriedAnswerCode);
+  EXPECT_EQ(answerCode({{untried, untried, wrong, wrong}}), 10);
+  for (int code = 1; code <= 19; ++code) EXPECT_EQ(answerCode(*decodeSeatAnswer(code)), code);
   EXPECT_FALSE(decodeSeatAnswer(0));
   EXPECT_FALSE(decodeSeatAnswer(20));
 }

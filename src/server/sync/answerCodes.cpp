@@ -24,7 +24,7 @@ constexpr std::array<std::array<Mark, answersPerQuestion>, 19> codes{{
 
 }  // namespace
 
-int encodeSeatAnswer(const AnswerMarks& marks) {
+int answerCode(const AnswerMarks& marks) {
   const auto found = std::ranges::find(codes, marks.marks);
   return found == codes.end() ? untriedAnswerCode : static_cast<int>(found - codes.begin()) + 1;
 }
