@@ -132,6 +132,7 @@ struct FakeMail : Fake<MailComposer> {
 };
 
 struct FakeUrlOpener : UrlOpener {
+  bool isAvailable() const override { return true; }
   bool launch(const std::string& url) override {
     opened.push_back(url);
     return true;

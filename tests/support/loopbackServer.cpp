@@ -51,12 +51,20 @@ struct LoopbackServer::State {
       while (releases == heldAt && !isStopping) releases.wait(heldAt);
     }
     response.status = reply.status;
-    for (const auto& [name, value] : reply.headers) response.set_header(name, value);
+    // A page for a browser says what it is; everything else is plain bytes.
+    std::string type = contentType;
+    for (const auto& [name, value] : reply.headers) {
+      if (asciiLower(name) == "content-type") {
+        type = value;
+      } else {
+        response.set_header(name, value);
+      }
+    }
     if (reply.fault == ServedReply::Fault::none || reply.fault == ServedReply::Fault::held) {
-      response.set_content(reply.body, contentType);
+      response.set_content(reply.body, type);
       return;
     }
-    response.set_content_provider(reply.body.size() + 1, contentType,
+    response.set_content_provider(reply.body.size() + 1, type,
                                   [body = reply.body](auto, auto, httplib::DataSink& sink) {
                                     sink.write(body.data(), body.size() / 2);
                                     return false;

@@ -84,6 +84,7 @@ void TestPlatform::start() {
       documentWrites.emplace_back(operation.name);
     return true;
   };
+  if (options.addServices) options.addServices(*platform_);
   scope_ = std::make_unique<Scope>(platform_->scheduler);
   scope_->listen(platform_->audio.started,
                  [this](std::string_view file, const PlayOptions&) { sounds.emplace_back(file); });

@@ -34,6 +34,8 @@ struct TestOptions {
   std::map<std::string, std::string> documents;
   /// Sets the fakes up before anything uses them.
   std::function<void(FakeServices&)> prepare;
+  /// Puts in services that are made on the platform, as the desktop's are, at every start.
+  std::function<void(Platform&)> addServices;
   /// As the game has it, for timing: saves are synced to the disk, and the machine's speaker
   /// measures and decodes sounds on a thread of its own.
   bool isLikeTheGame = false;

@@ -5,6 +5,7 @@
 #include "platform/alerts/alerts.hpp"
 #include "platform/core/ascii.hpp"
 #include "platform/core/clock.hpp"
+#include "platform/desktop/desktopSocialNetwork.hpp"
 #include "platform/files/diskFile.hpp"
 #include "platform/files/files.hpp"
 #include "platform/platform.hpp"
@@ -88,6 +89,8 @@ class Browser : public UrlOpener {
 public:
   explicit Browser(std::function<bool(const std::string&)> open) : open_(std::move(open)) {}
 
+  bool isAvailable() const override { return true; }
+
 private:
   bool launch(const std::string& url) override {
     // A desktop has none of the apps that store and social links are for.
@@ -105,6 +108,7 @@ void addDesktopServices(Platform& platform, const DesktopFacilities& facilities)
   services.photoLibrary = std::make_shared<PicturesFolder>(platform, facilities.picturesFolder);
   services.shareSheet = std::make_shared<ClipboardShareSheet>(platform, facilities);
   services.urlOpener = std::make_shared<Browser>(facilities.openInBrowser);
+  services.social = makeDesktopSocialNetwork(platform);
 }
 
 }  // namespace vantoro

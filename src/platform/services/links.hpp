@@ -12,6 +12,9 @@ class UrlOpener {
 public:
   virtual ~UrlOpener() = default;
 
+  /// Whether web pages can be opened at all, as a desktop's browser can.
+  virtual bool isAvailable() const { return false; }
+
   /// False when nothing opened it. What fails isOpenableUrl() never reaches the system.
   bool open(const std::string& url) { return isOpenableUrl(url) && launch(url); }
 

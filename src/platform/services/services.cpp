@@ -6,6 +6,7 @@
 #include "platform/services/notices.hpp"
 #include "platform/services/sensors.hpp"
 #include "platform/services/sharing.hpp"
+#include "platform/services/socialNetwork.hpp"
 #include "platform/services/webView.hpp"
 
 namespace vantoro {
@@ -18,6 +19,7 @@ Services::Services()
       gameCenter(std::make_shared<GameNetwork>()),
       playGames(std::make_shared<GameNetwork>()),
       gameCircle(std::make_shared<GameNetwork>()),
+      social(std::make_shared<SocialNetwork>()),
       shareSheet(std::make_shared<ShareSheet>()),
       photoLibrary(std::make_shared<PhotoLibrary>()),
       mail(std::make_shared<MailComposer>()),

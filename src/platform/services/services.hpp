@@ -13,6 +13,7 @@ class PhotoLibrary;    // platform/services/sharing.hpp
 class PushService;     // platform/services/notices.hpp
 class RatingPopup;     // platform/services/links.hpp
 class ShareSheet;      // platform/services/sharing.hpp
+class SocialNetwork;   // platform/services/socialNetwork.hpp
 class UrlOpener;       // platform/services/links.hpp
 class Vibrator;        // platform/services/sensors.hpp
 class WebViews;        // platform/services/webView.hpp
@@ -32,6 +33,7 @@ struct Services {
   std::shared_ptr<GameNetwork> gameCenter;
   std::shared_ptr<GameNetwork> playGames;
   std::shared_ptr<GameNetwork> gameCircle;
+  std::shared_ptr<SocialNetwork> social;
   std::shared_ptr<ShareSheet> shareSheet;
   std::shared_ptr<PhotoLibrary> photoLibrary;
   std::shared_ptr<MailComposer> mail;

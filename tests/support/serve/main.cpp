@@ -19,6 +19,7 @@
 #include "platform/json/json.hpp"
 #include "support/gameServerStandIn.hpp"
 #include "support/progressStandIn.hpp"
+#include "support/socialGraphStandIn.hpp"
 
 namespace {
 
@@ -26,6 +27,13 @@ std::atomic<bool> isStopping = false;
 
 void stop(int) {
   isStopping = true;
+}
+
+/// Without a seed, two friends to log in as.
+void addTwoFriends(vantoro::SocialGraphStandIn& graph) {
+  graph.addPerson({.id = "1001", .name = "Ada Quill", .apps = {graph.appID()}});
+  graph.addPerson(
+      {.id = "1002", .name = "Bram Fenn", .friends = {"1001"}, .apps = {graph.appID()}});
 }
 
 std::string readFile(const std::filesystem::path& path) {
@@ -52,6 +60,7 @@ int main(int argc, char** argv) {
 
   GameServerStandIn gameServer;
   GameServerProgress progress(gameServer);
+  SocialGraphStandIn graph;
   if (seedFile) {
     const auto seed = Json::parse(readFile(*seedFile));
     if (!seed || !seed->isObject()) {
@@ -60,7 +69,9 @@ int main(int argc, char** argv) {
     }
     gameServer.seed(*seed);
     progress.seed(*seed);
+    graph.seed(*seed);
   }
+  if (!graph.hasPeople()) addTwoFriends(graph);
 
   std::string folder = (std::filesystem::temp_directory_path() / "vantoro-serve-XXXXXX").string();
   if (mkdtemp(folder.data()) == nullptr) {
@@ -68,10 +79,13 @@ int main(int argc, char** argv) {
     return 1;
   }
   const std::filesystem::path settingsFile = std::filesystem::path(folder) / "settings.json";
-  std::ofstream(settingsFile) << gameServer.settings().dump() << '\n';
+  Json settings = gameServer.settings();
+  settings.merge(graph.settings());
+  std::ofstream(settingsFile) << settings.dump() << '\n';
   std::cout << settingsFile.string() << '\n'
             << fmt::format("The game server is at http://{}/ until this is stopped.\n",
                            gameServer.host())
+            << fmt::format("Log in to the social network at http://{}/device.\n", graph.host())
             << std::flush;
 
   gameServer.watch([](const GameServerCall& call) {
