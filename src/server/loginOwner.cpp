@@ -119,4 +119,28 @@ std::vector<int> LoginOwner::takeUnsentAchievements() {
   return std::exchange(state_.gameNetwork.unsentAchievements, {});
 }
 
+void LoginOwner::setSocialToken(const std::string& token, std::optional<EpochTime> expiry) {
+  state_.social.facebookToken = token;
+  state_.social.facebookExpiration = token.empty() ? std::nullopt : expiry;
+}
+
+void LoginOwner::setSocialProfile(const std::string& id, const std::string& name,
+                                  const std::string& firstName, const std::string& lastName) {
+  LoginState::Social& social = state_.social;
+  social.facebookID = id;
+  social.facebookName = name;
+  social.firstName = firstName;
+  social.lastName = lastName;
+}
+
+void LoginOwner::setBusinessIDs(std::vector<std::string> ids, std::string joined) {
+  state_.social.facebookBuinessIDs = std::move(ids);
+  state_.social.businessUserStr = std::move(joined);
+}
+
+void LoginOwner::setFriends(std::vector<SocialFriend> friends, std::string joined) {
+  state_.social.friendsTable = std::move(friends);
+  state_.social.friendStr = std::move(joined);
+}
+
 }  // namespace vantoro

@@ -55,6 +55,20 @@ public:
 
   // The social network.
 
+  /// The session's token and when it expires; an empty token forgets both.
+  void setSocialToken(const std::string& token, std::optional<EpochTime> expiry);
+  /// Who the profile says the player is.
+  void setSocialProfile(const std::string& id, const std::string& name,
+                        const std::string& firstName, const std::string& lastName);
+  void setTokenForBusiness(const std::string& token) { state_.social.token_for_business = token; }
+  /// The player's ids in the sibling applications, and the text that the server is sent of them.
+  void setBusinessIDs(std::vector<std::string> ids, std::string joined);
+  /// The friend list, sorted, and their ids joined by commas.
+  void setFriends(std::vector<SocialFriend> friends, std::string joined);
+  /// What this run's log-in was: the first with this account here, or a new one.
+  void setFirstConnect(bool isFirst) { state_.account.firstConnect = isFirst; }
+  void setNewLogin(bool isNew) { state_.account.newLogin = isNew; }
+
   /// The player has turned a permission on or off in the settings.
   void grantPermission(SocialPermission LoginState::Social::*permission, bool isGranted) {
     (state_.social.*permission).granted = isGranted;

@@ -1,11 +1,15 @@
 #include "server/loginProfile.hpp"
 
+#include "platform/core/clock.hpp"
 #include "player/profile.hpp"
 #include "player/tables/profileFields.hpp"
 #include "shared/state/loginState.hpp"
 
 namespace vantoro {
 namespace {
+
+/// Marks an expiry that is in epoch seconds, as older versions did not write it.
+constexpr std::string_view expirationIsEpoch = "facebookExpirationIsUTC";
 
 /// The user id of a player whom the server has not registered.
 constexpr std::string_view unregistered = "0";
@@ -55,7 +59,6 @@ void loginFields(auto& login, auto field) {
   field("facebookID", social.facebookID);
   field("facebookName", social.facebookName);
   field("facebookToken", social.facebookToken);
-  field("facebookExpiration", social.facebookExpiration);
   field("iOSUserID", network.iOSUserID);
   field("iOSUserName", network.iOSUserName);
   field("GPUserID", network.GPUserID);
@@ -86,7 +89,26 @@ void LoginProfile::readProfile(Json& profile, const Json& unlockData) {
   if (state_.account.userID.empty()) state_.account.userID = std::string(unregistered);
 
   state_.account.hasLoggedIn = isLoggedIn(profile);
-  if (state_.account.hasLoggedIn) loginFields(state_, fromProfile);
+  if (state_.account.hasLoggedIn) {
+    loginFields(state_, fromProfile);
+    readExpiration(profile);
+  }
+}
+
+void LoginProfile::readExpiration(const Json& profile) {
+  state_.social.facebookExpiration.reset();
+  const auto seconds = profile["facebookExpiration"].toInt64();
+  if (!seconds || *seconds <= 0) return;
+  const EpochTime stored{Seconds(*seconds)};
+  state_.social.facebookExpiration =
+      profile[expirationIsEpoch].boolOr(false) ? stored : stored + clock_.utcOffset(stored);
+}
+
+void LoginProfile::writeExpiration(Json& profile) const {
+  const auto& expiry = state_.social.facebookExpiration;
+  profile.set("facebookExpiration",
+              expiry ? Json(expiry->time_since_epoch().count()) : Json(std::string()));
+  profile.set(expirationIsEpoch, true);
 }
 
 void LoginProfile::writeProfile(Json& profile) const {
@@ -96,6 +118,7 @@ void LoginProfile::writeProfile(Json& profile) const {
   writeStarts(profile, state_);
   accountFields(state_, write);
   loginFields(state_, write);
+  writeExpiration(profile);
   write("hasLoggedIn", account.hasLoggedIn);
   // The server reads these as a number and as flags when they are unknown.
   if (account.userID.empty() || account.userID == unregistered) write("userID", 0);

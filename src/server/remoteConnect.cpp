@@ -12,6 +12,7 @@
 #include "server/methodFields.hpp"
 #include "server/saveSync.hpp"
 #include "server/serverReplies.hpp"
+#include "server/socialLogin.hpp"
 #include "shared/catalogue/catList.hpp"
 #include "shared/catalogue/downloads.hpp"
 #include "shared/catalogue/edition.hpp"
@@ -40,11 +41,14 @@ RemoteConnect::RemoteConnect(Context& context, ServerEvents& events, LoginOwner&
       requests_(context, player.progress().install, serverSettingsOf(context)),
       sync_(std::make_unique<SaveSync>(context, *this)),
       checkIn_(std::make_unique<CheckInFlow>(context, *this)),
+      social_(std::make_unique<SocialLogin>(context, login, player)),
       scope_(context.scheduler) {}
 
 RemoteConnect::~RemoteConnect() = default;
 
-void RemoteConnect::logInToFacebook(bool) {}
+void RemoteConnect::logInToFacebook(bool silent) {
+  social_->logInToFacebook(silent);
+}
 
 void RemoteConnect::gamenetworkLogin(std::string_view, std::function<void()> onFinished) {
   fail(onFinished);

@@ -18,7 +18,7 @@ namespace vantoro {
 class CheckInFlow;
 class LoginOwner;
 class Player;
-class SaveSync;
+class SocialLogin;
 struct Context;
 struct PushRegistration;
 
@@ -170,6 +170,8 @@ public:
 
   /// The requests in flight one at a time.
   const ServerBusy& busy() const { return requests_.busy(); }
+  /// The social network's log-in, with its code pop-up.
+  const SocialLogin& socialLogin() const { return *social_; }
 
 protected:
   /// For a client that checks in or logs in: every change of the log-in state goes through it.
@@ -215,8 +217,7 @@ private:
   Player& player_;
   const PushRegistration* push_ = nullptr;
   ServerRequests requests_;
-  std::unique_ptr<SaveSync> sync_;
-  std::unique_ptr<CheckInFlow> checkIn_;
+  std::unique_ptr<SocialLogin> social_;
   Scope scope_;
 };
 

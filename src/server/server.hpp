@@ -4,9 +4,11 @@
 #include <memory>
 
 #include "platform/core/geometry.hpp"
+#include "platform/platform.hpp"
 #include "server/loginOwner.hpp"
 #include "server/loginProfile.hpp"
 #include "server/remoteConnect.hpp"
+#include "shared/state/context.hpp"
 
 namespace vantoro {
 
@@ -43,7 +45,7 @@ struct Server {
   /// Takes the one log-in state of the game, which from then on changes only through `login`.
   Server(Context& context, LoginState& state, Player& player)
       : login(state),
-        profile(state),
+        profile(state, context.platform.clock),
         remoteConnect(std::make_unique<RemoteConnect>(context, events, login, player)) {}
 
   /// Every change of the log-in state.

@@ -45,7 +45,7 @@ private:
     player_ = std::make_unique<Player>(context(), services().playerSettings(),
                                        services().tutorialState());
     // The game keeps the log-in state with the profile as well.
-    loginProfile_ = std::make_unique<LoginProfile>(login());
+    loginProfile_ = std::make_unique<LoginProfile>(login(), context().platform.clock);
     player_->addProfileSection(*loginProfile_);
     player_->loadHoldings();
     player_->loadProgress();

@@ -12,7 +12,7 @@ constexpr std::string_view loggedInProfile = R"({
   "salt": "s4lt", "device_count": "2", "serverSaveVersion": 7, "returnAfterFail": 0,
   "hasShownLoginPopup": true, "userType": "facebook", "facebookID": "1001",
   "facebookName": "Ada Byron", "firstName": "Ada", "lastName": "Byron",
-  "facebookToken": "t0ken", "facebookExpiration": "2030-01-01", "facebookUserEmail": "a@b.c",
+  "facebookToken": "t0ken", "facebookExpiration": 1900000000, "facebookExpirationIsUTC": true, "facebookUserEmail": "a@b.c",
   "facebookPublishActions": [true, false],
   "facebookBusinessIDs": ["b1"], "businessUserStr": "b1", "friendStr": ",5",
   "friendsTable": [{"hasPhoto": false, "id": "5", "name": "Bo"}], "quizFriendsStr": ",9",
@@ -58,6 +58,21 @@ TEST(LoginProfile, AResetForgetsWhatWasPostedAndKeptButNotWhoThePlayerIs) {
   EXPECT_EQ(rig.stored(unlockDataFile)["unsentAchievements"], Json::array());
   EXPECT_EQ(profile["facebookID"], Json("1001"));
   EXPECT_EQ(rig.login().account.userID, "812");
+}
+
+TEST(LoginProfile, ReadsAnOlderTokenExpiryWrittenAsUtcReadAsLocalTime) {
+  // Two hours east of UTC, older versions wrote an expiry two hours early.
+  PlayerRig rig({.utcOffset = 2h});
+  rig.store(profileFile,
+            R"({"hasLoggedIn": true, "userType": "facebook", "facebookToken": "t0ken",
+                "facebookExpiration": 1900000000})");
+  rig.reload();
+  EXPECT_EQ(rig.login().social.facebookExpiration, EpochTime(1900000000s + 2h));
+
+  rig.player().saveGameData();
+  rig.reload();
+  EXPECT_EQ(rig.login().social.facebookExpiration, EpochTime(1900000000s + 2h))
+      << "Written back in epoch seconds, it is read as it is.";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/time.hpp"
 #include "shared/kinds/userType.hpp"
 #include "shared/state/social.hpp"
 
@@ -39,8 +40,10 @@ struct LoginState {
     std::string facebookName;
     std::string firstName;
     std::string lastName;
-    std::string facebookToken;
-    std::string facebookExpiration;
+    std::string facebookToken;  ///< Secret: never logged nor shown.
+    /// When the token expires, in epoch seconds.
+    std::optional<EpochTime> facebookExpiration;
+    std::string token_for_business;  ///< In this run; never saved.
     std::optional<std::string> facebookUserEmail;
     std::vector<std::string> facebookBuinessIDs;
     std::string businessUserStr;

@@ -1,0 +1,114 @@
+#include <gmock/gmock.h>
+
+#include "platform/core/clock.hpp"
+#include "platform/desktop/desktopSocialNetwork.hpp"
+#include "platform/net/http.hpp"
+#include "platform/platform.hpp"
+#include "platform/services/services.hpp"
+#include "server/server.hpp"
+#include "server/socialLogin.hpp"
+#include "shared/catalogue/phrases.hpp"
+#include "shared/state/loginState.hpp"
+#include "shared/widgets/spinner.hpp"
+#include "support/savedGame.hpp"
+#include "support/socialGraphStandIn.hpp"
+
+namespace vantoro {
+namespace {
+
+using testing::HasSubstr;
+
+/// Two friends on the graph, and a game in the venue that can reach it.
+struct SocialLogIn {
+  explicit SocialLogIn(std::string device, Seconds codeLife = 600s)
+      : game({}, {.device = std::move(device),
+                  .settings = graph.settings(),
+                  .addServices = [](Platform& platform) {
+                    platform.services.social = makeDesktopSocialNetwork(platform);
+                  }}) {
+    graph.addPerson({.id = "1001", .name = "Ada Quill"});
+    graph.addPerson({.id = "1003", .name = "Cai Brook", .friends = {"1001"}});
+    graph.addPerson({.id = "1002", .name = "Bram Fenn", .friends = {"1001"}});
+    graph.setCodeLife(codeLife, 5s);
+  }
+
+  const SocialLogin& social() const { return game.modules().server.remoteConnect->socialLogin(); }
+  const LoginState& login() const { return game.context().login; }
+  bool showsCode() const { return social().codePopup().isShowing() && game.find("cancel"); }
+
+  /// Asks for a log-in and waits for the code to show.
+  void askForCode() {
+    game.modules().server.remoteConnect->logInToFacebook(false);
+    ASSERT_TRUE(game.runUntil([&] { return showsCode(); }, 5s));
+    EXPECT_EQ(social().codePopup().userCode(), graph.lastUserCode());
+  }
+
+  SocialGraphStandIn graph;
+  ReadyGame game;
+};
+
+TEST(SocialLogin, ACodeEnteredElsewhereLogsInAndReadsTheProfileAndFriends) {
+  for (const char* device : {"tv", "tablet"}) {
+    SocialLogIn test(device);
+    test.askForCode();
+    test.game.run(11s);
+    EXPECT_TRUE(test.login().social.facebookToken.empty()) << device;
+    ASSERT_TRUE(test.graph.approve(*test.graph.lastUserCode(), "1001"));
+    ASSERT_TRUE(test.game.runUntil([&] { return !test.login().social.friendStr.empty(); }, 10s))
+        << device;
+
+    const LoginState& login = test.login();
+    EXPECT_EQ(login.social.facebookID, "1001");
+    EXPECT_EQ(login.social.facebookName, "Ada Quill");
+    EXPECT_EQ(login.social.firstName, "Ada");
+    EXPECT_EQ(login.social.friendStr, "1002,1003") << "Sorted by name.";
+    EXPECT_EQ(login.account.userType, UserType::facebook);
+    EXPECT_FALSE(login.social.token_for_business.empty());
+    // The expiry is in epoch seconds, whatever the zone.
+    const EpochTime now = test.game->clock.now();
+    ASSERT_TRUE(login.social.facebookExpiration);
+    EXPECT_GT(*login.social.facebookExpiration, now + 24h * 59);
+    EXPECT_EQ(test.social().command(), SocialCommand::idle);
+    EXPECT_TRUE(test.game.runUntil([&] { return !test.social().codePopup().isShowing(); }, 2s));
+    EXPECT_THAT(test.game.logLines,
+                testing::Not(testing::Contains(HasSubstr(login.social.facebookToken))));
+  }
+}
+
+TEST(SocialLogin, ACodeNeverEnteredIsAskedAboutUntilItExpiresAndStaysOnShow) {
+  SocialLogIn test("tv", 20s);
+  test.askForCode();
+  test.game.run(30s);
+  EXPECT_EQ(test.graph.requests("device/login_status").size(), 3u);
+  EXPECT_TRUE(test.login().social.facebookToken.empty());
+  EXPECT_TRUE(test.showsCode()) << "Until the player cancels it.";
+  EXPECT_FALSE(test.game.context().spinner.isActive());
+
+  test.game.tap("cancel");
+  EXPECT_TRUE(test.game.runUntil([&] { return !test.social().codePopup().isShowing(); }, 2s));
+}
+
+TEST(SocialLogin, ATokenThatTheGraphRefusesIsForgottenAndANewCodeShown) {
+  SocialLogIn test("tv");
+  const std::string stale = test.graph.issueToken("1001");
+  test.graph.revokeTokens();
+  test.game.login().social.facebookToken = stale;
+  test.game.login().social.facebookExpiration = test.game->clock.now() + 24h;
+  test.askForCode();
+  EXPECT_EQ(test.graph.requests("me").size(), 1u) << "The stored token was tried first.";
+  EXPECT_NE(test.login().social.facebookToken, stale);
+}
+
+TEST(SocialLogin, WithoutTheNetworksSettingsTheLogInSaysItCannotBeReached) {
+  for (const char* device : {"tv", "tablet"}) {
+    ReadyGame game({}, {.device = device, .addServices = [](Platform& platform) {
+                          platform.services.social = makeDesktopSocialNetwork(platform);
+                        }});
+    game.modules().server.remoteConnect->logInToFacebook(false);
+    EXPECT_EQ(game->http.pendingCount(), 0) << device;
+    EXPECT_THAT(game.alertText(), HasSubstr(game.context().phrases("fbUnreachable"))) << device;
+  }
+}
+
+}  // namespace
+}  // namespace vantoro
