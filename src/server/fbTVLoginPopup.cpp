@@ -44,6 +44,7 @@ constexpr double turnDegrees = 1800;
 FbTVLoginPopup::FbTVLoginPopup(const Context& context) : context_(context), popup_(context) {}
 
 bool FbTVLoginPopup::open(const std::string& verificationUri, const std::string& userCode) {
+  link_ = verificationUri;
   address_ = shownAddress(verificationUri);
   userCode_ = userCode;
   if (popup_.isOpen()) {
@@ -138,9 +139,7 @@ void FbTVLoginPopup::layOut(Group& content) {
                                 .size = {openButton.x * size.x, openButton.y * size.y},
                                 .label = "Open the page",
                                 .name = "openPage"});
-    const std::string address = address_;
-    popup_.onPress(*open,
-                   [&browser, uri = std::string(address)] { browser.open("https://" + uri); });
+    popup_.onPress(*open, [&browser, link = link_] { browser.open(link); });
     cursor.buttons.insert(cursor.buttons.begin(), open);
   }
 

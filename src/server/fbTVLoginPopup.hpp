@@ -30,6 +30,7 @@ private:
   void layOut(Group& content);
 
   const Context& context_;
+  std::string link_;
   std::string address_;
   std::string userCode_;
   Popup popup_;

@@ -2,6 +2,9 @@
 
 #include "app/modules/modules.hpp"
 #include "overlay/overlay.hpp"
+#include "platform/desktop/desktopSocialNetwork.hpp"
+#include "platform/platform.hpp"
+#include "platform/services/services.hpp"
 #include "player/player.hpp"
 #include "screenshots/tour.hpp"
 #include "server/server.hpp"
@@ -10,6 +13,7 @@
 #include "support/gameServerStandIn.hpp"
 #include "support/progressStandIn.hpp"
 #include "support/savedGame.hpp"
+#include "support/socialGraphStandIn.hpp"
 
 namespace vantoro {
 namespace {
@@ -75,6 +79,18 @@ TEST_P(Tour, FriendsScoresAndTimelineFromTheServer) {
       game.runUntil([&] { return bar.tickerText().value_or("").starts_with("Bo "); }, 120s));
   game.run(3s);
   shoot("friends-timeline-ticker");
+}
+
+TEST_P(Tour, SocialLoginCode) {
+  SocialGraphStandIn graph;
+  GameDriver& game = start({.settings = graph.settings(), .addServices = [](Platform& platform) {
+                              platform.services.social = makeDesktopSocialNetwork(platform);
+                            }});
+  startSavedGame(game, {.seatsFilled = 12});
+  game.modules().server.remoteConnect->logInToFacebook(false);
+  ASSERT_TRUE(game.waitFor("cancel"));
+  game.run(800ms);
+  shoot("social-login-code");
 }
 
 }  // namespace
