@@ -1,5 +1,6 @@
 #include "server/checkInFlow.hpp"
 
+#include "platform/platform.hpp"
 #include "player/player.hpp"
 #include "server/loginOwner.hpp"
 #include "server/remoteConnect.hpp"
@@ -58,8 +59,8 @@ bool CheckInFlow::hasUsableToken() const {
   const LoginState::Social& social = context_.login.social;
   if (social.facebookToken.empty()) return false;
   if (social.facebookToken == client_.requests_.settings().markerToken) return true;
-  const auto expiry = Json(social.facebookExpiration).toInt64();
-  return expiry && *expiry > context_.clock.realNow().time_since_epoch().count();
+  const std::optional<EpochTime>& expiry = social.facebookExpiration;
+  return expiry && *expiry > context_.platform.clock.now();
 }
 
 void CheckInFlow::afterProfile(bool isRead) {

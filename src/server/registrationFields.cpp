@@ -14,6 +14,12 @@ namespace {
 
 constexpr const char* noToken = "none";
 
+/// The token's expiry in epoch seconds, or empty while the player has no token.
+Json expirationField(const LoginState::Social& social) {
+  const std::optional<EpochTime>& expiry = social.facebookExpiration;
+  return expiry ? Json(expiry->time_since_epoch().count()) : Json(std::string());
+}
+
 }  // namespace
 
 Json createPlayerFields(const Context& context, const Player& player) {
@@ -28,13 +34,13 @@ Json createPlayerFields(const Context& context, const Player& player) {
   if (!login.account.authenticated) {
     fields.set("authenticate", "yes")
         .set("token", social.facebookToken)
-        .set("expiration", social.facebookExpiration);
+        .set("expiration", expirationField(social));
   } else {
     fields.set("authenticate", "no")
         .set("token", noToken)
         .set("expiration", noToken)
         .set("token_hidden", isSocial ? social.facebookToken : noToken)
-        .set("expiration_hidden", isSocial ? social.facebookExpiration : noToken);
+        .set("expiration_hidden", isSocial ? expirationField(social) : Json(noToken));
   }
   if (isSocial) {
     if (!social.businessUserStr.empty()) fields.set("facebook_business", social.businessUserStr);

@@ -18,6 +18,7 @@ namespace vantoro {
 class CheckInFlow;
 class LoginOwner;
 class Player;
+class SaveSync;
 class SocialLogin;
 struct Context;
 struct PushRegistration;
@@ -217,6 +218,8 @@ private:
   Player& player_;
   const PushRegistration* push_ = nullptr;
   ServerRequests requests_;
+  std::unique_ptr<SaveSync> sync_;
+  std::unique_ptr<CheckInFlow> checkIn_;
   std::unique_ptr<SocialLogin> social_;
   Scope scope_;
 };
