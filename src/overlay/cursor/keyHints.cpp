@@ -10,7 +10,7 @@ constexpr double wideIconWidth = 279.375;
 constexpr double fontSize = 60;
 constexpr double labelGap = 20;
 constexpr double plateEnd = 45;
-constexpr double plateOpacity = 0.7;
+constexpr double plateOpacity = 0.88;
 constexpr double gap = 10;
 constexpr double edgeMargin = 20;
 /// Of the screen, which an Android television may crop.
