@@ -286,6 +286,8 @@ bool Player::saveTable(SavedFile file) {
       return store.saveData(writeFriendsHistory(friendsHistory), friendsHistoryFile);
     case SavedFile::friendsScores:
       return store.saveData(writeFriendsScores(friendsScores), friendsScoresFile);
+    case SavedFile::prevScores:
+      return store.saveData(writeFriendsScores(prevScores), prevScoresFile);
     case SavedFile::playerHistory:
       return store.saveData(writePlayerHistory(playerHistory), playerHistoryFile);
     case SavedFile::askedSeats:
@@ -432,6 +434,7 @@ void Player::loadHistories() {
   playerHistory = readPlayerHistory(store.loadFile(playerHistoryFile));
   friendsHistory = readFriendsHistory(store.loadFile(friendsHistoryFile));
   friendsScores = readFriendsScores(store.loadFile(friendsScoresFile));
+  prevScores = readFriendsScores(store.loadFile(prevScoresFile));
   friendsTimes = readFriendsTimes(store.loadFile(friendsTimesFile));
 }
 

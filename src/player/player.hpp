@@ -65,6 +65,7 @@ public:
   std::vector<HistoryEvent> playerHistory;         ///< Oldest first.
   std::vector<FriendsHistoryItem> friendsHistory;  ///< Newest first.
   std::vector<ScoreRow> friendsScores;
+  std::vector<ScoreRow> prevScores;  ///< The score board as it was shown last.
   std::vector<FriendTimeRow> friendsTimes;
 
   /// The only way to change the energy; see EnergyAccount.

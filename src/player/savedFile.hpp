@@ -17,6 +17,7 @@ enum class SavedFile {
   filledRows,
   friendsHistory,
   friendsScores,
+  prevScores,
   playerHistory,
   askedSeats,
   savedChalData,
@@ -36,8 +37,9 @@ inline constexpr SavedFiles gameDataFiles{SavedFile::prevAnswers,   SavedFile::p
                                           SavedFile::playerHistory, SavedFile::askedSeats,
                                           SavedFile::savedChalData, SavedFile::profile};
 
-/// The tables that are written one file each: those of a full save, and the friends' score board,
-/// which only the server's answer changes.
-inline constexpr SavedFiles tableFiles = gameDataFiles | SavedFiles{SavedFile::friendsScores};
+/// The tables that are written one file each: those of a full save, the friends' score board,
+/// which only the server's answer changes, and the board as it was shown last.
+inline constexpr SavedFiles tableFiles =
+    gameDataFiles | SavedFiles{SavedFile::friendsScores, SavedFile::prevScores};
 
 }  // namespace vantoro

@@ -68,6 +68,10 @@ void Progression::creditOutstanding() {
   bonusItem.creditOutstanding();
 }
 
+void Progression::logInToSocial() {
+  if (strip.getButton(StripButtonType::login)) stripActions_.logIn();
+}
+
 void Progression::connectAchievements(Server& server, Shell& shell, Overlay& overlay,
                                       ProgressionHost& host) {
   scope_.listen(achievements.announced, [&overlay](int index) {

@@ -5,6 +5,19 @@
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {
+namespace {
+
+PageServices pageServices(Player& player, Server& server, Ads& ads, Overlay& overlay,
+                          Progression& progression) {
+  return {.player = player,
+          .server = server,
+          .ads = ads,
+          .blind = overlay.menuOverlay,
+          .bonusItem = progression.bonusItem,
+          .reloadTabButton = overlay.reloadTabButton};
+}
+
+}  // namespace
 
 Screens::Screens(Context& context, Player& player, Server& server, Ads& ads, Shell& shell,
                  Overlay& overlay, Progression& progression)
@@ -16,8 +29,9 @@ Screens::Screens(Context& context, Player& player, Server& server, Ads& ads, She
       screenShot(context, shell),
       homeScreen(context, overlay.menuOverlay, "UI_MenuButton_Home"),
       catalogueScreen(context, overlay.menuOverlay, "UI_MenuButton_Catalogue"),
-      highscoresScreen(context, overlay.menuOverlay, "UI_MenuButton_Highscores"),
-      historyScreen(context, overlay.menuOverlay, "UI_MenuButton_Social"),
+      highscoresScreen(context, pageServices(player, server, ads, overlay, progression),
+                       [&progression] { progression.logInToSocial(); }),
+      historyScreen(context, pageServices(player, server, ads, overlay, progression)),
       settingsActions(context, player, server, shell),
       settingsScreen(context, ads, overlay.menuOverlay, settingsActions),
       context_(context),

@@ -5,11 +5,13 @@
 #include "screens/pages/emptyPages.hpp"
 #include "screens/rateGamePopup.hpp"
 #include "screens/redeemPopUp.hpp"
+#include "screens/scores/highscoresScreen.hpp"
 #include "screens/settings/settingsActions.hpp"
 #include "screens/settings/settingsScreen.hpp"
 #include "screens/sharing/animatedSharing.hpp"
 #include "screens/sharing/screenShot.hpp"
 #include "screens/sharing/sharePopup.hpp"
+#include "screens/timeline/historyScreen.hpp"
 
 namespace vantoro {
 

@@ -22,6 +22,8 @@ public:
     scope.listen(game.player.historyEventAdded, [this](const HistoryEvent& event) {
       screens_.historyScreen.addPlayerHistory(event);
     });
+    scope.listen(screens_.highscoresScreen.explanationWanted,
+                 [this] { game.venue->callInfoPopUp(InfoPopupKind::scoresOpened); });
     SettingsActions& settings = screens_.settingsActions;
     scope.listen(settings.languageChanged,
                  [this] { game.questions->questionManager.formatQuestions(); });

@@ -109,6 +109,7 @@ void ScrollView::letGo(const TouchEvent& event) {
   speed_ = isFling ? std::clamp(speed_, -maxSpeed, maxSpeed) : 0;
   drag_.reset();
   motion_.everyFrame([this](const FrameEvent&) { coast(); });
+  released.emit();
 }
 
 void ScrollView::coast() {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "platform/core/signal.hpp"
 #include "platform/display/group.hpp"
 #include "platform/display/scope.hpp"
 #include "platform/display/shape.hpp"
@@ -41,6 +42,9 @@ public:
 
   /// While set, a finger does not scroll it.
   bool isLocked = false;
+
+  /// A finger that dragged it has let go, at the offset where it did.
+  Signal<> released;
 
 protected:
   bool claimsDrag(const TouchEvent& event) override;

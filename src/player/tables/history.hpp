@@ -78,6 +78,8 @@ inline constexpr const char* playerHistoryFile = "playerHistory.json";
 inline constexpr const char* friendsHistoryFile = "friendsHistory.json";
 inline constexpr const char* friendsScoresFile = "friendsScores.json";
 inline constexpr const char* friendsTimesFile = "friendsTimes.json";
+/// The score board as it was shown last, from which the next one counts up.
+inline constexpr const char* prevScoresFile = "prevscores.json";
 
 // Each reader skips the entries that it cannot use.
 

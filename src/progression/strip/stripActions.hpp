@@ -18,9 +18,12 @@ public:
   StripActions(const Context& context, Server& server, Ads& ads, Shell& shell, ButtonStrip& strip,
                ZorbitPopup& zorbitPopup);
 
+  /// The strip's log-in: probes the social network, then logs in or says that it cannot be
+  /// reached. Nothing for a player logged in through it already.
+  void logIn();
+
 private:
   void act(StripButtonType type);
-  void logIn();
   void reconnect();
   void openGameNetwork();
   void simulateGameNetwork();

@@ -9,7 +9,6 @@ namespace vantoro {
 
 class MenuOverlay;
 struct Context;
-struct HistoryEvent;
 
 /// A page with nothing to offer: its tab's icon, and a line that says so.
 class EmptyPage : public TabScreen {
@@ -34,22 +33,6 @@ public:
   using EmptyPage::EmptyPage;
 
   void openGame(const std::string& /*editionKey*/) {}
-};
-
-/// The friends' score board. It has no scores yet.
-class HighscoresScreen : public EmptyPage {
-public:
-  using EmptyPage::EmptyPage;
-
-  void startAnimation() {}
-};
-
-/// What the player and their friends have done. It lists nothing yet.
-class HistoryScreen : public EmptyPage {
-public:
-  using EmptyPage::EmptyPage;
-
-  void addPlayerHistory(const HistoryEvent& /*event*/) {}
 };
 
 }  // namespace vantoro

@@ -4,6 +4,7 @@
 #include "platform/platform.hpp"
 #include "platform/services/gameNetwork.hpp"
 #include "platform/services/services.hpp"
+#include "shared/catalogue/catalogue.hpp"
 #include "shared/catalogue/edition.hpp"
 #include "shared/state/context.hpp"
 #include "shared/state/gameConfig.hpp"
@@ -16,6 +17,16 @@ std::string storeLink(const Context& context) {
   if (context.config.isAndroid()) return "market://details?id=" + unique.bundleID;
   return context.platform.settings.text("iOSDeepLinkPrefix", "itms-apps://app/id") +
          unique.iTunesID;
+}
+
+std::string storeLink(const Context& context, const LogTab* logtab) {
+  const Settings& settings = context.platform.settings;
+  if (logtab == nullptr || (logtab->googlePackage.empty() && logtab->iTunesID.empty())) {
+    return settings.text("familyForwardURL");
+  }
+  if (context.config.isAmazon) return "amzn://apps/android?p=" + logtab->googlePackage;
+  if (context.config.isAndroid()) return "market://details?id=" + logtab->googlePackage;
+  return settings.text("iOSDeepLinkPrefix", "itms-apps://app/id") + logtab->iTunesID;
 }
 
 bool openInAmazonStore(const Context& context) {

@@ -1,0 +1,739 @@
+#include "screens/scores/highscoresScreen.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ads/ads.hpp"
+#include "ads/partners.hpp"
+#include "overlay/blind/menuOverlay.hpp"
+#include "platform/display/image.hpp"
+#include "platform/display/stage.hpp"
+#include "player/player.hpp"
+#include "progression/cans/bonusItem.hpp"
+#include "progression/popups/popupParts.hpp"
+#include "server/server.hpp"
+#include "shared/catalogue/catList.hpp"
+#include "shared/catalogue/downloads.hpp"
+#include "shared/net/analytics.hpp"
+#include "shared/net/connectivity.hpp"
+#include "shared/net/storePage.hpp"
+#include "shared/state/loginState.hpp"
+#include "shared/widgets/phraseAlert.hpp"
+#include "shared/widgets/reloadTabButton.hpp"
+#include "shared/widgets/spinner.hpp"
+#include "shared/widgets/view.hpp"
+
+namespace vantoro {
+namespace {
+
+constexpr int scoresPageEgg = 3;
+constexpr Milliseconds spinnerLimit = 6000ms;
+constexpr Milliseconds listenerDelay = 1200ms;
+constexpr Milliseconds delayedStart = 1000ms;
+constexpr Milliseconds eggDelay = 1000ms;
+constexpr Milliseconds firstStepDelay = 320ms;
+constexpr Milliseconds shortestStep = 15ms;
+constexpr double stepSpeedUp = 0.9;
+constexpr double pulseScale = 1.2;
+constexpr double handOverDistance = 5;
+constexpr double landscapeDrop = 20;
+constexpr double rowOverlap = 15;
+constexpr double photoShare = 0.8;  // Of the row's height.
+constexpr double cellInset = 12;
+
+/// Fast while a finger is on the board, so that the count keeps up with a player who scrolls.
+Milliseconds byTouch(bool isTouching, Milliseconds touching, Milliseconds otherwise) {
+  return isTouching ? touching : otherwise;
+}
+
+}  // namespace
+
+HighscoresScreen::HighscoresScreen(const Context& context, const PageServices& services,
+                                   std::function<void()> logIn)
+    : context_(context),
+      services_(services),
+      incentPage_(context, std::move(logIn)),
+      runScope_(context.scheduler),
+      scope_(context.scheduler) {}
+
+HighscoresScreen::~HighscoresScreen() = default;
+
+void HighscoresScreen::createScene(const PageArea& area) {
+  exitScene();
+  isActive_ = true;
+  rowIndex_ = columnIndex_ = 1;
+  const std::string ownKey(toText(context_.unique.quizName));
+  columns_ = boardColumns(context_.catList.startUp(), ownKey);
+  services_.ads.googleAnalytics->visitPage("/highscores", "Highscores");
+
+  if (area.showSpinner) {
+    context_.spinner.show();
+    spinnerTimeout_ = scope_.after(spinnerLimit, [this] { context_.spinner.hide(); });
+  }
+
+  group_ = area.group->add<Group>({.name = "highscoresScreen"});
+  const Bounds& page = area.bounds;
+  const double width = page.width() - 25;
+  geometry_ = {.width = width,
+               .height = page.height() - 35,
+               .column = context_.screen.Wp / 6 - 15,
+               .landscapeDrop = context_.screen.isLandscape() ? landscapeDrop : 0};
+  geometry_.total = 0.9 * geometry_.column;
+  geometry_.names = width / 2 + 10 - geometry_.total;
+  geometry_.row = 128 * (width - 10) / 975;
+  geometry_.pitch = geometry_.row - rowOverlap;
+
+  const Vec2 middle{page.center().x, page.center().y - 10};
+  const double placeholderY = page.yMin + page.height() / (context_.screen.isTV ? 3 : 2);
+  ReloadTabButton& placeholder = services_.reloadTabButton;
+  placeholder.create(*group_, {page.center().x, placeholderY});
+  placeholder.setCallback(scope_.guard([this] { reauthenticate(); }));
+  placeholder.hide();
+
+  board_ = std::make_unique<BoardContainer>(
+      context_.scheduler, *group_,
+      BoardContainer::Options{.size = {geometry_.width, geometry_.height},
+                              .position = middle,
+                              .rowHeight = geometry_.row,
+                              .columnWidth = geometry_.column,
+                              .stripWidth = geometry_.stripWidth()});
+  board_->canDrag = [this] { return !getIsAnimating(); };
+
+  requestBoard();
+  scope_.after(listenerDelay,
+               [this] { scope_.everyFrame([this](const FrameEvent&) { frame(); }); });
+  services_.blind.reenableTabPress();
+}
+
+void HighscoresScreen::exitScene() {
+  if (isActive_) context_.spinner.hide();
+  spinnerTimeout_.cancel();
+  if (isBuilt_) endAnimation();
+  isActive_ = false;
+  scope_.clear();
+  runScope_.clear();
+  incentPage_.remove();
+  rows_.clear();
+  header_.reset();
+  board_.reset();
+  countUp_.reset();
+  if (group_) services_.reloadTabButton.remove();
+  group_.reset();
+}
+
+void HighscoresScreen::requestBoard() {
+  const LoginState::Account& account = context_.login.account;
+  const bool isKnown = !account.userID.empty() && account.userID != "0";
+  if (isSocialUser(context_.login) || isKnown) {
+    if (!account.checkedInServer) return receiveRows(std::nullopt);
+    services_.server.remoteConnect->getBestScores(
+        "total", scope_.guard([this](std::optional<std::vector<ScoreRow>> rows) {
+          receiveRows(std::move(rows));
+        }));
+    return;
+  }
+  // A player whom the server does not know: the device's own progress, shown as it stands.
+  const int seatsFilled = services_.player.progress().scores.seatsFilled;
+  services_.player.prevScores = {offlineRow(seatsFilled, context_.catList.ownEntry().serverid)};
+  services_.player.requestSave({SavedFile::prevScores});
+  receiveRows(services_.player.prevScores);
+}
+
+void HighscoresScreen::receiveRows(std::optional<std::vector<ScoreRow>> rows) {
+  if (!isActive_) return;
+  context_.spinner.hide();
+  if (services_.blind.getCurrentTab().kind != TabKind::scores) return;
+  if (!rows) return showPlaceholder();
+  buildBoard(*rows);
+}
+
+void HighscoresScreen::showPlaceholder() {
+  services_.reloadTabButton.show();
+  if (board_) board_->clip().isVisible = false;
+}
+
+void HighscoresScreen::reauthenticate() {
+  const auto onFail = scope_.guard([this] {
+    receiveRows(std::nullopt);
+    context_.spinner.hide();
+    showOkAlert(context_, scope_, "noInternet", context_.phrases("checkNetwork"));
+  });
+  services_.server.remoteConnect->authenticate(onFail, {}, /*silent=*/false);
+}
+
+void HighscoresScreen::buildBoard(const std::vector<ScoreRow>& rows) {
+  rowsToSave_ = rows;
+  if (!context_.screen.isTV) services_.reloadTabButton.hide();
+  board_->clip().isVisible = true;
+
+  countUp_ = std::make_unique<ScoreCountUp>(services_.player.prevScores, rows);
+  const std::vector<BoardEntry> drawn = chooseBoardRows(countUp_->shown(), context_.login);
+  countUp_->setDrawn(drawn);
+
+  drawColumns();
+  rows_.clear();
+  for (std::size_t index = 0; index < drawn.size(); ++index) drawRow(index, drawn[index]);
+  drawBottomPanel(drawn.size());
+  drawHeader();
+
+  hasNewPlayer_ = countUp_->hasNewPlayer();
+  isBuilt_ = true;
+  isFinished_ = false;
+  isStarted_ = false;
+  hasPlacedEggs_ = false;
+  if (services_.blind.getIsBlindLowered() &&
+      (services_.player.progress().tutorial.hasExplainedScores ||
+       !context_.settings.isUsingTutorials)) {
+    runScope_.after(delayedStart, [this] { startRun(/*isDelayedStart=*/true); });
+  }
+}
+
+void HighscoresScreen::drawColumns() {
+  const Geometry& g = geometry_;
+  const Theme& theme = context_.images;
+  const double reach = 4 * g.height;
+  Group& fixed = board_->fixedLayer();
+  fixed.add<Rect>(
+      {.size = {g.names, reach}, .position = {g.names / 2, reach / 2}, .color = theme.logoColor});
+  fixed.add<Rect>({.size = {g.total, reach},
+                   .position = {g.names + g.total / 2, reach / 2},
+                   .color = theme.accentColor});
+  int shown = 0;
+  for (const BoardColumn& column : columns_) {
+    if (!column.isShown) continue;
+    board_->columnLayer().add<Rect>(
+        {.size = {g.column, reach},
+         .position = {g.names + g.total + g.column * (shown + 0.5), reach / 2},
+         .color = column.color});
+    ++shown;
+  }
+}
+
+void HighscoresScreen::drawHeader() {
+  const Geometry& g = geometry_;
+  const Theme& theme = context_.images;
+  header_ = board_->clip().add<Group>({.position = -Vec2{g.width, g.height} / 2, .name = "header"});
+  const double bottom = g.slot(0) + g.row / 2;
+  const double y = g.slot(0);
+  header_->add<Rect>(
+      {.size = {g.names, bottom}, .position = {g.names / 2, bottom / 2}, .color = theme.logoColor});
+  header_->add<Rect>({.size = {g.total, bottom},
+                      .position = {g.names + g.total / 2, bottom / 2},
+                      .color = theme.accentColor});
+
+  if (isSocialUser(context_.login) && !context_.screen.isTV) {
+    auto invite = header_->add<Group>({.position = {g.names / 2, y}, .name = "inviteHead"});
+    invite->add<Rect>({.size = {0.8 * g.names, 0.8 * g.row}, .color = Color::white(0.01)});
+    const double icon = 0.6 * g.row;
+    invite->add<Image>({.frame = context_.mainSheet.frame("Button_Invite"),
+                        .size = Vec2{icon, icon},
+                        .position = {-0.4 * g.names + icon / 2, 0}});
+    const Language language = context_.phrases.langInUse();
+    const double size =
+        language == Language::fr || language == Language::it                               ? 60
+        : language == Language::de || language == Language::es || language == Language::pt ? 50
+                                                                                           : 70;
+    newShadowText(*invite, {.text = context_.phrases("inviteFriendsBreak"),
+                            .font = theme.fontsRaw.OSSemiBold,
+                            .fontSize = std::min(size, 0.36 * g.row),
+                            .position = {-0.4 * g.names + icon + 20, 0},
+                            .anchor = {0, 0.5},
+                            .textColor = Color::white()});
+    onButtonPress(context_, *invite, [this, invite = Ref<Group>(invite)] {
+      services_.server.invite->share(invite->contentBounds());
+    });
+  }
+  const SheetFrame ticket = context_.mainSheet.frame("UI_Blind_KeZ");
+  const double ticketScale = std::min(1.0, (g.total - 20) / 158);
+  header_->add<Image>({.frame = ticket,
+                       .size = Vec2{158, 120} * ticketScale,
+                       .position = {g.names + g.total / 2, y}});
+
+  auto strip =
+      header_->add<Container>({.size = {g.stripWidth(), bottom},
+                               .position = {g.names + g.total + g.stripWidth() / 2, bottom / 2}});
+  auto content = strip->add<Group>({.position = {-g.stripWidth() / 2, -bottom / 2}});
+  auto columns = content->add<Group>({.name = "headerColumns"});
+  board_->addStrip(columns);
+  int shown = 0;
+  for (const BoardColumn& column : columns_) {
+    if (!column.isShown) continue;
+    const double x = g.column * (shown++ + 0.5);
+    columns->add<Rect>(
+        {.size = {g.column, bottom}, .position = {x, bottom / 2}, .color = column.color});
+    const std::optional<PictureFile> picture = context_.catList.findPicture(column.scoretab.file);
+    if (!picture) continue;
+    Vec2 size = column.scoretab.size * 2.5;
+    const double fit = std::min({1.0, (g.column - 40) / size.x, (g.row - 40) / size.y});
+    size = size * fit;
+    columns->add<Image>(
+        {.file = picture->file, .size = size, .position = {x, y}, .directory = picture->directory});
+  }
+}
+
+void HighscoresScreen::drawRow(std::size_t index, const BoardEntry& entry) {
+  const Geometry& g = geometry_;
+  const Theme& theme = context_.images;
+  const LoginState::Social& social = context_.login.social;
+  Row row;
+  row.group =
+      board_->rowsLayer().add<Group>({.position = {0, g.slot(index + 1)}, .name = "scoreRow"});
+  Group& group = *row.group;
+
+  const bool isOwnColour = !social.facebookID.empty() && entry.shownID == social.facebookID;
+  group.add<Image>({.file = "images/hs_bar.png",
+                    .size = Vec2{g.names + g.total, g.row},
+                    .position = {(g.names + g.total) / 2, 0},
+                    .color = isOwnColour ? theme.secondaryColor : theme.logoColor});
+  const double photo = photoShare * g.row;
+  if (const std::optional<std::string> file = findPhoto(context_, entry.shownID)) {
+    group.add<Image>({.file = *file,
+                      .size = Vec2{photo, photo},
+                      .position = {10 + photo / 2, 0},
+                      .directory = Directory::documents});
+  } else {
+    group.add<Image>({.file = "images/FacebookGenericFemale_ALPHA_128.png",
+                      .size = Vec2{photo, photo},
+                      .position = {10 + photo / 2, 0}});
+  }
+
+  std::string first = entry.firstName;
+  std::string last = entry.lastName;
+  if (social.facebookID.empty()) {
+    first = context_.phrases.findOr("human", "Human");
+    last = context_.phrases.findOr("player", "Player");
+  } else {
+    first = shortenName(first);
+    last = shortenName(last);
+  }
+  const double nameSize =
+      std::min(context_.phrases.langInUse() == Language::de ? 60.0 : 70.0, 0.42 * g.row);
+  const double nameX = 30 + photo;
+  for (const auto& [text, lift] : {std::pair{first, -0.5}, std::pair{last, 0.5}}) {
+    newShadowText(group, {.text = text,
+                          .font = theme.fontsRaw.OSSemiBold,
+                          .fontSize = nameSize,
+                          .position = {nameX, lift * nameSize},
+                          .anchor = {0, 0.5},
+                          .textColor = Color::white(),
+                          .shadowColor = Color::black(0.5)})
+        ->shrinkToWidth(g.names - nameX - 10);
+  }
+
+  row.total =
+      drawCell(group, {g.names + g.total / 2, 0}, countUp_->shownTotal(index), nullptr, false);
+
+  auto strip = group.add<Container>(
+      {.size = {g.stripWidth(), g.row}, .position = {g.names + g.total + g.stripWidth() / 2, 0}});
+  auto content = strip->add<Group>({.position = {-g.stripWidth() / 2, 0}});
+  auto cells = content->add<Group>({.name = "rowColumns"});
+  board_->addStrip(cells);
+
+  const std::string ownKey(toText(context_.unique.quizName));
+  const bool mayGet = entry.isOwn || social.quizFriendsTable.empty();
+  int shown = 0;
+  for (const BoardColumn& column : columns_) {
+    if (!column.isShown) {
+      row.cells.emplace_back();
+      continue;
+    }
+    const int value = countUp_->shownScore(index, column.serverid);
+    const bool canGet = mayGet && value < 1 && column.key != ownKey;
+    row.cells.emplace_back(
+        drawCell(*cells, {g.column * (shown++ + 0.5), 0}, value, &column, canGet));
+  }
+  rows_.push_back(std::move(row));
+}
+
+HighscoresScreen::Cell HighscoresScreen::drawCell(Group& parent, Vec2 position, int value,
+                                                  const BoardColumn* column, bool canGet) {
+  const Geometry& g = geometry_;
+  Cell cell;
+  cell.pulse = parent.add<Group>({.position = position, .name = column ? column->key : "total"});
+  const double width = column ? g.column : g.total;
+  cell.bar = cell.pulse->add<Rect>({.size = {width - cellInset, g.row - 2 * cellInset},
+                                    .color = Color::white(0.18),
+                                    .cornerRadius = 20});
+  cell.label = newShadowText(*cell.pulse, {.text = canGet ? "GET" : std::to_string(value),
+                                           .font = context_.images.fontsRaw.OSBold,
+                                           .fontSize = 0.42 * g.row,
+                                           .align = TextAlign::center,
+                                           .textColor = Color::white(),
+                                           .shadowColor = Color::black(0.5)});
+  cell.label->shrinkToWidth(width - 2 * cellInset);
+  if (!canGet || column == nullptr) return cell;
+
+  cell.label->isVisible = false;
+  const double buttonWidth = 0.95 * g.column;
+  const double buttonHeight = std::min(0.76 * buttonWidth, g.row - cellInset);
+  cell.getButton = cell.pulse->add<Group>({.name = "get " + column->key});
+  cell.getButton->add<Image>({.file = "images/button_get.png",
+                              .size = Vec2{buttonWidth, buttonHeight},
+                              .color = column->color});
+  cell.getButton->add<Image>(
+      {.file = "images/HS_Download.png", .size = Vec2{0.5 * buttonHeight, 0.5 * buttonHeight}});
+  const BoardColumn edition = *column;
+  Ref<Group> button = cell.getButton;
+  button->onTouch([this, edition, weak = std::weak_ptr<Group>(button)](const TouchEvent& event) {
+    const Ref<Group> self = weak.lock();
+    if (!self) return false;
+    switch (event.phase) {
+      case TouchPhase::began: self->stage().setFocus(*self, event.id); return true;
+      case TouchPhase::moved:
+        if (std::abs(event.position.x - event.start.x) > handOverDistance ||
+            std::abs(event.position.y - event.start.y) > handOverDistance) {
+          if (board_) board_->takeFocus(event);
+        }
+        return true;
+      case TouchPhase::ended:
+        if (!event.firePress) self->stage().releaseFocus(event.id);
+        openStore(edition, event.firePress);
+        return true;
+      case TouchPhase::cancelled: return true;
+    }
+    return true;
+  });
+  return cell;
+}
+
+void HighscoresScreen::drawBottomPanel(std::size_t rowCount) {
+  const Geometry& g = geometry_;
+  const Theme& theme = context_.images;
+  const bool isTV = context_.screen.isTV;
+  const double top = g.slot(rowCount + 1) - g.row / 2;
+  auto panel = board_->rowsLayer().add<Group>({.position = {0, top}, .name = "bottomPanel"});
+  double height = 6 * g.row;
+  if (!isSocialUser(context_.login) && !isTV) {
+    const double width = context_.screen.Wp - 20;
+    Group& page = incentPage_.build(*panel, width);
+    height = 1.2 * incentPage_.height();
+    page.x = g.width / 2;
+    page.y = 0.1 * incentPage_.height();
+  }
+  auto back = panel->add<Rect>({.size = {g.width, 4 * height},
+                                .position = {g.width / 2, 2 * height},
+                                .color = theme.logoColor});
+  back->toBack();
+
+  if (isSocialUser(context_.login)) {
+    const double textSize = context_.screen.Wp / 22;
+    const auto line = [&](const char* key, const char* fallback, double y) {
+      newShadowText(*panel, {.text = context_.phrases.findOr(key, fallback),
+                             .font = theme.fontsRaw.OSSemiBold,
+                             .fontSize = textSize,
+                             .position = {g.width / 2, y},
+                             .width = 0.9 * g.width,
+                             .align = TextAlign::center,
+                             .textColor = Color::white()});
+    };
+    line("hsFBIncent1", "Vantoro is better with friends...", 0.2 * height);
+    const double buttonWidth = 0.66 * g.width;
+    const double buttonY = 0.2 * height + 3 * textSize + 0.15 * buttonWidth;
+    if (!isTV) {
+      auto invite = panel->add<Group>({.position = {g.width / 2, buttonY}, .name = "inviteButton"});
+      invite->add<Image>({.file = "images/UI_HiScore_LongButton.png",
+                          .size = Vec2{buttonWidth, 0.3 * buttonWidth},
+                          .color = theme.secondaryColor});
+      const double icon = 0.22 * buttonWidth;
+      invite->add<Image>({.frame = context_.mainSheet.frame("Button_Invite"),
+                          .size = Vec2{icon, icon},
+                          .position = {-0.3 * buttonWidth, 0}});
+      newShadowText(*invite, {.text = context_.phrases("inviteFriendsBreak"),
+                              .font = theme.fontsRaw.OSSemiBold,
+                              .fontSize = std::min(100.0, 0.1 * buttonWidth),
+                              .position = {0.1 * buttonWidth, 0},
+                              .align = TextAlign::center,
+                              .textColor = Color::white()});
+      onButtonPress(context_, *invite, [this, invite = Ref<Group>(invite)] {
+        services_.server.invite->share(invite->contentBounds());
+      });
+    }
+    line("hsFBIncent2", "more friends = faster Zorbit recharging!",
+         isTV ? 0.2 * height + 1.5 * textSize : buttonY + 0.15 * buttonWidth + 2 * textSize);
+  }
+  const double contentHeight = top + height;
+  board_->setRanges(contentHeight - g.height, g.column * static_cast<double>(std::ranges::count_if(
+                                                             columns_, &BoardColumn::isShown)) -
+                                                  g.stripWidth());
+}
+
+void HighscoresScreen::openStore(const BoardColumn& column, bool isRemote) {
+  buttonPress(context_);
+  services_.ads.googleAnalytics->logEvent({.category = "HighScores",
+                                           .label = "Get " + column.key,
+                                           .action = "click",
+                                           .screen = "HighScores"});
+  context_.analytics.logEvent("HighScoresInstall", {{"game", column.key}});
+  const CatalogueEntry* entry = context_.catList.startUp().entry(column.key);
+  std::string link = storeLink(context_, entry ? &entry->logtab : nullptr);
+  if (link.empty()) return;
+  if (!isRemote) {
+    context_.downloads.openLink(link);
+    return;
+  }
+  scope_.after(50ms, [this, link = std::move(link)] { context_.downloads.openLink(link); });
+}
+
+void HighscoresScreen::saveShownScores() {
+  if (rowsToSave_.empty()) return;
+  services_.player.prevScores = rowsToSave_;
+  services_.player.requestSave({SavedFile::prevScores});
+}
+
+// ---- The count ----
+
+void HighscoresScreen::startAnimation() {
+  if (!isBuilt_ || !isActive_) return;
+  runScope_.after(100ms, [this] { startRun(/*isDelayedStart=*/true); });
+}
+
+void HighscoresScreen::endAnimation() {
+  pendingStep_.cancel();
+  runScope_.clear();
+  isFinished_ = true;
+  isStarted_ = false;
+  isRunning_ = false;
+  isBuilt_ = false;
+  saveShownScores();
+}
+
+void HighscoresScreen::frame() {
+  if (board_) board_->inertiaStep();
+  Player& player = services_.player;
+  const bool isLowered = services_.blind.getIsBlindLowered();
+  const bool usesTutorials = context_.settings.isUsingTutorials;
+  if (!player.progress().tutorial.hasExplainedScores) {
+    if (usesTutorials && isLowered) {
+      player.explained(TutorialFlag::hasExplainedScores);
+      explanationWanted.emit();
+    } else if (!usesTutorials) {
+      player.explained(TutorialFlag::hasExplainedScores);
+    }
+  }
+  if (isBuilt_ && !isStarted_ && isLowered &&
+      (player.progress().tutorial.hasExplainedScores || !usesTutorials)) {
+    startRun(/*isDelayedStart=*/false);
+  }
+}
+
+void HighscoresScreen::startRun(bool isDelayedStart) {
+  if (!isBuilt_ || isRunning_ || !countUp_) return;
+  isStarted_ = isRunning_ = true;
+  isDelayedRun_ = isDelayedStart;
+  stepDelay_ = firstStepDelay;
+  order_ = countUp_->order();
+  focus_.reset();
+  lastScrolledFocus_.reset();
+  prepare(/*afterResort=*/false);
+}
+
+void HighscoresScreen::prepare(bool afterResort) {
+  std::size_t position = 0;
+  if (focus_) {
+    const auto found = std::ranges::find(order_, *focus_);
+    if (found != order_.end()) position = static_cast<std::size_t>(found - order_.begin());
+  }
+  const Milliseconds time = byTouch(board_->isTouching(), 125ms, 250ms);
+  const bool isNewFocus = !focus_ || (focus_ != lastScrolledFocus_ && position > 0);
+  if (isNewFocus || afterResort) {
+    board_->scrollToIndex(static_cast<int>(position), time);
+    if (isNewFocus) lastScrolledFocus_ = focus_;
+    pendingStep_ = runScope_.after(time, [this] { step(); });
+    return;
+  }
+  step();
+}
+
+void HighscoresScreen::step() {
+  if (services_.blind.getIsBlindRaised()) {
+    // Raising the blind ends the count: the page comes back with what it counted to.
+    services_.blind.reloadTab();
+    return;
+  }
+  focus_ = countUp_->focusRow();
+  const Milliseconds pulseTime = byTouch(board_->isTouching(), 125ms, 250ms);
+  for (const ScoreCountUp::Tick& tick : countUp_->step()) {
+    showCount(tick.row, tick.serverid, pulseTime);
+  }
+  resort();
+}
+
+void HighscoresScreen::showCount(std::size_t index, const std::optional<int>& serverid,
+                                 Milliseconds pulseTime) {
+  Row& row = rows_[index];
+  row.total.label->setText(std::to_string(countUp_->shownTotal(index)));
+  pulse(row.total.pulse, pulseTime);
+  context_.sound.play(Sfx::wheelClicks);
+  if (!serverid) return;
+  int shown = 0;
+  for (std::size_t column = 0; column < columns_.size(); ++column) {
+    if (!columns_[column].isShown) continue;
+    if (columns_[column].serverid == *serverid) {
+      Cell& cell = *row.cells[column];
+      cell.label->setText(std::to_string(countUp_->shownScore(index, *serverid)));
+      cell.label->isVisible = true;
+      if (cell.getButton) {
+        cell.getButton->remove();
+        cell.getButton.reset();
+      }
+      if (focus_ == index) board_->scrollToColumn(shown);
+      pulse(cell.pulse, pulseTime);
+      return;
+    }
+    ++shown;
+  }
+}
+
+void HighscoresScreen::pulse(const Ref<Group>& target, Milliseconds time) {
+  if (target->xScale != 1) return;  // Still pulsing.
+  runScope_.transition(target, {.scale = pulseScale,
+                                .time = time,
+                                .easing = easing::outCirc,
+                                .onComplete = [this, target, time] {
+                                  runScope_.transition(
+                                      target, {.scale = 1, .time = time, .easing = easing::inCirc});
+                                }});
+}
+
+void HighscoresScreen::resort() {
+  if (!group_) return;
+  const std::vector<std::size_t> order = countUp_->order();
+  const bool isTouching = board_->isTouching();
+  Milliseconds move = byTouch(isTouching, 250ms, 500ms);
+  const bool hasChanged = order != order_;
+  if (hasChanged || hasNewPlayer_) {
+    // A player who was not on the last board makes the rows jump into place.
+    if (std::exchange(hasNewPlayer_, false)) move = 0ms;
+    header_->toFront();
+    if (!isDelayedRun_) context_.sound.play(Sfx::tokenCreate);
+    for (std::size_t slot = 0; slot < order.size(); ++slot) {
+      const Ref<Group>& group = rows_[order[slot]].group;
+      const double target = geometry_.slot(slot + 1);
+      group->cancelTransitions();
+      if (move == 0ms) {
+        group->y = target;
+        continue;
+      }
+      if (group->y - target > 1) {
+        group->toFront();
+        pulse(group, move / 2);
+        runScope_.transition(group, {.y = target, .time = move, .easing = easing::inOutQuad});
+      } else if (target - group->y > 1) {
+        runScope_.transition(group, {.y = target, .time = move, .easing = easing::inOutQuad});
+      }
+    }
+    header_->toFront();
+    order_ = order;
+    if (countUp_->isDone()) return finish();
+    stepDelay_ = firstStepDelay;
+    const Milliseconds wait = move + byTouch(isTouching, shortestStep, firstStepDelay);
+    pendingStep_ = runScope_.after(wait, [this] { prepare(/*afterResort=*/true); });
+    return;
+  }
+  if (countUp_->isDone()) return finish();
+  const auto next = std::chrono::duration_cast<Milliseconds>(stepDelay_ * stepSpeedUp);
+  stepDelay_ = std::max(next, shortestStep);
+  pendingStep_ =
+      runScope_.after(byTouch(isTouching, shortestStep, stepDelay_), [this] { prepare(false); });
+}
+
+void HighscoresScreen::finish() {
+  header_->toFront();
+  isFinished_ = true;
+  isRunning_ = false;
+  saveShownScores();
+  if (context_.screen.isTV) {
+    rowIndex_ = 1;
+    board_->scrollToIndex(1, byTouch(board_->isTouching(), 125ms, 250ms));
+  }
+  runScope_.after(eggDelay, [this] { placeEggs(); });
+}
+
+void HighscoresScreen::placeEggs() {
+  // One can per visit, however often the count runs.
+  if (!group_ || !board_ || !services_.blind.getIsBlindLowered()) return;
+  if (std::exchange(hasPlacedEggs_, true)) return;
+  const Geometry& g = geometry_;
+  services_.bonusItem.makeEggs(scoresPageEgg, board_->rowsLayerRef(),
+                               Vec2{0.85 * g.width, g.slot(rows_.size()) + 0.3 * g.row});
+}
+
+// ---- The remote control ----
+
+std::vector<Ref<DisplayObject>> HighscoresScreen::getButtons() const {
+  std::vector<Ref<DisplayObject>> targets;
+  for (const Row& row : rows_) {
+    const auto first =
+        std::ranges::find_if(row.cells, [](const auto& cell) { return cell.has_value(); });
+    if (first != row.cells.end()) targets.push_back((*first)->bar);
+  }
+  return targets;
+}
+
+std::optional<int> HighscoresScreen::getCurrentIndex() const {
+  return rowIndex_;
+}
+
+void HighscoresScreen::scrollInDirection(ScrollDirection direction, int /*index*/,
+                                         std::function<void(bool hasMoved)> onDone) {
+  const auto done = [&onDone](bool hasMoved) {
+    if (onDone) onDone(hasMoved);
+  };
+  if (!board_ || rows_.empty() || !board_->clip().isVisible) return done(false);
+  const Milliseconds time = context_.screen.isTV ? 100ms : 300ms;
+  const int rowCount = static_cast<int>(rows_.size());
+  const int columnCount = static_cast<int>(std::ranges::count_if(columns_, &BoardColumn::isShown));
+  Vec2 change;
+  bool hasMoved = true;
+  switch (direction) {
+    case ScrollDirection::up:
+      if (rowIndex_ < rowCount) {
+        ++rowIndex_;
+        change.y = -geometry_.pitch;
+      }
+      break;
+    case ScrollDirection::down:
+      if (rowIndex_ > 1) {
+        --rowIndex_;
+        change.y = geometry_.pitch;
+      }
+      break;
+    case ScrollDirection::left:
+      if (columnIndex_ < columnCount) {
+        ++columnIndex_;
+        change.x = -geometry_.column;
+      } else {
+        hasMoved = false;
+      }
+      break;
+    case ScrollDirection::right:
+      if (columnIndex_ > 1) {
+        --columnIndex_;
+        change.x = geometry_.column;
+      }
+      break;
+  }
+  board_->scrollBy(change, time);
+  done(hasMoved);
+}
+
+Ref<DisplayObject> HighscoresScreen::getCurrentCell() const {
+  if (rowIndex_ < 1 || rowIndex_ > static_cast<int>(rows_.size())) return {};
+  int shown = 0;
+  for (const auto& cell : rows_[static_cast<std::size_t>(rowIndex_ - 1)].cells) {
+    if (cell && ++shown == columnIndex_) return cell->bar;
+  }
+  return {};
+}
+
+void HighscoresScreen::callCellTouch() {
+  if (rowIndex_ < 1 || rowIndex_ > static_cast<int>(rows_.size())) return;
+  int shown = 0;
+  for (const auto& cell : rows_[static_cast<std::size_t>(rowIndex_ - 1)].cells) {
+    if (!cell || ++shown != columnIndex_) continue;
+    if (cell->getButton && cell->getButton->isShown()) cell->getButton->firePress();
+    return;
+  }
+}
+
+}  // namespace vantoro

@@ -1,0 +1,143 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "overlay/blind/tabScreen.hpp"
+#include "platform/core/signal.hpp"
+#include "platform/display/group.hpp"
+#include "platform/display/scope.hpp"
+#include "screens/pages/pageServices.hpp"
+#include "screens/scores/boardContainer.hpp"
+#include "screens/scores/incentPage.hpp"
+#include "screens/scores/scoreBoard.hpp"
+
+namespace vantoro {
+
+class ShadowText;
+struct Context;
+
+/// The scores page of the blind: the player and the friends who play, as rows with their total
+/// and one column per edition of the family, the own edition first. An edition not played shows a
+/// button to its store page. Each time the page is built it counts every score that has risen
+/// since the board was shown last up one unit at a time, and re-sorts the rows as players
+/// overtake each other. A player whom the game server does not know sees a board of the device's
+/// own progress, with the page that tells what logging in brings under it.
+///
+/// The page and its board are built anew by every createScene().
+class HighscoresScreen : public TabScreen {
+public:
+  /// `logIn` starts the social log-in from the incentive page.
+  HighscoresScreen(const Context& context, const PageServices& services,
+                   std::function<void()> logIn);
+  ~HighscoresScreen() override;
+
+  void createScene(const PageArea& area) override;
+  void exitScene() override;
+
+  /// Counts up the built board, unless it is counting already; the host calls it once he has
+  /// explained the page.
+  void startAnimation();
+  /// Stops the count where it is, and keeps the latest scores as the ones shown.
+  void endAnimation();
+  /// True while a built board has yet to finish its count.
+  bool getIsAnimating() const override { return isBuilt_ && !isFinished_; }
+
+  std::vector<Ref<DisplayObject>> getButtons() const override;
+  std::optional<int> getCurrentIndex() const override;
+  void scrollInDirection(ScrollDirection direction, int index,
+                         std::function<void(bool hasMoved)> onDone) override;
+  Ref<DisplayObject> getCurrentCell() const override;
+  void callCellTouch() override;
+
+  /// The host should explain the page, which it does over the lowered blind.
+  Signal<> explanationWanted;
+
+  /// Null while no board is built.
+  const BoardContainer* board() const { return board_.get(); }
+  const ScoreCountUp* countUp() const { return countUp_.get(); }
+
+private:
+  struct Cell {
+    Ref<ShadowText> label;
+    Ref<Group> pulse;        // What a count scales.
+    Ref<Group> getButton;    // Absent once the edition has a point.
+    Ref<DisplayObject> bar;  // The cell's background, the cursor's target.
+  };
+  struct Row {
+    Ref<Group> group;
+    Cell total;
+    std::vector<std::optional<Cell>> cells;  // One per column; none in a hidden column.
+  };
+  struct Geometry {
+    double width = 0;
+    double height = 0;
+    double column = 0;  // Of an edition.
+    double total = 0;
+    double names = 0;
+    double row = 0;
+    double pitch = 0;
+    double landscapeDrop = 0;
+    double stripWidth() const { return width - names - total; }
+    double slot(std::size_t index) const {
+      return landscapeDrop + static_cast<double>(index) * pitch + row / 2;
+    }
+  };
+
+  void requestBoard();
+  void receiveRows(std::optional<std::vector<ScoreRow>> rows);
+  void showPlaceholder();
+  void reauthenticate();
+  void buildBoard(const std::vector<ScoreRow>& rows);
+  void drawColumns();
+  void drawHeader();
+  void drawRow(std::size_t index, const BoardEntry& entry);
+  Cell drawCell(Group& parent, Vec2 position, int value, const BoardColumn* column, bool canGet);
+  void drawBottomPanel(std::size_t rowCount);
+  void openStore(const BoardColumn& column, bool isRemote);
+  void saveShownScores();
+
+  void frame();
+  void startRun(bool isDelayedStart);
+  void prepare(bool afterResort);
+  void step();
+  void resort();
+  void finish();
+  void showCount(std::size_t row, const std::optional<int>& serverid, Milliseconds pulseTime);
+  void pulse(const Ref<Group>& target, Milliseconds time);
+  void placeEggs();
+
+  const Context& context_;
+  PageServices services_;
+  IncentPage incentPage_;
+  Geometry geometry_;
+  std::vector<BoardColumn> columns_;
+  Owned<Group> group_;
+  std::unique_ptr<BoardContainer> board_;
+  std::unique_ptr<ScoreCountUp> countUp_;
+  std::vector<ScoreRow> rowsToSave_;
+  std::vector<Row> rows_;
+  Ref<Group> header_;
+  std::vector<std::size_t> order_;
+  std::optional<std::size_t> focus_;
+  std::optional<std::size_t> lastScrolledFocus_;
+  Milliseconds stepDelay_{};
+  bool isActive_ = false;
+  bool isBuilt_ = false;
+  bool isStarted_ = false;
+  bool isRunning_ = false;
+  bool isFinished_ = true;
+  bool isDelayedRun_ = false;
+  bool hasNewPlayer_ = false;
+  bool hasPlacedEggs_ = false;
+  int rowIndex_ = 1;
+  int columnIndex_ = 1;
+  Task pendingStep_;
+  Task spinnerTimeout_;
+  Scope runScope_;  // The count and its pulses.
+  Scope scope_;     // Of one visit.
+};
+
+}  // namespace vantoro

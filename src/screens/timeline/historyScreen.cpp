@@ -1,0 +1,342 @@
+#include "screens/timeline/historyScreen.hpp"
+
+#include <algorithm>
+
+#include "ads/ads.hpp"
+#include "ads/partners.hpp"
+#include "overlay/blind/menuOverlay.hpp"
+#include "platform/display/image.hpp"
+#include "platform/display/scrollView.hpp"
+#include "platform/display/stage.hpp"
+#include "player/player.hpp"
+#include "progression/cans/bonusItem.hpp"
+#include "progression/popups/popupParts.hpp"
+#include "screens/timeline/timeline.hpp"
+#include "server/server.hpp"
+#include "shared/catalogue/catList.hpp"
+#include "shared/device/gameClock.hpp"
+#include "shared/state/gameConfig.hpp"
+#include "shared/state/loginState.hpp"
+#include "shared/widgets/reloadTabButton.hpp"
+#include "shared/widgets/spinner.hpp"
+#include "shared/widgets/view.hpp"
+
+namespace vantoro {
+namespace {
+
+constexpr int timelinePageEgg = 4;
+constexpr Milliseconds eggDelay = 1000ms;
+constexpr Seconds feedReach = 30 * 24h;  // How far back a first request looks.
+constexpr double rowOverlap = 15;
+constexpr double photoShare = 0.8;  // Of the row's height.
+constexpr double pullLabelLift = 100;
+constexpr double tickerScale = 2.25;
+constexpr double tickerLift = 70;
+constexpr double rightEdge = 0.95;  // Of the page's width.
+constexpr Color ownFace{1, 1, 0};
+constexpr Milliseconds cursorScrollTime = 200ms;
+
+}  // namespace
+
+HistoryScreen::HistoryScreen(const Context& context, const PageServices& services)
+    : context_(context),
+      services_(services),
+      feedScope_(context.scheduler),
+      scope_(context.scheduler) {}
+
+HistoryScreen::~HistoryScreen() = default;
+
+void HistoryScreen::createScene(const PageArea& area) {
+  exitScene();
+  cursorIndex_ = 1;
+  isActive_ = true;
+  services_.ads.googleAnalytics->visitPage("/history", "History");
+  page_ = area.bounds;
+  rowHeight_ = (page_.width() - 10) * 128 / 975;
+  board_ = isSocialUser(context_.login) ? Board::feed : Board::own;
+  group_ = area.group->add<Group>({.name = "historyScreen"});
+  isLowered_ = services_.blind.getIsBlindLowered();
+
+  feed_.view = makeView(50);
+  own_.view = makeView(20);
+  if (isSocialUser(context_.login)) {
+    ReloadTabButton& placeholder = services_.reloadTabButton;
+    const double y = page_.yMin + page_.height() / (context_.screen.isTV ? 3 : 2);
+    placeholder.create(*group_, {page_.center().x, y});
+    placeholder.hide();
+  }
+  buildFeed();
+  if (isSocialUser(context_.login) && !context_.login.account.checkedInServer) {
+    services_.reloadTabButton.show();
+  }
+  drawOwn();
+  feed_.view->isVisible = board_ == Board::feed;
+  own_.view->isVisible = board_ == Board::own;
+  if (isLowered_) placeEggsLater();
+
+  scope_.everyFrame([this](const FrameEvent&) { checkPull(); });
+  services_.blind.reenableTabPress();
+}
+
+void HistoryScreen::exitScene() {
+  isActive_ = false;
+  feedScope_.clear();
+  scope_.clear();
+  feed_ = {};
+  own_ = {};
+  pullLabel_.reset();
+  if (group_) services_.reloadTabButton.remove();
+  group_.reset();
+}
+
+Ref<ScrollView> HistoryScreen::makeView(double inset) {
+  auto view = group_->add<ScrollView>({.scheduler = context_.scheduler,
+                                       .size = {page_.width() - inset, page_.height() - 35},
+                                       .position = page_.center()});
+  view->name = "timelineView";
+  return view;
+}
+
+void HistoryScreen::buildFeed() {
+  cursorIndex_ = 1;
+  if (isSocialUser(context_.login)) services_.reloadTabButton.hide();
+  services_.ads.googleAnalytics->visitPage("/history/all-tab/", "All History Tab");
+  own_.view->isVisible = false;
+  if (feed_.view) feed_.view->remove();
+  feed_ = {.view = makeView(50)};
+  pullLabel_.reset();
+  scope_.listen(feed_.view->released, [this] { isReleaseSeen_ = true; });
+  if (!isSocialUser(context_.login)) return;
+
+  board_ = Board::feed;
+  if (!context_.login.account.checkedInServer) return;
+  const auto& history = services_.player.friendsHistory;
+  const EpochTime lastUpdate =
+      history.empty() ? context_.clock.realNow() - feedReach : history.front().server_time;
+  feedScope_.clear();
+  // A refused or failed request still draws what is stored.
+  services_.server.remoteConnect->getFriendsHistory(lastUpdate,
+                                                    feedScope_.guard([this](bool) { drawFeed(); }));
+}
+
+void HistoryScreen::drawFeed() {
+  if (!isActive_ || services_.blind.getCurrentTab().kind != TabKind::timeline) return;
+  context_.spinner.hide();
+  if (!context_.login.account.checkedInServer) {
+    services_.reloadTabButton.show();
+    feed_.view->toBack();
+    return;
+  }
+  const Theme& theme = context_.images;
+  const Language language = context_.phrases.langInUse();
+  const bool isLongWorded =
+      language == Language::fr || language == Language::de || language == Language::pt;
+  pullLabel_ =
+      feed_.view->content().add<Text>({.text = context_.phrases("pullDown"),
+                                       .font = theme.fontsRaw.OSSemiBold,
+                                       .fontSize = page_.width() / 27 * (isLongWorded ? 0.85 : 1),
+                                       .position = {feed_.view->width / 2, -pullLabelLift},
+                                       .color = Color::white()});
+  pullLabel_->alpha = 0;
+
+  const Catalogue& catalogue = context_.catList.startUp();
+  const LoginState::Social& social = context_.login.social;
+  const bool isTalbrisk = context_.unique.is(EditionKey::talbrisk);
+  const std::vector<FeedRow> rows = chooseFeedRows(services_.player.friendsHistory, context_.login,
+                                                   catalogue, context_.config.isSimulator);
+  const EpochTime now = context_.clock.realNow();
+  const double width = feed_.view->width;
+  for (std::size_t index = 0; index < rows.size(); ++index) {
+    const FeedRow& row = rows[index];
+    const FriendsHistoryItem& item = *row.item;
+    const CatalogueEntry* edition = catalogue.entry(item.game);
+    const Ref<Group> group = addRow(*feed_.view, index, edition->logoColor);
+    const double photo = photoShare * rowHeight_;
+    if (const auto file = findPhoto(context_, row.isOwn ? social.facebookID : item.facebook_id)) {
+      feed_.targets.push_back(group->add<Image>({.file = *file,
+                                                 .size = Vec2{photo, photo},
+                                                 .position = {10 + photo / 2, 0},
+                                                 .directory = Directory::documents}));
+    } else {
+      feed_.targets.push_back(
+          group->add<Image>({.file = "images/FacebookGenericFemale_ALPHA_128.png",
+                             .size = Vec2{photo, photo},
+                             .position = {10 + photo / 2, 0}}));
+    }
+
+    double tickerWidth = 0;
+    const double right = rightEdge * width;
+    const double ageY = 0.28 * rowHeight_;
+    if (const auto picture = context_.catList.findPicture(edition->ticker.file)) {
+      Vec2 size = edition->ticker.size * tickerScale;
+      const double fit = 0.22 * page_.width() / 387;
+      if (fit < 1) size = size * fit;
+      size = size * std::min(1.0, rowHeight_ * 0.5 / std::max(size.y, 1.0));
+      tickerWidth = size.x;
+      group->add<Image>({.file = picture->file,
+                         .size = size,
+                         .position = {right, ageY - tickerLift},
+                         .anchor = {1, 0.5},
+                         .directory = picture->directory});
+    }
+    const Color face = row.isOwn && !isTalbrisk ? ownFace : Color::white();
+    newShadowText(*group, {.text = ageText(context_.phrases, now - item.time),
+                           .font = theme.fontsRaw.OSSemiBold,
+                           .fontSize = 0.22 * rowHeight_,
+                           .position = {right, ageY},
+                           .anchor = {1, 0.5},
+                           .textColor = face});
+    const double textX = 30 + photo;
+    newShadowText(*group, {.text = feedText(item, row.name),
+                           .font = theme.fontsRaw.OSSemiBold,
+                           .fontSize = 0.26 * rowHeight_,
+                           .position = {textX, 0},
+                           .anchor = {0, 0.5},
+                           .width = std::max(right - tickerWidth - textX - 20, 0.3 * width),
+                           .height = 0.9 * rowHeight_,
+                           .textColor = face});
+  }
+}
+
+void HistoryScreen::drawOwn() {
+  if (board_ == Board::own) services_.reloadTabButton.hide();
+  own_.targets.clear();
+  const Theme& theme = context_.images;
+  const LoginState::Social& social = context_.login.social;
+  const bool isTalbrisk = context_.unique.is(EditionKey::talbrisk);
+  const std::string you = context_.phrases("you");
+  const std::vector<const HistoryEvent*> events = chooseOwnRows(services_.player.playerHistory);
+  const double width = own_.view->width;
+  const double photo = photoShare * rowHeight_;
+  for (std::size_t index = 0; index < events.size(); ++index) {
+    const Ref<Group> group = addRow(*own_.view, index, theme.logoColor);
+    const Vec2 iconPosition{10 + photo / 2, 0};
+    const std::optional<std::string> file =
+        social.userHasPhoto ? findPhoto(context_, social.facebookID) : std::nullopt;
+    if (file) {
+      own_.targets.push_back(group->add<Image>({.file = *file,
+                                                .size = Vec2{photo, photo},
+                                                .position = iconPosition,
+                                                .directory = Directory::documents}));
+    } else if (isTalbrisk) {
+      own_.targets.push_back(group->add<Image>(
+          {.file = "images/iconLarge.png", .size = Vec2{photo, photo}, .position = iconPosition}));
+    } else {
+      own_.targets.push_back(group->add<Image>({.frame = context_.mainSheet.frame("hs_q"),
+                                                .size = Vec2{0.57 * photo, photo},
+                                                .position = iconPosition}));
+    }
+    const double textX = 30 + photo;
+    newShadowText(*group, {.text = ownText(*events[index], you),
+                           .font = theme.fontsRaw.OSSemiBold,
+                           .fontSize = 0.26 * rowHeight_,
+                           .position = {textX, 0},
+                           .anchor = {0, 0.5},
+                           .width = rightEdge * width - textX,
+                           .height = 0.9 * rowHeight_,
+                           .textColor = isTalbrisk ? Color::white() : theme.accentColor});
+  }
+  context_.spinner.hide();
+}
+
+Ref<Group> HistoryScreen::addRow(ScrollView& view, std::size_t index, const Color& barColor) {
+  const double pitch = rowHeight_ - rowOverlap;
+  auto row = view.content().add<Group>(
+      {.position = {0, static_cast<double>(index) * pitch + rowHeight_ / 2},
+       .name = "timelineRow"});
+  row->add<Image>({.file = "images/hs_bar.png",
+                   .size = Vec2{view.width, rowHeight_},
+                   .position = {view.width / 2, 0},
+                   .color = barColor});
+  return row;
+}
+
+void HistoryScreen::addPlayerHistory(const HistoryEvent& /*event*/) {
+  if (!isActive_ || services_.server.waitingForRefresh) return;
+  remakeOwnView();
+  drawOwn();
+  if (board_ == Board::own && services_.blind.getIsBlindLowered()) placeEggsLater();
+}
+
+void HistoryScreen::remakeOwnView() {
+  own_.view->remove();
+  own_ = {.view = makeView(20)};
+  own_.view->isVisible = board_ == Board::own;
+}
+
+void HistoryScreen::blindDown(bool isDown) {
+  isLowered_ = isDown;
+  if (isDown) placeEggsLater();
+}
+
+void HistoryScreen::placeEggsLater() {
+  const Ref<ScrollView> view = current().view;
+  scope_.after(eggDelay, [this, view] {
+    View& shown = current();
+    // One can per view, however often the blind comes down.
+    if (!group_ || shown.view != view || view->isRemoved() || std::exchange(shown.hasEggs, true)) {
+      return;
+    }
+    const double pitch = rowHeight_ - rowOverlap;
+    const double rows = static_cast<double>(std::max<std::size_t>(shown.targets.size(), 1));
+    services_.bonusItem.makeEggs(
+        timelinePageEgg, std::static_pointer_cast<Group>(view->content().shared_from_this()),
+        Vec2{0.85 * view->width, rows * pitch + rowHeight_ / 2});
+  });
+}
+
+void HistoryScreen::checkPull() {
+  if (!isSocialUser(context_.login) || !feed_.view || !pullLabel_) return;
+  const double y = feed_.view->offset();
+  if (y < pullShows) {
+    pullLabel_->alpha = 0;
+    pullLabel_->setText(context_.phrases("pullDown"));
+  } else if (y > pullShows && y < pullRefreshes) {
+    pullLabel_->setText(context_.phrases("pullDown"));
+    pullLabel_->alpha = (y - pullShows) / (pullRefreshes - pullShows);
+  } else if (y >= pullRefreshes) {
+    pullLabel_->setText(context_.phrases("release"));
+    pullLabel_->alpha = 1;
+    if (isReleaseSeen_) {
+      isReleaseSeen_ = false;
+      if (context_.login.account.checkedInServer) {
+        buildFeed();
+        feed_.view->isVisible = true;
+      } else {
+        services_.server.remoteConnect->authenticate({}, {}, /*silent=*/false);
+      }
+      return;
+    }
+  }
+  isReleaseSeen_ = false;
+}
+
+std::vector<Ref<DisplayObject>> HistoryScreen::getButtons() const {
+  if (board_ == Board::feed && feed_.view && feed_.view->isVisible) return feed_.targets;
+  if (own_.view && own_.view->isVisible) return own_.targets;
+  return {};
+}
+
+void HistoryScreen::scrollInDirection(ScrollDirection direction, int index,
+                                      std::function<void(bool hasMoved)> onDone) {
+  const View& view = board_ == Board::feed && feed_.view && feed_.view->isVisible ? feed_ : own_;
+  if (!view.view) {
+    if (onDone) onDone(false);
+    return;
+  }
+  const double pitch = rowHeight_ - rowOverlap;
+  double offset = view.view->offset();
+  const int count = static_cast<int>(view.targets.size());
+  if (direction == ScrollDirection::up && index > 1) {
+    ++cursorIndex_;
+    offset -= pitch;
+  } else if (direction == ScrollDirection::down && index < count) {
+    --cursorIndex_;
+    offset += pitch;
+  }
+  view.view->scrollTo(offset, cursorScrollTime, [onDone = std::move(onDone)] {
+    if (onDone) onDone(true);
+  });
+}
+
+}  // namespace vantoro

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "overlay/blind/tabScreen.hpp"
+#include "platform/display/group.hpp"
+#include "platform/display/scope.hpp"
+#include "screens/pages/pageServices.hpp"
+
+namespace vantoro {
+
+class ScrollView;
+class Text;
+struct Context;
+struct HistoryEvent;
+
+/// The timeline page of the blind. A player logged in through the social network sees the feed:
+/// what the friends who play and the player did lately, newest first, with how long ago and in
+/// which edition; pulling the feed down asks the game server for newer events. Everyone else sees
+/// the own history, which follows each event as it is saved.
+class HistoryScreen : public TabScreen {
+public:
+  /// How far the feed must be pulled down to show its label, and to refresh on release.
+  static constexpr double pullShows = 150;
+  static constexpr double pullRefreshes = 300;
+
+  HistoryScreen(const Context& context, const PageServices& services);
+  ~HistoryScreen() override;
+
+  void createScene(const PageArea& area) override;
+  void exitScene() override;
+  void blindDown(bool isDown) override;
+
+  std::vector<Ref<DisplayObject>> getButtons() const override;
+  std::optional<int> getCurrentIndex() const override { return cursorIndex_; }
+  void scrollInDirection(ScrollDirection direction, int index,
+                         std::function<void(bool hasMoved)> onDone) override;
+
+  /// An event has been saved: the own history is drawn again while the page is open.
+  void addPlayerHistory(const HistoryEvent& event);
+
+  /// For tests: the views, while the page is built.
+  const ScrollView* feedView() const { return feed_.view.get(); }
+  const ScrollView* ownView() const { return own_.view.get(); }
+  /// Made by the first drawing of the feed.
+  const Text* pullLabel() const { return pullLabel_.get(); }
+
+private:
+  enum class Board { feed, own };
+  struct View {
+    Ref<ScrollView> view;
+    std::vector<Ref<DisplayObject>> targets;
+    bool hasEggs = false;
+  };
+
+  Ref<ScrollView> makeView(double inset);
+  void buildFeed();
+  void drawFeed();
+  void drawOwn();
+  Ref<Group> addRow(ScrollView& view, std::size_t index, const Color& barColor);
+  void remakeOwnView();
+  void checkPull();
+  void placeEggsLater();
+  View& current() { return board_ == Board::feed ? feed_ : own_; }
+
+  const Context& context_;
+  PageServices services_;
+  Owned<Group> group_;
+  Bounds page_;
+  double rowHeight_ = 0;
+  Board board_ = Board::own;
+  View feed_;
+  View own_;
+  Ref<Text> pullLabel_;  // Made in the feed's first drawing; it outlives a visit.
+  bool isReleaseSeen_ = false;
+  bool isActive_ = false;
+  bool isLowered_ = false;
+  int cursorIndex_ = 1;
+  Scope feedScope_;  // The request for newer events.
+  Scope scope_;      // Of one visit.
+};
+
+}  // namespace vantoro
