@@ -173,6 +173,11 @@ void HighscoresScreen::buildBoard(const std::vector<ScoreRow>& rows) {
   drawColumns();
   rows_.clear();
   for (std::size_t index = 0; index < drawn.size(); ++index) drawRow(index, drawn[index]);
+  // The rows start in the order of what they show, so that only an overtake moves one.
+  const std::vector<std::size_t> order = countUp_->order();
+  for (std::size_t slot = 0; slot < order.size(); ++slot) {
+    rows_[order[slot]].group->y = geometry_.slot(slot + 1);
+  }
   drawBottomPanel(drawn.size());
   drawHeader();
 
@@ -408,11 +413,11 @@ void HighscoresScreen::drawBottomPanel(std::size_t rowCount) {
     Group& page = incentPage_.build(*panel, width);
     height = 1.2 * incentPage_.height();
     page.x = g.width / 2;
-    page.y = 0.1 * incentPage_.height();
+    page.y = 0.05 * incentPage_.height();
   }
   auto back = panel->add<Rect>({.size = {g.width, 4 * height},
                                 .position = {g.width / 2, 2 * height},
-                                .color = theme.logoColor});
+                                .color = theme.secondaryColor});
   back->toBack();
 
   if (isSocialUser(context_.login)) {

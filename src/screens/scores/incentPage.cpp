@@ -49,8 +49,9 @@ Group& IncentPage::build(Group& parent, double width) {
   const double y1 = b / 6 + b / 2;
   const double y2 = y1 + b + panelGap;
   const double y3 = y2 + b + panelGap;
-  const double y4 = y3 + b / 2 + 0.4 * b + panelGap;
-  const double y5 = y4 + 0.4 * b + 1.1 * b + panelGap;
+  // The activities' panel is as high as the two before it, so that its text clears its picture.
+  const double y4 = y3 + b + panelGap;
+  const double y5 = y4 + b / 2 + 1.1 * b + panelGap;
   const double y6 = y5 + 1.1 * b + 1.1 * b + panelGap;
   const double y7 = y6 + 0.75 * 2.2 * b + panelGap + (isTV ? tvPanelSevenDrop : 0);
 
@@ -77,10 +78,10 @@ Group& IncentPage::build(Group& parent, double width) {
        "See how quickly friends got questions right!",
        {"images/friendstimes.png", 0.9, 0.15, textDrop}},
       {y4,
-       0.8 * b,
+       b,
        "incent4",
        "See friends' activities...",
-       {"images/friendsstatus.png", 0.9, 0.15, textDrop / 2}},
+       {"images/friendsstatus.png", 0.9, 0.15, textDrop}},
       {y5, 2.2 * b, "incent5", "Vantoro highscores!", {"images/scores.png", 0.65, 0.61, textDrop}},
       {y6,
        2.2 * b,

@@ -193,7 +193,6 @@ void HistoryScreen::drawFeed() {
                            .position = {textX, 0},
                            .anchor = {0, 0.5},
                            .width = std::max(right - tickerWidth - textX - 20, 0.3 * width),
-                           .height = 0.9 * rowHeight_,
                            .textColor = face});
   }
 }
@@ -233,7 +232,6 @@ void HistoryScreen::drawOwn() {
                            .position = {textX, 0},
                            .anchor = {0, 0.5},
                            .width = rightEdge * width - textX,
-                           .height = 0.9 * rowHeight_,
                            .textColor = isTalbrisk ? Color::white() : theme.accentColor});
   }
   context_.spinner.hide();
