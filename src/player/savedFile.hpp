@@ -31,11 +31,11 @@ using SavedFiles = EnumSet<SavedFile, SavedFile::unlockData>;
 inline constexpr SavedFiles energyFiles{SavedFile::creditData, SavedFile::consumableData};
 
 /// What a full save writes: the tables but for the energy account's, and the profile.
-inline constexpr SavedFiles gameDataFiles{SavedFile::prevAnswers,   SavedFile::prevTimes,
-                                          SavedFile::scores,        SavedFile::filledBlocks,
-                                          SavedFile::filledRows,    SavedFile::friendsHistory,
-                                          SavedFile::playerHistory, SavedFile::askedSeats,
-                                          SavedFile::savedChalData, SavedFile::profile};
+inline constexpr SavedFiles gameDataFiles{
+    SavedFile::prevAnswers,   SavedFile::prevTimes,     SavedFile::scores,
+    SavedFile::filledBlocks,  SavedFile::filledRows,    SavedFile::friendsHistory,
+    SavedFile::prevScores,    SavedFile::playerHistory, SavedFile::askedSeats,
+    SavedFile::savedChalData, SavedFile::profile};
 
 /// The tables that are written one file each: those of a full save, the friends' score board,
 /// which only the server's answer changes, and the board as it was shown last.

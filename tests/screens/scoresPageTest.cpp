@@ -1,0 +1,94 @@
+#include <gmock/gmock.h>
+
+#include "platform/files/files.hpp"
+#include "platform/platform.hpp"
+#include "player/player.hpp"
+#include "screens/screens.hpp"
+#include "shared/catalogue/catList.hpp"
+#include "shared/storage/jsonHandler.hpp"
+#include "support/friendsServer.hpp"
+#include "support/savedGame.hpp"
+#include "support/screensDriver.hpp"
+
+namespace vantoro {
+namespace {
+
+using testing::HasSubstr;
+
+HighscoresScreen& pageOf(GameDriver& game) {
+  return game.modules().screens->highscoresScreen;
+}
+
+double heightOf(GameDriver& game, std::string_view name) {
+  const Ref<DisplayObject> label = game.findTextContaining(name);
+  EXPECT_TRUE(label) << name;
+  return label ? label->contentBounds().center().y : 0;
+}
+
+TEST(ScoresPage, CountsUpReSortsAndThenTakesDrags) {
+  ReadyGame game({.seatsFilled = 40});
+  seedFriends(game, {.friends = 4});
+  Player& player = game.player();
+  player.prevScores = player.friendsScores;
+  // Zoë overtakes the player; a stranger's rise has no row to end in.
+  player.friendsScores[1].total = 90;
+  player.friendsScores[1].scores[3] += 40;
+  player.friendsScores.push_back({.total = 50, .id = "555"});
+  player.prevScores.push_back({.total = 10, .id = "555"});
+
+  ASSERT_TRUE(openTab(game, TabKind::scores));
+  EXPECT_LT(heightOf(game, "Ada"), heightOf(game, "Zoë"));
+  game.run(20s);
+  EXPECT_FALSE(pageOf(game).getIsAnimating()) << "Every count ends.";
+  EXPECT_TRUE(game.shows("90"));
+  EXPECT_LT(heightOf(game, "Zoë"), heightOf(game, "Ada")) << "Zoë has moved to the top.";
+  const auto saved = readFriendsScores(game.context().jsonHandler.loadFile(prevScoresFile));
+  EXPECT_EQ(saved, player.friendsScores) << "The next visit counts from here.";
+
+  const BoardContainer& board = *pageOf(game).board();
+  const Vec2 middle = board.clip().contentBounds().center();
+  game.drag(middle, middle - Vec2{0, 300});
+  game.run(1s);
+  EXPECT_LT(board.offset(), -100) << "The board scrolls once the count is over.";
+
+  // The next visit has nothing to count.
+  ASSERT_TRUE(openTab(game, TabKind::timeline));
+  ASSERT_TRUE(openTab(game, TabKind::scores));
+  game.run(2s);
+  EXPECT_FALSE(pageOf(game).getIsAnimating());
+}
+
+TEST(ScoresPage, TheOfflineBoardShowsTheDevicesSeatsAndTheIncentiveSaysWhenOffline) {
+  ReadyGame game({.seatsFilled = 37});
+  ASSERT_TRUE(openTab(game, TabKind::scores));
+  const ScoreCountUp& shown = *pageOf(game).countUp();
+  EXPECT_EQ(shown.shownTotal(0), 37);
+  EXPECT_EQ(shown.shownScore(0, game.context().catList.ownEntry().serverid), 37);
+  EXPECT_TRUE(game.find("get Fenwarra"));
+  EXPECT_FALSE(game.find("get Ondrela"));
+  const auto saved = readFriendsScores(game.context().jsonHandler.loadFile(prevScoresFile));
+  ASSERT_EQ(saved.size(), 1);
+  EXPECT_EQ(saved[0].total, 37);
+
+  // No social network in the settings: it cannot be reached, and no log-in starts.
+  ASSERT_TRUE(game.find("incentLogIn"));
+  game.find("incentLogIn")->firePress();
+  game.run(3s);
+  EXPECT_THAT(game.alertText(), HasSubstr("cannot be reached"));
+}
+
+TEST(ScoresPage, BeforeTheCheckInOrWhenTheRequestFailsItShowsThePlaceholder) {
+  for (const bool isCheckedIn : {false, true}) {
+    ReadyGame game({.seatsFilled = 12});
+    FriendsServer& server = seedFriends(game);
+    game.login().account.checkedInServer = isCheckedIn;
+    server.isOffline = true;
+    ASSERT_TRUE(openTab(game, TabKind::scores));
+    EXPECT_EQ(server.boardRequests, isCheckedIn ? 1 : 0);
+    EXPECT_TRUE(game.shows("disconnected")) << isCheckedIn;
+    EXPECT_FALSE(game.shows("boardContainer")) << isCheckedIn;
+  }
+}
+
+}  // namespace
+}  // namespace vantoro
