@@ -40,6 +40,10 @@ constexpr double landscapeDrop = 20;
 constexpr double rowOverlap = 15;
 constexpr double photoShare = 0.8;  // Of the row's height.
 constexpr double cellInset = 12;
+// A row costs a fifth of a millisecond or so to draw: the page builds that many in its first frame,
+// the top of the board, and the rest in the frames after, within a frame's share of the work.
+constexpr std::size_t rowsAtOnce = 4;
+constexpr std::size_t rowsPerFrame = 5;
 
 /// Fast while a finger is on the board, so that the count keeps up with a player who scrolls.
 Milliseconds byTouch(bool isTouching, Milliseconds touching, Milliseconds otherwise) {
@@ -54,7 +58,8 @@ HighscoresScreen::HighscoresScreen(const Context& context, const PageServices& s
       services_(services),
       incentPage_(context, std::move(logIn)),
       runScope_(context.scheduler),
-      scope_(context.scheduler) {}
+      scope_(context.scheduler),
+      lifeScope_(context.scheduler) {}
 
 HighscoresScreen::~HighscoresScreen() = default;
 
@@ -113,11 +118,18 @@ void HighscoresScreen::exitScene() {
   scope_.clear();
   runScope_.clear();
   incentPage_.remove();
-  rows_.clear();
   header_.reset();
-  board_.reset();
   countUp_.reset();
-  if (group_) services_.reloadTabButton.remove();
+  if (group_) {
+    services_.reloadTabButton.remove();
+    // Taking a hundred rows down costs as much as drawing a few, so it waits, hidden, for the
+    // next frame rather than add to the frame that builds the next page.
+    group_->isVisible = false;
+    retired_ = {.group = std::move(group_), .board = std::move(board_), .rows = std::move(rows_)};
+    lifeScope_.after(0ms, [this] { retired_ = {}; });
+  }
+  rows_.clear();
+  board_.reset();
   group_.reset();
 }
 
@@ -171,15 +183,17 @@ void HighscoresScreen::buildBoard(const std::vector<ScoreRow>& rows) {
   countUp_->setDrawn(drawn);
 
   drawColumns();
-  rows_.clear();
-  for (std::size_t index = 0; index < drawn.size(); ++index) drawRow(index, drawn[index]);
-  // The rows start in the order of what they show, so that only an overtake moves one.
-  const std::vector<std::size_t> order = countUp_->order();
-  for (std::size_t slot = 0; slot < order.size(); ++slot) {
-    rows_[order[slot]].group->y = geometry_.slot(slot + 1);
-  }
+  makeRows(drawn.size());
   drawBottomPanel(drawn.size());
   drawHeader();
+  // What the window shows is drawn at once, the rest a few rows a frame, so that no frame waits.
+  unfilled_ = countUp_->order();
+  std::ranges::reverse(unfilled_);
+  if (fillRows(rowsAtOnce)) {
+    fillTask_ = scope_.everyFrame([this](const FrameEvent&) {
+      if (!fillRows(rowsPerFrame)) fillTask_.cancel();
+    });
+  }
 
   hasNewPlayer_ = countUp_->hasNewPlayer();
   isBuilt_ = true;
@@ -276,13 +290,43 @@ void HighscoresScreen::drawHeader() {
   }
 }
 
-void HighscoresScreen::drawRow(std::size_t index, const BoardEntry& entry) {
+void HighscoresScreen::makeRows(std::size_t count) {
+  const Geometry& g = geometry_;
+  rows_.clear();
+  // The edition cells of every row show through one window, which moves with the rows.
+  const double bottom = g.slot(count) + g.row / 2;
+  auto window = board_->rowsLayer().add<Container>(
+      {.size = {g.stripWidth(), bottom},
+       .position = {g.names + g.total + g.stripWidth() / 2, bottom / 2}});
+  auto origin = window->add<Group>({.position = -Vec2{g.stripWidth(), bottom} / 2});
+  auto cells = origin->add<Group>({.name = "rowColumns"});
+  board_->addStrip(cells);
+  // The rows start in the order of what they show, so that only an overtake moves one.
+  const std::vector<std::size_t> order = countUp_->order();
+  rows_.resize(count);
+  for (std::size_t slot = 0; slot < order.size(); ++slot) {
+    Row& row = rows_[order[slot]];
+    const double y = g.slot(slot + 1);
+    row.group = board_->rowsLayer().add<Group>({.position = {0, y}, .name = "scoreRow"});
+    row.cellGroup = cells->add<Group>({.position = {0, y}});
+  }
+  window->toFront();
+}
+
+bool HighscoresScreen::fillRows(std::size_t count) {
+  for (; count > 0 && !unfilled_.empty(); --count) {
+    fillRow(unfilled_.back());
+    unfilled_.pop_back();
+  }
+  return !unfilled_.empty();
+}
+
+void HighscoresScreen::fillRow(std::size_t index) {
   const Geometry& g = geometry_;
   const Theme& theme = context_.images;
   const LoginState::Social& social = context_.login.social;
-  Row row;
-  row.group =
-      board_->rowsLayer().add<Group>({.position = {0, g.slot(index + 1)}, .name = "scoreRow"});
+  const BoardEntry& entry = countUp_->drawn()[index];
+  Row& row = rows_[index];
   Group& group = *row.group;
 
   const bool isOwnColour = !social.facebookID.empty() && entry.shownID == social.facebookID;
@@ -328,12 +372,6 @@ void HighscoresScreen::drawRow(std::size_t index, const BoardEntry& entry) {
   row.total =
       drawCell(group, {g.names + g.total / 2, 0}, countUp_->shownTotal(index), nullptr, false);
 
-  auto strip = group.add<Container>(
-      {.size = {g.stripWidth(), g.row}, .position = {g.names + g.total + g.stripWidth() / 2, 0}});
-  auto content = strip->add<Group>({.position = {-g.stripWidth() / 2, 0}});
-  auto cells = content->add<Group>({.name = "rowColumns"});
-  board_->addStrip(cells);
-
   const std::string ownKey(toText(context_.unique.quizName));
   const bool mayGet = entry.isOwn || social.quizFriendsTable.empty();
   int shown = 0;
@@ -345,9 +383,9 @@ void HighscoresScreen::drawRow(std::size_t index, const BoardEntry& entry) {
     const int value = countUp_->shownScore(index, column.serverid);
     const bool canGet = mayGet && value < 1 && column.key != ownKey;
     row.cells.emplace_back(
-        drawCell(*cells, {g.column * (shown++ + 0.5), 0}, value, &column, canGet));
+        drawCell(*row.cellGroup, {g.column * (shown++ + 0.5), 0}, value, &column, canGet));
   }
-  rows_.push_back(std::move(row));
+  row.isFilled = true;
 }
 
 HighscoresScreen::Cell HighscoresScreen::drawCell(Group& parent, Vec2 position, int value,
@@ -566,9 +604,10 @@ void HighscoresScreen::step() {
 void HighscoresScreen::showCount(std::size_t index, const std::optional<int>& serverid,
                                  Milliseconds pulseTime) {
   Row& row = rows_[index];
+  context_.sound.play(Sfx::wheelClicks);
+  if (!row.isFilled) return;  // It shows the count when it is drawn.
   row.total.label->setText(std::to_string(countUp_->shownTotal(index)));
   pulse(row.total.pulse, pulseTime);
-  context_.sound.play(Sfx::wheelClicks);
   if (!serverid) return;
   int shown = 0;
   for (std::size_t column = 0; column < columns_.size(); ++column) {
@@ -612,20 +651,7 @@ void HighscoresScreen::resort() {
     header_->toFront();
     if (!isDelayedRun_) context_.sound.play(Sfx::tokenCreate);
     for (std::size_t slot = 0; slot < order.size(); ++slot) {
-      const Ref<Group>& group = rows_[order[slot]].group;
-      const double target = geometry_.slot(slot + 1);
-      group->cancelTransitions();
-      if (move == 0ms) {
-        group->y = target;
-        continue;
-      }
-      if (group->y - target > 1) {
-        group->toFront();
-        pulse(group, move / 2);
-        runScope_.transition(group, {.y = target, .time = move, .easing = easing::inOutQuad});
-      } else if (target - group->y > 1) {
-        runScope_.transition(group, {.y = target, .time = move, .easing = easing::inOutQuad});
-      }
+      moveRow(rows_[order[slot]], geometry_.slot(slot + 1), move);
     }
     header_->toFront();
     order_ = order;
@@ -640,6 +666,23 @@ void HighscoresScreen::resort() {
   stepDelay_ = std::max(next, shortestStep);
   pendingStep_ =
       runScope_.after(byTouch(isTouching, shortestStep, stepDelay_), [this] { prepare(false); });
+}
+
+void HighscoresScreen::moveRow(Row& row, double y, Milliseconds time) {
+  const double rise = row.group->y - y;
+  for (const Ref<Group>& part : {row.group, row.cellGroup}) {
+    part->cancelTransitions();
+    if (time == 0ms) {
+      part->y = y;
+    } else if (std::abs(rise) > 1) {
+      runScope_.transition(part, {.y = y, .time = time, .easing = easing::inOutQuad});
+    }
+  }
+  if (time > 0ms && rise > 1) {
+    // A row that overtakes passes in front of those it overtakes.
+    row.group->toFront();
+    row.cellGroup->toFront();
+  }
 }
 
 void HighscoresScreen::finish() {

@@ -67,9 +67,11 @@ private:
     Ref<DisplayObject> bar;  // The cell's background, the cursor's target.
   };
   struct Row {
-    Ref<Group> group;
+    Ref<Group> group;      // The names and the total.
+    Ref<Group> cellGroup;  // The edition cells, which move sideways with the columns.
     Cell total;
     std::vector<std::optional<Cell>> cells;  // One per column; none in a hidden column.
+    bool isFilled = false;                   // Drawn in a later frame than its place.
   };
   struct Geometry {
     double width = 0;
@@ -93,7 +95,10 @@ private:
   void buildBoard(const std::vector<ScoreRow>& rows);
   void drawColumns();
   void drawHeader();
-  void drawRow(std::size_t index, const BoardEntry& entry);
+  void makeRows(std::size_t count);
+  /// Draws the next rows that wait, top first; tells whether any still wait.
+  bool fillRows(std::size_t count);
+  void fillRow(std::size_t index);
   Cell drawCell(Group& parent, Vec2 position, int value, const BoardColumn* column, bool canGet);
   void drawBottomPanel(std::size_t rowCount);
   void openStore(const BoardColumn& column, bool isRemote);
@@ -107,6 +112,7 @@ private:
   void finish();
   void showCount(std::size_t row, const std::optional<int>& serverid, Milliseconds pulseTime);
   void pulse(const Ref<Group>& target, Milliseconds time);
+  void moveRow(Row& row, double y, Milliseconds time);
   void placeEggs();
 
   const Context& context_;
@@ -119,6 +125,7 @@ private:
   std::unique_ptr<ScoreCountUp> countUp_;
   std::vector<ScoreRow> rowsToSave_;
   std::vector<Row> rows_;
+  std::vector<std::size_t> unfilled_;  // Rows yet to draw, the next last.
   Ref<Group> header_;
   std::vector<std::size_t> order_;
   std::optional<std::size_t> focus_;
@@ -135,9 +142,16 @@ private:
   int rowIndex_ = 1;
   int columnIndex_ = 1;
   Task pendingStep_;
+  Task fillTask_;
   Task spinnerTimeout_;
-  Scope runScope_;  // The count and its pulses.
-  Scope scope_;     // Of one visit.
+  struct Retired {
+    Owned<Group> group;
+    std::unique_ptr<BoardContainer> board;
+    std::vector<Row> rows;
+  } retired_;        // The last visit's page, until it is taken down.
+  Scope runScope_;   // The count and its pulses.
+  Scope scope_;      // Of one visit.
+  Scope lifeScope_;  // Of the page's whole life.
 };
 
 }  // namespace vantoro

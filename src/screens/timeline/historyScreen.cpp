@@ -35,6 +35,10 @@ constexpr double tickerLift = 70;
 constexpr double rightEdge = 0.95;  // Of the page's width.
 constexpr Color ownFace{1, 1, 0};
 constexpr Milliseconds cursorScrollTime = 200ms;
+// A row costs a few tenths of a millisecond to draw: the top of a board comes at once, and the rest
+// in the frames after, within a frame's share of the work.
+constexpr std::size_t rowsAtOnce = 8;
+constexpr std::size_t rowsPerFrame = 8;
 
 }  // namespace
 
@@ -74,12 +78,16 @@ void HistoryScreen::createScene(const PageArea& area) {
   own_.view->isVisible = board_ == Board::own;
   if (isLowered_) placeEggsLater();
 
-  scope_.everyFrame([this](const FrameEvent&) { checkPull(); });
+  scope_.everyFrame([this](const FrameEvent&) {
+    drainRows(rowsPerFrame);
+    checkPull();
+  });
   services_.blind.reenableTabPress();
 }
 
 void HistoryScreen::exitScene() {
   isActive_ = false;
+  pending_.clear();
   feedScope_.clear();
   scope_.clear();
   feed_ = {};
@@ -140,101 +148,142 @@ void HistoryScreen::drawFeed() {
   pullLabel_->alpha = 0;
 
   const Catalogue& catalogue = context_.catList.startUp();
-  const LoginState::Social& social = context_.login.social;
   const bool isTalbrisk = context_.unique.is(EditionKey::talbrisk);
   const std::vector<FeedRow> rows = chooseFeedRows(services_.player.friendsHistory, context_.login,
                                                    catalogue, context_.config.isSimulator);
   const EpochTime now = context_.clock.realNow();
-  const double width = feed_.view->width;
   for (std::size_t index = 0; index < rows.size(); ++index) {
     const FeedRow& row = rows[index];
-    const FriendsHistoryItem& item = *row.item;
-    const CatalogueEntry* edition = catalogue.entry(item.game);
-    const Ref<Group> group = addRow(*feed_.view, index, edition->logoColor);
-    const double photo = photoShare * rowHeight_;
-    if (const auto file = findPhoto(context_, row.isOwn ? social.facebookID : item.facebook_id)) {
-      feed_.targets.push_back(group->add<Image>({.file = *file,
-                                                 .size = Vec2{photo, photo},
-                                                 .position = {10 + photo / 2, 0},
-                                                 .directory = Directory::documents}));
-    } else {
-      feed_.targets.push_back(
-          group->add<Image>({.file = "images/FacebookGenericFemale_ALPHA_128.png",
-                             .size = Vec2{photo, photo},
-                             .position = {10 + photo / 2, 0}}));
-    }
-
-    double tickerWidth = 0;
-    const double right = rightEdge * width;
-    const double ageY = 0.28 * rowHeight_;
-    if (const auto picture = context_.catList.findPicture(edition->ticker.file)) {
-      Vec2 size = edition->ticker.size * tickerScale;
-      const double fit = 0.22 * page_.width() / 387;
-      if (fit < 1) size = size * fit;
-      size = size * std::min(1.0, rowHeight_ * 0.5 / std::max(size.y, 1.0));
-      tickerWidth = size.x;
-      group->add<Image>({.file = picture->file,
-                         .size = size,
-                         .position = {right, ageY - tickerLift},
-                         .anchor = {1, 0.5},
-                         .directory = picture->directory});
-    }
-    const Color face = row.isOwn && !isTalbrisk ? ownFace : Color::white();
-    newShadowText(*group, {.text = ageText(context_.phrases, now - item.time),
-                           .font = theme.fontsRaw.OSSemiBold,
-                           .fontSize = 0.22 * rowHeight_,
-                           .position = {right, ageY},
-                           .anchor = {1, 0.5},
-                           .textColor = face});
-    const double textX = 30 + photo;
-    newShadowText(*group, {.text = feedText(item, row.name),
-                           .font = theme.fontsRaw.OSSemiBold,
-                           .fontSize = 0.26 * rowHeight_,
-                           .position = {textX, 0},
-                           .anchor = {0, 0.5},
-                           .width = std::max(right - tickerWidth - textX - 20, 0.3 * width),
-                           .textColor = face});
+    const CatalogueEntry* edition = catalogue.entry(row.item->game);
+    queueRow(feed_, index, edition->logoColor,
+             [this, item = *row.item, name = row.name, isOwn = row.isOwn, edition, now,
+              isTalbrisk](Group& group) {
+               return drawFeedRow(group, item, name, isOwn, *edition, now, isTalbrisk);
+             });
   }
+  drainRows(rowsAtOnce);
+}
+
+Ref<DisplayObject> HistoryScreen::drawFeedRow(Group& group, const FriendsHistoryItem& item,
+                                              const std::string& name, bool isOwn,
+                                              const CatalogueEntry& edition, EpochTime now,
+                                              bool isTalbrisk) {
+  const Theme& theme = context_.images;
+  const LoginState::Social& social = context_.login.social;
+  const double width = feed_.view->width;
+  const double photo = photoShare * rowHeight_;
+  Ref<DisplayObject> target;
+  if (const auto file = findPhoto(context_, isOwn ? social.facebookID : item.facebook_id)) {
+    target = group.add<Image>({.file = *file,
+                               .size = Vec2{photo, photo},
+                               .position = {10 + photo / 2, 0},
+                               .directory = Directory::documents});
+  } else {
+    target = group.add<Image>({.file = "images/FacebookGenericFemale_ALPHA_128.png",
+                               .size = Vec2{photo, photo},
+                               .position = {10 + photo / 2, 0}});
+  }
+
+  double tickerWidth = 0;
+  const double right = rightEdge * width;
+  const double ageY = 0.28 * rowHeight_;
+  if (const auto picture = context_.catList.findPicture(edition.ticker.file)) {
+    Vec2 size = edition.ticker.size * tickerScale;
+    const double fit = 0.22 * page_.width() / 387;
+    if (fit < 1) size = size * fit;
+    size = size * std::min(1.0, rowHeight_ * 0.5 / std::max(size.y, 1.0));
+    tickerWidth = size.x;
+    group.add<Image>({.file = picture->file,
+                      .size = size,
+                      .position = {right, ageY - tickerLift},
+                      .anchor = {1, 0.5},
+                      .directory = picture->directory});
+  }
+  const Color face = isOwn && !isTalbrisk ? ownFace : Color::white();
+  newShadowText(group, {.text = ageText(context_.phrases, now - item.time),
+                        .font = theme.fontsRaw.OSSemiBold,
+                        .fontSize = 0.22 * rowHeight_,
+                        .position = {right, ageY},
+                        .anchor = {1, 0.5},
+                        .textColor = face});
+  const double textX = 30 + photo;
+  newShadowText(group, {.text = feedText(item, name),
+                        .font = theme.fontsRaw.OSSemiBold,
+                        .fontSize = 0.26 * rowHeight_,
+                        .position = {textX, 0},
+                        .anchor = {0, 0.5},
+                        .width = std::max(right - tickerWidth - textX - 20, 0.3 * width),
+                        .textColor = face});
+  return target;
 }
 
 void HistoryScreen::drawOwn() {
   if (board_ == Board::own) services_.reloadTabButton.hide();
   own_.targets.clear();
   const Theme& theme = context_.images;
-  const LoginState::Social& social = context_.login.social;
   const bool isTalbrisk = context_.unique.is(EditionKey::talbrisk);
   const std::string you = context_.phrases("you");
   const std::vector<const HistoryEvent*> events = chooseOwnRows(services_.player.playerHistory);
+  for (std::size_t index = 0; index < events.size(); ++index) {
+    queueRow(own_, index, theme.logoColor,
+             [this, text = ownText(*events[index], you), isTalbrisk](Group& group) {
+               return drawOwnRow(group, text, isTalbrisk);
+             });
+  }
+  drainRows(rowsAtOnce);
+  context_.spinner.hide();
+}
+
+Ref<DisplayObject> HistoryScreen::drawOwnRow(Group& group, const std::string& text,
+                                             bool isTalbrisk) {
+  const Theme& theme = context_.images;
+  const LoginState::Social& social = context_.login.social;
   const double width = own_.view->width;
   const double photo = photoShare * rowHeight_;
-  for (std::size_t index = 0; index < events.size(); ++index) {
-    const Ref<Group> group = addRow(*own_.view, index, theme.logoColor);
-    const Vec2 iconPosition{10 + photo / 2, 0};
-    const std::optional<std::string> file =
-        social.userHasPhoto ? findPhoto(context_, social.facebookID) : std::nullopt;
-    if (file) {
-      own_.targets.push_back(group->add<Image>({.file = *file,
-                                                .size = Vec2{photo, photo},
-                                                .position = iconPosition,
-                                                .directory = Directory::documents}));
-    } else if (isTalbrisk) {
-      own_.targets.push_back(group->add<Image>(
-          {.file = "images/iconLarge.png", .size = Vec2{photo, photo}, .position = iconPosition}));
-    } else {
-      own_.targets.push_back(group->add<Image>({.frame = context_.mainSheet.frame("hs_q"),
-                                                .size = Vec2{0.57 * photo, photo},
-                                                .position = iconPosition}));
-    }
-    const double textX = 30 + photo;
-    newShadowText(*group, {.text = ownText(*events[index], you),
-                           .font = theme.fontsRaw.OSSemiBold,
-                           .fontSize = 0.26 * rowHeight_,
-                           .position = {textX, 0},
-                           .anchor = {0, 0.5},
-                           .width = rightEdge * width - textX,
-                           .textColor = isTalbrisk ? Color::white() : theme.accentColor});
+  const Vec2 iconPosition{10 + photo / 2, 0};
+  const std::optional<std::string> file =
+      social.userHasPhoto ? findPhoto(context_, social.facebookID) : std::nullopt;
+  Ref<DisplayObject> target;
+  if (file) {
+    target = group.add<Image>({.file = *file,
+                               .size = Vec2{photo, photo},
+                               .position = iconPosition,
+                               .directory = Directory::documents});
+  } else if (isTalbrisk) {
+    target = group.add<Image>(
+        {.file = "images/iconLarge.png", .size = Vec2{photo, photo}, .position = iconPosition});
+  } else {
+    target = group.add<Image>({.frame = context_.mainSheet.frame("hs_q"),
+                               .size = Vec2{0.57 * photo, photo},
+                               .position = iconPosition});
   }
-  context_.spinner.hide();
+  const double textX = 30 + photo;
+  newShadowText(group, {.text = text,
+                        .font = theme.fontsRaw.OSSemiBold,
+                        .fontSize = 0.26 * rowHeight_,
+                        .position = {textX, 0},
+                        .anchor = {0, 0.5},
+                        .width = rightEdge * width - textX,
+                        .textColor = isTalbrisk ? Color::white() : theme.accentColor});
+  return target;
+}
+
+void HistoryScreen::queueRow(View& board, std::size_t index, const Color& barColor,
+                             std::function<Ref<DisplayObject>(Group&)> fill) {
+  const Ref<Group> group = addRow(*board.view, index, barColor);
+  pending_.push_back([&board, view = board.view, group, fill = std::move(fill)] {
+    // A view that has been made again has rows of its own.
+    if (board.view != view || group->isRemoved()) return;
+    board.targets.push_back(fill(*group));
+  });
+}
+
+void HistoryScreen::drainRows(std::size_t count) {
+  for (; count > 0 && !pending_.empty(); --count) {
+    const std::function<void()> draw = std::move(pending_.front());
+    pending_.pop_front();
+    draw();
+  }
 }
 
 Ref<Group> HistoryScreen::addRow(ScrollView& view, std::size_t index, const Color& barColor) {

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <deque>
+#include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "overlay/blind/tabScreen.hpp"
+#include "platform/core/time.hpp"
 #include "platform/display/group.hpp"
 #include "platform/display/scope.hpp"
 #include "screens/pages/pageServices.hpp"
@@ -12,7 +16,9 @@ namespace vantoro {
 
 class ScrollView;
 class Text;
+struct CatalogueEntry;
 struct Context;
+struct FriendsHistoryItem;
 struct HistoryEvent;
 
 /// The timeline page of the blind. A player logged in through the social network sees the feed:
@@ -59,6 +65,14 @@ private:
   void drawFeed();
   void drawOwn();
   Ref<Group> addRow(ScrollView& view, std::size_t index, const Color& barColor);
+  /// Places a row now and draws its content with `fill` in a later frame, or at drainRows().
+  void queueRow(View& board, std::size_t index, const Color& barColor,
+                std::function<Ref<DisplayObject>(Group&)> fill);
+  void drainRows(std::size_t count);
+  Ref<DisplayObject> drawFeedRow(Group& group, const FriendsHistoryItem& item,
+                                 const std::string& name, bool isOwn, const CatalogueEntry& edition,
+                                 EpochTime now, bool isTalbrisk);
+  Ref<DisplayObject> drawOwnRow(Group& group, const std::string& text, bool isTalbrisk);
   void remakeOwnView();
   void checkPull();
   void placeEggsLater();
@@ -72,6 +86,7 @@ private:
   Board board_ = Board::own;
   View feed_;
   View own_;
+  std::deque<std::function<void()>> pending_;  // Rows to draw, first first.
   Ref<Text> pullLabel_;  // Made in the feed's first drawing; it outlives a visit.
   bool isReleaseSeen_ = false;
   bool isActive_ = false;
