@@ -90,5 +90,29 @@ TEST(ScoresPage, BeforeTheCheckInOrWhenTheRequestFailsItShowsThePlaceholder) {
   }
 }
 
+TEST(ScoresPage, TheRemoteMovesByRowsAndColumnsWithinTheBoard) {
+  ReadyGame game({.seatsFilled = 12}, {.device = "tv"});
+  seedFriends(game, {.friends = 3});
+  ASSERT_TRUE(openTab(game, TabKind::scores));
+  game.run(10s);
+  HighscoresScreen& page = pageOf(game);
+  ASSERT_EQ(page.getButtons().size(), 4);
+  const auto move = [&](ScrollDirection direction) {
+    std::optional<bool> hasMoved;
+    page.scrollInDirection(direction, *page.getCurrentIndex(),
+                           [&hasMoved](bool moved) { hasMoved = moved; });
+    game.run(200ms);
+    return hasMoved.value_or(false);
+  };
+  EXPECT_TRUE(move(ScrollDirection::right)) << "At the first column nothing moves.";
+  EXPECT_DOUBLE_EQ(page.board()->columnX(), 0);
+  int moves = 0;
+  while (move(ScrollDirection::left) && moves < 20) ++moves;
+  EXPECT_EQ(moves + 1, 9) << "One step a shown column, and the last reports that it is cut.";
+  for (int step = 0; step < 6; ++step) move(ScrollDirection::up);
+  EXPECT_EQ(page.getCurrentIndex(), 4) << "No further than the last row.";
+  EXPECT_TRUE(page.getCurrentCell());
+}
+
 }  // namespace
 }  // namespace vantoro
