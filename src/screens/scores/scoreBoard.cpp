@@ -105,7 +105,9 @@ bool idBefore(std::string_view a, std::string_view b) {
 }
 
 ScoreCountUp::ScoreCountUp(std::vector<ScoreRow> previous, const std::vector<ScoreRow>& latest)
-    : shown_(previous.empty() ? latest : std::move(previous)) {
+    : shown_(std::move(previous)) {
+  // A first board shows the latest scores as they are.
+  if (shown_.empty()) shown_ = latest;
   for (const ScoreRow& row : latest) {
     const auto found = std::ranges::find(shown_, row.id, &ScoreRow::id);
     if (found == shown_.end()) {
