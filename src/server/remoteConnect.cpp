@@ -8,6 +8,7 @@
 #include "player/player.hpp"
 #include "server/checkInFlow.hpp"
 #include "server/client/serverSettings.hpp"
+#include "server/gameNetworkLogin.hpp"
 #include "server/loginOwner.hpp"
 #include "server/methodFields.hpp"
 #include "server/saveSync.hpp"
@@ -42,6 +43,7 @@ RemoteConnect::RemoteConnect(Context& context, ServerEvents& events, LoginOwner&
       sync_(std::make_unique<SaveSync>(context, *this)),
       checkIn_(std::make_unique<CheckInFlow>(context, *this)),
       social_(std::make_unique<SocialLogin>(context, login, player)),
+      gameNetwork_(std::make_unique<GameNetworkLogin>(context, *this)),
       scope_(context.scheduler) {}
 
 RemoteConnect::~RemoteConnect() = default;
@@ -50,8 +52,10 @@ void RemoteConnect::logInToFacebook(bool silent) {
   social_->logInToFacebook(silent);
 }
 
-void RemoteConnect::gamenetworkLogin(std::string_view, std::function<void()> onFinished) {
-  fail(onFinished);
+void RemoteConnect::gamenetworkLogin(std::string_view network, Outcome onFinished) {
+  const auto type = fromText<UserType>(network);
+  if (!type || *type == UserType::none || *type == UserType::facebook) return fail(onFinished);
+  gameNetwork_->logIn(*type, std::move(onFinished));
 }
 
 void RemoteConnect::getPlayerPermissions(Outcome onComplete, std::string_view, bool) {

@@ -16,6 +16,7 @@
 namespace vantoro {
 
 class CheckInFlow;
+class GameNetworkLogin;
 class LoginOwner;
 class Player;
 class SaveSync;
@@ -93,8 +94,10 @@ public:
   void getGlobalScore(const std::string& playerId);
   virtual void logInToFacebook(bool silent);
   virtual void logOutOfFacebook() {}
-  /// `onFinished` is called however the attempt ends.
-  virtual void gamenetworkLogin(std::string_view network, std::function<void()> onFinished);
+  /// Registers the account of the game network that the player has just signed in to, and offers
+  /// the save choice. Only the first log-in of an installation passes `onFinished`, which hears
+  /// whether the account was registered; for it a save on the server is taken without asking.
+  virtual void gamenetworkLogin(std::string_view network, Outcome onFinished);
   virtual void logOut(std::string_view /*network*/) {}
   /// Asks for "publish_actions", "user_friends" or "email".
   virtual void getPlayerPermissions(Outcome onComplete, std::string_view permission, bool askFirst);
@@ -200,6 +203,7 @@ protected:
 
 private:
   friend class CheckInFlow;
+  friend class GameNetworkLogin;
   friend class SaveSync;
 
   void openStoreToRate() const;
@@ -221,6 +225,7 @@ private:
   std::unique_ptr<SaveSync> sync_;
   std::unique_ptr<CheckInFlow> checkIn_;
   std::unique_ptr<SocialLogin> social_;
+  std::unique_ptr<GameNetworkLogin> gameNetwork_;
   Scope scope_;
 };
 

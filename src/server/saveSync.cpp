@@ -58,6 +58,17 @@ std::optional<int> SaveSync::rightAnswerOf(int seat) {
 
 void SaveSync::versionChangePrompt(CheckedInPlayer checkedIn, std::function<void()> onDone) {
   endLoginWait();
+  asker_ = Asker::checkIn;
+  offer(std::move(checkedIn), std::move(onDone));
+}
+
+void SaveSync::gameNetworkChoice(CheckedInPlayer checkedIn, bool isFirstEver,
+                                 std::function<void()> onDone) {
+  asker_ = isFirstEver ? Asker::firstGameNetwork : Asker::gameNetwork;
+  offer(std::move(checkedIn), std::move(onDone));
+}
+
+void SaveSync::offer(CheckedInPlayer checkedIn, std::function<void()> onDone) {
   LoginOwner& login = client_.login_;
   const int lastSlot = checkedIn.comparison.lastSlot;
   pending_ = std::move(checkedIn);
@@ -66,8 +77,13 @@ void SaveSync::versionChangePrompt(CheckedInPlayer checkedIn, std::function<void
   if (lastSlot <= 0) {
     // The versions differ and nothing else does: the next check-in meets the same difference.
     login.setNewPlayer(false);
+    context_.platform.activityIndicator.setShown(false);
     login.setCheckedIn(true);
     finishChoice();
+    return;
+  }
+  if (asker_ == Asker::firstGameNetwork) {
+    choose(Choice::cloud);
     return;
   }
   if (context_.login.account.newPlayer) {
@@ -95,16 +111,10 @@ void SaveSync::versionChangePrompt(CheckedInPlayer checkedIn, std::function<void
 void SaveSync::choose(Choice choice) {
   if (!pending_) return;
   client_.player_.energy.deactivateZBBar();
-  const auto onMerged = [this] {
-    client_.events_.afterVenueFrame.emit(scope_.guard([this] {
-      client_.updatePlayer({}, /*overwrite=*/false);
-      endLoginWait();
-    }));
-  };
   switch (choice) {
     case Choice::device: keepDeviceSave(); break;
-    case Choice::cloud: take(pending_->comparison.cloud, onMerged); break;
-    case Choice::merge: take(pending_->comparison.merged, onMerged); break;
+    case Choice::cloud: take(pending_->comparison.cloud); break;
+    case Choice::merge: take(pending_->comparison.merged); break;
   }
 }
 
@@ -113,21 +123,32 @@ void SaveSync::keepDeviceSave() {
   // The owned pictures were joined as the answer came; the unlock record is written with them.
   client_.player_.saveUnlockData();
   armLoginWait(deviceSaveWait);
+  const bool opensUnlocks = asker_ != Asker::checkIn;
   // Whatever becomes of the upload the player plays on, and the server keeps its copy until one
   // succeeds.
-  client_.updatePlayer(scope_.guard([this](bool) {
+  client_.updatePlayer(scope_.guard([this, opensUnlocks](bool) {
     context_.platform.activityIndicator.setShown(false);
     client_.login_.setCheckedIn(true);
+    if (opensUnlocks) client_.events_.unlocksReplaced.emit();
     finishChoice();
   }),
                        /*overwrite=*/true);
 }
 
-void SaveSync::take(const CloudSave& source, std::function<void()> onMerged) {
+void SaveSync::take(const CloudSave& source) {
   const CheckedInPlayer chosen = *pending_;
-  applyFrom(chosen, source, [this, onMerged = std::move(onMerged)] {
-    onMerged();
-    finishChoice();
+  // A game network's log-in hears of the choice once the venue stands again on the save, unless
+  // the first log-in of an installation waits for it, which must end at once.
+  const bool opensUnlocks = asker_ != Asker::checkIn;
+  const bool waitsForVenue = asker_ == Asker::gameNetwork;
+  if (opensUnlocks) client_.events_.unlocksReplaced.emit();
+  applyFrom(chosen, source, [this, waitsForVenue] {
+    client_.events_.afterVenueFrame.emit(scope_.guard([this, waitsForVenue] {
+      endLoginWait();
+      if (waitsForVenue) finishChoice();
+      client_.updatePlayer({}, /*overwrite=*/false);
+    }));
+    if (!waitsForVenue) finishChoice();
   });
 }
 

@@ -27,6 +27,11 @@ public:
   /// The check-in's choice: asks when anything is offered, else goes on without a change. A new
   /// player keeps the device's save without being asked. `onDone` runs once the choice is made.
   void versionChangePrompt(CheckedInPlayer checkedIn, std::function<void()> onDone);
+  /// A game network's log-in's choice, which differs from the check-in's in three ways: the first
+  /// log-in of an installation takes the server's save without asking; whatever is kept opens the
+  /// blocks that its answers have earned without their pop-ups; and after a save from the server
+  /// `onDone` waits for the venue's next frame, unless it ends that first log-in.
+  void gameNetworkChoice(CheckedInPlayer checkedIn, bool isFirstEver, std::function<void()> onDone);
   /// Takes the offered kinds with their merged values, or, with nothing offered, the server's
   /// tutorial flags alone; then the server's version. The venue is built again afterwards.
   void apply(const CheckedInPlayer& checkedIn, std::function<void()> onMerged);
@@ -35,10 +40,13 @@ public:
 
 private:
   enum class Choice { device = 1, cloud, merge };
+  /// Who asked for the choice that is pending.
+  enum class Asker { checkIn, gameNetwork, firstGameNetwork };
 
+  void offer(CheckedInPlayer checkedIn, std::function<void()> onDone);
   void choose(Choice choice);
   void keepDeviceSave();
-  void take(const CloudSave& source, std::function<void()> onMerged);
+  void take(const CloudSave& source);
   void applyFrom(const CheckedInPlayer& checkedIn, const CloudSave& source,
                  std::function<void()> onMerged);
   void finishChoice();
@@ -50,6 +58,7 @@ private:
   std::optional<CheckedInPlayer> pending_;
   /// The slot that the last choice offered, for the record of the merge.
   int pendingLastSlot_ = 0;
+  Asker asker_ = Asker::checkIn;
   std::vector<std::function<void()>> onDone_;
   std::optional<Json> questionList_;
   bool isChoosing_ = false;

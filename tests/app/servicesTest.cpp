@@ -39,9 +39,9 @@ struct ScriptedServer : RemoteConnect {
   void postHistory(const HistoryPost& event) override { postedNames.push_back(event.value); }
   void trackAttribution(Callback<InstallAttribution>) override { ++installReports; }
   void getLatestVersionCatalog(Callback<LatestVersions> callback) override { callback(latest); }
-  void gamenetworkLogin(std::string_view network, std::function<void()> onFinished) override {
+  void gamenetworkLogin(std::string_view network, Outcome onFinished) override {
     logins.emplace_back(network);
-    if (onFinished) onFinished();
+    if (onFinished) onFinished(true);
   }
 
   bool isReachable = false;

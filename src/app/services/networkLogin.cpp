@@ -39,8 +39,8 @@ const LinkedSocial& NetworkLogin::link(UserType network, const NetworkPlayer& pl
 }
 
 void NetworkLogin::logInToServer(UserType network) {
-  std::function<void()> onFinished;
-  if (isFirstEver_) onFinished = scope_.guard([this] { finishGameNetworkLogin(); });
+  std::function<void(bool)> onFinished;
+  if (isFirstEver_) onFinished = scope_.guard([this](bool) { finishGameNetworkLogin(); });
   game_.server.remoteConnect->gamenetworkLogin(toText(network), std::move(onFinished));
 }
 

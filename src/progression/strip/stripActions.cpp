@@ -7,6 +7,8 @@
 #include "platform/core/log.hpp"
 #include "platform/device/settings.hpp"
 #include "platform/platform.hpp"
+#include "platform/services/gameNetwork.hpp"
+#include "platform/services/services.hpp"
 #include "player/shell.hpp"
 #include "progression/popups/zorbitPopup.hpp"
 #include "progression/strip/buttonStrip.hpp"
@@ -17,6 +19,7 @@
 #include "shared/state/gameConfig.hpp"
 #include "shared/state/loginState.hpp"
 #include "shared/state/tutorialState.hpp"
+#include "shared/widgets/phraseAlert.hpp"
 
 namespace vantoro {
 
@@ -73,6 +76,8 @@ void StripActions::openGameNetwork() {
   if (context_.tutorial.isFirstStartup) return;
   if (config.isSimulator) {
     simulateGameNetwork();
+  } else if (!platformGameNetwork().isAvailable()) {
+    tellGameNetworkMissing();
   } else if (config.isIOS()) {
     shell_.openGC(/*isUserInitiated=*/true);
   } else if (config.isAmazon) {
@@ -88,6 +93,7 @@ void StripActions::simulateGameNetwork() {
   const std::string name = context_.platform.settings.text("simulatorPlayerName");
   if (id.empty()) {
     context_.log.write("The simulator needs the setting simulatorPlayerID to log in.");
+    tellGameNetworkMissing();
     return;
   }
 
@@ -99,6 +105,17 @@ void StripActions::simulateGameNetwork() {
     login.linkSocial({.network = network, .id = id, .name = name}, /*refresh=*/false);
   }
   server_.remoteConnect->gamenetworkLogin(toText(network), nullptr);
+}
+
+const GameNetwork& StripActions::platformGameNetwork() const {
+  const Services& services = context_.platform.services;
+  if (context_.config.isIOS()) return *services.gameCenter;
+  return context_.config.isAmazon ? *services.gameCircle : *services.playGames;
+}
+
+/// As on a desktop, where the button would otherwise do nothing at all.
+void StripActions::tellGameNetworkMissing() {
+  showOkAlert(context_, scope_, "loginFail", context_.phrases("noGameNetwork"));
 }
 
 void StripActions::askToCheckNetwork(const char* titlePhrase) {

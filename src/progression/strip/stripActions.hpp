@@ -6,6 +6,7 @@
 namespace vantoro {
 
 class ButtonStrip;
+class GameNetwork;
 class Shell;
 class ZorbitPopup;
 struct Ads;
@@ -27,6 +28,9 @@ private:
   void reconnect();
   void openGameNetwork();
   void simulateGameNetwork();
+  /// The game network of this build's platform.
+  const GameNetwork& platformGameNetwork() const;
+  void tellGameNetworkMissing();
   void askToCheckNetwork(const char* titlePhrase);
 
   const Context& context_;
