@@ -49,6 +49,10 @@ struct ServerEvents {
   Signal<> saveReplaced;
   /// The venue's next build opens every block that the answers have earned, without its pop-up.
   Signal<> unlocksReplaced;
+  /// The share sheet is about to take the foreground from the game.
+  Signal<> shareSheetOpening;
+  /// A pop-up of the server client's is opening over the venue: the blind goes up for it.
+  Signal<> blindRaiseWanted;
   /// Runs the action once, at the end of the venue's next frame.
   Signal<std::function<void()>> afterVenueFrame;
   /// The save choice is over: "Data Merged" or "Merge Skip", with the server's slot of the last

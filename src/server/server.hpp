@@ -20,7 +20,8 @@ public:
   virtual void getMessages() {}
 };
 
-/// Invitations to the game, which only a player who has logged in is offered.
+/// Invitations to the game, which only a player who has logged in is offered. This one is a device
+/// without a share sheet.
 class Invite {
 public:
   virtual ~Invite() = default;
@@ -29,7 +30,7 @@ public:
   virtual void share(const Bounds& /*button*/) {}
 };
 
-/// The offer to log in. Without a network it is never made.
+/// The offer to log in. This one is never made.
 class LoginPopup {
 public:
   virtual ~LoginPopup() = default;
@@ -37,6 +38,13 @@ public:
   virtual void show() {}
   virtual bool getIsShowing() const { return false; }
 };
+
+struct Server;
+
+/// The offer of the social log-in that the daily bonus makes.
+std::unique_ptr<LoginPopup> makeLoginOffer(const Context& context, Server& server);
+/// Invitations through the device's share sheet.
+std::unique_ptr<Invite> makeInviteShare(const Context& context, ServerEvents& events);
 
 /// Everything that talks to the game server or the social network, and the owner of the log-in
 /// state. A test may put a fake in the place of any member, so reach them through this record at
@@ -46,7 +54,9 @@ struct Server {
   Server(Context& context, LoginState& state, Player& player)
       : login(state),
         profile(state, context.platform.clock),
-        remoteConnect(std::make_unique<RemoteConnect>(context, events, login, player)) {}
+        remoteConnect(std::make_unique<RemoteConnect>(context, events, login, player)),
+        invite(makeInviteShare(context, events)),
+        loginPopup(makeLoginOffer(context, *this)) {}
 
   /// Every change of the log-in state.
   LoginOwner login;
@@ -57,8 +67,8 @@ struct Server {
   std::function<void()> waitingForRefresh;
   std::unique_ptr<RemoteConnect> remoteConnect;
   std::unique_ptr<ServerMessages> serverMessages = std::make_unique<ServerMessages>();
-  std::unique_ptr<Invite> invite = std::make_unique<Invite>();
-  std::unique_ptr<LoginPopup> loginPopup = std::make_unique<LoginPopup>();
+  std::unique_ptr<Invite> invite;
+  std::unique_ptr<LoginPopup> loginPopup;
 };
 
 }  // namespace vantoro

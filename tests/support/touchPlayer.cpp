@@ -78,7 +78,7 @@ testing::AssertionResult TouchPlayer::settle() {
     } else if (game_.find("pointer") && blind.waitForBlindDown) {
       // The host's hand shows where to pull the blind down.
       game_.drag({middle, screen.yMin + 200}, {middle, screen.yMax - 300}, 1s);
-    } else if (game_.find("sharePopup")) {
+    } else if (game_.find("sharePopup") || game_.find("loginPopup")) {
       game_.tap("cancel");
     } else if (game_.find("stamp")) {
       ++journey.blockUnlocks;

@@ -82,6 +82,7 @@ private:
       // On a television the key is the cursor's, and the blind follows its mode.
       if (!game.context.screen.isTV) blind.toggleMenuGame();
     });
+    scope.listen(game.server.events.blindRaiseWanted, [&blind] { blind.raiseBlind(); });
     scope.listen(events.editionOffered,
                  [&blind](const std::string& key) { blind.passOpenGame(key); });
     scope.listen(events.backKeyInVenue, [&blind] {

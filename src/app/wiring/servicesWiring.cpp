@@ -46,6 +46,8 @@ private:
   void connectSaveSync() {
     ServerEvents& server = game.server.events;
     scope.listen(server.saveReplaced, [this] { game.shell.reloadSceneWhenReady(); });
+    scope.listen(server.shareSheetOpening,
+                 [this] { game.shell.expectBackground(BackgroundCause::socialShare); });
     scope.listen(server.checkInStep, [this](int step) { game.shell.setTracer(step); });
     scope.listen(server.checkedInAsSocial, [this] {
       if (game.venue) game.venue->forceRemoveTouch();

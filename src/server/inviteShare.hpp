@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/display/scope.hpp"
+#include "server/server.hpp"
+
+namespace vantoro {
+
+struct Edition;
+
+/// Invites friends through the device's share sheet: the edition's invitation picture, a text with
+/// the edition's store links, and the link that sends each device to its own store. The picture is
+/// fetched from the content store at the first invitation of a run; until it has come, the one of
+/// the whole family stands in. Nothing is sent to the game server, and what the player does in
+/// the sheet is not followed.
+class InviteShare final : public Invite {
+public:
+  InviteShare(const Context& context, ServerEvents& events);
+
+  void share(const Bounds& button) override;
+
+private:
+  void fetchPicture();
+
+  const Context& context_;
+  ServerEvents& events_;
+  bool hasFetched_ = false;
+  Scope scope_;
+};
+
+/// The text of an invitation: the edition's name and its store links, of which a missing one is
+/// left empty.
+std::string inviteText(const Edition& edition);
+
+}  // namespace vantoro
