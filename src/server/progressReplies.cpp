@@ -219,7 +219,7 @@ std::optional<InstallAttribution> readInstallAttribution(const Json& reply) {
 }
 
 std::optional<bool> readRegistered(const Json& reply) {
-  return flagOf(reply["registered"]);
+  return reply["registered"].isTruthy();
 }
 
 std::optional<bool> readGranted(const Json& reply) {
@@ -228,7 +228,7 @@ std::optional<bool> readGranted(const Json& reply) {
 }
 
 std::optional<bool> readSent(const Json& reply) {
-  return flagOf(reply["sent"]);
+  return reply["sent"].isTruthy();
 }
 
 std::optional<ImageAuthKeys> readImageAuth(const Json& reply) {

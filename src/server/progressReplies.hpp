@@ -51,11 +51,12 @@ std::optional<CommunityInfo> readCommunityInfo(const Json& reply);
 std::optional<bool> readPosted(const Json& reply);
 /// {"d", "s", "g"}.
 std::optional<InstallAttribution> readInstallAttribution(const Json& reply);
-/// {"registered": ...}: whether the server registered the device.
+/// {"registered": ...}: whether the server registered the device, which it says with anything but
+/// false, most often the registration's own name.
 std::optional<bool> readRegistered(const Json& reply);
 /// {"granted": ...}: false only when the server says so; a missing flag is granted.
 std::optional<bool> readGranted(const Json& reply);
-/// {"sent": ...}: whether the server sent the notice.
+/// {"sent": ...}: whether the server sent the notice: anything but false says it did.
 std::optional<bool> readSent(const Json& reply);
 /// [text, n]: the key is the text's first n characters and the secret the rest.
 std::optional<ImageAuthKeys> readImageAuth(const Json& reply);

@@ -3,6 +3,7 @@
 #include "player/player.hpp"
 #include "server/friendsFeed.hpp"
 #include "server/playerSave.hpp"
+#include "server/progressReplies.hpp"
 #include "server/pushRegistration.hpp"
 #include "server/server.hpp"
 #include "shared/catalogue/catList.hpp"
@@ -297,6 +298,8 @@ TEST_F(ProgressMethods, PushRegistrationNoticesAndAttributionGoOnlyWhenTheyCan) 
                               .endpoint = "endpoint-token"};
   client().followPush(&push);
   client().updatePushsettings();
+  Answers<bool> registered;
+  client().createPushEndpoint(registered.outcome(), "endpoint-token");
   Answers<bool> sent;
   client().publishPushGameThrive(sent.outcome(), "filledblock");
   Answers<InstallAttribution> attribution;
@@ -310,6 +313,13 @@ TEST_F(ProgressMethods, PushRegistrationNoticesAndAttributionGoOnlyWhenTheyCan) 
   EXPECT_EQ(endpoint["gamethrivetoken"].stringOr(), "push-token");
   EXPECT_EQ(last("createPushEndpoint").raw.path, "/createPushEndpoint.php")
       << "Under the server's root.";
+  EXPECT_THAT(registered.given, ElementsAre(true)) << "Registered under the name it answers.";
+  for (const char* reply : {R"({"sent": "3 devices"})", R"({"sent": 0})"}) {
+    EXPECT_EQ(readSent(Json::parseOrNull(reply)), true) << reply;
+  }
+  for (const char* reply : {R"({"sent": false})", "{}"}) {
+    EXPECT_EQ(readSent(Json::parseOrNull(reply)), false) << reply;
+  }
   ASSERT_EQ(sent.given.size(), 1U);
   EXPECT_EQ(sent.given[0], true);
   const Json notice = Json::parseOrNull(last("publishPushGameThrive").clear.at("params"));

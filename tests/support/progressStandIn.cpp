@@ -160,7 +160,8 @@ GameServerProgress::GameServerProgress(GameServerStandIn& server)
   });
   on("createPushEndpoint", [](const GameServerCall& call, Data& data) {
     data.pushTokens.push_back(Json::parseOrNull(call.field("params"))["token"].stringOr());
-    return Json::object({{"registered", true}});
+    // The server answers with the name under which it registered the device.
+    return Json::object({{"registered", "endpoint/" + data.pushTokens.back()}});
   });
   on("publishPushGameThrive", [](const GameServerCall& call, Data& data) {
     data.pushMessages.push_back(Json::parseOrNull(call.field("params"))["message_type"].stringOr());
