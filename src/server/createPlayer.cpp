@@ -10,8 +10,11 @@
 #include "server/registrationFields.hpp"
 #include "server/remoteConnect.hpp"
 #include "server/saveSync.hpp"
+#include "shared/catalogue/catList.hpp"
+#include "shared/catalogue/edition.hpp"
 #include "shared/catalogue/phrases.hpp"
 #include "shared/device/gameClock.hpp"
+#include "shared/net/connectivity.hpp"
 #include "shared/state/context.hpp"
 #include "shared/state/gameConfig.hpp"
 #include "shared/state/loginState.hpp"
@@ -33,7 +36,12 @@ struct CheckInReply {
   std::string deviceCount;
   std::optional<std::vector<std::string>> permissions;
   bool isNewPlayer = false;
+  bool hasSetUpGame = false;  ///< The server has just set the game up for the player.
+  bool isAccountCreated = false;
 };
+
+/// The server's word for a registration that made the account.
+constexpr std::string_view accountCreated = "Game Account Created";
 
 /// A text or a whole number, as text; nothing for any other kind.
 std::optional<std::string> idText(const Json& value) {
@@ -71,6 +79,9 @@ std::optional<CheckInReply> readCheckInReply(const Json& reply) {
     read.permissions = permissions.strings();
   }
   read.isNewPlayer = reply["newplayer"].isTruthy();
+  read.hasSetUpGame = reply["justSetupGame"].isTruthy();
+  read.isAccountCreated =
+      reply["response"].isString() && reply["response"].stringOr() == accountCreated;
   return read;
 }
 
@@ -138,11 +149,22 @@ void RemoteConnect::failCreatePlayer(const ServerOutcome& outcome) {
   }
 }
 
+void RemoteConnect::reportBadCheckIn(const ServerOutcome& outcome) {
+  const bool isWanted = context_.catList.current().errorReport || requests_.settings().isTestMode ||
+                        context_.config.isDebug;
+  if (!isWanted || !context_.connectivity.hasInternet()) return;
+  errorReport({.networkTimeout = std::chrono::duration_cast<Seconds>(outcome.networkTimeout),
+               .body = outcome.sentBody},
+              outcome.isAnswered() ? outcome.reply.dump() : outcome.receivedText,
+              formOf(ServerMethod::createPlayer).name, "[RC] NETWROK ERROR bad data");
+}
+
 std::optional<CheckedInPlayer> RemoteConnect::takeCheckIn(const ServerOutcome& outcome) {
   context_.spinner.hide();
   const auto reply = outcome.isAnswered() ? readCheckInReply(outcome.reply) : std::nullopt;
   if (!reply) {
     failCreatePlayer(outcome.isAnswered() ? ServerOutcome{.ending = Ending::badData} : outcome);
+    if (outcome.isAnswered() || outcome.ending == Ending::badData) reportBadCheckIn(outcome);
     return {};
   }
 
@@ -157,22 +179,23 @@ std::optional<CheckedInPlayer> RemoteConnect::takeCheckIn(const ServerOutcome& o
     }
   }
   if (reply->permissions) login_.takeServerPermissions(*reply->permissions);
-  if (reply->isNewPlayer) {
-    login_.setNewPlayer(true);
-    updatePushsettings();
-  }
+  if (reply->hasSetUpGame) login_.setNotifyFriends(true);
+  if (reply->isNewPlayer) login_.setNewPlayer(true);
 
   const bool differs = checkedIn.comparison.lastSlot > 0;
   if (!differs && (reply->id.empty() || reply->id == "0")) {
     // An answer that neither offers a save nor names the player: the server has let go of them.
     login_.failCheckIn(/*logsOut=*/true, context_.login.account.returnAfterFail + 1);
+    context_.connectivity.reportOffline();
     const Phrases& phrases = context_.phrases;
     context_.platform.alerts.show(scope_, {.title = phrases.findOr("oops", "Oops"),
                                            .message = phrases.findOr("failCloud", ""),
                                            .buttons = {phrases.findOr("ok", "OK")}});
     return {};
   }
-  if (!reply->id.empty() && reply->id != "0") {
+  const bool wasLoggedIn = context_.login.account.hasLoggedIn;
+  const bool hasID = !reply->id.empty() && reply->id != "0";
+  if (hasID) {
     login_.confirmPlayer(reply->id);
     login_.linkServerAccount(reply->id);
   } else {
@@ -181,6 +204,21 @@ std::optional<CheckedInPlayer> RemoteConnect::takeCheckIn(const ServerOutcome& o
   if (reply->salt) login_.authenticate(*reply->salt, reply->deviceCount);
   if (!differs) login_.setCheckedIn(true);
   player_.requestSave({SavedFile::profile});
+
+  // A save to choose leaves the account as it was known; an answer without one says what it did.
+  AccountNews news = AccountNews::known;
+  if (!differs && reply->isAccountCreated) {
+    news = AccountNews::created;
+  } else if (!differs && !wasLoggedIn) {
+    news = AccountNews::connected;
+  }
+  // Once the player's id is known, so that the registration names them.
+  if (reply->isNewPlayer || news != AccountNews::known || (differs && hasID)) updatePushsettings();
+  events_.accountConfirmed.emit(news);
+  if (hasID && context_.unique.isPictureQuiz &&
+      context_.login.account.userType == UserType::facebook) {
+    checkPicsTokens();
+  }
   return checkedIn;
 }
 

@@ -47,6 +47,7 @@ public:
   /// and one that it lacks but had been granted is refused now.
   void takeServerPermissions(const std::vector<std::string>& granted);
   void setNewPlayer(bool isNew) { state_.account.newPlayer = isNew; }
+  void setNotifyFriends(bool isDue) { state_.account.notifyFriends = isDue; }
   /// As agreed with the server: 0 for none, else 1 to 255.
   void setServerSaveVersion(int version) { state_.account.serverSaveVersion = version; }
   /// Adds the account of a network that is not linked yet. One that is keeps its record, unless

@@ -45,6 +45,9 @@ Json createPlayerFields(const Context& context, const Player& player) {
   if (isSocial) {
     if (!social.businessUserStr.empty()) fields.set("facebook_business", social.businessUserStr);
     fields.set("facebook_firstname", social.firstName).set("facebook_lastname", social.lastName);
+    if (!social.token_for_business.empty()) {
+      fields.set("token_for_business", social.token_for_business);
+    }
   }
   const LoginState::GameNetwork& network = login.gameNetwork;
   if (network.usingGameCircle) {

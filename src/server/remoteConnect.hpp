@@ -38,6 +38,9 @@ struct ServerEvents {
 
   // The check-in.
 
+  /// The server has taken the player's registration and named their account: the log-in tips go,
+  /// and whatever knows the player by their server id learns it.
+  Signal<AccountNews> accountConfirmed;
   /// How the last registration failed, for the reconnect button: "2" its timer ran out, "3" the
   /// network failed, "4" the server refused, "5" its answer made no sense.
   Signal<const std::string&> checkInFailedWith;
@@ -218,6 +221,9 @@ private:
   void takeScoreBoard(std::vector<ScoreRow> board);
   void takeFriendsFeed(const Json& reply, const Outcome& callback);
   void failCreatePlayer(const ServerOutcome& outcome);
+  /// Tells the server of a registration's answer that made no sense, where the catalogue asks for
+  /// such reports.
+  void reportBadCheckIn(const ServerOutcome& outcome);
   std::optional<CheckedInPlayer> takeCheckIn(const ServerOutcome& outcome);
 
   Context& context_;

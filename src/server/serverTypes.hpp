@@ -13,6 +13,13 @@
 
 namespace vantoro {
 
+/// What a registration's answer did with the player's account on the server.
+enum class AccountNews {
+  known,      ///< The player was logged in with it already.
+  created,    ///< The answer made it.
+  connected,  ///< It was there, and the player had not been logged in with it.
+};
+
 struct LatestVersions {
   std::string version;  ///< Of the game.
   std::optional<std::string> catalog;

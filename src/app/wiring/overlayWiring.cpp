@@ -35,6 +35,14 @@ private:
     HeaderItems& bar = overlay_.headerItems;
     events.getTips = [this] { return overlay_.tips.getTips(); };
     scope.listen(events.loginRestored, [this] { overlay_.tips.removeLoginTips(); });
+    scope.listen(game.server.events.accountConfirmed, [this](AccountNews) {
+      overlay_.tips.removeLoginTips();
+      // The settings page shows how the player is logged in.
+      MenuOverlay& blind = overlay_.menuOverlay;
+      if (blind.getIsBlindLowered() && blind.getCurrentTab().kind == TabKind::settings) {
+        blind.reloadTab();
+      }
+    });
     scope.listen(events.loaded, [&bar] { bar.showBalance(); });
     scope.listen(game.server.events.friendsHistoryChanged, [&bar] { bar.updateTickerHistory(); });
     scope.listen(events.frameAdvanced, [&bar](const FrameState& frame) { bar.update(frame); });

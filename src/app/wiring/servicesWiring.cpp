@@ -1,5 +1,6 @@
 #include "ads/ads.hpp"
 #include "app/wiring/wiring.hpp"
+#include "platform/json/json.hpp"
 #include "player/player.hpp"
 #include "player/shell.hpp"
 #include "server/server.hpp"
@@ -58,6 +59,7 @@ private:
     scope.listen(server.afterVenueFrame, [this](const std::function<void()>& action) {
       game.server.waitingForRefresh = action;
     });
+    scope.listen(server.accountConfirmed, [this](AccountNews news) { tellOfAccount(news); });
     scope.listen(server.saveMerged, [this](const std::string& label, int lastSlot) {
       game.ads.googleAnalytics->logEvent({.category = "Merge",
                                           .label = label,
@@ -65,6 +67,19 @@ private:
                                           .value = std::to_string(lastSlot)});
       game.ads.googleAnalytics->cancelCacheDump();
     });
+  }
+
+  void tellOfAccount(AccountNews news) {
+    if (news != AccountNews::known) {
+      game.ads.googleAnalytics->logEvent({.category = "Accounts",
+                                          .label = news == AccountNews::created
+                                                       ? "Create Account: Facebook"
+                                                       : "Connect Account: Facebook",
+                                          .action = "login"});
+      game.ads.googleAnalytics->cancelCacheDump();
+    }
+    const std::string& userID = game.context.login.account.userID;
+    if (parseNumber(userID) > 0) game.ads.supportDesk->setUser(userID);
   }
 
   void post(const HistoryEvent& event) {

@@ -97,19 +97,25 @@ SealedRequest sealRequest(const MethodForm& form, const Json& fields, std::strin
   return sealed;
 }
 
-std::optional<Json> openReply(const MethodForm& form, std::string_view body, std::string_view key,
-                              bool hasCipher) {
-  std::optional<std::string> json(body);
+std::optional<std::string> openReplyText(const MethodForm& form, std::string_view body,
+                                         std::string_view key, bool hasCipher) {
   if (form.reply == MethodForm::Reply::text) return {};
-  if (form.reply == MethodForm::Reply::enciphered && hasCipher) {
-    if (body.size() <= ivLength) return {};
-    const auto cipher = crypto::base64Decode(body.substr(ivLength));
-    json = cipher ? crypto::aesDecrypt(*cipher, key, body.substr(0, ivLength)) : std::nullopt;
-  }
-  if (!json) return {};
-  auto reply = Json::parse(*json);
+  if (form.reply != MethodForm::Reply::enciphered || !hasCipher) return std::string(body);
+  if (body.size() <= ivLength) return {};
+  const auto cipher = crypto::base64Decode(body.substr(ivLength));
+  return cipher ? crypto::aesDecrypt(*cipher, key, body.substr(0, ivLength)) : std::nullopt;
+}
+
+std::optional<Json> readReplyRecord(std::string_view text) {
+  auto reply = Json::parse(text);
   if (!reply || !reply->isContainer()) return {};
   return reply;
+}
+
+std::optional<Json> openReply(const MethodForm& form, std::string_view body, std::string_view key,
+                              bool hasCipher) {
+  const auto text = openReplyText(form, body, key, hasCipher);
+  return text ? readReplyRecord(*text) : std::nullopt;
 }
 
 }  // namespace vantoro

@@ -44,6 +44,14 @@ struct SealedRequest {
 SealedRequest sealRequest(const MethodForm& form, const Json& fields, std::string_view key,
                           std::string_view iv, bool hasCipher = true);
 
+/// The JSON text of the reply, deciphered where the method's replies are enciphered; nothing when
+/// it does not decipher under `key`, or when the method's reply is left as text.
+std::optional<std::string> openReplyText(const MethodForm& form, std::string_view body,
+                                         std::string_view key, bool hasCipher = true);
+
+/// The record or list that the reply's JSON text holds, or nothing when it is not one.
+std::optional<Json> readReplyRecord(std::string_view text);
+
 /// The record or list that the reply holds, or nothing when it is not one: wrong vector, wrong key,
 /// broken Base64 or JSON, or plain text.
 std::optional<Json> openReply(const MethodForm& form, std::string_view body, std::string_view key,

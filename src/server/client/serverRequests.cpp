@@ -152,10 +152,11 @@ void ServerRequests::onResponse(const std::shared_ptr<Flight>& flight,
     finish(flight, {.ending = Ending::answered});
     return;
   }
-  auto reply =
-      openReply(formOf(flight->call.method), response.body, flight->key, settings_.hasCipher);
+  const auto text =
+      openReplyText(formOf(flight->call.method), response.body, flight->key, settings_.hasCipher);
+  auto reply = text ? readReplyRecord(*text) : std::nullopt;
   if (!reply) {
-    finish(flight, {.ending = Ending::badData});
+    finish(flight, {.ending = Ending::badData, .receivedText = text.value_or("")});
     return;
   }
   const Json& error = (*reply)["error"];
@@ -179,6 +180,8 @@ void ServerRequests::finish(const std::shared_ptr<Flight>& flight, ServerOutcome
     logFailure(*flight, outcome);
     context_.connectivity.reportOffline();
   }
+  outcome.sentBody = std::move(flight->request.body).value_or("");
+  outcome.networkTimeout = flight->request.timeout;
   if (flight->onEnded) flight->onEnded(outcome);
 }
 

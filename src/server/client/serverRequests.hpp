@@ -37,6 +37,13 @@ struct ServerOutcome {
   Json reply;           ///< The record, when answered or refused.
   std::string message;  ///< Of a failure: the client's own text, or the server's `error`.
 
+  /// For a report to the server of an answer that made no sense: the form as sent (the social
+  /// token and the keys are for the report to take out), each send's time-out, and, of bad data,
+  /// the answer as it deciphered.
+  std::string sentBody;
+  Milliseconds networkTimeout{};
+  std::string receivedText;
+
   bool isAnswered() const { return ending == Ending::answered; }
 };
 

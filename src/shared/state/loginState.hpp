@@ -32,6 +32,9 @@ struct LoginState {
     bool dontGrabImages = false;
     bool hasShownLoginPopup = false;
     bool newPlayer = false;  ///< The last registration made the account; never saved.
+    /// The server has just set the game up for the player, so their friends are to hear of it;
+    /// never saved.
+    bool notifyFriends = false;
   } account;
 
   /// The social network's identity, tokens and friends.
