@@ -164,6 +164,25 @@ void RemoteConnect::getFriendsTime(int question, bool withOwnTime,
   ask(ServerMethod::getFriendsTime, fields, std::move(onTimes), readServerTimes);
 }
 
+void RemoteConnect::updateFriends(std::string_view friendsStr,
+                                  Callback<std::optional<std::vector<FriendRecord>>> callback) {
+  const LoginState& login = context_.login;
+  if (!isSocialPlayer(login.account)) return fail(callback);
+  ask(ServerMethod::updateFriends,
+      Json::object({{"method", "updateFriends"},
+                    {"facebook_id", login.social.facebookID},
+                    {"friendsStr", std::string(friendsStr)},
+                    {"player_id", login.account.userID},
+                    {"version", context_.config.versionNumber}}),
+      std::move(callback), readQuizFriends);
+}
+
+void RemoteConnect::postScore(int score, Outcome callback) {
+  ask<bool>(ServerMethod::postScore,
+            Json::object({{"score", score}, {"player_id", context_.login.account.userID}}),
+            asCallback(std::move(callback)), arrived);
+}
+
 void RemoteConnect::getBestScores(std::string_view orderby,
                                   Callback<std::vector<ScoreRow>> callback) {
   if (busy().isGettingScores) return;

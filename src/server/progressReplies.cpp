@@ -178,6 +178,30 @@ std::optional<FriendsFeed> readFriendsFeed(const Json& reply) {
   return feed;
 }
 
+std::optional<std::optional<std::vector<FriendRecord>>> readQuizFriends(const Json& reply) {
+  const Json& ids = reply["quiz_friends"];
+  if (ids.isNull()) return std::optional<std::vector<FriendRecord>>();
+  const auto column = [&](std::string_view key) -> const Json* {
+    const Json& values = reply[key];
+    return values.isArray() && values.size() >= ids.size() ? &values : nullptr;
+  };
+  const Json* players = column("quiz_friends_player_id");
+  const Json* firstNames = column("quiz_friends_firstname");
+  const Json* lastNames = column("quiz_friends_lastname");
+  if (!ids.isArray() || !players || !firstNames || !lastNames) return {};
+  std::vector<FriendRecord> friends;
+  for (int row = 1; row <= ids.size(); ++row) {
+    const auto id = idOf(ids.item(row));
+    const auto player = idOf(players->item(row));
+    const Json& first = firstNames->item(row);
+    const Json& last = lastNames->item(row);
+    if (!id || !player || !first.isString() || !last.isString()) return {};
+    friends.push_back(
+        {.id = *id, .player_id = *player, .name = first.stringOr(), .lastname = last.stringOr()});
+  }
+  return friends;
+}
+
 std::optional<std::vector<CommunityQuestion>> readCommunityQuestions(const Json& reply) {
   const Json& pairs = reply["questions"];
   if (!pairs.isArray()) return {};

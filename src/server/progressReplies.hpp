@@ -6,6 +6,7 @@
 
 #include "player/tables/history.hpp"
 #include "server/serverTypes.hpp"
+#include "shared/state/social.hpp"
 
 // What the progress, friends' and community methods make of the server's record. The friends'
 // methods answer in columns, one list per field with an entry per person or event; a reader takes
@@ -42,6 +43,11 @@ struct FriendsFeed {
 /// {"response": [types, player ids, edition numbers, times, server times, ids],
 ///  "activity": [player ids, seats, seconds since, results]}; the activity may be missing.
 std::optional<FriendsFeed> readFriendsFeed(const Json& reply);
+
+/// {"quiz_friends": [social ids], "quiz_friends_player_id": [...], "quiz_friends_firstname": [...],
+/// "quiz_friends_lastname": [...]}: the friends who play, without pictures yet. Nothing inside
+/// when the record names no friends at all.
+std::optional<std::optional<std::vector<FriendRecord>>> readQuizFriends(const Json& reply);
 
 /// {"questions": [[id, {"q", "o": [4 texts], "a"}], ...]}.
 std::optional<std::vector<CommunityQuestion>> readCommunityQuestions(const Json& reply);

@@ -78,6 +78,13 @@ void RemoteConnect::getLatestVersionCatalog(Callback<LatestVersions> callback) {
       std::move(callback), readLatestVersions);
 }
 
+void RemoteConnect::getLatestVersion(Callback<LatestVersions> callback) {
+  ask(ServerMethod::getLatestVersion,
+      Json::object({{"OS", std::string(context_.platform.device.platformName())},
+                    {"quizname", context_.unique.key()}}),
+      std::move(callback), readLatestVersions);
+}
+
 void RemoteConnect::callRateMePopup() {
   const Phrases& phrases = context_.phrases;
   const GameConfig& config = context_.config;

@@ -12,6 +12,7 @@
 #include "server/client/serverRequests.hpp"
 #include "server/serverTypes.hpp"
 #include "server/sync/checkedInPlayer.hpp"
+#include "shared/state/social.hpp"
 
 namespace vantoro {
 
@@ -131,6 +132,14 @@ public:
   /// `orderby` is "total" or an edition key. The board also becomes the player's friendsScores.
   /// A second call while one is on its way does nothing at all, not even fail.
   virtual void getBestScores(std::string_view orderby, Callback<std::vector<ScoreRow>> callback);
+  /// Which of the player's social friends play, given their social ids joined by commas: nothing
+  /// inside when the server names none, so that the friends held stand. Only for a social player.
+  virtual void updateFriends(std::string_view friendsStr,
+                             Callback<std::optional<std::vector<FriendRecord>>> callback);
+  /// A score, from whoever the player is. Nothing in the game posts one yet.
+  virtual void postScore(int score, Outcome callback);
+  /// Tells the server of a picture bought with a picture token; never from the simulator.
+  virtual void postPicPurchase(std::string_view pictureID);
   /// Has the server send a notice to the player's friends. Without a usable push service nothing
   /// is sent and nothing called.
   virtual void publishPushGameThrive(Outcome callback, std::string_view messageType);
@@ -138,6 +147,10 @@ public:
   // Services.
 
   virtual void getLatestVersionCatalog(Callback<LatestVersions> callback);
+  /// The latest version of the game alone, without the catalogue's.
+  virtual void getLatestVersion(Callback<LatestVersions> callback);
+  /// Knocks at the server's door; nothing is told of the answer.
+  void ping() { requests_.ping(); }
   /// Counts a look at, or a press on, another edition's advert; never from the simulator. Only a
   /// failure is told.
   virtual void trackCrossPromo(const CrossPromo& promo, Outcome callback);
@@ -177,6 +190,7 @@ public:
   virtual void getInfoUGC(Callback<CommunityInfo> callback);
   virtual void getUGC(Callback<std::vector<CommunityQuestion>> callback);
   virtual void postUGCAnswer(Outcome callback, const std::vector<CommunityAnswer>& answers);
+  /// A question with a `qid` goes again under that number.
   virtual void submitUGC(Outcome callback, const CommunityQuestion& question, int difficulty);
 
   /// The requests in flight one at a time.

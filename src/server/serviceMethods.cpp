@@ -1,7 +1,10 @@
 // The server client's methods for the push service, install attribution and the questions that
 // players write.
 
+#include <algorithm>
+
 #include "platform/device/device.hpp"
+#include "platform/device/settings.hpp"
 #include "platform/platform.hpp"
 #include "player/player.hpp"
 #include "server/client/serverRequests.hpp"
@@ -173,6 +176,8 @@ void RemoteConnect::submitUGC(Outcome callback, const CommunityQuestion& questio
   fields.erase("authenticate");
   fields.set("question", questionRecord(question).dump());
   fields.set("difficulty", difficulty);
+  // A question that the server has numbered already is sent again under its number.
+  if (!question.qid.empty()) fields.set("qid", question.qid);
   ask<bool>(ServerMethod::submitUGC, std::move(fields), asCallback(std::move(callback)),
             readPosted);
 }
@@ -245,6 +250,24 @@ void RemoteConnect::getImageAuth(Callback<ImageAuthKeys> callback) {
                                       .fields = Json::object({{"game", context_.unique.key()}})},
                                      std::move(onEnded));
   if (!isSent && callback) callback(ImageAuthKeys{.isError = true});
+}
+
+void RemoteConnect::postPicPurchase(std::string_view pictureID) {
+  if (context_.config.isSimulator) return;
+  const Settings& settings = context_.platform.settings;
+  const std::string& device = player_.progress().install.deviceid;
+  const auto isAmong = [](const std::vector<std::string>& ids, const std::string& id) {
+    return std::ranges::count(ids, id) > 0;
+  };
+  // Our own players' and devices' purchases are kept apart from the stores'.
+  const bool isOurs =
+      isAmong(settings.texts("developerPlayerIDs"), context_.login.account.userID) ||
+      (!device.empty() && device != unknownDevice &&
+       isAmong(settings.texts("devDevices"), context_.platform.device.id));
+  ask<bool>(ServerMethod::postPicPurchase,
+            Json::object({{"image_id", std::string(pictureID)},
+                          {"store", isOurs ? "dev" : storeLabel(context_)}}),
+            {}, readPosted);
 }
 
 void RemoteConnect::checkPicsTokens() {

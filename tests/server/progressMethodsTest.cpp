@@ -2,6 +2,7 @@
 
 #include "player/player.hpp"
 #include "server/friendsFeed.hpp"
+#include "server/methodFields.hpp"
 #include "server/playerSave.hpp"
 #include "server/progressReplies.hpp"
 #include "server/pushRegistration.hpp"
@@ -344,6 +345,57 @@ TEST_F(ProgressMethods, PushRegistrationNoticesAndAttributionGoOnlyWhenTheyCan) 
   EXPECT_EQ(server.calls().size(), before);
 }
 
+TEST_F(ProgressMethods, FriendsWhoPlayScoresVersionsAndPicturePurchasesReachTheServer) {
+  server.seed(Json::parseOrNull(R"({"players": [{"id": "9", "networkID": "fb9"}]})"));
+  Answers<std::optional<std::vector<FriendRecord>>> friends;
+  client().updateFriends("fb9,fb404", friends.callback());
+  Answers<bool> scored;
+  client().postScore(40, scored.outcome());
+  Answers<LatestVersions> versions;
+  client().getLatestVersion(versions.callback());
+  client().postPicPurchase("pic-3");
+  client().ping();
+  settle();
+
+  ASSERT_EQ(friends.given.size(), 1U);
+  ASSERT_TRUE(friends.given[0] && *friends.given[0]);
+  EXPECT_THAT(
+      **friends.given[0],
+      ElementsAre(FriendRecord{.id = "fb9", .player_id = "9", .name = "Player", .lastname = "9"}));
+  EXPECT_EQ(last("updateFriends").field("friendsStr"), "fb9,fb404");
+  EXPECT_EQ(last("updateFriends").key, gameServerAccountKey(deviceID(), "17", "2", salt));
+  EXPECT_THAT(scored.given, ElementsAre(true));
+  EXPECT_EQ(last("postScore").field("score"), "40");
+  EXPECT_EQ(last("postScore").clear.at("player_id"), "17");
+  ASSERT_EQ(versions.given.size(), 1U);
+  EXPECT_EQ(versions.given[0]->version, "2.00.09");
+  EXPECT_FALSE(last("getLatestVersion").hasPackage);
+  EXPECT_EQ(last("postPicPurchase").clear.at("image_id"), "pic-3");
+  EXPECT_EQ(last("postPicPurchase").clear.at("store"), storeLabel(game.context()));
+  EXPECT_EQ(last("ping").raw.body, "");
+
+  // None of them plays: the friends held stand. And only a social player asks.
+  client().updateFriends("fb404", friends.callback());
+  settle();
+  ASSERT_EQ(friends.given.size(), 2U);
+  EXPECT_TRUE(friends.given[1] && !*friends.given[1]);
+  game.login().account.userType = UserType::gameservices;
+  client().updateFriends("fb9", friends.callback());
+  EXPECT_EQ(friends.given.size(), 3U);
+  EXPECT_FALSE(friends.given[2]);
+}
+
+TEST(PicturePurchases, OfOurOwnPlayersAreKeptApartFromTheStores) {
+  GameServerStandIn server;
+  Json settings = server.settings();
+  settings.set("developerPlayerIDs", Json::array({"17"}));
+  ReadyGame game({}, {.settings = settings});
+  game.login().account.userID = "17";
+  game.modules().server.remoteConnect->postPicPurchase("pic-3");
+  ASSERT_TRUE(game.runUntil([&] { return !server.calls("postPicPurchase").empty(); }, 5s));
+  EXPECT_EQ(server.calls("postPicPurchase")[0].clear.at("store"), "dev");
+}
+
 TEST_F(ProgressMethods, CommunityQuestionsAreAskedAnsweredAndSubmitted) {
   game.login().account.authenticated = false;
   Answers<CommunityInfo> info;
@@ -375,7 +427,8 @@ TEST_F(ProgressMethods, CommunityQuestionsAreAskedAnsweredAndSubmitted) {
   EXPECT_TRUE(server.calls("postUGC").empty());
 
   game.login().account.authenticated = true;
-  client().submitUGC(submitted.outcome(), {.q = "Which?", .o = {"a", "b", "c", "d"}, .a = "C"}, 2);
+  client().submitUGC(submitted.outcome(),
+                     {.qid = "q-5", .q = "Which?", .o = {"a", "b", "c", "d"}, .a = "C"}, 2);
   settle();
   client().getInfoUGC(info.callback());
   settle();
@@ -383,6 +436,7 @@ TEST_F(ProgressMethods, CommunityQuestionsAreAskedAnsweredAndSubmitted) {
   const GameServerCall submit = last("postUGC");
   EXPECT_EQ(Json::parseOrNull(submit.field("question"))["a"].stringOr(), "C");
   EXPECT_EQ(submit.field("difficulty"), "2");
+  EXPECT_EQ(submit.field("qid"), "q-5");
   EXPECT_EQ(last("getInfoUGC").field("player_id"), "17");
   EXPECT_EQ(info.given.back()->submitted, 1);
 }

@@ -7,6 +7,7 @@
 #include "platform/crypto/crypto.hpp"
 #include "platform/net/url.hpp"
 #include "support/gameServerSaves.hpp"
+#include "support/gameServerServices.hpp"
 
 namespace vantoro {
 namespace {
@@ -83,6 +84,7 @@ GameServerStandIn::GameServerStandIn(std::string defaultMessageKey)
     return answerPromotion(call, data.promoCodes);
   });
   handleSaves(*this);
+  handleServices(*this);
   loopback_.handle("/*", [this](const ServedRequest& request) { return answer(request); });
 }
 

@@ -128,6 +128,12 @@ bool ServerRequests::send(ServerCall call, Ended onEnded) {
   return true;
 }
 
+void ServerRequests::ping() {
+  if (!hasServer()) return;
+  context_.platform.http.request(scope_, {.url = settings_.apiBase + "ping.php", .body = ""},
+                                 [](const HttpResponse&) {});
+}
+
 void ServerRequests::transmit(const std::shared_ptr<Flight>& flight) {
   flight->transfer = context_.platform.http.request(
       scope_, flight->request, [this, weak = std::weak_ptr(flight)](const HttpResponse& response) {

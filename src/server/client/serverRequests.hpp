@@ -84,6 +84,10 @@ public:
   /// Returns false, having sent nothing and calling nothing, when there is no server to send to.
   bool send(ServerCall call, Ended onEnded);
 
+  /// Knocks at the server's door: a POST of nothing, whose answer nobody reads. Without a server
+  /// nothing is sent.
+  void ping();
+
   /// The key that enciphers the next request: the player's own once the server has checked them in.
   std::string messageKey() const;
 
