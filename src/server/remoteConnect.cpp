@@ -1,7 +1,10 @@
 #include "server/remoteConnect.hpp"
 
+#include <cmath>
+
 #include "platform/alerts/alerts.hpp"
 #include "platform/device/device.hpp"
+#include "platform/device/screen.hpp"
 #include "platform/platform.hpp"
 #include "platform/services/links.hpp"
 #include "platform/services/services.hpp"
@@ -33,6 +36,13 @@ ServerSettings serverSettingsOf(const Context& context) {
 
 }  // namespace
 
+int friendPictureSizeFor(double screenPixelWidth) {
+  const long pixels = std::lround(screenPixelWidth);
+  if (pixels >= 1440) return 256;
+  if (pixels >= 640) return 128;
+  return 64;
+}
+
 RemoteConnect::RemoteConnect(Context& context, ServerEvents& events, LoginOwner& login,
                              Player& player)
     : context_(context),
@@ -44,7 +54,9 @@ RemoteConnect::RemoteConnect(Context& context, ServerEvents& events, LoginOwner&
       checkIn_(std::make_unique<CheckInFlow>(context, *this)),
       social_(std::make_unique<SocialLogin>(context, login, player)),
       gameNetwork_(std::make_unique<GameNetworkLogin>(context, *this)),
-      scope_(context.scheduler) {}
+      scope_(context.scheduler) {
+  friendPictureSize_ = friendPictureSizeFor(context.platform.screen.metrics().pixelSize.x);
+}
 
 RemoteConnect::~RemoteConnect() = default;
 

@@ -64,6 +64,9 @@ struct ServerEvents {
   Signal<const std::string& /*label*/, int /*lastSlot*/> saveMerged;
 };
 
+/// 256 pixels from a screen 1440 pixels wide, 128 from one 640 wide, else 64.
+int friendPictureSizeFor(double screenPixelWidth);
+
 /// The client of the game server and of the social network's log-in.
 ///
 /// Without a game server in the settings it answers as a device without a network does: nothing is
@@ -193,6 +196,10 @@ public:
   /// A question with a `qid` goes again under that number.
   virtual void submitUGC(Outcome callback, const CommunityQuestion& question, int difficulty);
 
+  /// The edge in pixels of the friends' pictures to ask the social network for, by the width of
+  /// the screen as the game started.
+  int friendPictureSize() const { return friendPictureSize_; }
+
   /// The requests in flight one at a time.
   const ServerBusy& busy() const { return requests_.busy(); }
   /// The social network's log-in, with its code pop-up.
@@ -245,6 +252,7 @@ private:
   LoginOwner& login_;
   Player& player_;
   const PushRegistration* push_ = nullptr;
+  int friendPictureSize_ = 0;
   ServerRequests requests_;
   std::unique_ptr<SaveSync> sync_;
   std::unique_ptr<CheckInFlow> checkIn_;

@@ -7,6 +7,7 @@
 #include "player/progress.hpp"
 #include "server/client/envelope.hpp"
 #include "server/client/serverRequests.hpp"
+#include "server/remoteConnect.hpp"
 #include "shared/catalogue/catList.hpp"
 #include "shared/catalogue/catalogue.hpp"
 #include "shared/state/gameConfig.hpp"
@@ -296,6 +297,17 @@ TEST(ServerSettings, TestModeIsTheSimulatorsAndWindowsPhonesAndItsIdentityOnlyIn
   EXPECT_EQ(read({.isDebug = true, .isSimulator = true}).testIdentity->socialName, "Tess");
   EXPECT_EQ(read({.isDebug = true, .isSimulator = true}, developer).testIdentity->socialName,
             "Dev");
+}
+
+TEST(FriendPictures, AreAskedForInTheSizeThatTheScreensWidthCanShow) {
+  for (const auto& [width, size] : {std::pair{2560.0, 256},
+                                    {1440.0, 256},
+                                    {1439.4, 128},
+                                    {640.0, 128},
+                                    {639.0, 64},
+                                    {0.0, 64}}) {
+    EXPECT_EQ(friendPictureSizeFor(width), size) << width;
+  }
 }
 
 TEST(LatestVersions, AreAskedOfTheServerAndABrokenAnswerIsNoAnswer) {
