@@ -1,6 +1,7 @@
 #include "server/progressReplies.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <ranges>
 #include <utility>
 
@@ -116,6 +117,14 @@ std::optional<bool> flagOf(const Json& value) {
   return value.toBool();
 }
 
+/// An id made only of letters, digits, "_" and "-", since a friend's becomes the name of their
+/// picture's file.
+bool isPlainID(std::string_view id) {
+  return !id.empty() && std::ranges::all_of(id, [](unsigned char letter) {
+    return std::isalnum(letter) || letter == '_' || letter == '-';
+  });
+}
+
 }  // namespace
 
 std::optional<std::vector<ScoreRow>> readScoreBoard(const Json& reply) {
@@ -195,7 +204,10 @@ std::optional<std::optional<std::vector<FriendRecord>>> readQuizFriends(const Js
     const auto player = idOf(players->item(row));
     const Json& first = firstNames->item(row);
     const Json& last = lastNames->item(row);
-    if (!id || !player || !first.isString() || !last.isString()) return {};
+    if (!id || !player || !isPlainID(*id) || !isPlainID(*player) || !first.isString() ||
+        !last.isString()) {
+      return {};
+    }
     friends.push_back(
         {.id = *id, .player_id = *player, .name = first.stringOr(), .lastname = last.stringOr()});
   }
