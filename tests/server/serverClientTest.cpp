@@ -3,11 +3,12 @@
 #include "platform/crypto/crypto.hpp"
 #include "platform/device/device.hpp"
 #include "platform/device/settings.hpp"
+#include "platform/net/http.hpp"
 #include "platform/platform.hpp"
 #include "player/progress.hpp"
 #include "server/client/envelope.hpp"
 #include "server/client/serverRequests.hpp"
-#include "server/remoteConnect.hpp"
+#include "server/server.hpp"
 #include "shared/catalogue/catList.hpp"
 #include "shared/catalogue/catalogue.hpp"
 #include "shared/state/gameConfig.hpp"
@@ -297,6 +298,44 @@ TEST(ServerSettings, TestModeIsTheSimulatorsAndWindowsPhonesAndItsIdentityOnlyIn
   EXPECT_EQ(read({.isDebug = true, .isSimulator = true}).testIdentity->socialName, "Tess");
   EXPECT_EQ(read({.isDebug = true, .isSimulator = true}, developer).testIdentity->socialName,
             "Dev");
+}
+
+TEST(OfflineServerClient, OpensNoConnectionAndFailsEachCallerAtOnce) {
+  ReadyGame game({.seatsFilled = 12, .logIn = [](LoginState& login) {
+                    login.account = {.userID = "17",
+                                     .userType = UserType::facebook,
+                                     .hasLoggedIn = true,
+                                     .authenticated = true,
+                                     .salt = "pepper-and-salt",
+                                     .device_count = "1"};
+                    login.social.facebookToken = "social-token";
+                  }});
+  RemoteConnect& client = *game.modules().server.remoteConnect;
+  const Http& http = game.context().platform.http;
+  std::vector<bool> outcomes;
+  const auto outcome = [&](bool succeeded) { outcomes.push_back(succeeded); };
+  const auto reply = [&](const auto& answer) { outcomes.push_back(answer.has_value()); };
+
+  client.createPlayer(reply);
+  client.updatePlayer(outcome, false);
+  client.getFriendsHistory({}, outcome);
+  client.getFriendsTime(3, false, reply);
+  client.getBestScores("total", reply);
+  client.updateFriends("fb9", reply);
+  client.postScore(4, outcome);
+  client.getLatestVersion(reply);
+  client.getLatestVersionCatalog(reply);
+  client.getPromotion(reply, "CODE");
+  client.getUGC(reply);
+  client.postTime({.score = 3});
+  client.postStat({.name = "corrandelScores"});
+  client.postPicPurchase("pic-3");
+  client.checkPicsTokens();
+  client.ping();
+  EXPECT_EQ(http.pendingCount(), 0);
+  EXPECT_THAT(outcomes, Each(false));
+  EXPECT_EQ(outcomes.size(), 11U) << "Each caller hears at once.";
+  EXPECT_FALSE(client.busy().isGettingScores || client.busy().isCheckingPicsTokens);
 }
 
 TEST(FriendPictures, AreAskedForInTheSizeThatTheScreensWidthCanShow) {
