@@ -26,7 +26,8 @@ struct PromoCodes : testing::Test {
     server.seed(Json::parseOrNull(
         R"({"players": [{"id": "17", "salt": "pepper", "devices": ["dev-1"]}]})"));
     server.seed(Json::object(
-        {{"promoCodes", Json::object({{"EVERYTHING", Json::parseOrNull(everything)}})}}));
+        {{"promoCodes", Json::object({{"EVERYTHING", Json::parseOrNull(everything)},
+                                      {"HINTS", Json::object({{"specialHints", 1}})}})}}));
     game.progress().install.deviceid = "dev-1";
     LoginState& login = game.login();
     login.account = {.userID = "17",
@@ -59,6 +60,7 @@ struct PromoCodes : testing::Test {
 
 TEST_F(PromoCodes, ACodeGivesEachKindOfRewardOnceAndKeepsIt) {
   const ConsumableData before = game.player().consumableData;
+  game.login().account.checkedInServer = true;
   redeem("EVERYTHING");
   EXPECT_EQ(game.alertText(), phrase("redeemSuccess") + "\n" + phrase("redeemReceieved") + ": \n" +
                                   phrase("shopSpeed10") + ".\n" + phrase("shopReduceTime") + ".\n" +
@@ -72,6 +74,11 @@ TEST_F(PromoCodes, ACodeGivesEachKindOfRewardOnceAndKeepsIt) {
   EXPECT_EQ(calls[0].field("voucher"), "EVERYTHING");
   EXPECT_EQ(calls[0].field("facebook_id"), "fb17");
   EXPECT_EQ(calls[0].key, gameServerAccountKey("dev-1", "17", "1", "pepper"));
+  ASSERT_TRUE(game.runUntil([&] { return !server.calls("updatePlayer").empty(); }, 5s))
+      << "The server's copy of the save holds the reward.";
+  EXPECT_TRUE(
+      Json::parseOrNull(server.calls("updatePlayer")[0].field("credit_data"))["creditRatex10"]
+          .boolOr(false));
 
   // What reaches the disk is what the next start finds.
   game.crashAndRestart();
@@ -98,6 +105,17 @@ TEST_F(PromoCodes, ACodeGivesEachKindOfRewardOnceAndKeepsIt) {
     EXPECT_EQ(game.player().consumableData.instantWins, held.instantWins);
     EXPECT_EQ(game.player().consumableData.playerCredits, held.playerCredits);
   }
+
+  // Not checked in on this run: the reward is the player's all the same, but only the device's.
+  ASSERT_FALSE(game.context().login.account.checkedInServer);
+  const std::size_t updates = server.calls("updatePlayer").size();
+  const int hints = game.player().consumableData.fiftyfifties;
+  redeem("HINTS");
+  EXPECT_EQ(game.alertText(), phrase("redeemSuccess") + "\n" + phrase("redeemReceieved") + ": \n" +
+                                  phrase("shopHintHint") + ".");
+  EXPECT_EQ(game.player().consumableData.fiftyfifties, hints + 1);
+  game.run(2s);
+  EXPECT_EQ(server.calls("updatePlayer").size(), updates);
 }
 
 TEST_F(PromoCodes, AMalformedAnswerGivesNothingAndWritesNothing) {
