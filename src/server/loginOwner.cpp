@@ -143,4 +143,76 @@ void LoginOwner::setFriends(std::vector<SocialFriend> friends, std::string joine
   state_.social.friendStr = std::move(joined);
 }
 
+void LoginOwner::setQuizFriends(std::vector<FriendRecord> friends, std::string joined) {
+  LoginState::Social& social = state_.social;
+  social.numberOfFriends = static_cast<int>(friends.size());
+  social.quizFriendsTable = std::move(friends);
+  social.quizFriendsStr = std::move(joined);
+}
+
+void LoginOwner::markPhoto(const std::string& socialID, bool hasPhoto) {
+  LoginState::Social& social = state_.social;
+  if (socialID.empty()) return;
+  if (socialID == social.facebookID) social.userHasPhoto = hasPhoto;
+  for (FriendRecord& friendRecord : social.quizFriendsTable) {
+    if (friendRecord.id == socialID) friendRecord.hasPhoto = hasPhoto;
+  }
+  for (SocialFriend& friendRecord : social.friendsTable) {
+    if (friendRecord.id == socialID) friendRecord.hasPhoto = hasPhoto;
+  }
+}
+
+void LoginOwner::clearFriendPhotos() {
+  for (SocialFriend& friendRecord : state_.social.friendsTable) friendRecord.hasPhoto = false;
+}
+
+void LoginOwner::forgetSocialAccount() {
+  std::erase_if(state_.account.linkedSocials,
+                [](const LinkedSocial& link) { return link.network == UserType::facebook; });
+  // What the game itself counted of friends and posted stays, as does the e-mail's permission.
+  LoginState::Social& social = state_.social;
+  for (std::string* text : {&social.facebookID, &social.facebookName, &social.firstName,
+                            &social.lastName, &social.facebookToken, &social.token_for_business,
+                            &social.businessUserStr, &social.friendStr, &social.quizFriendsStr}) {
+    text->clear();
+  }
+  social.facebookExpiration.reset();
+  social.facebookUserEmail.reset();
+  social.facebookBuinessIDs.clear();
+  social.facebookPublishActions = {};
+  social.facebookGamesActivity = {};
+  social.facebookUserFriends = {};
+  social.userHasPhoto = false;
+  social.friendsTable.clear();
+  social.quizFriendsTable.clear();
+  social.numberOfFriends = 0;
+}
+
+void LoginOwner::unlinkGameNetwork(UserType network) {
+  std::erase_if(state_.account.linkedSocials,
+                [network](const LinkedSocial& link) { return link.network == network; });
+  LoginState::GameNetwork& networks = state_.gameNetwork;
+  networks.iOSUserID.clear();
+  networks.iOSUserName.clear();
+  networks.GPUserID.clear();
+  networks.GPUserName.clear();
+  networks.usingGooglePlayGameServices = false;
+  networks.usingGameCenter = false;
+  networks.usingGameCircle = false;
+  networks.restrictGameNetworkCallback = true;
+}
+
+void LoginOwner::disconnectAccount() {
+  LoginState::Account& account = state_.account;
+  account.hasLoggedIn = false;
+  account.authenticated = false;
+  account.salt.reset();
+  account.linkedSocials.clear();
+  account.serverSaveVersion = 0;
+  account.userID.clear();
+  account.checkedInServer = false;
+  account.returnAfterFail = 0;
+  account.userType = UserType::none;
+}
+
 }  // namespace vantoro

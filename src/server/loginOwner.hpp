@@ -25,6 +25,8 @@ public:
   /// The game is about to leave for something that comes back by itself (an advert, a game
   /// network's page), so the return needs no new check-in.
   void skipRecheckOnReturn() { state_.account.canRecheckServerData = false; }
+  /// While the player chooses a save, the shell starts no check-in.
+  void holdRechecks(bool isHeld) { state_.account.canRecheckServerData = !isHeld; }
   /// The host has offered to log in; she does so once.
   void offeredLogin() { state_.account.hasShownLoginPopup = true; }
   void setUserType(UserType type) { state_.account.userType = type; }
@@ -69,6 +71,27 @@ public:
   /// What this run's log-in was: the first with this account here, or a new one.
   void setFirstConnect(bool isFirst) { state_.account.firstConnect = isFirst; }
   void setNewLogin(bool isNew) { state_.account.newLogin = isNew; }
+
+  /// The friends who play, as the game server named them, and their social ids, each led by a
+  /// comma; their count follows.
+  void setQuizFriends(std::vector<FriendRecord> friends, std::string joined);
+  void setUserHasPhoto(bool hasPhoto) { state_.social.userHasPhoto = hasPhoto; }
+  /// Whether the picture of someone, the player or a friend, is on the device.
+  void markPhoto(const std::string& socialID, bool hasPhoto);
+  /// No friend on the social network has a picture until it comes again.
+  void clearFriendPhotos();
+  /// Where a permission stands now that it has been asked for.
+  void setPermission(SocialPermission LoginState::Social::*permission, SocialPermission value) {
+    state_.social.*permission = value;
+  }
+  /// Forgets the social network's account: its link, who the player is there, the token, the
+  /// friends and the permissions but the e-mail's.
+  void forgetSocialAccount();
+  /// Removes the links of a game network, and forgets who the player is on every game network.
+  /// The shell ignores a game network's answers until it opens one again.
+  void unlinkGameNetwork(UserType network);
+  /// The player is anonymous from now on: no link, no account on the game server.
+  void disconnectAccount();
 
   /// The player has turned a permission on or off in the settings.
   void grantPermission(SocialPermission LoginState::Social::*permission, bool isGranted) {

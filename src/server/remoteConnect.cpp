@@ -52,7 +52,7 @@ RemoteConnect::RemoteConnect(Context& context, ServerEvents& events, LoginOwner&
       requests_(context, player.progress().install, serverSettingsOf(context)),
       sync_(std::make_unique<SaveSync>(context, *this)),
       checkIn_(std::make_unique<CheckInFlow>(context, *this)),
-      social_(std::make_unique<SocialLogin>(context, login, player)),
+      social_(std::make_unique<SocialLogin>(context, *this, login, player)),
       gameNetwork_(std::make_unique<GameNetworkLogin>(context, *this)),
       scope_(context.scheduler) {
   friendPictureSize_ = friendPictureSizeFor(context.platform.screen.metrics().pixelSize.x);
@@ -70,16 +70,17 @@ void RemoteConnect::gamenetworkLogin(std::string_view network, Outcome onFinishe
   gameNetwork_->logIn(*type, std::move(onFinished));
 }
 
-void RemoteConnect::getPlayerPermissions(Outcome onComplete, std::string_view, bool) {
-  fail(onComplete);
+void RemoteConnect::getPlayerPermissions(Outcome onComplete, std::string_view permission,
+                                         bool askFirst) {
+  social_->getPlayerPermissions(std::move(onComplete), permission, askFirst);
 }
 
-void RemoteConnect::getPlayerInfo(Outcome callback, bool) {
-  if (callback) callback(true);
+void RemoteConnect::getPlayerInfo(Outcome callback, bool silent) {
+  social_->getPlayerInfo(std::move(callback), silent);
 }
 
 void RemoteConnect::getLatestFacebookFriends(Outcome callback) {
-  fail(callback);
+  social_->getLatestFacebookFriends(std::move(callback));
 }
 
 void RemoteConnect::getLatestVersionCatalog(Callback<LatestVersions> callback) {

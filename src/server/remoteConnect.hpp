@@ -62,6 +62,14 @@ struct ServerEvents {
   /// The save choice is over: "Data Merged" or "Merge Skip", with the server's slot of the last
   /// kind that was offered.
   Signal<const std::string& /*label*/, int /*lastSlot*/> saveMerged;
+
+  // The social network.
+
+  /// The friends who play and their pictures are in, after a log-in or a refresh; an open scores,
+  /// timeline or settings page is to be built again when `reloadsPage`.
+  Signal<bool /*reloadsPage*/> friendsPicturesIn;
+  /// The player did something with the social network, for the usage statistics.
+  Signal<const std::string& /*label*/, const std::string& /*action*/> socialAction;
 };
 
 /// 256 pixels from a screen 1440 pixels wide, 128 from one 640 wide, else 64.
@@ -94,22 +102,30 @@ public:
   /// Registers the device's save with the server as the player's, and compares the server's copy
   /// with it. Sends nothing for a game network's guest, who is never answered.
   virtual void createPlayer(Callback<CheckedInPlayer> callback);
-  /// Reads the social network's profile again; without the network's own app the stored one
-  /// stands.
+  /// Reads the social network's profile again for a check-in; false when it could not be read, or
+  /// while another social request is under way.
   virtual void getPlayerInfo(Outcome callback, bool silent);
-  /// The friends who play, with their pictures; without the network's own app there are none.
+  /// Reads the friend list again, then the friends who play with their pictures; false at once
+  /// without a connection.
   virtual void getLatestFacebookFriends(Outcome callback);
   /// A developer's tools, in debug builds alone: the server forgets the player with this id, or
   /// works out the player's score again. The answer is not read.
   void removeUser(const std::string& playerId);
   void getGlobalScore(const std::string& playerId);
+  /// Logs in through the social network, registers the player and settles the save. What comes
+  /// of it reaches the rest of the game through the log-in state.
   virtual void logInToFacebook(bool silent);
-  virtual void logOutOfFacebook() {}
+  /// The social network's log-out of the debug panel, which is `logOut("facebook")`.
+  virtual void logOutOfFacebook();
   /// Registers the account of the game network that the player has just signed in to, and offers
   /// the save choice. Only the first log-in of an installation passes `onFinished`, which hears
   /// whether the account was registered; for it a save on the server is taken without asking.
   virtual void gamenetworkLogin(std::string_view network, Outcome onFinished);
-  virtual void logOut(std::string_view /*network*/) {}
+  /// Removes the link of one network. With none left the player is anonymous again, the friends'
+  /// tables and pictures are gone from the device, and no check-in runs; otherwise the player
+  /// goes on as the remaining registered account. Nothing is sent, and a player who has not
+  /// logged in is left as they are.
+  virtual void logOut(std::string_view network);
   /// Asks for "publish_actions", "user_friends" or "email".
   virtual void getPlayerPermissions(Outcome onComplete, std::string_view permission, bool askFirst);
 
@@ -231,8 +247,10 @@ protected:
 
 private:
   friend class CheckInFlow;
+  friend class FriendsPictures;
   friend class GameNetworkLogin;
   friend class SaveSync;
+  friend class SocialLogin;
 
   void openStoreToRate() const;
   /// What every community-question method sends about the player and the edition.
@@ -246,6 +264,8 @@ private:
   /// such reports.
   void reportBadCheckIn(const ServerOutcome& outcome);
   std::optional<CheckedInPlayer> takeCheckIn(const ServerOutcome& outcome);
+  /// Forgets the social account with the friends' tables and pictures; the caller saves.
+  void resetFacebookAccount();
 
   Context& context_;
   ServerEvents& events_;

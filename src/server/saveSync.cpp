@@ -18,8 +18,9 @@
 namespace vantoro {
 namespace {
 
-/// The wait of the upload that keeps the device's save.
+/// The wait of the upload that keeps the device's save, in a check-in and in a social log-in.
 constexpr Milliseconds deviceSaveWait = 3s;
+constexpr Milliseconds loginDeviceSaveWait = 10s;
 constexpr int lastSaveVersion = 255;
 
 /// The version that follows the server's, as the device's save becomes the newer one. 1 follows
@@ -57,18 +58,27 @@ std::optional<int> SaveSync::rightAnswerOf(int seat) {
 }
 
 void SaveSync::versionChangePrompt(CheckedInPlayer checkedIn, std::function<void()> onDone) {
-  endLoginWait();
-  asker_ = Asker::checkIn;
-  offer(std::move(checkedIn), std::move(onDone));
+  offer(Asker::checkIn, std::move(checkedIn), std::move(onDone));
+}
+
+void SaveSync::socialLoginChoice(CheckedInPlayer checkedIn,
+                                 std::function<void(SaveChoice)> onChosen,
+                                 std::function<void()> onDone) {
+  offer(Asker::socialLogin, std::move(checkedIn), std::move(onDone), std::move(onChosen));
 }
 
 void SaveSync::gameNetworkChoice(CheckedInPlayer checkedIn, bool isFirstEver,
                                  std::function<void()> onDone) {
-  asker_ = isFirstEver ? Asker::firstGameNetwork : Asker::gameNetwork;
-  offer(std::move(checkedIn), std::move(onDone));
+  offer(isFirstEver ? Asker::firstGameNetwork : Asker::gameNetwork, std::move(checkedIn),
+        std::move(onDone));
 }
 
-void SaveSync::offer(CheckedInPlayer checkedIn, std::function<void()> onDone) {
+void SaveSync::offer(Asker asker, CheckedInPlayer checkedIn, std::function<void()> onDone,
+                     std::function<void(SaveChoice)> onChosen) {
+  // A game network's log-in keeps the wait that it showed until its save is settled.
+  if (asker == Asker::checkIn || asker == Asker::socialLogin) endLoginWait();
+  asker_ = asker;
+  if (onChosen) onChosen_ = std::move(onChosen);
   LoginOwner& login = client_.login_;
   const int lastSlot = checkedIn.comparison.lastSlot;
   pending_ = std::move(checkedIn);
@@ -94,6 +104,7 @@ void SaveSync::offer(CheckedInPlayer checkedIn, std::function<void()> onDone) {
   if (isChoosing_) return;  // The alert that shows acts on the latest reply.
 
   isChoosing_ = true;
+  if (asker_ == Asker::socialLogin) client_.login_.holdRechecks(true);
   const Phrases& phrases = context_.phrases;
   alert_ = context_.platform.alerts.show(
       scope_,
@@ -104,12 +115,14 @@ void SaveSync::offer(CheckedInPlayer checkedIn, std::function<void()> onDone) {
        .onAnswer = [this](int button) {
          if (button < 1 || button > 3) return;  // The choice stays pending.
          isChoosing_ = false;
+         client_.login_.holdRechecks(false);
          choose(static_cast<Choice>(button));
        }});
 }
 
 void SaveSync::choose(Choice choice) {
   if (!pending_) return;
+  if (auto onChosen = std::exchange(onChosen_, nullptr)) onChosen(choice);
   client_.player_.energy.deactivateZBBar();
   switch (choice) {
     case Choice::device: keepDeviceSave(); break;
@@ -122,8 +135,8 @@ void SaveSync::keepDeviceSave() {
   client_.login_.setServerSaveVersion(versionAfter(pending_->comparison.serverVersion));
   // The owned pictures were joined as the answer came; the unlock record is written with them.
   client_.player_.saveUnlockData();
-  armLoginWait(deviceSaveWait);
-  const bool opensUnlocks = asker_ != Asker::checkIn;
+  armLoginWait(asker_ == Asker::socialLogin ? loginDeviceSaveWait : deviceSaveWait);
+  const bool opensUnlocks = isGameNetwork();
   // Whatever becomes of the upload the player plays on, and the server keeps its copy until one
   // succeeds.
   client_.updatePlayer(scope_.guard([this, opensUnlocks](bool) {
@@ -139,7 +152,7 @@ void SaveSync::take(const CloudSave& source) {
   const CheckedInPlayer chosen = *pending_;
   // A game network's log-in hears of the choice once the venue stands again on the save, unless
   // the first log-in of an installation waits for it, which must end at once.
-  const bool opensUnlocks = asker_ != Asker::checkIn;
+  const bool opensUnlocks = isGameNetwork();
   const bool waitsForVenue = asker_ == Asker::gameNetwork;
   if (opensUnlocks) client_.events_.unlocksReplaced.emit();
   applyFrom(chosen, source, [this, waitsForVenue] {
@@ -192,6 +205,7 @@ void SaveSync::applyFrom(const CheckedInPlayer& checkedIn, const CloudSave& sour
 }
 
 void SaveSync::finishChoice() {
+  onChosen_ = nullptr;
   for (auto& onDone : std::exchange(onDone_, {})) onDone();
 }
 

@@ -13,6 +13,9 @@ namespace vantoro {
 class RemoteConnect;
 struct Context;
 
+/// Which save the player kept when the device's and the server's differed.
+enum class SaveChoice { device = 1, cloud, merge };
+
 /// The player's choice between the device's save, the server's and the best of both, and the
 /// taking of the server's. One choice at a time: a second that comes while the alert shows
 /// replaces what the first would have applied, and whatever a choice has applied is gone from it.
@@ -27,6 +30,11 @@ public:
   /// The check-in's choice: asks when anything is offered, else goes on without a change. A new
   /// player keeps the device's save without being asked. `onDone` runs once the choice is made.
   void versionChangePrompt(CheckedInPlayer checkedIn, std::function<void()> onDone);
+  /// The social log-in's choice, as the check-in's but that the upload of the device's save may
+  /// take longer, the shell's check-ins wait while the alert shows, and `onChosen` learns which
+  /// save the player kept before `onDone` runs.
+  void socialLoginChoice(CheckedInPlayer checkedIn, std::function<void(SaveChoice)> onChosen,
+                         std::function<void()> onDone);
   /// A game network's log-in's choice, which differs from the check-in's in three ways: the first
   /// log-in of an installation takes the server's save without asking; whatever is kept opens the
   /// blocks that its answers have earned without their pop-ups; and after a save from the server
@@ -39,11 +47,16 @@ public:
   bool isChoosing() const { return isChoosing_; }
 
 private:
-  enum class Choice { device = 1, cloud, merge };
+  using Choice = SaveChoice;
   /// Who asked for the choice that is pending.
-  enum class Asker { checkIn, gameNetwork, firstGameNetwork };
+  enum class Asker { checkIn, socialLogin, gameNetwork, firstGameNetwork };
 
-  void offer(CheckedInPlayer checkedIn, std::function<void()> onDone);
+  void offer(Asker asker, CheckedInPlayer checkedIn, std::function<void()> onDone,
+             std::function<void(SaveChoice)> onChosen = {});
+  /// A game network's log-in asks; what it keeps opens the blocks that its answers have earned.
+  bool isGameNetwork() const {
+    return asker_ == Asker::gameNetwork || asker_ == Asker::firstGameNetwork;
+  }
   void choose(Choice choice);
   void keepDeviceSave();
   void take(const CloudSave& source);
@@ -62,6 +75,8 @@ private:
   std::vector<std::function<void()>> onDone_;
   std::optional<Json> questionList_;
   bool isChoosing_ = false;
+  /// Hears which save the pending choice kept.
+  std::function<void(SaveChoice)> onChosen_;
   Task alert_;
   Task loginWait_;
   Scope scope_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "server/serverTypes.hpp"
 
@@ -11,6 +12,9 @@
 namespace vantoro {
 
 class Json;
+
+/// An id of the server's, as text: a text, or a whole number; nothing for any other kind.
+std::optional<std::string> idText(const Json& value);
 
 /// {"version": text, "catalog": text, "catalogPath": text}; the last two may be missing.
 std::optional<LatestVersions> readLatestVersions(const Json& reply);

@@ -13,19 +13,27 @@
 #include "platform/services/services.hpp"
 #include "platform/services/socialNetwork.hpp"
 #include "player/player.hpp"
+#include "player/profile.hpp"
 #include "server/loginOwner.hpp"
+#include "server/remoteConnect.hpp"
+#include "server/saveSync.hpp"
+#include "shared/catalogue/catList.hpp"
+#include "shared/catalogue/catalogue.hpp"
 #include "shared/catalogue/edition.hpp"
 #include "shared/catalogue/phrases.hpp"
+#include "shared/net/connectivity.hpp"
 #include "shared/state/context.hpp"
 #include "shared/state/gameConfig.hpp"
 #include "shared/state/loginState.hpp"
 #include "shared/state/visibleArea.hpp"
+#include "shared/storage/jsonHandler.hpp"
 #include "shared/widgets/spinner.hpp"
 
 namespace vantoro {
 namespace {
 
 using Command = SocialCommand;
+using Phase = SocialSessionEvent::Phase;
 
 /// A stored token is used again only with more than this left.
 constexpr Seconds reuseMargin = 3600s;
@@ -33,7 +41,15 @@ constexpr Seconds reuseMargin = 3600s;
 constexpr Seconds simulatorTokenLife = 7200s;
 /// A log-in asks for a new code after a refused token twice at most.
 constexpr int mostRestarts = 3;
+/// The wait of a log-in through the plug-in, and of a profile read again.
 constexpr Milliseconds pluginWait = 15s;
+/// The wait for the friends' pictures once the player is registered.
+constexpr Milliseconds picturesWait = 30s;
+/// What the plug-in's log-in asks to be allowed.
+const std::vector<std::string> loginPermissions{"user_friends", "email"};
+/// What the log-in by code is allowed, and so what a permission asked on that road can get.
+constexpr std::string_view deviceScope[] = {"user_friends", "email"};
+constexpr std::string_view socialContextFields = "context.fields(friends_using_app.limit(20))";
 
 /// One step of the chain, as each road asks for it.
 struct Step {
@@ -63,33 +79,42 @@ const Json& listIn(const Json& reply, std::string_view key) {
   return reply[key];
 }
 
+/// Where a permission of that name stands in the log-in state; null for an unknown one.
+SocialPermission LoginState::Social::*permissionNamed(std::string_view name) {
+  if (name == "publish_actions") return &LoginState::Social::facebookPublishActions;
+  if (name == "user_friends") return &LoginState::Social::facebookUserFriends;
+  if (name == "email") return &LoginState::Social::facebookEmail;
+  return nullptr;
+}
+
+/// An id as text, which the graph may send as a number.
+std::optional<std::string> graphID(const Json& value) {
+  if (value.isContainer() || value.isBool()) return {};
+  auto id = value.toString();
+  if (!id || id->empty()) return {};
+  return id;
+}
+
 }  // namespace
 
-SocialLogin::SocialLogin(Context& context, LoginOwner& login, Player& player)
+SocialLogin::SocialLogin(Context& context, RemoteConnect& client, LoginOwner& login, Player& player)
     : context_(context),
+      client_(client),
       login_(login),
       player_(player),
       graphBase_(graphBase(context.platform.settings)),
       clientToken_(clientAccessToken(context.unique.facebookAppID, context.unique.fbClient)),
+      socialTargets_(socialContextTargets(context.catList.current(), context.unique.key())),
       popup_(context),
+      pictures_(context, client, login, player),
       pollScope_(context.scheduler),
+      waitScope_(context.scheduler),
       scope_(context.scheduler) {
   SocialNetwork& social = *context.platform.services.social;
-  scope_.listen(social.session, [this](const SocialSessionEvent& event) {
-    if (isDeviceFlow() || command_ == Command::logout || command_ == Command::idle) return;
-    if (event.phase == SocialSessionEvent::Phase::login) {
-      saveToken(event.token, context_.platform.clock.now() + event.expiration);
-      runDeviceCommand();
-      return;
-    }
-    if (event.phase == SocialSessionEvent::Phase::logout) return;
-    popup_.close();
-    fail();
-  });
+  scope_.listen(social.session,
+                [this](const SocialSessionEvent& event) { onPluginSession(event); });
   scope_.listen(social.requested, [this](const SocialRequestEvent& event) {
-    if (isDeviceFlow() || command_ == Command::logout || command_ == Command::idle) return;
-    if (event.isError) return fail();
-    onReply(event.response);
+    onPluginRequest(event.isError, event.response);
   });
   scope_.listen(social.codeIssued, [this](const SocialCode& code) {
     context_.spinner.hide();
@@ -99,6 +124,7 @@ SocialLogin::SocialLogin(Context& context, LoginOwner& login, Player& player)
     // The plug-in gives up waiting; a code shown by the game itself stays good until it expires.
     if (!isDeviceFlow()) context_.platform.services.social->cancelLogin();
   };
+  social.publishInstall();
 }
 
 SocialLogin::~SocialLogin() {
@@ -115,12 +141,23 @@ bool SocialLogin::canReach() const {
   return context_.platform.services.social->isAvailable();
 }
 
+// Entries.
+
 void SocialLogin::logInToFacebook(bool silent) {
+  loginAttempts_ = 0;
   isSilentLogin_ = silent;
   restarts_ = 0;
-  login_.setFriends({}, "");
+  if (silent) {
+    // Nothing reads the key; it is kept for the profile's other readers.
+    JsonHandler& store = context_.jsonHandler;
+    Json profile = store.loadFile(profileFile);
+    if (profile.isObject()) store.saveData(profile.set("shouldShowLogin", false), profileFile);
+  }
+  isFriendRefreshOnly_ = false;
+  client_.events_.socialAction.emit("Connect", "click");
+  login_.setFriends({}, context_.login.social.friendStr);
   if (!canReach()) {
-    command_ = Command::idle;
+    end(false);
     if (!silent) {
       context_.platform.alerts.show(scope_, {.title = context_.phrases("fbUnreachable"),
                                              .message = context_.phrases("checkNetwork"),
@@ -132,13 +169,199 @@ void SocialLogin::logInToFacebook(bool silent) {
   pluginLogin();
 }
 
-void SocialLogin::pluginLogin() {
+void SocialLogin::getLatestFacebookFriends(Outcome onDone) {
+  if (!canReach() || !context_.connectivity.hasInternet()) {
+    if (onDone) onDone(false);
+    return;
+  }
+  if (auto earlier = std::exchange(friendsRefreshed_, nullptr)) earlier(false);
+  friendsRefreshed_ = std::move(onDone);
+  login_.setFriends({}, context_.login.social.friendStr);
+  isFriendRefreshOnly_ = true;
+  loginAttempts_ = 0;
+  command_ = Command::getFriendsInfo;
+  if (isDeviceFlow()) {
+    // A refresh shows no code: without a stored token it fails.
+    isSilentLogin_ = true;
+    restarts_ = 0;
+    return deviceCodeLogin();
+  }
+  restorePluginSession();
+  runDeviceCommand();
+}
+
+void SocialLogin::getPlayerInfo(Outcome onChecked, bool silent) {
+  if (command_ != Command::idle || !canReach()) {
+    // A check-in that waited for a step under way would never hear of it.
+    if (onChecked) onChecked(false);
+    return;
+  }
+  loginAttempts_ = 0;
+  restarts_ = 0;
+  isFriendRefreshOnly_ = true;
+  isSilentLogin_ = silent;
+  command_ = Command::getUserInfo;
+  armLoginWait(pluginWait);
+  checkinCallback_ = std::move(onChecked);
+  if (isDeviceFlow()) return deviceCodeLogin();
+  restorePluginSession();
+  runDeviceCommand();
+}
+
+void SocialLogin::getPlayerPermissions(Outcome onComplete, std::string_view permission,
+                                       bool askFirst) {
+  answerPermission(false);  // One asked before and never answered.
+  isAskingPermission_ = true;
+  askedPermissions_.clear();
+  if (!permission.empty()) askedPermissions_.emplace_back(permission);
+  permissionAnswer_ = std::move(onComplete);
+  if (!askFirst) return askPermissionNow();
+  if (context_.screen.isTV) return refusePermissions();
+  if (context_.login.social.facebookPublishActions.granted) return answerPermission(true);
+
+  const Phrases& phrases = context_.phrases;
+  std::string message = phrases("fbFeedPerm");
+  if (context_.unique.key() == "Talbrisk") {
+    message = "Let Vantoro Talbrisk tell your friends about your tournament wins on your feed.";
+  }
+  context_.platform.alerts.show(
+      scope_,
+      {.title = phrases("fbGamesFeed"),
+       .message = message,
+       .buttons = {phrases("noThanks"), phrases("ok")},
+       .onAnswer = [this](int button) {
+         if (button == 2) {
+           client_.events_.socialAction.emit("publish_actions", "accept");
+           return askPermissionNow();
+         }
+         const bool asksPublishing = std::ranges::count(askedPermissions_, "publish_actions") > 0 &&
+                                     !context_.login.social.facebookPublishActions.granted;
+         refusePermissions();
+         if (asksPublishing) client_.events_.socialAction.emit("publish_actions", "cancel");
+         context_.platform.alerts.show(scope_, {.title = context_.phrases("fbGamesFeed"),
+                                                .message = context_.phrases("fbPermCancelled"),
+                                                .buttons = {context_.phrases("ok")}});
+       }});
+}
+
+void SocialLogin::askPermissionNow() {
+  command_ = Command::getUserInfo;
+  loginAttempts_ = 0;
+  if (!canReach()) return refusePermissions();
+  if (isDeviceFlow()) {
+    isSilentLogin_ = false;
+    restarts_ = 0;
+    return deviceCodeLogin();
+  }
+  restorePluginSession();
+  runDeviceCommand();
+}
+
+void SocialLogin::logOut() {
+  command_ = Command::logout;
   pollScope_.clear();
-  pollScope_.after(pluginWait, [this] { endLoginWait(); });
+  popup_.close();
+  if (!isDeviceFlow()) context_.platform.services.social->logout();
+  answerCheckIn(false);
+  answerPermission(false);
+  if (auto refreshed = std::exchange(friendsRefreshed_, nullptr)) refreshed(false);
+  command_ = Command::idle;
+  endLoginWait();
+}
+
+// The plug-in's road.
+
+void SocialLogin::pluginLogin() {
+  armLoginWait(pluginWait);
   if (!isSilentLogin_) context_.spinner.show();
   command_ = Command::getUserInfo;
-  context_.platform.services.social->login({"user_friends", "email"});
+  restorePluginSession();
+  wrapperLogin(loginPermissions);
 }
+
+void SocialLogin::wrapperLogin(const std::vector<std::string>& permissions) {
+  SocialNetwork& social = *context_.platform.services.social;
+  if (!social.isAvailable()) return;
+  if (!social.accessToken().empty() && command_ == Command::getUserInfo) {
+    return runDeviceCommand();
+  }
+  if (isSilentLogin_ && social.accessToken().empty()) {
+    // A check-in never asks the player to log in.
+    return end(false);
+  }
+  social.login(permissions);
+}
+
+void SocialLogin::restorePluginSession() {
+  SocialNetwork& social = *context_.platform.services.social;
+  const LoginState::Social& stored = context_.login.social;
+  if (!social.accessToken().empty() || stored.facebookToken.empty() || !stored.facebookExpiration ||
+      *stored.facebookExpiration <= context_.platform.clock.now()) {
+    return;
+  }
+  social.restoreSession(stored.facebookToken, *stored.facebookExpiration);
+}
+
+void SocialLogin::onPluginSession(const SocialSessionEvent& event) {
+  if (isDeviceFlow() || command_ == Command::logout || command_ == Command::idle) return;
+  switch (event.phase) {
+    case Phase::login:
+      saveToken(event.token, context_.platform.clock.now() + event.expiration);
+      return runDeviceCommand();
+    case Phase::logout: return;
+    case Phase::loginCancelled:
+    case Phase::loginFailed: break;
+  }
+  popup_.close();
+  if (isAskingPermission_) {
+    refusePermissions();
+    return end(false);
+  }
+  if (event.phase == Phase::loginCancelled) {
+    // Shown even to a silent log-in: the player did cancel it.
+    context_.platform.alerts.show(scope_, {.title = context_.phrases("loginFail"),
+                                           .message = context_.phrases("fbLoginCanc"),
+                                           .buttons = {context_.phrases("ok")}});
+    fallBackToGameNetwork();
+    return end(false);
+  }
+  if (command_ == Command::getBusinessInfo && loginAttempts_++ == 0) {
+    return wrapperLogin(loginPermissions);
+  }
+  fail();
+}
+
+void SocialLogin::onPluginRequest(bool isError, const std::string& response) {
+  if (isDeviceFlow() || command_ == Command::logout) return;
+  if (command_ == Command::idle) {
+    isAskingPermission_ = false;
+    return endLoginWait();
+  }
+  if (!isError) return onReply(response);
+  if (isAskingPermission_) {
+    isAskingPermission_ = false;
+    answerPermission(false);
+  }
+  if (isRefusedToken(response)) {
+    // The graph no longer takes the session's token: it is dropped, so that the next log-in
+    // opens a new session instead of trying it again.
+    saveToken("", std::nullopt);
+    context_.platform.services.social->logout();
+  }
+  const bool isRetried = command_ == Command::getUserInfo || command_ == Command::getBusinessInfo ||
+                         command_ == Command::getBusinessToken ||
+                         command_ == Command::getFriendsSocialContext;
+  if (isRetried && loginAttempts_ == 0) {
+    loginAttempts_ = 1;
+    // A renewed session asks for the same step again.
+    if (command_ == Command::getFriendsSocialContext) return startSocialContext();
+    if (!context_.platform.services.social->accessToken().empty()) return runDeviceCommand();
+    return wrapperLogin(loginPermissions);
+  }
+  fail("reqFailed");
+}
+
+// The road of the code.
 
 void SocialLogin::deviceCodeLogin() {
   const LoginState::Social& social = context_.login.social;
@@ -151,13 +374,10 @@ void SocialLogin::deviceCodeLogin() {
   }
   if (!social.facebookToken.empty() && social.facebookExpiration &&
       *social.facebookExpiration > now + reuseMargin) {
-    command_ = Command::getUserInfo;
+    if (command_ == Command::idle) command_ = Command::getUserInfo;
     return runDeviceCommand();
   }
-  if (isSilentLogin_) {
-    command_ = Command::idle;
-    return;
-  }
+  if (isSilentLogin_) return end(false);
   context_.spinner.show();
   saveToken("", std::nullopt);
   command_ = Command::getTVAuthToken;
@@ -173,28 +393,25 @@ void SocialLogin::runDeviceCommand() {
   }
   if (command_ == Command::getFriendsSocialContext) return startSocialContext();
   if (const Step* step = stepOf(command_)) {
-    return send(step->devicePath, isDeviceFlow() ? step->deviceFields : step->pluginFields);
+    return send(step->devicePath, "me", isDeviceFlow() ? step->deviceFields : step->pluginFields);
   }
 }
 
-void SocialLogin::send(std::string_view path, std::string_view fields) {
+void SocialLogin::send(std::string_view devicePath, std::string_view pluginPath,
+                       std::string_view fields) {
   if (!isDeviceFlow()) {
-    const std::string_view plain = path.substr(path.find('/', 1) + 1);
-    context_.platform.services.social->request(std::string(plain.starts_with("me") ? "me" : plain),
-                                               std::string(fields));
+    context_.platform.services.social->request(std::string(pluginPath), std::string(fields));
     return;
   }
   FormFields query;
   if (!fields.empty()) query.emplace_back("fields", std::string(fields));
   query.emplace_back("access_token", context_.login.social.facebookToken);
   const Command asked = command_;
-  context_.platform.http.get(scope_, graphBase_ + std::string(path) + "?" + encodeForm(query),
+  context_.platform.http.get(scope_, graphBase_ + std::string(devicePath) + "?" + encodeForm(query),
                              [this, asked](const HttpResponse& response) {
                                // A late answer of a step that was given up changes nothing.
-                               if (command_ != asked || response.body.empty()) {
-                                 if (command_ == asked) end(false);
-                                 return;
-                               }
+                               if (command_ != asked) return;
+                               if (response.body.empty()) return end(false);
                                onReply(response.body);
                              });
 }
@@ -245,6 +462,8 @@ void SocialLogin::onRefusedToken() {
   end(false);
 }
 
+// The chain's steps.
+
 void SocialLogin::onReply(const std::string& body) {
   if (isDeviceFlow() && isRefusedToken(body)) return onRefusedToken();
   const Json reply = Json::parseOrNull(body);
@@ -255,17 +474,17 @@ void SocialLogin::onReply(const std::string& body) {
       if (const auto token = reply["token_for_business"].toString()) {
         login_.setTokenForBusiness(*token);
       }
-      command_ = Command::getFriendsSocialContext;
-      return runDeviceCommand();
+      return startSocialContext();
+    case Command::getFriendsSocialContext: return readSocialContext(reply);
     case Command::getFriendsInfo: return readFriends(reply);
     default: return;
   }
 }
 
 void SocialLogin::readProfile(const Json& reply) {
-  const auto id = reply["id"].toString();
+  const auto id = graphID(reply["id"]);
   // Any other error than a refused token, or a profile without an id, ends the chain.
-  if (!reply.isObject() || reply.has("error") || !id || id->empty()) return fail();
+  if (!reply.isObject() || reply.has("error") || !id) return fail();
   const LoginState& state = context_.login;
   login_.setNewLogin(state.social.facebookID.empty());
   login_.setSocialProfile(*id, reply["name"].stringOr(), reply["first_name"].stringOr(),
@@ -281,9 +500,16 @@ void SocialLogin::readProfile(const Json& reply) {
           {.network = UserType::facebook, .id = *id, .name = reply["name"].stringOr()}, false);
       login_.setFirstConnect(true);
     }
-  } else {
-    player_.saveGameData();
+    command_ = Command::getBusinessInfo;
+    return runDeviceCommand();
   }
+  player_.saveGameData();
+  if (isAskingPermission_ && !checkinCallback_) {
+    // The profile was read for a permission, which is the whole of the request.
+    grantPermissions();
+    return end(true);
+  }
+  if (isAskingPermission_) grantPermissions();
   command_ = Command::getBusinessInfo;
   runDeviceCommand();
 }
@@ -292,7 +518,7 @@ void SocialLogin::readBusinessIDs(const Json& reply) {
   std::vector<std::string> ids;
   std::string joined;
   for (const Json& entry : listIn(reply, "ids_for_business").items()) {
-    if (const auto id = entry["id"].toString(); id && !id->empty()) {
+    if (const auto id = graphID(entry["id"])) {
       ids.push_back(*id);
       joined += "," + *id;
     }
@@ -303,19 +529,52 @@ void SocialLogin::readBusinessIDs(const Json& reply) {
 }
 
 void SocialLogin::startSocialContext() {
-  // The sibling editions' friends come with the friends' pictures; the friend list follows.
+  const Catalogue& catalogue = context_.catList.current();
+  if (!isDeviceFlow() && catalogue.socialCheck247) {
+    for (std::string& target : socialContextTargets(catalogue, context_.unique.key())) {
+      socialTargets_.push_back(std::move(target));
+    }
+  }
+  if (socialTargets_.empty() || catalogue.socialCheckOff) return endSocialContext();
+  command_ = Command::getFriendsSocialContext;
+  const std::string app = std::move(socialTargets_.back());
+  socialTargets_.pop_back();
+  send("/" + urlEscape(app), app, socialContextFields);
+}
+
+void SocialLogin::readSocialContext(const Json& reply) {
+  for (const Json& entry : reply["context"]["friends_using_app"]["data"].items()) {
+    const auto id = graphID(entry["id"]);
+    if (id && std::ranges::count(socialContextFriends_, *id) == 0) {
+      socialContextFriends_.push_back(*id);
+    }
+  }
+  if (!socialTargets_.empty()) return startSocialContext();
+  socialContextStr_.clear();
+  for (const std::string& id : socialContextFriends_) socialContextStr_ += "," + id;
+  endSocialContext();
+}
+
+void SocialLogin::endSocialContext() {
+  if (checkinCallback_) {
+    // A check-in reads no further: it refreshes the friends itself.
+    answerCheckIn(true);
+    return end(true);
+  }
   command_ = Command::getFriendsInfo;
   runDeviceCommand();
 }
 
 void SocialLogin::readFriends(const Json& reply) {
+  if (!isDeviceFlow()) command_ = Command::idle;
   login_.setUserType(UserType::facebook);
-  const Json& list = listIn(reply, "friends");
+  const Json& list = isDeviceFlow() ? reply["data"] : listIn(reply, "friends");
   if (!list.isArray()) return end(false);
   std::vector<SocialFriend> friends;
   for (const Json& entry : list.items()) {
-    const auto id = entry["id"].toString();
-    if (id && !id->empty()) friends.push_back({.id = *id, .name = entry["name"].stringOr()});
+    if (const auto id = graphID(entry["id"])) {
+      friends.push_back({.id = *id, .name = entry["name"].stringOr()});
+    }
   }
   std::ranges::stable_sort(friends, {}, &SocialFriend::name);
   std::string joined;
@@ -323,21 +582,47 @@ void SocialLogin::readFriends(const Json& reply) {
     joined += (joined.empty() ? "" : ",") + friendRecord.id;
   }
   login_.setFriends(std::move(friends), std::move(joined));
+  command_ = Command::idle;
+  if (isAskingPermission_) grantPermissions();
   registerAfterSocialLogin();
+  player_.energy.setFriendsMultiplier();
   popup_.close();
-  end(true);
+  if (onChainEnded) onChainEnded(true);
 }
+
+// After the chain.
 
 void SocialLogin::registerAfterSocialLogin() {
   player_.saveGameData();
-  // The registration with the game server and the save choice follow here once the server client
-  // registers players.
-  endLoginWait();
+  if (isFriendRefreshOnly_) return afterRegistration(CheckedInPlayer{});
+  client_.createPlayer(scope_.guard([this](std::optional<CheckedInPlayer> checkedIn) {
+    afterRegistration(std::move(checkedIn));
+  }));
 }
 
-void SocialLogin::fail() {
+void SocialLogin::afterRegistration(std::optional<CheckedInPlayer> checkedIn) {
+  endLoginWait();
+  // A failed registration has nothing to merge; the server client has offered the reconnect.
+  if (!checkedIn || checkedIn->comparison.lastSlot <= 0) {
+    pictures_.noteSaveChoice(std::nullopt);
+    return fetchFriendsPictures();
+  }
+  client_.sync_->socialLoginChoice(
+      std::move(*checkedIn), [this](SaveChoice choice) { pictures_.noteSaveChoice(choice); },
+      scope_.guard([this] { fetchFriendsPictures(); }));
+}
+
+void SocialLogin::fetchFriendsPictures() {
+  if (auto refreshed = std::exchange(friendsRefreshed_, nullptr)) {
+    pictures_.setRefreshCallback([refreshed = std::move(refreshed)] { refreshed(true); });
+  }
+  armLoginWait(picturesWait);
+  pictures_.getFriendsPics(/*reuseFiles=*/true, socialContextStr_);
+}
+
+void SocialLogin::fail(std::string_view title) {
   if (!isSilentLogin_) {
-    context_.platform.alerts.show(scope_, {.title = context_.phrases("loginFail"),
+    context_.platform.alerts.show(scope_, {.title = context_.phrases(title),
                                            .message = context_.phrases("fbLoginFail2"),
                                            .buttons = {context_.phrases("ok")}});
   }
@@ -355,6 +640,10 @@ void SocialLogin::fallBackToGameNetwork() {
   }
 }
 
+void SocialLogin::armLoginWait(Milliseconds span) {
+  waitScope_.after(span, [this] { endLoginWait(); });
+}
+
 void SocialLogin::endLoginWait() {
   context_.spinner.hide();
   context_.platform.activityIndicator.setShown(false);
@@ -363,12 +652,63 @@ void SocialLogin::endLoginWait() {
 void SocialLogin::end(bool succeeded) {
   command_ = Command::idle;
   endLoginWait();
+  answerCheckIn(false);
+  if (isAskingPermission_) refusePermissions();
+  if (!succeeded) {
+    if (auto refreshed = std::exchange(friendsRefreshed_, nullptr)) refreshed(false);
+  }
   if (onChainEnded) onChainEnded(succeeded);
 }
 
 void SocialLogin::saveToken(const std::string& token, std::optional<EpochTime> expiry) {
   login_.setSocialToken(token, expiry);
   player_.saveGameData();
+}
+
+// One-shot answers.
+
+void SocialLogin::answerCheckIn(bool isRead) {
+  if (auto onChecked = std::exchange(checkinCallback_, nullptr)) onChecked(isRead);
+}
+
+void SocialLogin::grantPermissions() {
+  isAskingPermission_ = false;
+  bool changed = false;
+  bool isGranted = true;
+  for (const std::string& name : askedPermissions_) {
+    const auto permission = permissionNamed(name);
+    if (permission == nullptr) continue;
+    // The log-in by code can be granted only what its scope names.
+    const bool canGrant = !isDeviceFlow() || std::ranges::count(deviceScope, name) > 0;
+    if (!canGrant) {
+      isGranted = false;
+      continue;
+    }
+    if (!(context_.login.social.*permission).granted) {
+      login_.setPermission(permission, {.granted = true, .refused = false});
+      changed = true;
+    }
+  }
+  if (changed) player_.saveGameData();
+  answerPermission(isGranted);
+}
+
+void SocialLogin::refusePermissions() {
+  isAskingPermission_ = false;
+  bool changed = false;
+  for (const std::string& name : askedPermissions_) {
+    const auto permission = permissionNamed(name);
+    if (permission != nullptr && !(context_.login.social.*permission).granted) {
+      login_.setPermission(permission, {.granted = false, .refused = true});
+      changed = true;
+    }
+  }
+  if (changed) player_.saveGameData();
+  answerPermission(false);
+}
+
+void SocialLogin::answerPermission(bool isGranted) {
+  if (auto onComplete = std::exchange(permissionAnswer_, nullptr)) onComplete(isGranted);
 }
 
 }  // namespace vantoro

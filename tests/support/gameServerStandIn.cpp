@@ -108,6 +108,10 @@ void GameServerStandIn::seed(const Json& data) {
                             .networkID = record["networkID"].stringOr(),
                             .save = seededSave(record["save"]),
                             .saveVersion = record["saveVersion"].intOr(0)};
+    const Json& social = record["social"];
+    if (player.networkID.empty()) player.networkID = social["id"].stringOr();
+    player.firstName = social["first_name"].stringOr();
+    player.lastName = social["last_name"].stringOr();
     if (!player.id.empty()) data_.players[player.id] = std::move(player);
   }
   if (const auto version = data["latestVersion"].toString()) data_.latestVersion = *version;

@@ -36,6 +36,9 @@ struct GameServerPlayer {
   std::vector<std::string> devices;
   /// The player's id on the network that they log in with, by which a new device finds them.
   std::string networkID;
+  /// As the social network names them, for their friends.
+  std::string firstName;
+  std::string lastName;
   /// The player's save as its slots: "2" the credits to "7" the rows, each the value itself.
   Json save;
   int saveVersion = 0;
@@ -91,8 +94,9 @@ public:
   Json settings() const;
 
   /// Players, devices and salts: {"players": [{"id", "salt", "devices": [id, ...], "networkID",
-  /// "save", "saveVersion"}], "latestVersion", "promoCodes": {code: reward}}, where a save is as
-  /// seedSave() reads it.
+  /// "save", "saveVersion", "social": {"id", "first_name", "last_name"}}], where the social
+  /// record, shared with the graph's stand-in, gives the network id when there is none,
+  /// "latestVersion", "promoCodes": {code: reward}}, where a save is as seedSave() reads it.
   void seed(const Json& data);
   void handle(std::string method, Handler handler);
   void misbehave(std::string method, GameServerFault fault);

@@ -156,6 +156,11 @@ GameServerProgress::GameServerProgress(GameServerStandIn& server)
     return friendsTimes(data, namedPlayers(call), Json(call.field("question")).intOr(0));
   });
   on("getBestScores", [](const GameServerCall& call, Data& data) {
+    // A player whom the server has no score for is known by the one they send, so that their
+    // friends see it.
+    const std::string asker = call.field("player_id");
+    const auto score = Json(call.field("score")).toInt();
+    if (score && !asker.empty() && !data.scores.contains(asker)) data.scores[asker].total = *score;
     return Json::object({{"response", scoreBoard(data, namedPlayers(call))}});
   });
   on("createPushEndpoint", [](const GameServerCall& call, Data& data) {

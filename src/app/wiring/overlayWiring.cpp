@@ -98,6 +98,14 @@ private:
       if (isLowered) blind.raiseBlind();
       return isLowered;
     });
+    scope.listen(game.server.events.friendsPicturesIn, [&blind](bool reloadsPage) {
+      // The pages that show friends show the new ones.
+      const TabKind shown = blind.getCurrentTab().kind;
+      if (reloadsPage &&
+          (shown == TabKind::scores || shown == TabKind::timeline || shown == TabKind::settings)) {
+        blind.reloadTab();
+      }
+    });
   }
 
   bool isSplashShowing() const override { return game.shell.isSplashShowing(); }

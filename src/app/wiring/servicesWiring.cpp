@@ -67,6 +67,11 @@ private:
                                           .value = std::to_string(lastSlot)});
       game.ads.googleAnalytics->cancelCacheDump();
     });
+    scope.listen(server.socialAction, [this](const std::string& label, const std::string& action) {
+      game.ads.googleAnalytics->logEvent(
+          {.category = "Facebook", .label = label, .action = action});
+      game.ads.googleAnalytics->cancelCacheDump();
+    });
   }
 
   void tellOfAccount(AccountNews news) {

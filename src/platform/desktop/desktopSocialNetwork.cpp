@@ -43,6 +43,12 @@ public:
     askForCode();
   }
 
+  void restoreSession(const std::string& token, EpochTime expiry) override {
+    if (!isAvailable() || hasSession() || token.empty()) return;
+    token_ = token;
+    expiry_ = expiry;
+  }
+
   void cancelLogin() override {
     if (!isWaiting_) return;
     endWait();

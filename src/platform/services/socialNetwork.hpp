@@ -62,6 +62,9 @@ public:
   virtual void login(const std::vector<std::string>& /*permissions*/) {
     session.emit({.phase = SocialSessionEvent::Phase::loginFailed, .response = "unavailable"});
   }
+  /// Takes up a session that the game kept from an earlier run, where the plug-in kept none of its
+  /// own; no event follows.
+  virtual void restoreSession(const std::string& /*token*/, EpochTime /*expiry*/) {}
   /// Where a log-in waits for a code: gives up waiting, as a cancelled log-in.
   virtual void cancelLogin() {}
   /// Forgets the session; no event follows.

@@ -1,0 +1,244 @@
+#include "server/friendsPictures.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/alerts/activityIndicator.hpp"
+#include "platform/device/screen.hpp"
+#include "platform/files/fileNames.hpp"
+#include "platform/files/files.hpp"
+#include "platform/json/json.hpp"
+#include "platform/net/socialGraph.hpp"
+#include "platform/net/url.hpp"
+#include "platform/platform.hpp"
+#include "player/player.hpp"
+#include "server/loginOwner.hpp"
+#include "server/remoteConnect.hpp"
+#include "server/serverReplies.hpp"
+#include "shared/catalogue/catList.hpp"
+#include "shared/catalogue/catalogue.hpp"
+#include "shared/catalogue/downloads.hpp"
+#include "shared/catalogue/edition.hpp"
+#include "shared/device/gameClock.hpp"
+#include "shared/state/context.hpp"
+#include "shared/state/gameConfig.hpp"
+#include "shared/state/loginState.hpp"
+#include "shared/util/text.hpp"
+
+namespace vantoro {
+namespace {
+
+/// The wait after the last picture that came, before the log-in ends without the rest.
+constexpr Milliseconds pictureWait = 4s;
+/// How far back the friends' news is asked for when none of it came from the server.
+constexpr std::chrono::days newsSpan{30};
+/// The edition that names itself in full in the history event.
+constexpr std::string_view tournamentEdition = "Talbrisk";
+
+/// 256 pixels for a wide screen, 128 for a middling one, 64 for a small one.
+int pictureSizeFor(double screenPixels) {
+  const long width = std::lround(screenPixels);
+  if (width >= 1440) return 256;
+  if (width >= 640) return 128;
+  return 64;
+}
+
+}  // namespace
+
+std::vector<std::string> socialContextTargets(const Catalogue& catalogue, std::string_view ownKey) {
+  std::vector<std::string> targets;
+  for (const std::string& key : catalogue.servernames) {
+    const CatalogueEntry* entry = catalogue.entry(key);
+    if (key == ownKey || entry == nullptr || !entry->complete || entry->logtab.scheme.empty()) {
+      continue;
+    }
+    std::string id = replaceAll(entry->logtab.scheme, "fb", "");
+    if (!id.empty()) targets.push_back(std::move(id));
+  }
+  return targets;
+}
+
+std::optional<std::vector<FriendRecord>> readQuizFriends(const Json& reply) {
+  const Json& ids = reply["quiz_friends"];
+  const Json& players = reply["quiz_friends_player_id"];
+  const Json& firstNames = reply["quiz_friends_firstname"];
+  const Json& lastNames = reply["quiz_friends_lastname"];
+  if (!ids.isArray() || !players.isArray() || players.size() != ids.size()) return {};
+  for (const Json* names : {&firstNames, &lastNames}) {
+    if (!names->isNull() && (!names->isArray() || names->size() != ids.size())) return {};
+  }
+  std::vector<FriendRecord> friends;
+  for (int row = 1; row <= ids.size(); ++row) {
+    const auto id = idText(ids.item(row));
+    const auto player = idText(players.item(row));
+    if (!id || !player || id->empty()) return {};
+    const auto nameAt = [row](const Json& names) {
+      const Json& name = names.item(row);
+      return name.isString() || name.isNumber() ? name.stringOr() : std::string();
+    };
+    friends.push_back({.id = *id,
+                       .player_id = *player,
+                       .name = nameAt(firstNames),
+                       .lastname = nameAt(lastNames)});
+  }
+  return friends;
+}
+
+FriendsPictures::FriendsPictures(Context& context, RemoteConnect& client, LoginOwner& login,
+                                 Player& player)
+    : context_(context),
+      client_(client),
+      login_(login),
+      player_(player),
+      pictureSize_(pictureSizeFor(context.platform.screen.metrics().pixelSize.x)),
+      downloads_(context.scheduler),
+      scope_(context.scheduler) {}
+
+bool FriendsPictures::hasFile(const std::string& socialID) const {
+  return isPlainPictureName(friendPhotoFile(socialID)) &&
+         context_.platform.files.exists(friendPhotoFile(socialID));
+}
+
+void FriendsPictures::getFriendsPics(bool reuseFiles, const std::string& socialContext) {
+  downloads_.clear();
+  wait_.cancel();
+  waitingFor_.clear();
+  isComplete_ = false;
+
+  const LoginState& login = context_.login;
+  const Json fields = Json::object({{"method", "updateFriends"},
+                                    {"facebook_id", login.social.facebookID},
+                                    {"friendsStr", login.social.friendStr + socialContext},
+                                    {"player_id", login.account.userID},
+                                    {"version", context_.config.versionNumber}});
+  const bool isSocial = login.account.authenticated && login.account.userType == UserType::facebook;
+  const auto onEnded = scope_.guard([this, reuseFiles](const ServerOutcome& outcome) {
+    if (outcome.isAnswered() && outcome.reply.has("quiz_friends")) {
+      takeFriends(outcome.reply, reuseFiles);
+    } else if (outcome.isAnswered() && !outcome.reply.has("error")) {
+      // The server knows no friend of the player who plays.
+      login_.setUserHasPhoto(reuseFiles && hasFile(context_.login.social.facebookID));
+      player_.energy.setFriendsMultiplier();
+      player_.saveGameData();
+      startDownloads(reuseFiles, /*withFriends=*/false);
+    } else {
+      fallBack(reuseFiles);
+    }
+  });
+  if (!isSocial || !client_.requests().send(
+                       {.method = ServerMethod::updateFriends, .fields = fields}, onEnded)) {
+    fallBack(reuseFiles);
+  }
+}
+
+void FriendsPictures::takeFriends(const Json& reply, bool reuseFiles) {
+  auto friends = readQuizFriends(reply);
+  if (!friends) return fallBack(reuseFiles);
+  std::string joined;
+  for (const FriendRecord& friendRecord : *friends) joined += "," + friendRecord.id;
+  login_.setQuizFriends(std::move(*friends), std::move(joined));
+  player_.energy.setFriendsMultiplier();
+  player_.saveGameData();
+  startDownloads(reuseFiles, /*withFriends=*/true);
+}
+
+void FriendsPictures::fallBack(bool reuseFiles) {
+  const LoginState::Social& social = context_.login.social;
+  const bool keepsFriends =
+      !social.quizFriendsTable.empty() && !social.quizFriendsStr.empty() &&
+      social.numberOfFriends == static_cast<int>(social.quizFriendsTable.size());
+  if (keepsFriends) {
+    player_.energy.setFriendsMultiplier();
+  } else {
+    login_.setUserHasPhoto(reuseFiles && hasFile(social.facebookID));
+  }
+  startDownloads(reuseFiles, keepsFriends);
+}
+
+void FriendsPictures::startDownloads(bool reuseFiles, bool withFriends) {
+  const LoginState::Social& social = context_.login.social;
+  if (reuseFiles && hasFile(social.facebookID)) login_.setUserHasPhoto(true);
+  login_.clearFriendPhotos();
+  fetchPicture(social.facebookID);
+  if (withFriends) {
+    std::vector<std::string> ids;
+    for (const FriendRecord& friendRecord : social.quizFriendsTable) {
+      ids.push_back(friendRecord.id);
+    }
+    for (const std::string& id : ids) {
+      login_.markPhoto(id, reuseFiles && hasFile(id));
+      fetchPicture(id);
+    }
+  }
+  // Nothing could be asked for: the fetch ends now.
+  if (waitingFor_.empty()) complete();
+}
+
+void FriendsPictures::fetchPicture(const std::string& socialID) {
+  const std::string base = graphBase(context_.platform.settings);
+  // An id that does not make a plain file name is never written.
+  if (socialID.empty() || base.empty() || !isPlainPictureName(friendPhotoFile(socialID)) ||
+      waitingFor_.contains(socialID)) {
+    return;
+  }
+  waitingFor_.insert(socialID);
+  context_.downloads.fetchPicture(
+      downloads_,
+      {.url = fmt::format("{}/{}/picture?height={}&width={}", base, urlEscape(socialID),
+                          pictureSize_, pictureSize_),
+       .file = friendPhotoFile(socialID)},
+      [this, socialID](bool isSaved) { arrived(socialID, isSaved); });
+  if (!wait_.isActive()) armWait();
+}
+
+void FriendsPictures::arrived(const std::string& socialID, bool isSaved) {
+  context_.platform.activityIndicator.setShown(false);
+  waitingFor_.erase(socialID);
+  if (isSaved) login_.markPhoto(socialID, true);
+  if (isComplete_) return;
+  if (waitingFor_.empty()) return complete();
+  armWait();
+}
+
+void FriendsPictures::armWait() {
+  wait_.cancel();
+  wait_ = scope_.after(pictureWait, [this] { complete(); });
+}
+
+void FriendsPictures::complete() {
+  if (std::exchange(isComplete_, true)) return;
+  wait_.cancel();
+  if (auto refreshed = std::exchange(refreshed_, nullptr)) refreshed();
+
+  const LoginState& login = context_.login;
+  if (login.account.firstConnect) {
+    if (const int count = login.social.numberOfFriends; count > 0) {
+      const std::string edition = context_.unique.key() == tournamentEdition
+                                      ? context_.unique.fullQuizName
+                                      : std::string("Vantoro");
+      player_.saveHistoryEvent(
+          {.name = applicationEventName,
+           .value = fmt::format("connected with {} {} Facebook friends", count, edition),
+           .type = HistoryEventType::connectedWithFriends,
+           .id = count});
+    }
+    login_.setFirstConnect(false);
+  }
+
+  const auto& news = player_.friendsHistory;
+  if (!news.empty() && news.front().server_time.time_since_epoch().count() > 0) {
+    return afterFriendsNews();
+  }
+  client_.getFriendsHistory(context_.clock.realNow() - newsSpan,
+                            scope_.guard([this](bool) { afterFriendsNews(); }));
+}
+
+void FriendsPictures::afterFriendsNews() {
+  const bool reloads = !lastServerSync_ || *lastServerSync_ == SaveChoice::device;
+  lastServerSync_.reset();
+  client_.events_.friendsPicturesIn.emit(reloads);
+}
+
+}  // namespace vantoro
