@@ -602,6 +602,10 @@ void SocialLogin::registerAfterSocialLogin() {
 
 void SocialLogin::afterRegistration(std::optional<CheckedInPlayer> checkedIn) {
   endLoginWait();
+  // The strip offers to log in no more.
+  if (checkedIn && !isFriendRefreshOnly_ && context_.login.account.authenticated) {
+    client_.events_.checkedInAsSocial.emit();
+  }
   // A failed registration has nothing to merge; the server client has offered the reconnect.
   if (!checkedIn || checkedIn->comparison.lastSlot <= 0) {
     pictures_.noteSaveChoice(std::nullopt);

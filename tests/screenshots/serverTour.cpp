@@ -13,6 +13,7 @@
 #include "support/gameServerStandIn.hpp"
 #include "support/progressStandIn.hpp"
 #include "support/savedGame.hpp"
+#include "support/screensDriver.hpp"
 #include "support/socialGraphStandIn.hpp"
 
 namespace vantoro {
@@ -91,6 +92,61 @@ TEST_P(Tour, SocialLoginCode) {
   ASSERT_TRUE(game.waitFor("cancel"));
   game.run(800ms);
   shoot("social-login-code");
+}
+
+/// A log-in by code as a new player would make it, with two friends who play and have just
+/// answered, whose pictures come from the graph; then a log-out in the settings.
+TEST_P(Tour, SocialLogInBringsFriendsPicturesAndLogsOut) {
+  SocialGraphStandIn graph;
+  GameServerStandIn server;
+  GameServerProgress progress(server);
+  Json seed = Json::parseOrNull(R"({
+    "players": [
+      {"id": "21", "salt": "s21", "social": {"id": "1002", "name": "Bram Fenn"}},
+      {"id": "22", "salt": "s22", "social": {"id": "1003", "name": "Cai Brook"}}]})");
+  // Seats in view of the camera as the venue opens.
+  const int seat = isTelevision() ? 14 : 120;
+  seed.set("activity",
+           Json::array({Json::object({{"player_id", "21"}, {"seat", seat}, {"result", 2}}),
+                        Json::object({{"player_id", "22"}, {"seat", seat + 1}, {"result", 1}})}));
+  server.seed(seed);
+  progress.seed(seed);
+  graph.seed(seed);
+  graph.addPerson({.id = "1001", .name = "Ada Quill", .friends = {"1002", "1003"}});
+  Json settings = server.settings();
+  settings.merge(graph.settings());
+  GameDriver& game = start({.settings = settings, .addServices = [](Platform& platform) {
+                              platform.services.social = makeDesktopSocialNetwork(platform);
+                            }});
+  startSavedGame(game, {.seatsFilled = 12});
+
+  game.modules().server.remoteConnect->logInToFacebook(false);
+  ASSERT_TRUE(game.waitFor("cancel"));
+  ASSERT_TRUE(graph.approve(*graph.lastUserCode(), "1001"));
+  const LoginState& login = game.context().login;
+  ASSERT_TRUE(game.runUntil([&] { return login.social.quizFriendsTable.size() == 2; }, 20s));
+  ASSERT_TRUE(game.runUntil(
+      [&] {
+        return std::ranges::all_of(login.social.quizFriendsTable,
+                                   [](const FriendRecord& record) { return record.hasPhoto; });
+      },
+      20s));
+  ASSERT_TRUE(game.runUntil([&] { return !server.calls("getFriendsHistory").empty(); }, 20s));
+  game.run(3s);
+  EXPECT_FALSE(game.find("login")) << "The strip offers to log in no more.";
+  // Close to the friends' bubbles, whose pictures are the graph's, where they are in view.
+  if (game.runUntil([&] { return !game.findAll("bubble").empty(); }, 5s)) {
+    game.doubleTap(game.findAll("bubble")[0]->contentBounds().center());
+    game.run(3s);
+  }
+  shoot("social-friends-pictures");
+
+  ASSERT_TRUE(openTab(game, TabKind::settings));
+  ASSERT_TRUE(game.waitFor("logOutSocial"));
+  game.tap("logOutSocial");
+  ASSERT_TRUE(game.runUntil([&] { return !login.account.hasLoggedIn; }, 10s));
+  game.run(1s);
+  shoot("settings-logged-out");
 }
 
 }  // namespace

@@ -49,19 +49,25 @@ std::string withoutVersion(std::string_view path) {
   return std::string(path);
 }
 
-/// One colour a person, with a lighter circle, so that two friends' pictures differ.
+/// A head and shoulders in a light shade on a colour of the person's own, so that two friends'
+/// pictures differ and each reads as a portrait.
 std::string pictureOf(std::string_view id) {
   const std::string digest = crypto::md5Hex(id);
-  const auto channel = [&](int at) { return std::stoi(digest.substr(at, 2), nullptr, 16) / 255.0; };
-  const Color face{channel(0), channel(2), channel(4), 1};
-  const Color light{0.5 + face.r / 2, 0.5 + face.g / 2, 0.5 + face.b / 2, 1};
+  const auto channel = [&](int at) {
+    return 0.25 + 0.6 * std::stoi(digest.substr(at, 2), nullptr, 16) / 255.0;
+  };
+  const Color ground{channel(0), channel(2), channel(4), 1};
+  const Color figure{0.6 + ground.r * 0.4, 0.6 + ground.g * 0.4, 0.6 + ground.b * 0.4, 1};
   Pixels pixels{pictureSide, pictureSide};
-  constexpr double middle = pictureSide / 2.0;
+  constexpr double side = pictureSide;
   for (int y = 0; y < pictureSide; ++y) {
     for (int x = 0; x < pictureSide; ++x) {
-      const double dx = x - middle;
-      const double dy = y - middle * 0.8;
-      pixels.data.push_back(premultiplied(dx * dx + dy * dy < 500 ? light : face, 1));
+      const double headX = (x - side * 0.5) / (side * 0.2);
+      const double headY = (y - side * 0.4) / (side * 0.22);
+      const double bodyX = (x - side * 0.5) / (side * 0.38);
+      const double bodyY = (y - side * 1.02) / (side * 0.36);
+      const bool isFigure = headX * headX + headY * headY < 1 || bodyX * bodyX + bodyY * bodyY < 1;
+      pixels.data.push_back(premultiplied(isFigure ? figure : ground, 1));
     }
   }
   return pixels.encode(Pixels::Format::png).value();
