@@ -163,13 +163,9 @@ void FriendsPictures::startDownloads(bool reuseFiles, bool withFriends) {
   login_.clearFriendPhotos();
   fetchPicture(social.facebookID);
   if (withFriends) {
-    std::vector<std::string> ids;
     for (const FriendRecord& friendRecord : social.quizFriendsTable) {
-      ids.push_back(friendRecord.id);
-    }
-    for (const std::string& id : ids) {
-      login_.markPhoto(id, reuseFiles && hasFile(id));
-      fetchPicture(id);
+      login_.markPhoto(friendRecord.id, reuseFiles && hasFile(friendRecord.id));
+      fetchPicture(friendRecord.id);
     }
   }
   // Nothing could be asked for: the fetch ends now.
