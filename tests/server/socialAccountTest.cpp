@@ -216,6 +216,44 @@ TEST(SocialAccount, APictureIsKeptOnlyWholeAndUnderAPlainNameAndTheLogInEndsOnce
   }
 }
 
+TEST(SocialAccount, ACheckInReadsTheProfileAgainAndRefreshesTheFriends) {
+  for (const char* device : {"tablet", "tv"}) {
+    SCOPED_TRACE(device);
+    SocialWorld world;
+    world.server.seed(Json::parseOrNull(
+        R"({"players": [{"id": "30", "salt": "ada-salt", "networkID": "1001"}]})"));
+    const std::string token = world.graph.issueToken("1001");
+    ReadyGame game({.logIn =
+                        [&](LoginState& login) {
+                          login.account.hasLoggedIn = true;
+                          login.account.userType = UserType::facebook;
+                          login.account.userID = "30";
+                          login.account.linkedSocials = {
+                              {.network = UserType::facebook, .id = "1001", .playerID = "30"}};
+                          login.social.facebookID = "1001";
+                          login.social.facebookToken = token;
+                          login.social.facebookExpiration = EpochTime(Seconds(4'000'000'000));
+                        }},
+                   world.options(device));
+    // The check-in that every start makes.
+    const LoginState& login = game.context().login;
+    ASSERT_TRUE(game.runUntil(
+        [&] {
+          return login.account.checkedInServer &&
+                 !game.modules().server.remoteConnect->isCheckingIn();
+        },
+        30s));
+    EXPECT_EQ(world.server.calls("createPlayer").size(), 1U) << "The refresh registers nothing.";
+    EXPECT_EQ(world.graph.requests("me").size() + world.graph.requests("me/friends").size(),
+              std::string_view(device) == "tv" ? 3U : 4U);
+    ASSERT_EQ(login.social.quizFriendsTable.size(), 1U);
+    EXPECT_TRUE(login.social.quizFriendsTable[0].hasPhoto);
+    EXPECT_EQ(socialOf(game).command(), SocialCommand::idle);
+    EXPECT_FALSE(socialOf(game).codePopup().isShowing());
+    EXPECT_TRUE(world.graph.requests("device/login").empty());
+  }
+}
+
 TEST(SocialAccount, ACheckInWithARefusedTokenFailsOnceAndLeavesTheLogInFree) {
   for (const char* device : {"tablet", "tv"}) {
     SCOPED_TRACE(device);
