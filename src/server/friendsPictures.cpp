@@ -25,6 +25,7 @@
 #include "shared/state/context.hpp"
 #include "shared/state/gameConfig.hpp"
 #include "shared/state/loginState.hpp"
+#include "shared/state/visibleArea.hpp"
 #include "shared/util/text.hpp"
 
 namespace vantoro {
@@ -84,6 +85,16 @@ std::optional<std::vector<FriendRecord>> readQuizFriends(const Json& reply) {
                        .lastname = nameAt(lastNames)});
   }
   return friends;
+}
+
+void RemoteConnect::downloadHomePageImage() {
+  const VisibleArea& screen = context_.screen;
+  if (!screen.isAmazonTVBuild && !screen.isAndroidTVBuild) return;
+  const std::string file = screen.isAmazonTVBuild ? "Home_FireTV.png" : "Home_AndroidTV.png";
+  context_.downloads.fetchPicture(
+      scope_, {.url = context_.downloads.contentUrl("/catLists/downloads/" + file),
+               .file = file,
+               .directory = Directory::temporary});
 }
 
 FriendsPictures::FriendsPictures(Context& context, RemoteConnect& client, LoginOwner& login,

@@ -193,7 +193,9 @@ public:
   /// The callback learns whether the server registered the device. Without a usable push service,
   /// and on Amazon's build, nothing is sent and nothing called.
   virtual void createPushEndpoint(Outcome callback, std::string_view token);
-  virtual void downloadHomePageImage() {}
+  /// The home page's picture of a television build, into the temporary directory; a failure leaves
+  /// the page its own copy.
+  virtual void downloadHomePageImage();
   /// Asks for a rating in the store with a plain alert. Either answer ends the asking for good.
   virtual void callRateMePopup();
   virtual void getPubAdvert(Callback<BillboardAdRecord> callback);
