@@ -10,7 +10,6 @@
 #include "server/registrationFields.hpp"
 #include "server/remoteConnect.hpp"
 #include "server/saveSync.hpp"
-#include "server/serverReplies.hpp"
 #include "shared/catalogue/catList.hpp"
 #include "shared/catalogue/edition.hpp"
 #include "shared/catalogue/phrases.hpp"
@@ -43,6 +42,16 @@ struct CheckInReply {
 
 /// The server's word for a registration that made the account.
 constexpr std::string_view accountCreated = "Game Account Created";
+
+/// A text or a whole number, as text; nothing for any other kind.
+std::optional<std::string> idText(const Json& value) {
+  if (value.isString()) return value.toString();
+  if (const auto number = value.toInt64();
+      value.isNumber() && number && static_cast<double>(*number) == *value.toNumber()) {
+    return std::to_string(*number);
+  }
+  return {};
+}
 
 std::optional<CheckInReply> readCheckInReply(const Json& reply) {
   CheckInReply read;

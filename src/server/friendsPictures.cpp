@@ -3,10 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/alerts/activityIndicator.hpp"
-#include "platform/device/screen.hpp"
 #include "platform/files/fileNames.hpp"
 #include "platform/files/files.hpp"
 #include "platform/json/json.hpp"
@@ -16,7 +14,6 @@
 #include "player/player.hpp"
 #include "server/loginOwner.hpp"
 #include "server/remoteConnect.hpp"
-#include "server/serverReplies.hpp"
 #include "shared/catalogue/catList.hpp"
 #include "shared/catalogue/catalogue.hpp"
 #include "shared/catalogue/downloads.hpp"
@@ -38,14 +35,6 @@ constexpr std::chrono::days newsSpan{30};
 /// The edition that names itself in full in the history event.
 constexpr std::string_view tournamentEdition = "Talbrisk";
 
-/// 256 pixels for a wide screen, 128 for a middling one, 64 for a small one.
-int pictureSizeFor(double screenPixels) {
-  const long width = std::lround(screenPixels);
-  if (width >= 1440) return 256;
-  if (width >= 640) return 128;
-  return 64;
-}
-
 }  // namespace
 
 std::vector<std::string> socialContextTargets(const Catalogue& catalogue, std::string_view ownKey) {
@@ -59,32 +48,6 @@ std::vector<std::string> socialContextTargets(const Catalogue& catalogue, std::s
     if (!id.empty()) targets.push_back(std::move(id));
   }
   return targets;
-}
-
-std::optional<std::vector<FriendRecord>> readQuizFriends(const Json& reply) {
-  const Json& ids = reply["quiz_friends"];
-  const Json& players = reply["quiz_friends_player_id"];
-  const Json& firstNames = reply["quiz_friends_firstname"];
-  const Json& lastNames = reply["quiz_friends_lastname"];
-  if (!ids.isArray() || !players.isArray() || players.size() != ids.size()) return {};
-  for (const Json* names : {&firstNames, &lastNames}) {
-    if (!names->isNull() && (!names->isArray() || names->size() != ids.size())) return {};
-  }
-  std::vector<FriendRecord> friends;
-  for (int row = 1; row <= ids.size(); ++row) {
-    const auto id = idText(ids.item(row));
-    const auto player = idText(players.item(row));
-    if (!id || !player || id->empty()) return {};
-    const auto nameAt = [row](const Json& names) {
-      const Json& name = names.item(row);
-      return name.isString() || name.isNumber() ? name.stringOr() : std::string();
-    };
-    friends.push_back({.id = *id,
-                       .player_id = *player,
-                       .name = nameAt(firstNames),
-                       .lastname = nameAt(lastNames)});
-  }
-  return friends;
 }
 
 void RemoteConnect::downloadHomePageImage() {
@@ -103,7 +66,6 @@ FriendsPictures::FriendsPictures(Context& context, RemoteConnect& client, LoginO
       client_(client),
       login_(login),
       player_(player),
-      pictureSize_(pictureSizeFor(context.platform.screen.metrics().pixelSize.x)),
       downloads_(context.scheduler),
       scope_(context.scheduler) {}
 
@@ -118,41 +80,23 @@ void FriendsPictures::getFriendsPics(bool reuseFiles, const std::string& socialC
   waitingFor_.clear();
   isComplete_ = false;
 
-  const LoginState& login = context_.login;
-  const Json fields = Json::object({{"method", "updateFriends"},
-                                    {"facebook_id", login.social.facebookID},
-                                    {"friendsStr", login.social.friendStr + socialContext},
-                                    {"player_id", login.account.userID},
-                                    {"version", context_.config.versionNumber}});
-  const bool isSocial = login.account.authenticated && login.account.userType == UserType::facebook;
-  const auto onEnded = scope_.guard([this, reuseFiles](const ServerOutcome& outcome) {
-    if (outcome.isAnswered() && outcome.reply.has("quiz_friends")) {
-      takeFriends(outcome.reply, reuseFiles);
-    } else if (outcome.isAnswered() && !outcome.reply.has("error")) {
-      // The server knows no friend of the player who plays.
-      login_.setUserHasPhoto(reuseFiles && hasFile(context_.login.social.facebookID));
-      player_.energy.setFriendsMultiplier();
-      player_.saveGameData();
-      startDownloads(reuseFiles, /*withFriends=*/false);
-    } else {
-      fallBack(reuseFiles);
-    }
-  });
-  if (!isSocial || !client_.requests().send(
-                       {.method = ServerMethod::updateFriends, .fields = fields}, onEnded)) {
-    fallBack(reuseFiles);
-  }
-}
-
-void FriendsPictures::takeFriends(const Json& reply, bool reuseFiles) {
-  auto friends = readQuizFriends(reply);
-  if (!friends) return fallBack(reuseFiles);
-  std::string joined;
-  for (const FriendRecord& friendRecord : *friends) joined += "," + friendRecord.id;
-  login_.setQuizFriends(std::move(*friends), std::move(joined));
-  player_.energy.setFriendsMultiplier();
-  player_.saveGameData();
-  startDownloads(reuseFiles, /*withFriends=*/true);
+  using Friends = std::optional<std::vector<FriendRecord>>;
+  client_.updateFriends(
+      context_.login.social.friendStr + socialContext,
+      scope_.guard([this, reuseFiles](std::optional<Friends> friends) {
+        if (!friends) return fallBack(reuseFiles);
+        if (!*friends) {
+          // The server knows no friend of the player who plays.
+          login_.setUserHasPhoto(reuseFiles && hasFile(context_.login.social.facebookID));
+        } else {
+          std::string joined;
+          for (const FriendRecord& friendRecord : **friends) joined += "," + friendRecord.id;
+          login_.setQuizFriends(std::move(**friends), std::move(joined));
+        }
+        player_.energy.setFriendsMultiplier();
+        player_.saveGameData();
+        startDownloads(reuseFiles, /*withFriends=*/friends->has_value());
+      }));
 }
 
 void FriendsPictures::fallBack(bool reuseFiles) {
@@ -194,7 +138,7 @@ void FriendsPictures::fetchPicture(const std::string& socialID) {
   context_.downloads.fetchPicture(
       downloads_,
       {.url = fmt::format("{}/{}/picture?height={}&width={}", base, urlEscape(socialID),
-                          pictureSize_, pictureSize_),
+                          client_.friendPictureSize(), client_.friendPictureSize()),
        .file = friendPhotoFile(socialID)},
       [this, socialID](bool isSaved) { arrived(socialID, isSaved); });
   if (!wait_.isActive()) armWait();

@@ -24,11 +24,6 @@ struct Context;
 /// friends of the player are asked for at a log-in.
 std::vector<std::string> socialContextTargets(const Catalogue& catalogue, std::string_view ownKey);
 
-/// Reads the game server's list of the player's friends who play, in its columns. Nothing when a
-/// column is missing or not a list, the columns differ in length or an id is not a text or a
-/// whole number; a missing name is "".
-std::optional<std::vector<FriendRecord>> readQuizFriends(const Json& reply);
-
 /// The friends who also play, as the game server names them, and the pictures of them and of the
 /// player, which every page that shows a friend finds as `friend<id>.png` in the documents
 /// directory. A picture is kept only whole, from a 2xx answer that decodes as one, and only under
@@ -51,11 +46,8 @@ public:
   void noteSaveChoice(std::optional<SaveChoice> choice) { lastServerSync_ = choice; }
   /// Whether a fetch is under way.
   bool isFetching() const { return !isComplete_; }
-  /// The side of the square pictures asked for, in pixels, by the screen's width.
-  int pictureSize() const { return pictureSize_; }
 
 private:
-  void takeFriends(const Json& reply, bool reuseFiles);
   void fallBack(bool reuseFiles);
   void startDownloads(bool reuseFiles, bool withFriends);
   void fetchPicture(const std::string& socialID);
@@ -69,7 +61,6 @@ private:
   RemoteConnect& client_;
   LoginOwner& login_;
   Player& player_;
-  const int pictureSize_;
   std::function<void()> refreshed_;
   std::optional<SaveChoice> lastServerSync_;
   std::set<std::string> waitingFor_;  ///< Social ids whose picture is on its way.

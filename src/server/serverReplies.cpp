@@ -15,15 +15,6 @@ std::optional<std::optional<std::string>> optionalText(const Json& reply, std::s
 
 }  // namespace
 
-std::optional<std::string> idText(const Json& value) {
-  if (value.isString()) return value.toString();
-  if (const auto number = value.toInt64();
-      value.isNumber() && number && static_cast<double>(*number) == *value.toNumber()) {
-    return std::to_string(*number);
-  }
-  return {};
-}
-
 std::optional<LatestVersions> readLatestVersions(const Json& reply) {
   const auto version = optionalText(reply, "version");
   const auto catalog = optionalText(reply, "catalog");

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 
 #include "server/serverTypes.hpp"
 
@@ -12,9 +11,6 @@
 namespace vantoro {
 
 class Json;
-
-/// An id of the server's, as text: a text, or a whole number; nothing for any other kind.
-std::optional<std::string> idText(const Json& value);
 
 /// {"version": text, "catalog": text, "catalogPath": text}; the last two may be missing.
 std::optional<LatestVersions> readLatestVersions(const Json& reply);

@@ -12,7 +12,7 @@
 #include "player/player.hpp"
 #include "player/tables/creditData.hpp"
 #include "player/tables/history.hpp"
-#include "server/friendsPictures.hpp"
+#include "server/progressReplies.hpp"
 #include "server/server.hpp"
 #include "server/socialLogin.hpp"
 #include "shared/state/loginState.hpp"
@@ -162,34 +162,43 @@ TEST(SocialAccount, AReturningPlayerChoosesTheSaveAndTheFriendsComeAfterIt) {
   EXPECT_EQ(game.context().login.social.numberOfFriends, 1);
 }
 
-TEST(SocialAccount, TheServersListOfFriendsIsReadOnlyWhole) {
+TEST(SocialAccount, TheServersListOfFriendsIsReadOnlyWholeAndUnderPlainIds) {
   const auto read = [](std::string_view text) { return readQuizFriends(Json::parseOrNull(text)); };
   const auto friends =
       read(R"({"quiz_friends": ["1002", 1003], "quiz_friends_player_id": [21, "22"],
-                                "quiz_friends_firstname": ["Bram", null]})");
-  ASSERT_TRUE(friends);
-  EXPECT_EQ(*friends, (std::vector<FriendRecord>{{.id = "1002", .player_id = "21", .name = "Bram"},
-                                                 {.id = "1003", .player_id = "22"}}));
+               "quiz_friends_firstname": ["Bram", ""], "quiz_friends_lastname": ["Fenn", ""]})");
+  ASSERT_TRUE(friends && *friends);
+  EXPECT_EQ(**friends, (std::vector<FriendRecord>{
+                           {.id = "1002", .player_id = "21", .name = "Bram", .lastname = "Fenn"},
+                           {.id = "1003", .player_id = "22"}}));
   for (const char* broken : {
-           R"({"quiz_friends": ["1002"], "quiz_friends_player_id": []})",
-           R"({"quiz_friends": [{"id": "1002"}], "quiz_friends_player_id": ["21"]})",
+           R"({"quiz_friends": ["1002"], "quiz_friends_player_id": [],
+               "quiz_friends_firstname": ["A"], "quiz_friends_lastname": ["B"]})",
+           R"({"quiz_friends": [{"id": "1002"}], "quiz_friends_player_id": ["21"],
+               "quiz_friends_firstname": ["A"], "quiz_friends_lastname": ["B"]})",
            R"({"quiz_friends": ["1002"], "quiz_friends_player_id": ["21"],
-               "quiz_friends_lastname": "Fenn"})",
-           R"({"quiz_friends": [1.5], "quiz_friends_player_id": ["21"]})",
-           R"({"quiz_friends": "1002", "quiz_friends_player_id": "21"})",
+               "quiz_friends_firstname": ["A"], "quiz_friends_lastname": "Fenn"})",
+           R"({"quiz_friends": ["1002"], "quiz_friends_player_id": ["21"],
+               "quiz_friends_firstname": [null], "quiz_friends_lastname": ["B"]})",
+           R"({"quiz_friends": ["../1003"], "quiz_friends_player_id": ["22"],
+               "quiz_friends_firstname": ["A"], "quiz_friends_lastname": ["B"]})",
+           R"({"quiz_friends": "1002", "quiz_friends_player_id": "21",
+               "quiz_friends_firstname": "A", "quiz_friends_lastname": "B"})",
        }) {
     EXPECT_FALSE(read(broken)) << broken;
   }
 }
 
-TEST(SocialAccount, APictureIsKeptOnlyWholeAndUnderAPlainNameAndTheLogInEndsOnce) {
+TEST(SocialAccount, APictureIsKeptOnlyWholeAndTheLogInEndsOnce) {
   for (const GraphFault::Kind fault :
        {GraphFault::Kind::none, GraphFault::Kind::garbage, GraphFault::Kind::drop}) {
     SCOPED_TRACE(static_cast<int>(fault));
     SocialWorld world;
     world.server.handle("updateFriends", [](const GameServerCall&, GameServerData&) {
-      return Json::parseOrNull(R"({"quiz_friends": ["1002", "../1003", "1003"],
-                                   "quiz_friends_player_id": ["21", "22", "23"]})");
+      return Json::parseOrNull(R"({"quiz_friends": ["1002", "1003"],
+                                   "quiz_friends_player_id": ["21", "23"],
+                                   "quiz_friends_firstname": ["Bram", "Cato"],
+                                   "quiz_friends_lastname": ["Fenn", "Vell"]})");
     });
     world.graph.misbehave("picture", {.kind = fault});
     ReadyGame game({}, world.options("tablet"));
@@ -203,12 +212,12 @@ TEST(SocialAccount, APictureIsKeptOnlyWholeAndUnderAPlainNameAndTheLogInEndsOnce
     const bool isWhole = fault == GraphFault::Kind::none;
     const LoginState::Social& social = game.context().login.social;
     EXPECT_EQ(social.userHasPhoto, isWhole);
-    ASSERT_EQ(social.quizFriendsTable.size(), 3U);
+    ASSERT_EQ(social.quizFriendsTable.size(), 2U);
     for (const FriendRecord& friendRecord : social.quizFriendsTable) {
-      EXPECT_EQ(friendRecord.hasPhoto, isWhole && friendRecord.id != "../1003") << friendRecord.id;
+      EXPECT_EQ(friendRecord.hasPhoto, isWhole) << friendRecord.id;
     }
     EXPECT_EQ(game->files.exists("friend1002.png"), isWhole);
-    EXPECT_EQ(world.graph.requests("picture").size(), 3U) << "Never one under the unsafe id.";
+    EXPECT_EQ(world.graph.requests("picture").size(), 3U);
     const auto names = game->files.list();
     EXPECT_FALSE(std::ranges::any_of(names, [](const std::string& name) {
       return name.find("1003") != std::string::npos && name != "friend1003.png";

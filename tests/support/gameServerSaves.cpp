@@ -5,7 +5,6 @@
 
 #include "platform/crypto/crypto.hpp"
 #include "shared/state/loginState.hpp"
-#include "shared/util/text.hpp"
 #include "support/gameServerStandIn.hpp"
 
 namespace vantoro {
@@ -86,33 +85,11 @@ Json updatePlayer(const GameServerCall& call, GameServerData& data) {
   return Json::object({{"id", player->id}});
 }
 
-/// Which of the social friends that the request names play, in columns.
-Json updateFriends(const GameServerCall& call, GameServerData& data) {
-  if (findPlayer(call, data) == nullptr) return Json::object({{"error", "Unknown player"}});
-  Json ids = Json::array();
-  Json playerIDs = Json::array();
-  Json firstNames = Json::array();
-  Json lastNames = Json::array();
-  const std::vector<std::string> named = split(call.field("friendsStr"), ",");
-  for (const auto& [id, player] : data.players) {
-    if (player.networkID.empty() || std::ranges::count(named, player.networkID) == 0) continue;
-    ids.append(player.networkID);
-    playerIDs.append(player.id);
-    firstNames.append(player.firstName);
-    lastNames.append(player.lastName);
-  }
-  return Json::object({{"quiz_friends", ids},
-                       {"quiz_friends_player_id", playerIDs},
-                       {"quiz_friends_firstname", firstNames},
-                       {"quiz_friends_lastname", lastNames}});
-}
-
 }  // namespace
 
 void handleSaves(GameServerStandIn& server) {
   server.handle("createPlayer", createPlayer);
   server.handle("updatePlayer", updatePlayer);
-  server.handle("updateFriends", updateFriends);
 }
 
 Json seededSave(const Json& save) {

@@ -18,8 +18,9 @@ Json friendsWhoPlay(const GameServerCall& call, const GameServerData& data) {
       if (socialID.empty() || player.networkID != socialID) continue;
       ids.append(socialID);
       players.append(id);
-      firstNames.append("Player");
-      lastNames.append(id);
+      // A player seeded without the social network's names is "Player <id>".
+      firstNames.append(player.firstName.empty() ? "Player" : player.firstName);
+      lastNames.append(player.lastName.empty() ? id : player.lastName);
     }
   }
   if (ids.empty()) return Json::object();
