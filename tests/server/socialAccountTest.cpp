@@ -20,6 +20,7 @@
 #include "support/gameServerStandIn.hpp"
 #include "support/progressStandIn.hpp"
 #include "support/savedGame.hpp"
+#include "support/screensDriver.hpp"
 #include "support/socialGraphStandIn.hpp"
 
 namespace vantoro {
@@ -64,10 +65,16 @@ const SocialLogin& socialOf(const ReadyGame& game) {
 }
 
 /// Logs in as the person by the code that the game shows, and waits until the friends' pictures
-/// are in.
+/// are in. `fromIncentive` starts it as a player does, from the scores page's log-in button.
 testing::AssertionResult logIn(ReadyGame& game, SocialGraphStandIn& graph,
-                               std::string_view socialID) {
-  game.modules().server.remoteConnect->logInToFacebook(false);
+                               std::string_view socialID, bool fromIncentive = false) {
+  if (!fromIncentive) {
+    game.modules().server.remoteConnect->logInToFacebook(false);
+  } else if (!openTab(game, TabKind::scores) || !game.find("incentLogIn")) {
+    return testing::AssertionFailure() << "No log-in on the scores page.";
+  } else {
+    game.find("incentLogIn")->firePress();
+  }
   if (!game.runUntil([&] { return socialOf(game).codePopup().isShowing(); }, 5s)) {
     return testing::AssertionFailure() << "No code was shown.";
   }
@@ -89,12 +96,14 @@ bool isPicture(const ReadyGame& game, const std::string& file) {
 }
 
 TEST(SocialAccount, TheWholeChainRegistersThePlayerAndFetchesTheFriendsWhoPlayWithPictures) {
-  // A tablet asks through the plug-in, a television by code with its own requests.
+  // A tablet asks through the plug-in, from the scores page's log-in, and a television by code
+  // with its own requests.
   for (const char* device : {"tablet", "tv"}) {
     SCOPED_TRACE(device);
     SocialWorld world;
     ReadyGame game({}, world.options(device));
-    ASSERT_TRUE(logIn(game, world.graph, "1001"));
+    ASSERT_TRUE(
+        logIn(game, world.graph, "1001", /*fromIncentive=*/device == std::string("tablet")));
     ASSERT_TRUE(game.runUntil([&] { return !socialOf(game).pictures().isFetching(); }, 10s));
 
     const LoginState& login = game.context().login;
