@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/display/stage.hpp"
+#include "platform/display/texture.hpp"
 #include "shared/state/backKey.hpp"
 #include "shared/state/showingGate.hpp"
 #include "shared/widgets/popupBGClass.hpp"
@@ -206,6 +208,23 @@ TEST_F(PopupTest, FadesABorrowedDimAndLeavesItToItsOwner) {
   EXPECT_NEAR(dimmer->alpha, 0.2, 0.05);
   test.run(200ms);
   EXPECT_DOUBLE_EQ(dimmer->alpha, 0);
+}
+
+// Drawn, not only set: the backdrop must darken the screen beside the panel by as much as it asks.
+TEST_F(PopupTest, DarkensWhatLiesBesideThePanelByItsDim) {
+  test.enableDrawing();
+  const auto besidePanel = [this] {
+    return test->stage.captureScreen().texture->pixels().at(2, 2);
+  };
+  const Color bare = besidePanel();
+  ASSERT_GT(bare.g, 0.5);
+  for (const double dim : {0.0, 0.5, 1.0}) {
+    SCOPED_TRACE(dim);
+    open({.dim = dim});
+    test.run(500ms);
+    EXPECT_NEAR(besidePanel().g, bare.g * (1 - dim), 0.02);
+    popup->dismiss();
+  }
 }
 
 TEST_F(PopupTest, ADimInAPlaceOfItsOwnLeavesTheWholeScreenBlocked) {
