@@ -135,6 +135,28 @@ TEST_F(ProgressMethods, TheWholeSaveTravelsUnderThePlayersKeyWithTheSeatsAsCodes
   EXPECT_EQ(server.calls().size(), sent);
 }
 
+TEST_F(ProgressMethods, ASocialRegistrationHidesTheTokenAndNamesTheBusinessAccount) {
+  LoginState::Social& social = game.login().social;
+  social.facebookToken = "social-token";
+  social.facebookExpiration = game->clock.now() + 24h;
+  social.businessUserStr = ",b1,b2";
+  social.token_for_business = "business-token";
+  client().createPlayer({});
+  settle();
+  const GameServerCall call = last("createPlayer");
+  EXPECT_EQ(call.clear.at("authenticate"), "no");
+  EXPECT_EQ(call.clear.at("token"), "none");
+  EXPECT_EQ(call.package["token_hidden"].stringOr(), "social-token");
+  EXPECT_EQ(call.package["facebook_business"].stringOr(), ",b1,b2");
+  EXPECT_EQ(call.package["token_for_business"].stringOr(), "business-token");
+
+  // Not known yet: the field is left out.
+  social.token_for_business.clear();
+  client().createPlayer({});
+  settle();
+  EXPECT_FALSE(last("createPlayer").package.has("token_for_business"));
+}
+
 TEST_F(ProgressMethods, EventsTimesAndStatsReachTheServerOnlyFromThoseWhoMaySendThem) {
   client().postHistory({.time = EpochTime(Seconds(1'700'000'000)),
                         .name = "Achievement",
