@@ -68,5 +68,14 @@ TEST(Json, EditingKeepsOtherKeysAndLeavesAbsentValuesOut) {
   EXPECT_EQ(save.dump(), R"({"seats":[true,false]})");
 }
 
+TEST(Json, AnObjectOfMembersInAnyOrderIsTheOneThatSettingThemMakes) {
+  const std::vector<Json::Member> members{{"10", 1},     {"2", 2},         {"gone", 3}, {"10", 4},
+                                          {"1", Json()}, {"gone", Json()}, {"a", 5}};
+  Json set = Json::object();
+  for (const auto& [key, value] : members) set.set(key, value);
+  EXPECT_EQ(Json::objectOf(members), set);
+  EXPECT_EQ(set.dump(), R"({"10":4,"2":2,"a":5})");
+}
+
 }  // namespace
 }  // namespace vantoro

@@ -90,6 +90,19 @@ Json Json::object(std::initializer_list<Member> members) {
   return result;
 }
 
+Json Json::objectOf(std::vector<Member> members) {
+  std::ranges::stable_sort(members, std::less<>(), &Member::key);
+  Json result = object();
+  result.members_.reserve(members.size());
+  for (Member& member : members) {
+    if (!result.members_.empty() && result.members_.back().key == member.key) {
+      result.members_.pop_back();
+    }
+    if (!member.value.isNull()) result.members_.push_back(std::move(member));
+  }
+  return result;
+}
+
 Json Json::array(std::initializer_list<Json> items) {
   Json result(Kind::array, 0);
   result.items_ = items;

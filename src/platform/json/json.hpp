@@ -59,6 +59,10 @@ public:
 
   static Json object();
   static Json object(std::initializer_list<Member> members);
+  /// An object of members in any order, as set() one by one would make it: of a key that comes
+  /// twice the last value counts, and null leaves the key out. For a large record, which set()
+  /// builds in time that grows with the square of its size.
+  static Json objectOf(std::vector<Member> members);
   static Json array(std::initializer_list<Json> items = {});
   /// An array of the elements of a list, each passed through `convert` if one is given.
   template <class List, class Convert = std::identity>

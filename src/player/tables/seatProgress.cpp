@@ -88,9 +88,11 @@ SeatLockTimes readLockTimes(const Json& document, const Clock& clock, EpochTime 
 }
 
 Json writeLockTimes(const SeatLockTimes& times) {
-  Json document = Json::object();
-  for (const auto& [seat, time] : times) document.set(std::to_string(seat), writeField(time));
-  return document;
+  std::vector<Json::Member> members;
+  members.reserve(times.size());
+  for (const auto& [seat, time] : times)
+    members.push_back({std::to_string(seat), writeField(time)});
+  return Json::objectOf(std::move(members));
 }
 
 AskedSeats readAskedSeats(const Json& document) {
