@@ -30,8 +30,8 @@ constexpr std::string_view guestName = "Guest";
 
 /// The fields of a registration's answer that the game takes.
 struct CheckInReply {
-  std::optional<Json> data;
-  std::string id;  ///< "" when the answer has none.
+  const Json* data = nullptr;  ///< Lasts as long as the answer.
+  std::string id;              ///< "" when the answer has none.
   std::optional<std::string> salt;
   std::string deviceCount;
   std::optional<std::vector<std::string>> permissions;
@@ -58,7 +58,7 @@ std::optional<CheckInReply> readCheckInReply(const Json& reply) {
   const Json& data = reply["data"];
   // A server with no save for the player may write it as an empty list.
   if (data.isObject()) {
-    read.data = data;
+    read.data = &data;
   } else if (!data.isNull() && !(data.isArray() && data.empty())) {
     return {};
   }
@@ -168,7 +168,7 @@ std::optional<CheckedInPlayer> RemoteConnect::takeCheckIn(const ServerOutcome& o
     return {};
   }
 
-  CheckedInPlayer checkedIn{.hasData = reply->data.has_value()};
+  CheckedInPlayer checkedIn{.hasData = reply->data != nullptr};
   if (reply->data) {
     const GameClock& clock = context_.clock;
     checkedIn.comparison =

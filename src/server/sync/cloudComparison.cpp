@@ -36,15 +36,16 @@ bool isNoneText(const Json& value) {
   return value.isString() && text && (*text == "null" || *text == "NULL");
 }
 
-/// The value of a slot: absent when the slot or its value is none, and null for a slot that is
-/// there but is no list.
-std::optional<Json> slotValue(const Json& data, int slot) {
+/// The value of a slot, which lasts as long as `data`: none when the slot or its value is none,
+/// and null for a slot that is there but is no list.
+const Json* slotValue(const Json& data, int slot) {
+  static const Json noList;
   const Json& entry = data[std::to_string(slot)];
-  if (entry.isNull() || isNoneText(entry)) return {};
-  if (!entry.isArray() || entry.empty()) return Json();
+  if (entry.isNull() || isNoneText(entry)) return nullptr;
+  if (!entry.isArray() || entry.empty()) return &noList;
   const Json& value = entry.item(1);
-  if (value.isNull() || isNoneText(value)) return {};
-  return value;
+  if (value.isNull() || isNoneText(value)) return nullptr;
+  return &value;
 }
 
 bool sameValue(const Json& a, const Json& b) {
@@ -113,24 +114,36 @@ struct ComparedSeats {
   SeatLockTimes cloudTimes;
 };
 
-/// The server's marks for each seat, and whether the list could be read at all.
-std::optional<SeatAnswers> readCloudAnswers(const Json& codes, int seatCount,
-                                            const RightAnswerOf& rightAnswerOf,
-                                            bool describesEverySeat) {
+/// The server's marks for each seat as it stores them, and the seats that its list does not
+/// describe at all, which it keeps untried.
+struct CloudAnswers {
+  SeatAnswers stored;
+  std::vector<int> undescribed;
+};
+
+void markRightAnswer(AnswerMarks& marks, std::optional<int> right) {
+  if (right && *right >= 1 && *right <= answersPerQuestion) marks[*right] = Mark::right;
+}
+
+/// Nothing when the list cannot be read at all.
+std::optional<CloudAnswers> readCloudAnswers(const Json& codes, int seatCount,
+                                             const RightAnswerOf& rightAnswerOf) {
   if (!codes.isContainer() || codes.size() > seatCount) return {};
-  SeatAnswers answers(seatCount);
+  CloudAnswers read{.stored = SeatAnswers(seatCount)};
   for (int seat = 1; seat <= seatCount; ++seat) {
     const Json& code = codes.item(seat);
-    if (code.isNull() && !describesEverySeat) continue;
-    if (!code.isNull() && !code.isNumber() && !code.isString()) return {};
-    const auto marks = decodeSeatAnswer(code.toInt().value_or(0));
-    if (marks) {
-      answers[seat] = *marks;
-    } else if (const auto right = rightAnswerOf(seat); right && *right >= 1 && *right <= 4) {
-      answers[seat][*right] = Mark::right;
+    if (code.isNull()) {
+      read.undescribed.push_back(seat);
+      continue;
+    }
+    if (!code.isNumber() && !code.isString()) return {};
+    if (const auto marks = decodeSeatAnswer(code.toInt().value_or(0))) {
+      read.stored[seat] = *marks;
+    } else {
+      markRightAnswer(read.stored[seat], rightAnswerOf(seat));
     }
   }
-  return answers;
+  return read;
 }
 
 ComparedSeats compareSeats(const Json& codes, const Json& times, const Player& player,
@@ -139,22 +152,18 @@ ComparedSeats compareSeats(const Json& codes, const Json& times, const Player& p
   const SeatAnswers& device = player.prevA;
   const int seatCount = device.size();
   if (!times.isContainer()) return {};
-  auto cloud = readCloudAnswers(codes, seatCount, rightAnswerOf, /*describesEverySeat=*/true);
-  // The copy that the player may choose keeps the seats that the list lacks untried.
-  auto stored = readCloudAnswers(codes, seatCount, rightAnswerOf, /*describesEverySeat=*/false);
-  if (!cloud || !stored) return {};
+  auto cloud = readCloudAnswers(codes, seatCount, rightAnswerOf);
+  if (!cloud) return {};
+  // In the comparison a seat that the list does not describe counts as answered right.
+  SeatAnswers merged = cloud->stored;
+  for (const int seat : cloud->undescribed) markRightAnswer(merged[seat], rightAnswerOf(seat));
 
+  SeatLockTimes cloudTimes = readLockTimes(times, calendar, now);
+  SeatLockTimes mergedTimes = cloudTimes;
   std::set<int> timedSeats;
   for (const auto& [seat, time] : times.numberedItems(mostSlotEntries)) timedSeats.insert(seat);
-  Json mergedTimes = times.isObject() ? times : Json::object();
-  if (times.isArray()) {
-    for (const auto& [seat, time] : times.numberedItems(mostSlotEntries)) {
-      mergedTimes.set(std::to_string(seat), time);
-    }
-  }
 
   bool differs = false;
-  SeatAnswers merged = *cloud;
   for (int seat = 1; seat <= seatCount; ++seat) {
     for (int answer = 1; answer <= answersPerQuestion; ++answer) {
       const Mark d = device[seat][answer];
@@ -168,15 +177,16 @@ ComparedSeats compareSeats(const Json& codes, const Json& times, const Player& p
       // A right mark against a wrong one is not counted, and the cloud's stays.
     }
     const auto deviceTime = player.prevT.find(seat);
-    if (deviceTime != player.prevT.end() && !timedSeats.contains(seat)) {
-      mergedTimes.set(std::to_string(seat), writeField(deviceTime->second));
+    if (deviceTime != player.prevT.end() && deviceTime->second != EpochTime{} &&
+        !timedSeats.contains(seat)) {
+      mergedTimes[seat] = std::min(deviceTime->second, now);
     }
   }
   return {.verdict = differs ? Verdict::offered : Verdict::nothingToOffer,
           .merged = std::move(merged),
-          .cloud = std::move(*stored),
-          .mergedTimes = readLockTimes(mergedTimes, calendar, now),
-          .cloudTimes = readLockTimes(times, calendar, now)};
+          .cloud = std::move(cloud->stored),
+          .mergedTimes = std::move(mergedTimes),
+          .cloudTimes = std::move(cloudTimes)};
 }
 
 /// The tutorial flags that the server's unlock record carries, by their keys there.
@@ -269,8 +279,8 @@ Compared<FilledRows> compareFilledRows(const Json& rows, const FilledRows& devic
 
 /// A version as the device writes its own, so that the two compare as text.
 std::optional<std::string> readVersion(const Json& data) {
-  const auto value = slotValue(data, 8);
-  if (!value) return {};
+  const Json* value = slotValue(data, 8);
+  if (value == nullptr) return {};
   if (value->isNumber()) {
     const double number = *value->toNumber();
     if (number == std::floor(number) && std::abs(number) < 1e9) {
@@ -306,20 +316,20 @@ CloudComparison compareCloudSave(const Json& data, const Player& player, const C
     result.lastSlot = slotOf(kind);
   };
 
-  if (const auto credits = slotValue(data, 2)) {
+  if (const Json* credits = slotValue(data, 2)) {
     auto compared = compareCreditData(*credits, player.creditData);
     offer(compared.verdict, SyncKind::creditData);
     result.merged.creditData = std::move(compared.merged);
     result.cloud.creditData = std::move(compared.cloud);
   }
-  if (const auto achievements = slotValue(data, 3)) {
+  if (const Json* achievements = slotValue(data, 3)) {
     auto compared = compareAchievements(*achievements, player);
     offer(compared.verdict, SyncKind::achievements);
     result.merged.blocksFilled = std::move(compared.merged);
     result.cloud.blocksFilled = std::move(compared.cloud);
   }
-  const auto codes = slotValue(data, 4);
-  const auto times = slotValue(data, 5);
+  const Json* codes = slotValue(data, 4);
+  const Json* times = slotValue(data, 5);
   if (codes && times) {
     auto compared = compareSeats(*codes, *times, player, calendar, now, rightAnswerOf);
     offer(compared.verdict, SyncKind::answers);
@@ -330,7 +340,7 @@ CloudComparison compareCloudSave(const Json& data, const Player& player, const C
       result.cloud.lockTimes = std::move(compared.cloudTimes);
     }
   }
-  if (const auto unlocks = slotValue(data, 6); unlocks && unlocks->isObject()) {
+  if (const Json* unlocks = slotValue(data, 6); unlocks && unlocks->isObject()) {
     const int seatCount = player.seating.venueSeatTotal();
     const Verdict verdict = compareUnlockedBlocks(*unlocks, player);
     offer(verdict, SyncKind::unlockData);
@@ -343,7 +353,7 @@ CloudComparison compareCloudSave(const Json& data, const Player& player, const C
     std::erase_if(pictures.purchasedImages, [&](int seat) { return seat > seatCount; });
     result.pictures = std::move(pictures);
   }
-  if (const auto rows = slotValue(data, 7)) {
+  if (const Json* rows = slotValue(data, 7)) {
     auto compared = compareFilledRows(*rows, player.filledRows);
     offer(compared.verdict, SyncKind::filledRows);
     result.merged.filledRows = std::move(compared.merged);
