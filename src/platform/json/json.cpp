@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <numeric>
 
 namespace vantoro {
 namespace {
@@ -91,10 +92,16 @@ Json Json::object(std::initializer_list<Member> members) {
 }
 
 Json Json::objectOf(std::vector<Member> members) {
-  std::ranges::stable_sort(members, std::less<>(), &Member::key);
+  // The order is found on the places alone, for a member is large to move.
+  std::vector<std::size_t> order(members.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::ranges::stable_sort(order, std::less<>(), [&](std::size_t place) -> const std::string& {
+    return members[place].key;
+  });
   Json result = object();
   result.members_.reserve(members.size());
-  for (Member& member : members) {
+  for (const std::size_t place : order) {
+    Member& member = members[place];
     if (!result.members_.empty() && result.members_.back().key == member.key) {
       result.members_.pop_back();
     }
