@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/alerts/alerts.hpp"
+#include "platform/core/deliveries.hpp"
 #include "platform/files/files.hpp"
 #include "platform/input/input.hpp"
 #include "platform/render/offscreenContext.hpp"
@@ -250,7 +251,11 @@ std::string ScreenDriver::alertText() const {
 void ScreenDriver::answerAlert(int button) {
   const Alert* alert = platform().alerts.current();
   ASSERT_TRUE(alert && button <= std::ssize(alert->buttons)) << "no such button\n" << describe();
-  platform().alerts.answer(button);
+  {
+    // As a tap or a key would bring it.
+    const auto delivery = platform().deliveries.open();
+    platform().alerts.answer(button);
+  }
   step();
 }
 
