@@ -68,6 +68,14 @@ TEST(Json, EditingKeepsOtherKeysAndLeavesAbsentValuesOut) {
   EXPECT_EQ(save.dump(), R"({"seats":[true,false]})");
 }
 
+TEST(Json, EscapesTextAsTheUsualJsonFormDoesAndReadsItBack) {
+  std::string ascii;
+  for (int letter = 0; letter < 0x80; ++letter) ascii += static_cast<char>(letter);
+  EXPECT_EQ(Json::parseOrNull(Json(ascii).dump()), Json(ascii));
+  EXPECT_EQ(Json(std::string("{\"a\":\"b\\c\"}\n\t\x01\x1f\x7f")).dump(),
+            "\"{\\\"a\\\":\\\"b\\\\c\\\"}\\n\\t\\u0001\\u001f\x7f\"");
+}
+
 TEST(Json, AnObjectOfMembersInAnyOrderIsTheOneThatSettingThemMakes) {
   const std::vector<Json::Member> members{{"10", 1},     {"2", 2},         {"gone", 3}, {"10", 4},
                                           {"1", Json()}, {"gone", Json()}, {"a", 5}};

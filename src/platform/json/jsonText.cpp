@@ -100,16 +100,36 @@ struct Json::Writer {
     }
   }
 
+  /// Text that is all ASCII, such as a record written as text, is escaped here, as the library
+  /// escapes it; anything else goes to the library, which checks and mends its UTF-8.
   static void writeString(const std::string& string, std::string& text) {
-    const bool isPlain = std::ranges::all_of(string, [](char letter) {
-      return letter >= ' ' && letter <= '~' && letter != '"' && letter != '\\';
-    });
-    if (!isPlain) {
+    constexpr std::string_view digits = "0123456789abcdef";
+    const bool isAscii = std::ranges::all_of(
+        string, [](char letter) { return static_cast<unsigned char>(letter) < 0x80; });
+    if (!isAscii) {
       text += toText(string);
       return;
     }
     text += '"';
-    text += string;
+    for (const char letter : string) {
+      switch (letter) {
+        case '"': text += "\\\""; break;
+        case '\\': text += "\\\\"; break;
+        case '\b': text += "\\b"; break;
+        case '\f': text += "\\f"; break;
+        case '\n': text += "\\n"; break;
+        case '\r': text += "\\r"; break;
+        case '\t': text += "\\t"; break;
+        default:
+          if (static_cast<unsigned char>(letter) < 0x20) {
+            text += "\\u00";
+            text += digits[letter / 16];
+            text += digits[letter % 16];
+          } else {
+            text += letter;
+          }
+      }
+    }
     text += '"';
   }
 };
