@@ -101,13 +101,19 @@ void checkInAndMerge(benchmark::State& state) {
     }
     if (game.alertText().empty()) return state.SkipWithError("no save choice");
 
-    const int files = game.fileOperationCount();
-    merges.emplace_back().add(timeSpentOn([&] {
-                                game.answerAlert(3);
-                                game.step();
-                                renderer.build(0ms);
-                              }),
-                              game.fileOperationCount() - files);
+    // The frame of the answer, and each that follows while the venue takes the merge and the
+    // save goes to the server.
+    WorstFrame& merge = merges.emplace_back();
+    const auto measure = [&](const std::function<void()>& frame) {
+      const int files = game.fileOperationCount();
+      merge.add(timeSpentOn([&] {
+                  frame();
+                  renderer.build(0ms);
+                }),
+                game.fileOperationCount() - files);
+    };
+    measure([&] { game.answerAlert(3); });
+    for (int frame = 0; frame < 30; ++frame) measure([&] { game.step(); });
     game.run(3s);
     if (!player.blocksFilled.blocks.contains(7))
       return state.SkipWithError("the merge took nothing");
