@@ -33,6 +33,10 @@ TEST(Json, RefusesWhatIsNotJsonOrNestsWithoutEnd) {
                                   std::string(100'000, '[') + std::string(100'000, ']')}) {
     EXPECT_FALSE(Json::parse(text)) << text.substr(0, 10);
   }
+  EXPECT_TRUE(Json::parse(std::string(100, '[') + std::string(100, ']')));
+  // Of a key given twice the last value counts.
+  EXPECT_EQ(Json::parseOrNull(R"({"b":1,"10":[],"a":2,"b":{"c":3}})").dump(),
+            R"({"10":[],"a":2,"b":{"c":3}})");
 }
 
 TEST(Json, ReadsScalarsTolerantlyAndWithinBounds) {

@@ -92,6 +92,10 @@ Json Json::object(std::initializer_list<Member> members) {
 }
 
 Json Json::objectOf(std::vector<Member> members) {
+  return sortedObject(std::move(members), /*keepsNull=*/false);
+}
+
+Json Json::sortedObject(std::vector<Member> members, bool keepsNull) {
   // The order is found on the places alone, for a member is large to move.
   std::vector<std::size_t> order(members.size());
   std::iota(order.begin(), order.end(), std::size_t{0});
@@ -105,7 +109,7 @@ Json Json::objectOf(std::vector<Member> members) {
     if (!result.members_.empty() && result.members_.back().key == member.key) {
       result.members_.pop_back();
     }
-    if (!member.value.isNull()) result.members_.push_back(std::move(member));
+    if (keepsNull || !member.value.isNull()) result.members_.push_back(std::move(member));
   }
   return result;
 }

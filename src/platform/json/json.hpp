@@ -157,8 +157,11 @@ public:
 private:
   enum class Kind { null, boolean, integer, real, string, array, object };
   struct Writer;
+  struct Reader;
 
   Json(Kind kind, std::int64_t integer);
+  /// As objectOf(), but a member whose value is null may also stay, as in a document read.
+  static Json sortedObject(std::vector<Member> members, bool keepsNull);
   void become(Kind kind);
 
   Kind kind_ = Kind::null;

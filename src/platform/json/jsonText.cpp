@@ -13,31 +13,9 @@ namespace {
 
 using Document = nlohmann::json;
 
-/// Values are copied and destroyed by recursion, so hostile nesting must not get in.
+/// Values are copied and destroyed by recursion, so hostile nesting must not get in: a value may
+/// lie inside this many others at most.
 constexpr int deepestNesting = 100;
-
-std::optional<Json> fromDocument(const Document& document, int depth) {
-  if (depth > deepestNesting) return {};
-  if (document.is_structured()) {
-    Json result = document.is_array() ? Json::array() : Json::object();
-    for (auto child = document.begin(); child != document.end(); ++child) {
-      std::optional<Json> value = fromDocument(*child, depth + 1);
-      if (!value) return {};
-      if (document.is_array()) {
-        result.append(std::move(*value));
-      } else {
-        result.edit(child.key()) = std::move(*value);
-      }
-    }
-    return result;
-  }
-  if (document.is_string()) return Json(document.get<std::string>());
-  if (document.is_boolean()) return Json(document.get<bool>());
-  const bool isTooLarge = document.is_number_unsigned() && document.get<std::int64_t>() < 0;
-  if (document.is_number_integer() && !isTooLarge) return Json(document.get<std::int64_t>());
-  if (document.is_number()) return Json(document.get<double>());
-  return Json();
-}
 
 }  // namespace
 
@@ -134,10 +112,74 @@ struct Json::Writer {
   }
 };
 
+/// Builds the value as the library reads the text, without a tree of the library's own. Each record
+/// is sorted once, when it closes.
+struct Json::Reader {
+  struct Level {
+    bool isObject = false;
+    std::vector<Json> items;
+    std::vector<Member> members;
+    std::string key;
+  };
+
+  std::vector<Level> open;
+  std::optional<Json> result;
+
+  bool put(Json value) {
+    if (std::ssize(open) > deepestNesting) return false;
+    if (open.empty()) {
+      result = std::move(value);
+    } else if (Level& level = open.back(); level.isObject) {
+      level.members.push_back({std::move(level.key), std::move(value)});
+    } else {
+      level.items.push_back(std::move(value));
+    }
+    return true;
+  }
+  bool start(bool isObject) {
+    if (std::ssize(open) > deepestNesting) return false;
+    open.push_back({.isObject = isObject});
+    return true;
+  }
+  Level finish() {
+    Level level = std::move(open.back());
+    open.pop_back();
+    return level;
+  }
+
+  // What the library calls.
+  bool null() { return put(Json()); }
+  bool boolean(bool flag) { return put(Json(flag)); }
+  bool number_integer(std::int64_t number) { return put(Json(number)); }
+  bool number_unsigned(std::uint64_t number) {
+    const bool isTooLarge = number > static_cast<std::uint64_t>(INT64_MAX);
+    return put(isTooLarge ? Json(static_cast<double>(number))
+                          : Json(static_cast<std::int64_t>(number)));
+  }
+  bool number_float(double number, const std::string&) { return put(Json(number)); }
+  bool string(std::string& text) { return put(Json(std::move(text))); }
+  bool binary(Document::binary_t&) { return false; }
+  bool start_object(std::size_t) { return start(true); }
+  bool key(std::string& name) {
+    open.back().key = std::move(name);
+    return true;
+  }
+  bool end_object() { return put(sortedObject(finish().members, /*keepsNull=*/true)); }
+  bool start_array(std::size_t) { return start(false); }
+  bool end_array() {
+    Json list = array();
+    list.items_ = finish().items;
+    return put(std::move(list));
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) {
+    return false;
+  }
+};
+
 std::optional<Json> Json::parse(std::string_view text) {
-  const Document document = Document::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (document.is_discarded()) return {};
-  return fromDocument(document, 0);
+  Reader reader;
+  if (!Document::sax_parse(text, &reader)) return {};
+  return std::move(reader.result);
 }
 
 std::string Json::dump() const {
