@@ -22,6 +22,8 @@ namespace {
 constexpr Milliseconds deviceSaveWait = 3s;
 constexpr Milliseconds loginDeviceSaveWait = 10s;
 constexpr int lastSaveVersion = 255;
+/// The most seats that the bound question list is read for.
+constexpr int mostListedSeats = 10000;
 
 /// The version that follows the server's, as the device's save becomes the newer one. 1 follows
 /// 255, and 0 is never one.
@@ -50,11 +52,18 @@ SaveSync::SaveSync(Context& context, RemoteConnect& client)
     : context_(context), client_(client), scope_(context.scheduler) {}
 
 std::optional<int> SaveSync::rightAnswerOf(int seat) {
-  if (!questionList_) {
+  if (!rightAnswers_) {
     const auto file = fmt::format("questionsData_{}.json", toText(context_.phrases.langInUse()));
-    questionList_ = context_.jsonHandler.loadFile(file);
+    const Json list = context_.jsonHandler.loadFile(file);
+    rightAnswers_.emplace();
+    // The list is keyed by seat.
+    for (const auto& [number, record] : list.isObject() ? list.numberedItems(mostListedSeats)
+                                                        : std::vector<Json::NumberedItem>{}) {
+      if (const auto position = answerPosition(record)) (*rightAnswers_)[number] = *position;
+    }
   }
-  return answerPosition((*questionList_)[std::to_string(seat)]);
+  const auto found = rightAnswers_->find(seat);
+  return found == rightAnswers_->end() ? std::nullopt : std::optional(found->second);
 }
 
 void SaveSync::versionChangePrompt(CheckedInPlayer checkedIn, std::function<void()> onDone) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -73,7 +74,8 @@ private:
   int pendingLastSlot_ = 0;
   Asker asker_ = Asker::checkIn;
   std::vector<std::function<void()>> onDone_;
-  std::optional<Json> questionList_;
+  /// The right answers of the bound question list, 1 to 4 by seat, once read.
+  std::optional<std::map<int, int>> rightAnswers_;
   bool isChoosing_ = false;
   /// Hears which save the pending choice kept.
   std::function<void(SaveChoice)> onChosen_;

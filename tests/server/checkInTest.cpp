@@ -8,7 +8,9 @@
 #include "player/shell.hpp"
 #include "server/server.hpp"
 #include "server/sync/answerCodes.hpp"
+#include "shared/catalogue/phrases.hpp"
 #include "shared/device/gameClock.hpp"
+#include "shared/storage/jsonHandler.hpp"
 #include "support/gameServerSaves.hpp"
 #include "support/gameServerStandIn.hpp"
 #include "support/savedGame.hpp"
@@ -210,6 +212,37 @@ TEST_F(CheckIn, ASecondDeviceChoosesBetweenItsSaveTheServersAndTheirMerge) {
     ASSERT_TRUE(waitForVenue(device));
     EXPECT_EQ(device.player().prevA[20].isRight(), c.takesServersAnswers);
     EXPECT_EQ(device.context().login.account.serverSaveVersion, c.version);
+    game.reset();
+  }
+}
+
+TEST_F(CheckIn, AShortAnswerListLeavesTheSeatsBeyondItsEndUntriedOrMergesTheirRightAnswers) {
+  for (const int button : {2, 3}) {
+    SCOPED_TRACE(button);
+    ReadyGame& device = startOffline({.seatsFilled = 12});
+    const Player& player = device.player();
+    constexpr int listed = 30;
+    constexpr int beyond = 40;
+    ASSERT_FALSE(player.prevA[beyond].isRight());
+    Json save = differingSave();
+    Json answers = Json::array();
+    for (int seat = 1; seat <= listed; ++seat) answers.append(save["answers"].item(seat));
+    save.set("answers", answers);
+    letCheckInSucceed(save, 7);
+    ASSERT_TRUE(device.runUntil([&] { return !device.alertText().empty(); }, 15s));
+    device.answerAlert(button);
+
+    const std::string file =
+        "questionsData_" + std::string(toText(device.context().phrases.langInUse())) + ".json";
+    const std::string letter =
+        device.context().jsonHandler.loadFile(file)[std::to_string(beyond)]["a"].stringOr();
+    ASSERT_EQ(letter.size(), 1U);
+    const AnswerMarks& marks = player.prevA[beyond];
+    if (button == 2) {
+      EXPECT_FALSE(marks.isRight() || marks.isTried());
+    } else {
+      EXPECT_EQ(marks[letter[0] - 'A' + 1], Mark::right);
+    }
     game.reset();
   }
 }
