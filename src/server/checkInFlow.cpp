@@ -76,7 +76,9 @@ void CheckInFlow::afterProfile(bool isRead) {
       afterRegistration(std::move(checkedIn));
     }));
   } else if (type == UserType::facebook) {
-    fail(tokenExpiredStep);  // The player must log in again.
+    // The player must log in again; whether this run has checked in stays as it was.
+    reach(tokenExpiredStep);
+    end(/*offersReconnect=*/true, /*keepsCheckIn=*/true);
   } else {
     failUnknown();
   }
@@ -145,9 +147,9 @@ void CheckInFlow::failUnknown() {
   end(/*offersReconnect=*/false);
 }
 
-void CheckInFlow::end(bool offersReconnect) {
+void CheckInFlow::end(bool offersReconnect, bool keepsCheckIn) {
   isRunning_ = false;
-  client_.login_.setCheckedIn(false);
+  if (!keepsCheckIn) client_.login_.setCheckedIn(false);
   if (offersReconnect) client_.events_.checkInFailed.emit();
   for (const Waiter& waiter : std::exchange(waiters_, {})) {
     if (waiter.onFail) waiter.onFail();

@@ -39,7 +39,7 @@ private:
   void fail(int step);
   /// Ends the attempt of a player whom the server could not know, as failed and without a word.
   void failUnknown();
-  void end(bool offersReconnect);
+  void end(bool offersReconnect, bool keepsCheckIn = false);
   void reach(int step);
   /// Ends the attempt without a word to anyone, as for a player whom the server cannot be asked
   /// about; the next attempt comes with the shell's tick.

@@ -247,6 +247,30 @@ TEST_F(CheckIn, AShortAnswerListLeavesTheSeatsBeyondItsEndUntriedOrMergesTheirRi
   }
 }
 
+TEST_F(CheckIn, AnExpiredSocialTokenAsksNothingOfTheServerAndLeavesTheCheckInAsItWas) {
+  server.misbehave("createPlayer", {});
+  ReadyGame device({.logIn =
+                        [](LoginState& login) {
+                          login.account.userType = UserType::facebook;
+                          login.account.hasLoggedIn = true;
+                          login.account.userID = playerID;
+                          login.social.facebookToken = "expired-token";
+                          login.social.facebookExpiration = EpochTime(1000s);
+                        }},
+                   {.settings = server.settings()});
+  device.modules().shell.cancelPeriodicAuthentication();
+  device.scope().listen(device.modules().server.events.checkInStep,
+                        [this](int step) { steps.push_back(step); });
+  device.login().account.checkedInServer = true;
+  int fails = 0;
+  device.modules().server.remoteConnect->authenticate([&] { ++fails; }, {}, true);
+  device.run(2s);
+  EXPECT_EQ(fails, 1);
+  EXPECT_THAT(steps, ElementsAreArray({7, 14}));
+  EXPECT_TRUE(device.context().login.account.checkedInServer);
+  EXPECT_TRUE(server.calls("createPlayer").empty());
+}
+
 TEST_F(CheckIn, EachFaultEndsTheCheckInOnceWithNothingWritten) {
   struct Case {
     GameServerFault fault;
