@@ -154,19 +154,21 @@ struct ChoiceCase {
   bool keepsDevicesCap;
   bool takesServersRate;
   bool takesServersAnswers;
+  int serverVersion = 7;
 };
 
 TEST_F(CheckIn, ASecondDeviceChoosesBetweenItsSaveTheServersAndTheirMerge) {
   for (const ChoiceCase& c : {ChoiceCase{1, 8, true, false, false},
                               {2, 7, false, true, true},
-                              {3, 7, true, true, true}}) {
-    SCOPED_TRACE(c.button);
+                              {3, 7, true, true, true},
+                              {1, 1, true, false, false, 255}}) {
+    SCOPED_TRACE(testing::Message() << c.button << " after " << c.serverVersion);
     ReadyGame& device = startOffline({.seatsFilled = 12, .adjust = [](Player& player) {
                                         player.creditData.maxCreds300 = true;
                                       }});
     const Player& player = device.player();
     ASSERT_FALSE(player.prevA[20].isRight());
-    letCheckInSucceed(differingSave(), 7);
+    letCheckInSucceed(differingSave(), c.serverVersion);
     const std::size_t writesBefore = device.documentWrites.size();
     steps.clear();
 
