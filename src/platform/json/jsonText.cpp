@@ -147,7 +147,8 @@ struct Json::Reader {
     return level;
   }
 
-  // What the library calls.
+  // What the library calls, by its names.
+  // NOLINTBEGIN(readability-identifier-naming)
   bool null() { return put(Json()); }
   bool boolean(bool flag) { return put(Json(flag)); }
   bool number_integer(std::int64_t number) { return put(Json(number)); }
@@ -174,6 +175,7 @@ struct Json::Reader {
   bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) {
     return false;
   }
+  // NOLINTEND(readability-identifier-naming)
 };
 
 std::optional<Json> Json::parse(std::string_view text) {

@@ -319,8 +319,8 @@ CloudComparison compareCloudSave(const Json& data, const Player& player, const C
   if (const Json* credits = slotValue(data, 2)) {
     auto compared = compareCreditData(*credits, player.creditData);
     offer(compared.verdict, SyncKind::creditData);
-    result.merged.creditData = std::move(compared.merged);
-    result.cloud.creditData = std::move(compared.cloud);
+    result.merged.creditData = compared.merged;
+    result.cloud.creditData = compared.cloud;
   }
   if (const Json* achievements = slotValue(data, 3)) {
     auto compared = compareAchievements(*achievements, player);
