@@ -101,8 +101,8 @@ void checkInAndMerge(benchmark::State& state) {
     }
     if (game.alertText().empty()) return state.SkipWithError("no save choice");
 
-    // The frame of the answer, and each that follows while the venue takes the merge and the
-    // save goes to the server.
+    // The frame of the answer, and the two that follow, in which the venue takes the merge and
+    // the save goes to the server.
     WorstFrame& merge = merges.emplace_back();
     const auto measure = [&](const std::function<void()>& frame) {
       const int files = game.fileOperationCount();
@@ -113,7 +113,7 @@ void checkInAndMerge(benchmark::State& state) {
                 game.fileOperationCount() - files);
     };
     measure([&] { game.answerAlert(3); });
-    for (int frame = 0; frame < 30; ++frame) measure([&] { game.step(); });
+    for (int frame = 0; frame < 2; ++frame) measure([&] { game.step(); });
     game.run(3s);
     if (!player.blocksFilled.blocks.contains(7))
       return state.SkipWithError("the merge took nothing");

@@ -48,6 +48,7 @@ void CheckInFlow::start(std::function<void()> onFail, std::function<void()> onDo
     return;
   }
   isRunning_ = true;
+  client_.sync_->readQuestionList();
   if (context_.login.account.userType == UserType::facebook) {
     client_.getPlayerInfo(scope_.guard([this](bool isRead) { afterProfile(isRead); }), silent);
   } else {

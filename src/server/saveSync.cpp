@@ -51,19 +51,24 @@ std::optional<int> answerPosition(const Json& record) {
 SaveSync::SaveSync(Context& context, RemoteConnect& client)
     : context_(context), client_(client), scope_(context.scheduler) {}
 
-std::optional<int> SaveSync::rightAnswerOf(int seat) {
-  if (!rightAnswers_) {
-    const auto file = fmt::format("questionsData_{}.json", toText(context_.phrases.langInUse()));
-    const Json list = context_.jsonHandler.loadFile(file);
-    rightAnswers_.emplace();
-    // The list is keyed by seat.
-    for (const auto& [number, record] : list.isObject() ? list.numberedItems(mostListedSeats)
-                                                        : std::vector<Json::NumberedItem>{}) {
-      if (const auto position = answerPosition(record)) (*rightAnswers_)[number] = *position;
-    }
+void SaveSync::readQuestionList() {
+  const Language language = context_.phrases.langInUse();
+  if (answersLanguage_ == language) return;
+  answersLanguage_ = language;
+  rightAnswers_.clear();
+  const Json list =
+      context_.jsonHandler.loadFile(fmt::format("questionsData_{}.json", toText(language)));
+  // The list is keyed by seat.
+  if (!list.isObject()) return;
+  for (const auto& [number, record] : list.numberedItems(mostListedSeats)) {
+    if (const auto position = answerPosition(record)) rightAnswers_[number] = *position;
   }
-  const auto found = rightAnswers_->find(seat);
-  return found == rightAnswers_->end() ? std::nullopt : std::optional(found->second);
+}
+
+std::optional<int> SaveSync::rightAnswerOf(int seat) {
+  readQuestionList();
+  const auto found = rightAnswers_.find(seat);
+  return found == rightAnswers_.end() ? std::nullopt : std::optional(found->second);
 }
 
 void SaveSync::versionChangePrompt(CheckedInPlayer checkedIn, std::function<void()> onDone) {

@@ -8,6 +8,7 @@
 #include "platform/display/scope.hpp"
 #include "platform/json/json.hpp"
 #include "server/sync/checkedInPlayer.hpp"
+#include "shared/kinds/language.hpp"
 
 namespace vantoro {
 
@@ -24,8 +25,10 @@ class SaveSync {
 public:
   SaveSync(Context& context, RemoteConnect& client);
 
-  /// The right answer of a seat as the bound question list has it, which is read once, when
-  /// first asked.
+  /// Reads the right answers of the bound question list, unless they have been read for the
+  /// language in use. The check-in does so as it starts, so that the frame of its answer need not.
+  void readQuestionList();
+  /// The right answer of a seat as the bound question list has it.
   std::optional<int> rightAnswerOf(int seat);
 
   /// The check-in's choice: asks when anything is offered, else goes on without a change. A new
@@ -74,8 +77,10 @@ private:
   int pendingLastSlot_ = 0;
   Asker asker_ = Asker::checkIn;
   std::vector<std::function<void()>> onDone_;
-  /// The right answers of the bound question list, 1 to 4 by seat, once read.
-  std::optional<std::map<int, int>> rightAnswers_;
+  /// The right answers of the bound question list, 1 to 4 by seat, and the language they were
+  /// read for.
+  std::map<int, int> rightAnswers_;
+  std::optional<Language> answersLanguage_;
   bool isChoosing_ = false;
   /// Hears which save the pending choice kept.
   std::function<void(SaveChoice)> onChosen_;
