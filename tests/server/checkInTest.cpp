@@ -249,7 +249,9 @@ TEST_F(CheckIn, AShortAnswerListLeavesTheSeatsBeyondItsEndUntriedOrMergesTheirRi
   }
 }
 
-TEST_F(CheckIn, AnExpiredSocialTokenAsksNothingOfTheServerAndLeavesTheCheckInAsItWas) {
+// With the social network out of reach the profile cannot be read again, so the check-in ends
+// there, before the token's expiry is even looked at.
+TEST_F(CheckIn, AnExpiredSocialTokenThatCannotBeReadAgainAsksNothingOfTheServer) {
   server.misbehave("createPlayer", {});
   ReadyGame device({.logIn =
                         [](LoginState& login) {
@@ -268,8 +270,8 @@ TEST_F(CheckIn, AnExpiredSocialTokenAsksNothingOfTheServerAndLeavesTheCheckInAsI
   device.modules().server.remoteConnect->authenticate([&] { ++fails; }, {}, true);
   device.run(2s);
   EXPECT_EQ(fails, 1);
-  EXPECT_THAT(steps, ElementsAreArray({7, 14}));
-  EXPECT_TRUE(device.context().login.account.checkedInServer);
+  EXPECT_THAT(steps, ElementsAreArray({7, 15}));
+  EXPECT_FALSE(device.context().login.account.checkedInServer);
   EXPECT_TRUE(server.calls("createPlayer").empty());
 }
 
