@@ -23,6 +23,11 @@ void LoginOwner::confirmPlayer(const std::string& id) {
   account.returnAfterFail = 0;
 }
 
+void LoginOwner::useLinkedAccount(const LinkedSocial& link) {
+  state_.account.userType = link.network;
+  if (link.playerID) state_.account.userID = *link.playerID;
+}
+
 void LoginOwner::authenticate(const std::string& salt, const std::string& deviceCount) {
   LoginState::Account& account = state_.account;
   account.salt = salt;

@@ -30,6 +30,8 @@ public:
   /// The host has offered to log in; she does so once.
   void offeredLogin() { state_.account.hasShownLoginPopup = true; }
   void setUserType(UserType type) { state_.account.userType = type; }
+  /// The player goes on as this linked account, which the server has registered.
+  void useLinkedAccount(const LinkedSocial& link);
 
   // The check-in.
 

@@ -638,8 +638,7 @@ void SocialLogin::fallBackToGameNetwork() {
   if (isDeviceFlow()) popup_.close();
   for (const LinkedSocial& link : context_.login.account.linkedSocials) {
     if (link.network != UserType::facebook && link.playerID) {
-      login_.setUserType(link.network);
-      return;
+      return login_.useLinkedAccount(link);
     }
   }
 }

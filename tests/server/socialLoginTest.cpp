@@ -99,6 +99,23 @@ TEST(SocialLogin, ATokenThatTheGraphRefusesIsForgottenAndANewCodeShown) {
   EXPECT_NE(test.login().social.facebookToken, stale);
 }
 
+TEST(SocialLogin, ACancelledLogInHandsTheAccountBackToARegisteredGameNetwork) {
+  SocialLogIn test("tablet");
+  LoginState& login = test.game.login();
+  login.account.hasLoggedIn = true;
+  login.account.userType = UserType::facebook;
+  login.account.userID = "30";
+  login.account.linkedSocials = {{.network = UserType::facebook, .id = "1001", .playerID = "30"},
+                                 {.network = UserType::gamecenter, .id = "gc", .playerID = "31"}};
+  test.askForCode();
+  test.game.tap("cancel");
+  ASSERT_TRUE(test.game.runUntil([&] { return !test.game.alertText().empty(); }, 2s));
+  EXPECT_THAT(test.game.alertText(), HasSubstr(test.game.context().phrases("fbLoginCanc")));
+  EXPECT_EQ(login.account.userType, UserType::gamecenter);
+  EXPECT_EQ(login.account.userID, "31") << "The requests go as the game network's player.";
+  EXPECT_EQ(test.social().command(), SocialCommand::idle);
+}
+
 TEST(SocialLogin, WithoutTheNetworksSettingsTheLogInSaysItCannotBeReached) {
   for (const char* device : {"tv", "tablet"}) {
     ReadyGame game({}, {.device = device, .addServices = [](Platform& platform) {
