@@ -50,9 +50,8 @@ void RemoteConnect::logOut(std::string_view networkName) {
                return link.network == account.userType;
              })) {
     // The account in use is gone: the player goes on as a remaining registered one, or as none.
-    const auto registered = std::ranges::find_if(account.linkedSocials, [](const auto& link) {
-      return link.network != UserType::facebook && link.playerID;
-    });
+    const auto registered = std::ranges::find_if(
+        account.linkedSocials, [](const LinkedSocial& link) { return link.playerID.has_value(); });
     login_.setUserType(registered == account.linkedSocials.end() ? UserType::none
                                                                  : registered->network);
   }

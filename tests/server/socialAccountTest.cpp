@@ -402,7 +402,8 @@ TEST(SocialAccount, ALogOutLeavesTheRemainingRegisteredAccountOrNone) {
            LogOutCase{"facebook", {social}, UserType::facebook, false, UserType::none},
            {"facebook", {social, center}, UserType::facebook, true, UserType::gamecenter},
            {"facebook", {social, unregistered}, UserType::facebook, true, UserType::none},
-           {"gamecircle", {social, circle}, UserType::gamecircle, true, UserType::none},
+           {"gamecircle", {social, circle}, UserType::gamecircle, true, UserType::facebook},
+           {"gamecircle", {circle}, UserType::gamecircle, false, UserType::none},
            {"gamecenter", {social, center}, UserType::facebook, true, UserType::facebook},
        }) {
     SCOPED_TRACE(testing::Message() << c.network << " of " << c.links.size());
