@@ -190,6 +190,11 @@ void FriendsPictures::afterFriendsNews() {
   const bool reloads = !lastServerSync_ || *lastServerSync_ == SaveChoice::device;
   lastServerSync_.reset();
   client_.events_.friendsPicturesIn.emit(reloads);
+  if (context_.login.account.notifyFriends) {
+    // The server has just set the game up: the friends who play hear that the player has come.
+    login_.setNotifyFriends(false);
+    client_.publishPushGameThrive([](bool) {}, "installed");
+  }
 }
 
 }  // namespace vantoro

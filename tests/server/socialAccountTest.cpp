@@ -13,6 +13,7 @@
 #include "player/tables/creditData.hpp"
 #include "player/tables/history.hpp"
 #include "server/progressReplies.hpp"
+#include "server/pushRegistration.hpp"
 #include "server/server.hpp"
 #include "server/socialLogin.hpp"
 #include "shared/state/loginState.hpp"
@@ -101,7 +102,10 @@ TEST(SocialAccount, TheWholeChainRegistersThePlayerAndFetchesTheFriendsWhoPlayWi
   for (const char* device : {"tablet", "tv"}) {
     SCOPED_TRACE(device);
     SocialWorld world;
+    const PushRegistration push{.gamethrivePlayerID = "p", .gamethrivePushToken = "t"};
     ReadyGame game({}, world.options(device));
+    game.modules().server.remoteConnect->followPush(&push);
+    game.login().account.notifyFriends = true;  // As a server that has just set the game up says.
     ASSERT_TRUE(
         logIn(game, world.graph, "1001", /*fromIncentive=*/device == std::string("tablet")));
     ASSERT_TRUE(game.runUntil([&] { return !socialOf(game).pictures().isFetching(); }, 10s));
@@ -137,6 +141,9 @@ TEST(SocialAccount, TheWholeChainRegistersThePlayerAndFetchesTheFriendsWhoPlayWi
                 Contains(testing::Field(&HistoryEvent::value,
                                         "connected with 1 Vantoro Facebook friends")));
     EXPECT_DOUBLE_EQ(game.player().energy.getFriendsMultiplierForValue(1), 3.0);
+    EXPECT_THAT(world.progress.data().pushMessages, testing::ElementsAre("installed"))
+        << "The friends hear that the player has come.";
+    EXPECT_FALSE(login.account.notifyFriends);
   }
 }
 
