@@ -6,6 +6,8 @@
 #include "platform/platform.hpp"
 #include "platform/services/services.hpp"
 #include "player/player.hpp"
+#include "progression/progression.hpp"
+#include "progression/strip/buttonStrip.hpp"
 #include "screenshots/tour.hpp"
 #include "server/server.hpp"
 #include "shared/catalogue/catList.hpp"
@@ -94,44 +96,110 @@ TEST_P(Tour, SocialLoginCode) {
   shoot("social-login-code");
 }
 
+/// The social graph and the game server, which share Ada, who logs in, and her friends Bram and
+/// Cai, who play.
+struct SocialWorld {
+  explicit SocialWorld(Json seed = Json::object()) {
+    seed.set("players", Json::parseOrNull(R"([
+      {"id": "21", "salt": "s21",
+       "social": {"id": "1002", "name": "Bram Fenn", "first_name": "Bram", "last_name": "Fenn"}},
+      {"id": "22", "salt": "s22",
+       "social": {"id": "1003", "name": "Cai Brook", "first_name": "Cai", "last_name": "Brook"}}
+    ])"));
+    server.seed(seed);
+    progress.seed(seed);
+    graph.seed(seed);
+    graph.addPerson({.id = "1001", .name = "Ada Quill", .friends = {"1002", "1003"}});
+  }
+
+  TestOptions options() const {
+    Json settings = server.settings();
+    settings.merge(graph.settings());
+    return {.settings = settings, .addServices = [](Platform& platform) {
+              platform.services.social = makeDesktopSocialNetwork(platform);
+            }};
+  }
+
+  /// Ada enters the code that the game shows; true once she is registered and her friends'
+  /// pictures are in.
+  bool approve(GameDriver& game) {
+    const LoginState& login = game.context().login;
+    return game.waitFor("cancel") && graph.approve(*graph.lastUserCode(), "1001") &&
+           game.runUntil(
+               [&] {
+                 return login.social.quizFriendsTable.size() == 2 &&
+                        std::ranges::all_of(login.social.quizFriendsTable, &FriendRecord::hasPhoto);
+               },
+               20s);
+  }
+
+  GameServerStandIn server;
+  GameServerProgress progress{server};
+  SocialGraphStandIn graph;
+};
+
+/// A new player logs in from the strip's button: the code to enter elsewhere, then the strip
+/// without the button.
+TEST_P(Tour, SocialLogInFromTheStrip) {
+  SocialWorld world;
+  GameDriver& game = start(world.options());
+  startSavedGame(game, {.seatsFilled = 12});
+  const auto button = game.modules().progression->strip.getButton(StripButtonType::login);
+  ASSERT_TRUE(button) << "The strip offers to log in.";
+  game.tap(button);
+  ASSERT_TRUE(game.waitFor("cancel"));
+  game.run(800ms);
+  shoot("social-login-from-strip");
+  ASSERT_TRUE(world.approve(game));
+  ASSERT_TRUE(game.runUntil(
+      [&] { return !game.modules().progression->strip.getButton(StripButtonType::login); }, 10s));
+  game.run(2s);
+  shoot("strip-after-login");
+}
+
+/// A new player logs in from the scores page, which offers it in place of the friends' scores
+/// but on a television, and then sees them.
+TEST_P(Tour, SocialLogInFromTheIncentivePage) {
+  SocialWorld world(Json::parseOrNull(
+      R"({"scores": [{"player_id": "21", "total": 140}, {"player_id": "22", "total": 35}]})"));
+  GameDriver& game = start(world.options());
+  startSavedGame(game, {.seatsFilled = 12});
+  ASSERT_TRUE(openTab(game, TabKind::scores));
+  // A television logs in by code from the strip alone.
+  if (isTelevision()) {
+    EXPECT_FALSE(game.find("incentLogIn"));
+    return;
+  }
+  ASSERT_TRUE(game.waitFor("incentLogIn"));
+  game.run(1s);
+  shoot("scores-incentive");
+  game.find("incentLogIn")->firePress();
+  ASSERT_TRUE(game.waitFor("cancel"));
+  game.run(800ms);
+  shoot("social-login-from-incentive");
+  ASSERT_TRUE(world.approve(game));
+  ASSERT_TRUE(game.runUntil([&] { return game.player().friendsScores.size() >= 3; }, 30s));
+  ASSERT_TRUE(openTab(game, TabKind::scores));
+  game.run(3s);
+  shoot("scores-after-login");
+}
+
 /// A log-in by code as a new player would make it, with two friends who play and have just
 /// answered, whose pictures come from the graph; then a log-out in the settings.
 TEST_P(Tour, SocialLogInBringsFriendsPicturesAndLogsOut) {
-  SocialGraphStandIn graph;
-  GameServerStandIn server;
-  GameServerProgress progress(server);
-  Json seed = Json::parseOrNull(R"({
-    "players": [
-      {"id": "21", "salt": "s21", "social": {"id": "1002", "name": "Bram Fenn"}},
-      {"id": "22", "salt": "s22", "social": {"id": "1003", "name": "Cai Brook"}}]})");
   // Seats in view of the camera as the venue opens.
   const int seat = isTelevision() ? 14 : 120;
-  seed.set("activity",
-           Json::array({Json::object({{"player_id", "21"}, {"seat", seat}, {"result", 2}}),
-                        Json::object({{"player_id", "22"}, {"seat", seat + 1}, {"result", 1}})}));
-  server.seed(seed);
-  progress.seed(seed);
-  graph.seed(seed);
-  graph.addPerson({.id = "1001", .name = "Ada Quill", .friends = {"1002", "1003"}});
-  Json settings = server.settings();
-  settings.merge(graph.settings());
-  GameDriver& game = start({.settings = settings, .addServices = [](Platform& platform) {
-                              platform.services.social = makeDesktopSocialNetwork(platform);
-                            }});
+  SocialWorld world(Json::object(
+      {{"activity",
+        Json::array({Json::object({{"player_id", "21"}, {"seat", seat}, {"result", 2}}),
+                     Json::object({{"player_id", "22"}, {"seat", seat + 1}, {"result", 1}})})}}));
+  GameDriver& game = start(world.options());
   startSavedGame(game, {.seatsFilled = 12});
 
   game.modules().server.remoteConnect->logInToFacebook(false);
-  ASSERT_TRUE(game.waitFor("cancel"));
-  ASSERT_TRUE(graph.approve(*graph.lastUserCode(), "1001"));
+  ASSERT_TRUE(world.approve(game));
   const LoginState& login = game.context().login;
-  ASSERT_TRUE(game.runUntil([&] { return login.social.quizFriendsTable.size() == 2; }, 20s));
-  ASSERT_TRUE(game.runUntil(
-      [&] {
-        return std::ranges::all_of(login.social.quizFriendsTable,
-                                   [](const FriendRecord& record) { return record.hasPhoto; });
-      },
-      20s));
-  ASSERT_TRUE(game.runUntil([&] { return !server.calls("getFriendsHistory").empty(); }, 20s));
+  ASSERT_TRUE(game.runUntil([&] { return !world.server.calls("getFriendsHistory").empty(); }, 20s));
   game.run(3s);
   EXPECT_FALSE(game.find("login")) << "The strip offers to log in no more.";
   // Close to the friends' bubbles, whose pictures are the graph's, where they are in view.
