@@ -1,8 +1,14 @@
 #include "platform/display/pictureLibrary.hpp"
 
+#include <condition_variable>
+#include <deque>
 #include <fstream>
+#include <functional>
+#include <mutex>
+#include <thread>
 
 #include "platform/core/log.hpp"
+#include "platform/files/diskFile.hpp"
 #include "platform/files/files.hpp"
 #include "platform/json/json.hpp"
 
@@ -34,13 +40,75 @@ SheetFrame readFrame(const Json& frame, const std::shared_ptr<Texture>& texture,
                       shareOf(untrimmed, pair("sourceX", "sourceY"))}});
 }
 
+/// Null when the bytes are not a picture. Safe on any thread.
+std::shared_ptr<Texture> outsiderTexture(std::string_view bytes) {
+  Pixels pixels = Pixels::decode(bytes);
+  if (pixels.empty()) return nullptr;
+  const Vec2 size(pixels.width, pixels.height);
+  while (std::max(pixels.width, pixels.height) > maxOutsiderSide) pixels = pixels.halved();
+  return std::make_shared<Texture>(std::move(pixels), size);
+}
+
 }  // namespace
+
+/// One thread that runs its jobs in the order they came. What is still waiting when it goes is
+/// dropped; the job in hand is finished first.
+class PictureLibrary::Decoder {
+public:
+  Decoder() : thread_([this](const std::stop_token& stop) { run(stop); }) {}
+  ~Decoder() {
+    thread_.request_stop();
+    wake_.notify_one();
+  }
+
+  void post(std::function<void()> job) {
+    {
+      const std::scoped_lock lock(mutex_);
+      jobs_.push_back(std::move(job));
+    }
+    wake_.notify_one();
+  }
+
+private:
+  void run(const std::stop_token& stop) {
+    std::unique_lock lock(mutex_);
+    while (wake_.wait(lock, stop, [this] { return !jobs_.empty(); })) {
+      const std::function<void()> job = std::move(jobs_.front());
+      jobs_.pop_front();
+      lock.unlock();
+      job();
+      lock.lock();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable_any wake_;
+  std::deque<std::function<void()>> jobs_;
+  std::jthread thread_;  // Declared last: it starts once the rest is there.
+};
+
+bool PictureAhead::isDecoded() const {
+  return result_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+PictureLibrary::PictureLibrary(Files& files, Log& log) : files_(files), log_(log) {}
+
+PictureLibrary::~PictureLibrary() = default;
 
 void PictureLibrary::setSuffix(std::string suffix) {
   if (suffix == suffix_) return;
   suffix_ = std::move(suffix);
   resources_.clear();
   sheets_.clear();
+}
+
+void PictureLibrary::setPrefetching(bool isOn) {
+  isPrefetching_ = isOn;
+  if (!isOn) return;
+  for (const auto& [file, found] : resources_) {
+    if (!found) continue;
+    if (const auto texture = found->texture.lock()) texture->prefetch();
+  }
 }
 
 std::optional<Vec2> PictureLibrary::measure(std::string_view file) const {
@@ -103,19 +171,50 @@ void PictureLibrary::preload(std::string_view file) {
   }
 }
 
+std::shared_ptr<const PictureAhead> PictureLibrary::decodeAhead(std::string_view file,
+                                                                Directory directory) {
+  std::erase_if(ahead_, [](const auto& entry) { return entry.second.expired(); });
+  std::pair<std::string, Directory> key{std::string(file), directory};
+  if (auto known = ahead_[key].lock()) return known;
+  auto ahead = std::make_shared<PictureAhead>();
+  auto promise = std::make_shared<std::promise<PictureAhead::Result>>();
+  ahead->result_ = promise->get_future().share();
+  if (!decoder_) decoder_ = std::make_unique<Decoder>();
+  decoder_->post([promise, path = files_.path(file, directory)] {
+    PictureAhead::Result result;
+    if (const auto bytes = readDiskFile(path)) {
+      result = {std::hash<std::string>()(*bytes), outsiderTexture(*bytes)};
+    }
+    promise->set_value(std::move(result));
+  });
+  ahead_[key] = ahead;
+  return ahead;
+}
+
+std::shared_ptr<Texture> PictureLibrary::takeAhead(const std::pair<std::string, Directory>& key,
+                                                   std::size_t digest) {
+  const auto found = ahead_.find(key);
+  if (found == ahead_.end()) return nullptr;
+  const std::shared_ptr<const PictureAhead> ahead = found->second.lock();
+  ahead_.erase(found);
+  if (!ahead) return nullptr;
+  const PictureAhead::Result& result = ahead->result_.get();
+  return result.digest == digest ? result.texture : nullptr;
+}
+
 std::shared_ptr<Texture> PictureLibrary::readOutsider(std::string_view file, Directory directory) {
   const auto bytes = files_.read(file, directory);
   if (!bytes) return nullptr;
   std::erase_if(outsiders_, [](const auto& entry) { return entry.second.texture.expired(); });
-  Outsider& known = outsiders_[{std::string(file), directory}];
+  const std::pair<std::string, Directory> key{std::string(file), directory};
+  Outsider& known = outsiders_[key];
   const std::size_t digest = std::hash<std::string>()(*bytes);
   if (auto texture = known.texture.lock(); texture && known.digest == digest) return texture;
 
-  Pixels pixels = Pixels::decode(*bytes);
-  if (pixels.empty()) return nullptr;
-  const Vec2 size(pixels.width, pixels.height);
-  while (std::max(pixels.width, pixels.height) > maxOutsiderSide) pixels = pixels.halved();
-  auto texture = std::make_shared<Texture>(std::move(pixels), size);
+  // A file rewritten since it was decoded ahead is decoded again.
+  auto texture = takeAhead(key, digest);
+  if (!texture) texture = outsiderTexture(*bytes);
+  if (!texture) return nullptr;
   known = {digest, texture};
   return texture;
 }

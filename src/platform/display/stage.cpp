@@ -54,6 +54,10 @@ void Stage::preload(std::string_view file) {
   pictures_->preload(file);
 }
 
+std::shared_ptr<const PictureAhead> Stage::decodeAhead(std::string_view file, Directory directory) {
+  return pictures_->decodeAhead(file, directory);
+}
+
 Vec2 Stage::measureText(const Text::Options& options) {
   return Text(*this, options).textSize();
 }

@@ -17,6 +17,7 @@ class Files;
 class FontLibrary;
 class GraphicsDevice;
 class Log;
+class PictureAhead;
 class PictureLibrary;
 class TouchRouter;
 
@@ -56,6 +57,10 @@ public:
                                   Directory directory = Directory::resources);
   /// Starts decoding a picture or a sheet that will be needed soon, and keeps it until it is.
   void preload(std::string_view file);
+  /// Starts reading and decoding a picture from another directory on a thread, for an Image of it
+  /// to take later without decoding it in a frame; while it is still being decoded, that Image
+  /// waits for it.
+  std::shared_ptr<const PictureAhead> decodeAhead(std::string_view file, Directory directory);
   /// What textSize() of such a Text would give.
   Vec2 measureText(const Text::Options& options);
 

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
+#include "platform/display/pictureLibrary.hpp"
 #include "support/stageRig.hpp"
 
 namespace vantoro {
@@ -101,6 +104,34 @@ TEST_F(DisplayListTest, OutsidePicturesMayChangeOrBeBroken) {
     EXPECT_FALSE(stage.pictureSize("friend.png", Directory::documents));
   }
   EXPECT_TRUE(log.missing().empty());
+}
+
+TEST_F(DisplayListTest, APictureDecodedAheadIsTheFileAsItStandsWhenShown) {
+  const auto show = [&] {
+    return root.add<Image>({.file = "friend.png", .directory = Directory::documents});
+  };
+  ASSERT_TRUE(files.write("friend.png", png(30, 20, Color::white())));
+  auto ahead = stage.decodeAhead("friend.png", Directory::documents);
+  EXPECT_EQ(stage.decodeAhead("friend.png", Directory::documents), ahead) << "Read once.";
+  const auto first = show();
+  EXPECT_TRUE(ahead->isDecoded());
+  EXPECT_EQ(first->size(), Vec2(30, 20));
+
+  // Rewritten, or broken, after it was decoded: what is shown is what the file holds now.
+  first->remove();
+  ahead = stage.decodeAhead("friend.png", Directory::documents);
+  while (!ahead->isDecoded()) std::this_thread::yield();
+  ASSERT_TRUE(files.write("friend.png", png(5, 6, Color::black())));
+  EXPECT_EQ(show()->size(), Vec2(5, 6));
+  root.removeChildren();
+  ahead = stage.decodeAhead("friend.png", Directory::documents);
+  while (!ahead->isDecoded()) std::this_thread::yield();
+  ASSERT_TRUE(files.write("friend.png", "not a picture"));
+  EXPECT_FALSE(show()->isLoaded());
+
+  ahead = stage.decodeAhead("absent.png", Directory::documents);
+  EXPECT_FALSE(
+      root.add<Image>({.file = "absent.png", .directory = Directory::documents})->isLoaded());
 }
 
 TEST_F(DisplayListTest, TextWrapsWhereAReaderExpects) {
