@@ -40,9 +40,8 @@ constexpr double landscapeDrop = 20;
 constexpr double rowOverlap = 15;
 constexpr double photoShare = 0.8;  // Of the row's height.
 constexpr double cellInset = 12;
-// A row costs a fifth of a millisecond or so to draw: the page builds that many in its first frame,
-// the top of the board, and the rest in the frames after, within a frame's share of the work.
-constexpr std::size_t rowsAtOnce = 4;
+// A row costs a fifth of a millisecond or so to draw, once its photo has been decoded: the page
+// draws that many a frame, within a frame's share of the work.
 constexpr std::size_t rowsPerFrame = 5;
 
 /// Fast while a finger is on the board, so that the count keeps up with a player who scrolls.
@@ -186,14 +185,19 @@ void HighscoresScreen::buildBoard(const std::vector<ScoreRow>& rows) {
   makeRows(drawn.size());
   drawBottomPanel(drawn.size());
   drawHeader();
-  // What the window shows is drawn at once, the rest a few rows a frame, so that no frame waits.
+  // The rows are drawn from the next frame on, top first, a few a frame, so that no frame waits.
+  // Meanwhile their photos are decoded on another thread, in the same order.
   unfilled_ = countUp_->order();
-  std::ranges::reverse(unfilled_);
-  if (fillRows(rowsAtOnce)) {
-    fillTask_ = scope_.everyFrame([this](const FrameEvent&) {
-      if (!fillRows(rowsPerFrame)) fillTask_.cancel();
-    });
+  for (const std::size_t index : unfilled_) {
+    Row& row = rows_[index];
+    row.photo = findPhoto(context_, drawn[index].shownID);
+    if (row.photo) row.photoAhead = context_.stage.decodeAhead(*row.photo, Directory::documents);
   }
+  std::ranges::reverse(unfilled_);
+  fillTask_ = scope_.everyFrame([this, isBuildFrame = true](const FrameEvent&) mutable {
+    if (std::exchange(isBuildFrame, false)) return;
+    if (!fillRows(rowsPerFrame)) fillTask_.cancel();
+  });
 
   hasNewPlayer_ = countUp_->hasNewPlayer();
   isBuilt_ = true;
@@ -335,11 +339,12 @@ void HighscoresScreen::fillRow(std::size_t index) {
                     .position = {(g.names + g.total) / 2, 0},
                     .color = isOwnColour ? theme.secondaryColor : theme.logoColor});
   const double photo = photoShare * g.row;
-  if (const std::optional<std::string> file = findPhoto(context_, entry.shownID)) {
-    group.add<Image>({.file = *file,
+  if (row.photo) {
+    group.add<Image>({.file = *row.photo,
                       .size = Vec2{photo, photo},
                       .position = {10 + photo / 2, 0},
                       .directory = Directory::documents});
+    row.photoAhead.reset();
   } else {
     group.add<Image>({.file = "images/FacebookGenericFemale_ALPHA_128.png",
                       .size = Vec2{photo, photo},

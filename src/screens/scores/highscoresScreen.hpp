@@ -16,6 +16,7 @@
 
 namespace vantoro {
 
+class PictureAhead;
 class ShadowText;
 struct Context;
 
@@ -70,8 +71,10 @@ private:
     Ref<Group> group;      // The names and the total.
     Ref<Group> cellGroup;  // The edition cells, which move sideways with the columns.
     Cell total;
-    std::vector<std::optional<Cell>> cells;  // One per column; none in a hidden column.
-    bool isFilled = false;                   // Drawn in a later frame than its place.
+    std::vector<std::optional<Cell>> cells;          // One per column; none in a hidden column.
+    bool isFilled = false;                           // Drawn in a later frame than its place.
+    std::optional<std::string> photo;                // The friend's own picture, when there is one,
+    std::shared_ptr<const PictureAhead> photoAhead;  // decoded while the row waits.
   };
   struct Geometry {
     double width = 0;

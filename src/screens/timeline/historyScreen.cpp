@@ -35,9 +35,9 @@ constexpr double tickerLift = 70;
 constexpr double rightEdge = 0.95;  // Of the page's width.
 constexpr Color ownFace{1, 1, 0};
 constexpr Milliseconds cursorScrollTime = 200ms;
-// A row costs a few tenths of a millisecond to draw: the top of a board comes at once, and the rest
-// in the frames after, within a frame's share of the work.
-constexpr std::size_t rowsAtOnce = 8;
+// A row costs a few tenths of a millisecond to draw, once its photo has been decoded: a board is
+// drawn from the frame after its build on, that many rows a frame, within a frame's share of the
+// work.
 constexpr std::size_t rowsPerFrame = 8;
 
 }  // namespace
@@ -79,6 +79,7 @@ void HistoryScreen::createScene(const PageArea& area) {
   if (isLowered_) placeEggsLater();
 
   scope_.everyFrame([this](const FrameEvent&) {
+    ++frame_;
     drainRows(rowsPerFrame);
     checkPull();
   });
@@ -88,6 +89,7 @@ void HistoryScreen::createScene(const PageArea& area) {
 void HistoryScreen::exitScene() {
   isActive_ = false;
   pending_.clear();
+  frame_ = 0;
   feedScope_.clear();
   scope_.clear();
   feed_ = {};
@@ -152,29 +154,31 @@ void HistoryScreen::drawFeed() {
   const std::vector<FeedRow> rows = chooseFeedRows(services_.player.friendsHistory, context_.login,
                                                    catalogue, context_.config.isSimulator);
   const EpochTime now = context_.clock.realNow();
+  const LoginState::Social& social = context_.login.social;
   for (std::size_t index = 0; index < rows.size(); ++index) {
     const FeedRow& row = rows[index];
     const CatalogueEntry* edition = catalogue.entry(row.item->game);
-    queueRow(feed_, index, edition->logoColor,
-             [this, item = *row.item, name = row.name, isOwn = row.isOwn, edition, now,
+    const std::optional<std::string> photo =
+        findPhoto(context_, row.isOwn ? social.facebookID : row.item->facebook_id);
+    queueRow(feed_, index, edition->logoColor, photo,
+             [this, item = *row.item, name = row.name, photo, isOwn = row.isOwn, edition, now,
               isTalbrisk](Group& group) {
-               return drawFeedRow(group, item, name, isOwn, *edition, now, isTalbrisk);
+               return drawFeedRow(group, item, name, photo, isOwn, *edition, now, isTalbrisk);
              });
   }
-  drainRows(rowsAtOnce);
 }
 
 Ref<DisplayObject> HistoryScreen::drawFeedRow(Group& group, const FriendsHistoryItem& item,
-                                              const std::string& name, bool isOwn,
-                                              const CatalogueEntry& edition, EpochTime now,
-                                              bool isTalbrisk) {
+                                              const std::string& name,
+                                              const std::optional<std::string>& photoFile,
+                                              bool isOwn, const CatalogueEntry& edition,
+                                              EpochTime now, bool isTalbrisk) {
   const Theme& theme = context_.images;
-  const LoginState::Social& social = context_.login.social;
   const double width = feed_.view->width;
   const double photo = photoShare * rowHeight_;
   Ref<DisplayObject> target;
-  if (const auto file = findPhoto(context_, isOwn ? social.facebookID : item.facebook_id)) {
-    target = group.add<Image>({.file = *file,
+  if (photoFile) {
+    target = group.add<Image>({.file = *photoFile,
                                .size = Vec2{photo, photo},
                                .position = {10 + photo / 2, 0},
                                .directory = Directory::documents});
@@ -223,29 +227,29 @@ void HistoryScreen::drawOwn() {
   const Theme& theme = context_.images;
   const bool isTalbrisk = context_.unique.is(EditionKey::talbrisk);
   const std::string you = context_.phrases("you");
+  const LoginState::Social& social = context_.login.social;
+  const std::optional<std::string> photo =
+      social.userHasPhoto ? findPhoto(context_, social.facebookID) : std::nullopt;
   const std::vector<const HistoryEvent*> events = chooseOwnRows(services_.player.playerHistory);
   for (std::size_t index = 0; index < events.size(); ++index) {
-    queueRow(own_, index, theme.logoColor,
-             [this, text = ownText(*events[index], you), isTalbrisk](Group& group) {
-               return drawOwnRow(group, text, isTalbrisk);
+    queueRow(own_, index, theme.logoColor, photo,
+             [this, text = ownText(*events[index], you), photo, isTalbrisk](Group& group) {
+               return drawOwnRow(group, text, photo, isTalbrisk);
              });
   }
-  drainRows(rowsAtOnce);
   context_.spinner.hide();
 }
 
 Ref<DisplayObject> HistoryScreen::drawOwnRow(Group& group, const std::string& text,
+                                             const std::optional<std::string>& photoFile,
                                              bool isTalbrisk) {
   const Theme& theme = context_.images;
-  const LoginState::Social& social = context_.login.social;
   const double width = own_.view->width;
   const double photo = photoShare * rowHeight_;
   const Vec2 iconPosition{10 + photo / 2, 0};
-  const std::optional<std::string> file =
-      social.userHasPhoto ? findPhoto(context_, social.facebookID) : std::nullopt;
   Ref<DisplayObject> target;
-  if (file) {
-    target = group.add<Image>({.file = *file,
+  if (photoFile) {
+    target = group.add<Image>({.file = *photoFile,
                                .size = Vec2{photo, photo},
                                .position = iconPosition,
                                .directory = Directory::documents});
@@ -269,20 +273,26 @@ Ref<DisplayObject> HistoryScreen::drawOwnRow(Group& group, const std::string& te
 }
 
 void HistoryScreen::queueRow(View& board, std::size_t index, const Color& barColor,
+                             const std::optional<std::string>& photo,
                              std::function<Ref<DisplayObject>(Group&)> fill) {
   const Ref<Group> group = addRow(*board.view, index, barColor);
-  pending_.push_back([&board, view = board.view, group, fill = std::move(fill)] {
-    // A view that has been made again has rows of its own.
-    if (board.view != view || group->isRemoved()) return;
-    board.targets.push_back(fill(*group));
-  });
+  pending_.push_back(
+      {.draw =
+           [&board, view = board.view, group, fill = std::move(fill)] {
+             // A view that has been made again has rows of its own.
+             if (board.view != view || group->isRemoved()) return;
+             board.targets.push_back(fill(*group));
+           },
+       .photo = photo ? context_.stage.decodeAhead(*photo, Directory::documents) : nullptr,
+       .frame = frame_});
 }
 
 void HistoryScreen::drainRows(std::size_t count) {
-  for (; count > 0 && !pending_.empty(); --count) {
-    const std::function<void()> draw = std::move(pending_.front());
+  // A row placed in this frame waits for the next, while its photo is decoded.
+  for (; count > 0 && !pending_.empty() && pending_.front().frame < frame_ - 1; --count) {
+    const PendingRow row = std::move(pending_.front());
     pending_.pop_front();
-    draw();
+    row.draw();
   }
 }
 

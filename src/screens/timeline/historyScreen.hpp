@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 
 namespace vantoro {
 
+class PictureAhead;
 class ScrollView;
 class Text;
 struct CatalogueEntry;
@@ -65,14 +67,24 @@ private:
   void drawFeed();
   void drawOwn();
   Ref<Group> addRow(ScrollView& view, std::size_t index, const Color& barColor);
-  /// Places a row now and draws its content with `fill` in a later frame, or at drainRows().
+  /// A row's content, drawn in a later frame than its place. Its photo, if it has one, is decoded
+  /// on another thread meanwhile.
+  struct PendingRow {
+    std::function<void()> draw;
+    std::shared_ptr<const PictureAhead> photo;
+    int frame = 0;  // When it was placed.
+  };
+  /// Places a row now and draws its content with `fill` from the next frame on, in order.
   void queueRow(View& board, std::size_t index, const Color& barColor,
+                const std::optional<std::string>& photo,
                 std::function<Ref<DisplayObject>(Group&)> fill);
   void drainRows(std::size_t count);
   Ref<DisplayObject> drawFeedRow(Group& group, const FriendsHistoryItem& item,
-                                 const std::string& name, bool isOwn, const CatalogueEntry& edition,
-                                 EpochTime now, bool isTalbrisk);
-  Ref<DisplayObject> drawOwnRow(Group& group, const std::string& text, bool isTalbrisk);
+                                 const std::string& name, const std::optional<std::string>& photo,
+                                 bool isOwn, const CatalogueEntry& edition, EpochTime now,
+                                 bool isTalbrisk);
+  Ref<DisplayObject> drawOwnRow(Group& group, const std::string& text,
+                                const std::optional<std::string>& photo, bool isTalbrisk);
   void remakeOwnView();
   void checkPull();
   void placeEggsLater();
@@ -86,8 +98,9 @@ private:
   Board board_ = Board::own;
   View feed_;
   View own_;
-  std::deque<std::function<void()>> pending_;  // Rows to draw, first first.
-  Ref<Text> pullLabel_;  // Made in the feed's first drawing; it outlives a visit.
+  std::deque<PendingRow> pending_;  // Rows to draw, first first.
+  int frame_ = 0;                   // Frames of this visit.
+  Ref<Text> pullLabel_;             // Made in the feed's first drawing; it outlives a visit.
   bool isReleaseSeen_ = false;
   bool isActive_ = false;
   bool isLowered_ = false;
