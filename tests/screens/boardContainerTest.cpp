@@ -10,8 +10,9 @@ namespace {
 
 using testing::DoubleNear;
 
-/// A window of 600 by 600 onto a board that reaches `reach` further down, and whose edition
-/// columns are 400 wide in a strip of 200.
+/// A window of 600 by 600 onto a board that reaches `reach` further down, whose overlapping rows
+/// come every 85 from a header centred 50 below the top, and whose edition columns are 400 wide
+/// in a strip of 200.
 struct Board {
   explicit Board(double reach = 400) : board(test->scheduler, test->stage.root(), options()) {
     board.setRanges(reach, 200);
@@ -21,7 +22,8 @@ struct Board {
   static BoardContainer::Options options() {
     return {.size = {600, 600},
             .position = {300, 300},
-            .rowHeight = 100,
+            .rowPitch = 85,
+            .firstSlot = 50,
             .columnWidth = 100,
             .stripWidth = 200};
   }
@@ -109,7 +111,7 @@ TEST(BoardContainer, ScrollingToASlotOrAColumnStaysInRange) {
   Board b;
   b.board.scrollToIndex(5);
   b.test.run(300ms);
-  EXPECT_DOUBLE_EQ(b.board.offset(), -200);  // Slot 5 to the middle of the window.
+  EXPECT_DOUBLE_EQ(b.board.offset(), -175) << "Slot 5's middle, at 475, to the window's.";
   b.board.scrollToIndex(40);
   b.test.run(300ms);
   EXPECT_DOUBLE_EQ(b.board.offset(), -400);

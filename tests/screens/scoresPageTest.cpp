@@ -58,6 +58,28 @@ TEST(ScoresPage, CountsUpReSortsAndThenTakesDrags) {
   EXPECT_FALSE(pageOf(game).getIsAnimating());
 }
 
+TEST(ScoresPage, TheCountBringsARowFarDownTheBoardIntoView) {
+  ReadyGame game({.seatsFilled = 40});
+  seedFriends(game, {.friends = 100});
+  Player& player = game.player();
+  player.prevScores = player.friendsScores;
+  // The friend with 160 sits eighty rows down, far from both ends of the board.
+  ScoreRow& previous = player.prevScores[20];
+  ASSERT_EQ(previous.total, 160);
+  previous.total -= 4;
+  previous.scores[2] -= 2;
+  previous.scores[4] -= 2;
+
+  ASSERT_TRUE(openTab(game, TabKind::scores));
+  game.run(10s);
+  ASSERT_FALSE(pageOf(game).getIsAnimating());
+  const Ref<Text> total = game.findTextContaining("160");
+  ASSERT_TRUE(total) << "The board stays where the count took it.";
+  const Bounds window = pageOf(game).board()->clip().contentBounds();
+  EXPECT_GT(total->contentBounds().center().y, window.yMin);
+  EXPECT_LT(total->contentBounds().center().y, window.yMax);
+}
+
 TEST(ScoresPage, TheOfflineBoardShowsTheDevicesSeatsAndTheIncentiveSaysWhenOffline) {
   ReadyGame game({.seatsFilled = 37});
   ASSERT_TRUE(openTab(game, TabKind::scores));

@@ -15,7 +15,8 @@ constexpr double rubberBand = 0.5;
 
 BoardContainer::BoardContainer(Scheduler& scheduler, Group& page, const Options& options)
     : scheduler_(scheduler),
-      rowHeight_(options.rowHeight),
+      rowPitch_(options.rowPitch),
+      firstSlot_(options.firstSlot),
       columnWidth_(options.columnWidth),
       stripWidth_(options.stripWidth),
       pageHeight_(options.size.y),
@@ -125,7 +126,7 @@ void BoardContainer::inertiaStep() {
 }
 
 void BoardContainer::scrollToIndex(int index, Milliseconds time) {
-  const double target = clampY(-rowHeight_ * index + pageHeight_ / 2);
+  const double target = clampY(pageHeight_ / 2 - (firstSlot_ + rowPitch_ * index));
   xVelocity_ = yVelocity_ = 0;
   slideRowsTo(index == 0 ? 0 : target, time, easing::linear);
 }

@@ -20,8 +20,11 @@ class BoardContainer {
 public:
   struct Options {
     Vec2 size;
-    Vec2 position;     ///< Of its middle, in the page group.
-    double rowHeight;  ///< What a row slot is worth to scrollToIndex().
+    Vec2 position;  ///< Of its middle, in the page group.
+    /// From one row slot to the next, less than a row's height where rows overlap.
+    double rowPitch;
+    /// How far below the board's top the middle of slot 0, the header's, lies.
+    double firstSlot = 0;
     double columnWidth;
     double stripWidth;  ///< Of the window through which the edition columns show.
   };
@@ -70,7 +73,7 @@ public:
   /// Glides on; the board calls it once a frame.
   void inertiaStep();
 
-  /// Brings a row slot towards the middle of the window, within the range; 0 is the top.
+  /// Brings the middle of a row slot to the middle of the window, within the range; 0 is the top.
   void scrollToIndex(int index, Milliseconds time = 250ms);
   /// Brings the edition column at that place among the shown ones (from 0) to the middle. Does
   /// nothing while the last one is still on its way.
@@ -91,7 +94,8 @@ private:
   Ref<Group> fixedLayer_;
   Ref<Group> rowsLayer_;
   std::vector<Ref<Group>> strips_;
-  double rowHeight_;
+  double rowPitch_;
+  double firstSlot_;
   double columnWidth_;
   double stripWidth_;
   double pageHeight_;

@@ -98,7 +98,8 @@ void HighscoresScreen::createScene(const PageArea& area) {
       context_.scheduler, *group_,
       BoardContainer::Options{.size = {geometry_.width, geometry_.height},
                               .position = middle,
-                              .rowHeight = geometry_.row,
+                              .rowPitch = geometry_.pitch,
+                              .firstSlot = geometry_.slot(0),
                               .columnWidth = geometry_.column,
                               .stripWidth = geometry_.stripWidth()});
   board_->canDrag = [this] { return !getIsAnimating(); };
@@ -576,10 +577,11 @@ void HighscoresScreen::startRun(bool isDelayedStart) {
 }
 
 void HighscoresScreen::prepare(bool afterResort) {
+  // The focus row's slot: the header is slot 0, and the row at the top of the order slot 1.
   std::size_t position = 0;
   if (focus_) {
     const auto found = std::ranges::find(order_, *focus_);
-    if (found != order_.end()) position = static_cast<std::size_t>(found - order_.begin());
+    if (found != order_.end()) position = static_cast<std::size_t>(found - order_.begin()) + 1;
   }
   const Milliseconds time = byTouch(board_->isTouching(), 125ms, 250ms);
   const bool isNewFocus = !focus_ || (focus_ != lastScrolledFocus_ && position > 0);
