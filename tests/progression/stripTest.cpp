@@ -57,5 +57,25 @@ TEST(ButtonStrip, TheNetworkSlotFollowsTheLogIn) {
   EXPECT_THAT(buttonNames(game), ElementsAre("invite", "gameNetwork"));
 }
 
+/// A desktop, like a tablet without the game service, has no game network: the button says so
+/// instead of doing nothing, and opens the network where there is one.
+TEST(ButtonStrip, TheGameNetworkButtonSaysWhenTheDeviceHasNone) {
+  RewardsGame game;
+  const FakeGameNetwork& network = game.fakes.playGames;
+  const auto attempts = [&network] { return network.initCount + network.signInCount; };
+  const int unbidden = attempts();  // The start tried it once.
+  game.tap("gameNetwork");
+  game.run(100ms);
+  EXPECT_THAT(game.alertText(), testing::HasSubstr(game.phrase("noGameNetwork")));
+  EXPECT_EQ(attempts(), unbidden);
+  game.answerAlert(1);
+
+  game.fakes.playGames.available = true;
+  game.tap("gameNetwork");
+  game.run(100ms);
+  EXPECT_THAT(game.alertText(), testing::Not(testing::HasSubstr(game.phrase("noGameNetwork"))));
+  EXPECT_GT(attempts(), unbidden);
+}
+
 }  // namespace
 }  // namespace vantoro
