@@ -14,9 +14,12 @@
 #include "shared/catalogue/catalogue.hpp"
 #include "support/gameServerStandIn.hpp"
 #include "support/progressStandIn.hpp"
+#include "support/questionDriver.hpp"
 #include "support/savedGame.hpp"
 #include "support/screensDriver.hpp"
 #include "support/socialGraphStandIn.hpp"
+#include "support/venueDriver.hpp"
+#include "venue/venue.hpp"
 
 namespace vantoro {
 namespace {
@@ -215,6 +218,77 @@ TEST_P(Tour, SocialLogInBringsFriendsPicturesAndLogsOut) {
   ASSERT_TRUE(game.runUntil([&] { return !login.account.hasLoggedIn; }, 10s));
   game.run(1s);
   shoot("settings-logged-out");
+}
+
+/// What a phone's share sheet would show of what it was handed: the picture, the text and the link.
+void showSharedItems(GameDriver& game, const ShareItems& items) {
+  const Bounds area = game.visibleBounds();
+  const double width = 0.8 * std::min(area.width(), area.height());
+  auto sheet = game->stage.root().add<Group>({.position = area.center(), .name = "inviteSheet"});
+  sheet->add<Rect>({.size = {width, 1.2 * width}, .color = Color::white(), .cornerRadius = 24});
+  if (items.picture) {
+    sheet->add<Image>({.file = items.picture->name,
+                       .size = Vec2{0.9 * width, 0.45 * width},
+                       .position = {0, -0.32 * width},
+                       .directory = items.picture->directory});
+  }
+  sheet->add<Text>({.text = items.text + items.link,
+                    .fontSize = 0.035 * width,
+                    .position = {0, 0.05 * width},
+                    .anchor = {0.5, 0},
+                    .color = Color::black(),
+                    .width = 0.9 * width,
+                    .align = TextAlign::center});
+}
+
+/// After the log-in: the friend bonus counts the friends who play, its invitation goes to the
+/// share sheet, and a question shows how long each friend took over it.
+TEST_P(Tour, FriendsBonusInvitationAndTimes) {
+  SocialWorld world(Json::parseOrNull(R"({
+      "times": [
+        {"question": 13, "player_id": "21", "seconds": 4},
+        {"question": 13, "player_id": "22", "seconds": 9}],
+      "activity": [
+        {"player_id": "21", "seat": 12, "result": 2},
+        {"player_id": "22", "seat": 13, "result": 1}]})"));
+  TestOptions options = world.options();
+  // The edition's store pages, which an invitation names.
+  options.settings.merge(Json::object({{"iOSURLPrefix", "https://apps.example.com/id"},
+                                       {"iTunesID", "1041"},
+                                       {"googleURLPrefix", "https://play.example.com/details?id="},
+                                       {"bundleID", "com.example.ondrela"},
+                                       {"amazonURLPrefix", "https://shop.example.com/dp/"},
+                                       {"amazonAsin", "B0ONDRELA"},
+                                       {"inviteLink", "https://get.example.com/ondrela"}}));
+  GameDriver& game = start(std::move(options));
+  startSavedGame(game, {.seatsFilled = 12});
+  game.modules().server.remoteConnect->logInToFacebook(false);
+  ASSERT_TRUE(world.approve(game));
+  ASSERT_TRUE(game.runUntil([&] { return !world.server.calls("getFriendsHistory").empty(); }, 20s));
+  game.run(3s);
+
+  game.modules().venue->callInfoPopUp(InfoPopupKind::friendBonus, "");
+  game.run(8s);
+  shoot("friend-bonus-social");
+  if (!isTelevision()) {
+    game.tap("invite");
+    game.run(1s);
+    const std::vector<ShareItems>& shared = game.fakes.shareSheet.shared;
+    ASSERT_EQ(shared.size(), 1U);
+    showSharedItems(game, shared.back());
+    game.run(100ms);
+    shoot("invite-sheet");
+    game.fakes.shareSheet.finish(ShareResult::sent);
+    game.find("inviteSheet")->remove();
+  }
+  ASSERT_TRUE(closeHostPopup(game));
+  game.run(1s);
+
+  ASSERT_TRUE(openSeat(game, 13));
+  ASSERT_TRUE(waitForCountdown(game));
+  ASSERT_TRUE(game.waitFor("friendMarkers"));
+  game.run(2s);
+  shoot("question-friends-times");
 }
 
 }  // namespace
