@@ -35,6 +35,10 @@ struct ServerEvents {
   Signal<const std::vector<FriendActivity>&> friendsActivity;
   /// New events have reached the player's `friendsHistory`, for the news ticker.
   Signal<> friendsHistoryChanged;
+  /// The content store's news for this edition and platform, in order, for the ticker.
+  Signal<const std::vector<NewsMessage>&> newsArrived;
+  /// There is no news for them, or it could not be fetched: the ticker lets its news run out.
+  Signal<> newsWithdrawn;
   Signal<bool /*willRate*/> ratingAnswered;
 
   // The check-in.

@@ -43,6 +43,8 @@ struct Server;
 
 /// The offer of the social log-in that the daily bonus makes.
 std::unique_ptr<LoginPopup> makeLoginOffer(const Context& context, Server& server);
+/// The news of the content store, for the ticker.
+std::unique_ptr<ServerMessages> makeNewsFeed(const Context& context, ServerEvents& events);
 /// Invitations through the device's share sheet.
 std::unique_ptr<Invite> makeInviteShare(const Context& context, ServerEvents& events);
 
@@ -55,6 +57,7 @@ struct Server {
       : login(state),
         profile(state, context.platform.clock),
         remoteConnect(std::make_unique<RemoteConnect>(context, events, login, player)),
+        serverMessages(makeNewsFeed(context, events)),
         invite(makeInviteShare(context, events)),
         loginPopup(makeLoginOffer(context, *this)) {}
 
@@ -66,7 +69,7 @@ struct Server {
   /// The venue runs this once, at the end of its next frame.
   std::function<void()> waitingForRefresh;
   std::unique_ptr<RemoteConnect> remoteConnect;
-  std::unique_ptr<ServerMessages> serverMessages = std::make_unique<ServerMessages>();
+  std::unique_ptr<ServerMessages> serverMessages;
   std::unique_ptr<Invite> invite;
   std::unique_ptr<LoginPopup> loginPopup;
 };

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/color.hpp"
 #include "platform/core/time.hpp"
 #include "player/tables/history.hpp"
 
@@ -18,6 +19,13 @@ enum class AccountNews {
   known,      ///< The player was logged in with it already.
   created,    ///< The answer made it.
   connected,  ///< It was there, and the player had not been logged in with it.
+};
+
+/// A line of the content store's news for the ticker.
+struct NewsMessage {
+  std::string text;
+  int priority = 1;  ///< 1 calls for attention, 2 is news.
+  Color colour;      ///< Tints the ticker's news badge.
 };
 
 struct LatestVersions {

@@ -45,6 +45,12 @@ private:
     });
     scope.listen(events.loaded, [&bar] { bar.showBalance(); });
     scope.listen(game.server.events.friendsHistoryChanged, [&bar] { bar.updateTickerHistory(); });
+    scope.listen(game.server.events.newsArrived, [&bar](const std::vector<NewsMessage>& news) {
+      for (const NewsMessage& line : news) {
+        bar.addServerMessagesToTicker(line.text, line.priority, line.colour);
+      }
+    });
+    scope.listen(game.server.events.newsWithdrawn, [&bar] { bar.removeServerMessages(); });
     scope.listen(events.frameAdvanced, [&bar](const FrameState& frame) { bar.update(frame); });
     scope.listen(events.resumed, [&bar] { bar.restartEasing(); });
     scope.listen(game.player.energy.balanceRestated, [&bar] { bar.showBalance(); });

@@ -171,6 +171,10 @@ void HeaderItems::addServerMessagesToTicker(std::string text, int priority, Colo
   if (parts_) parts_->ticker.add(TickerItem::news(std::move(text), priority, colour));
 }
 
+void HeaderItems::removeServerMessages() {
+  if (parts_) parts_->ticker.queue().retireNews();
+}
+
 void HeaderItems::withdrawFromTicker(std::string_view text) {
   if (parts_) parts_->ticker.queue().retireWaiting(text);
 }

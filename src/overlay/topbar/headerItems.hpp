@@ -86,6 +86,8 @@ public:
   /// Priority 1 is headed as calling for attention, 2 as news. The colour is the badge's.
   void addServerMessagesToTicker(std::string text, int priority = 1,
                                  Color colour = Color::black(0));
+  /// Every line of news runs once more, and then leaves for good.
+  void removeServerMessages();
   /// The same for the waiting lines with this text.
   void withdrawFromTicker(std::string_view text);
   void addOfflineLineToTicker(std::string text);

@@ -67,13 +67,17 @@ Task Downloads::fetchPicture(Scope& scope, Request request, Ended onEnded) {
 }
 
 Task Downloads::fetchJson(Scope& scope, Request request, Done onDone, JsonCheck accept) {
+  return fetchJson(scope, std::move(request), savedOnly(std::move(onDone)), std::move(accept));
+}
+
+Task Downloads::fetchJson(Scope& scope, Request request, Ended onEnded, JsonCheck accept) {
   const bool isNameSafe = isPlainFileName(request.file) && request.file.ends_with(".json") &&
                           !JsonHandler::isProgressFile(request.file);
   const auto isSound = [accept = std::move(accept)](std::string_view body) {
     const Json document = Json::parseOrNull(body);
     return document.isContainer() && (!accept || accept(document));
   };
-  return fetch(scope, std::move(request), isNameSafe, isSound, savedOnly(std::move(onDone)));
+  return fetch(scope, std::move(request), isNameSafe, isSound, std::move(onEnded));
 }
 
 bool Downloads::isAllowed(std::string_view url) const {
@@ -101,7 +105,8 @@ Task Downloads::fetch(Scope& scope, Request request, bool isNameSafe,
         const bool isSuccess = response.status / 100 == 2;
         onEnded({.isSaved = isSuccess && isSound(response.body) &&
                             files.write(request.file, response.body, request.directory),
-                 .isAnswered = !response.isNetworkError()});
+                 .isAnswered = !response.isNetworkError(),
+                 .isSuccess = isSuccess && !response.isNetworkError()});
       });
 }
 

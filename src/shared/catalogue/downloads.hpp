@@ -29,6 +29,7 @@ public:
   struct Outcome {
     bool isSaved = false;
     bool isAnswered = false;  ///< The server replied, whatever it said; false on a network error.
+    bool isSuccess = false;   ///< With a status of 2xx, whether or not the body was sound.
   };
   using Done = std::function<void(bool isSaved)>;
   using Ended = std::function<void(const Outcome& outcome)>;
@@ -50,6 +51,8 @@ public:
   Task fetchPicture(Scope& scope, Request request, Ended onEnded);
   /// Keeps a JSON object or array that passes `accept`, when given, and never under a save's name.
   Task fetchJson(Scope& scope, Request request, Done onDone = nullptr, JsonCheck accept = nullptr);
+  /// The same, telling also how the server answered.
+  Task fetchJson(Scope& scope, Request request, Ended onEnded, JsonCheck accept = nullptr);
 
   /// Whether content may be fetched from there.
   bool isAllowed(std::string_view url) const;
