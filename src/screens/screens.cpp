@@ -28,7 +28,7 @@ Screens::Screens(Context& context, Player& player, Server& server, Ads& ads, She
       rateGamePopup(context, ads),
       screenShot(context, shell),
       homeScreen(context, overlay.menuOverlay, "UI_MenuButton_Home"),
-      catalogueScreen(context, overlay.menuOverlay, "UI_MenuButton_Catalogue"),
+      catalogueScreen(context, pageServices(player, server, ads, overlay, progression)),
       highscoresScreen(context, pageServices(player, server, ads, overlay, progression),
                        [&progression] { progression.logInToSocial(); }),
       historyScreen(context, pageServices(player, server, ads, overlay, progression)),

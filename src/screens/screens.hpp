@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "screens/pages/catalogueScreen.hpp"
 #include "screens/pages/emptyPages.hpp"
 #include "screens/rateGamePopup.hpp"
 #include "screens/redeemPopUp.hpp"

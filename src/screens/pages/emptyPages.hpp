@@ -27,12 +27,4 @@ private:
   Owned<Group> group_;
 };
 
-/// The other editions of the family. It lists none yet.
-class CatalogueScreen : public EmptyPage {
-public:
-  using EmptyPage::EmptyPage;
-
-  void openGame(const std::string& /*editionKey*/) {}
-};
-
 }  // namespace vantoro
