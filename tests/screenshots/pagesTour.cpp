@@ -1,6 +1,10 @@
+#include "overlay/overlay.hpp"
+#include "platform/display/scrollView.hpp"
+#include "platform/files/files.hpp"
 #include "player/player.hpp"
 #include "screens/screens.hpp"
 #include "screenshots/tour.hpp"
+#include "support/contentStoreStandIn.hpp"
 #include "support/friendsServer.hpp"
 #include "support/savedGame.hpp"
 #include "support/screensDriver.hpp"
@@ -68,6 +72,30 @@ TEST_P(Tour, TimelineOwnHistory) {
   ASSERT_TRUE(openTab(game, TabKind::timeline));
   game.run(1s);
   shoot("timeline-own");
+}
+
+TEST_P(Tour, CatalogueWithNews) {
+  ContentStoreStandIn store;
+  GameDriver& game =
+      start({.settings = store.settings(),
+             .documents = {
+                 {"catListDownload.json", ContentStoreStandIn::catalogueText()},
+                 {ContentStoreStandIn::downloadedBanner, ContentStoreStandIn::bannerPicture()}}});
+  startSavedGame(game, {.seatsFilled = 40});
+  ASSERT_TRUE(game.context().platform.files.write(
+      "promo_Mirrowen.png", ContentStoreStandIn::advertPicture(), Directory::temporary));
+  ASSERT_TRUE(openTab(game, TabKind::catalogue));
+  HeaderItems& bar = game.modules().overlay->headerItems;
+  ASSERT_TRUE(game.runUntil([&] { return bar.tickerText() == ContentStoreStandIn::newsLine; }));
+  game.run(1500ms);
+  shoot("catalogue-news");
+  auto& view = const_cast<ScrollView&>(*game.modules().screens->catalogueScreen.listView());
+  // A television's list runs on past its end, so that the cursor can bring up the last banner.
+  const auto banners = game.modules().screens->catalogueScreen.getButtons();
+  ASSERT_FALSE(banners.empty());
+  view.scrollTo(isTelevision() ? 300 - banners.back()->y : view.minOffset(), 500ms);
+  game.run(1s);
+  shoot("catalogue-end");
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ constexpr const char* newsPath = "/dud3o8d/news_info_v1.json";
 
 std::vector<std::string> textsOf(const std::vector<NewsMessage>& messages) {
   std::vector<std::string> texts;
+  texts.reserve(messages.size());
   for (const NewsMessage& message : messages) texts.push_back(message.text);
   return texts;
 }

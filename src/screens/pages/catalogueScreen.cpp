@@ -40,6 +40,7 @@ constexpr double headerIndent = 30;
 constexpr double endShare = 0.75;       // Of a banner's height, below the last row.
 constexpr double televisionEnd = 1200;  // More below it, to bring the last banner up.
 constexpr double bannerAspect = 182.0 / 768;
+constexpr double scrollBarRoom = 60;  // At the list's right edge, beside the rows.
 
 }  // namespace
 
@@ -55,7 +56,8 @@ void CatalogueScreen::createScene(const PageArea& area) {
   services_.ads.googleAnalytics->visitPage("/catalogue", "Catalogue");
   const Bounds& page = area.bounds;
   const double width = page.width() - viewInset;
-  bannerHeight_ = bannerAspect * width;
+  rowWidth_ = width - scrollBarRoom;
+  bannerHeight_ = bannerAspect * rowWidth_;
   group_ = area.group->add<Group>({.name = "catalogueScreen"});
   view_ = group_->add<ScrollView>({.scheduler = context_.scheduler,
                                    .size = {width, page.height() - viewShort},
@@ -92,7 +94,7 @@ void CatalogueScreen::exitScene() {
 
 double CatalogueScreen::drawSiblings(const std::vector<SiblingBanner>& siblings, double top) {
   double bottom = 0;
-  const double width = view_->width;
+  const double width = rowWidth_;
   const std::string playNow = context_.phrases("playNow");
   for (const SiblingBanner& sibling : siblings) {
     const Ref<Image> banner = addBanner(sibling.picture, top, bannerHeight_);
@@ -124,7 +126,7 @@ double CatalogueScreen::drawSiblings(const std::vector<SiblingBanner>& siblings,
 
 double CatalogueScreen::drawHeader(const std::string& phrase, double top) {
   if (!targets_.empty()) top += headerGap;
-  const double width = view_->width;
+  const double width = rowWidth_;
   Group& content = view_->content();
   content.add<Rect>({.size = {width, barHeight},
                      .position = {width / 2, top},
@@ -163,8 +165,8 @@ double CatalogueScreen::drawRecommended(const std::vector<AdvertBanner>& adverts
 
 Ref<Image> CatalogueScreen::addBanner(const PictureFile& picture, double top, double height) {
   return view_->content().add<Image>({.file = picture.file,
-                                      .size = Vec2{view_->width, height},
-                                      .position = {view_->width / 2, top},
+                                      .size = Vec2{rowWidth_, height},
+                                      .position = {rowWidth_ / 2, top},
                                       .anchor = {0.5, 0},
                                       .directory = picture.directory});
 }
@@ -256,7 +258,7 @@ void CatalogueScreen::placeEggsLater() {
     if (!view_ || std::exchange(hasEggs_, true)) return;
     services_.bonusItem.makeEggs(
         cataloguePageEgg, std::static_pointer_cast<Group>(view_->content().shared_from_this()),
-        Vec2{0.85 * view_->width, contentBottom_ + endShare * bannerHeight_ / 2});
+        Vec2{0.85 * rowWidth_, contentBottom_ + endShare * bannerHeight_ / 2});
   });
 }
 

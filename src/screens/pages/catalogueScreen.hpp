@@ -67,6 +67,7 @@ private:
   Owned<Group> group_;
   Ref<ScrollView> view_;
   std::unique_ptr<ScrollBar> scrollBar_;
+  double rowWidth_ = 0;
   double bannerHeight_ = 0;
   double contentBottom_ = 0;
   std::vector<Ref<DisplayObject>> targets_;

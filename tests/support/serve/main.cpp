@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "platform/json/json.hpp"
+#include "support/contentStoreStandIn.hpp"
 #include "support/gameServerStandIn.hpp"
 #include "support/progressStandIn.hpp"
 #include "support/socialGraphStandIn.hpp"
@@ -61,6 +62,8 @@ int main(int argc, char** argv) {
   GameServerStandIn gameServer;
   GameServerProgress progress(gameServer);
   SocialGraphStandIn graph;
+  ContentStoreStandIn contentStore;
+  contentStore.announceCatalogue(gameServer);
   if (seedFile) {
     const auto seed = Json::parse(readFile(*seedFile));
     if (!seed || !seed->isObject()) {
@@ -81,11 +84,13 @@ int main(int argc, char** argv) {
   const std::filesystem::path settingsFile = std::filesystem::path(folder) / "settings.json";
   Json settings = gameServer.settings();
   settings.merge(graph.settings());
+  settings.merge(contentStore.settings());
   std::ofstream(settingsFile) << settings.dump() << '\n';
   std::cout << settingsFile.string() << '\n'
             << fmt::format("The game server is at http://{}/ until this is stopped.\n",
                            gameServer.host())
             << fmt::format("Log in to the social network at http://{}/device.\n", graph.host())
+            << fmt::format("The content store is at {}.\n", contentStore.loopback().url("/"))
             << std::flush;
 
   gameServer.watch([](const GameServerCall& call) {

@@ -1,0 +1,88 @@
+#include "support/contentStoreStandIn.hpp"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "support/gameServerStandIn.hpp"
+#include "support/testPlatform.hpp"
+
+namespace vantoro {
+namespace {
+
+constexpr const char* advertFile = "promo_Mirrowen.png";
+
+std::string readBuilt(const std::string& name) {
+  std::ifstream file(builtResourceDirectory() / name, std::ios::binary);
+  std::stringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
+Json logtab(const std::string& banner, const std::string& key, const std::string& iTunesID) {
+  const std::string package = "com.vantoro." + key;
+  return Json::array({banner, package, "", "https://vantoro.example/get/" + key, iTunesID,
+                      "amzn://apps/android?p=" + package});
+}
+
+/// The recommended advert, for every shop and both televisions.
+Json advertRows() {
+  return Json::array(
+      {Json::array({"partners/", advertFile, 768, 182, "https://vantoro.example/get/Mirrowen",
+                    "market://details?id=com.vantoro.Mirrowen",
+                    "amzn://apps/android?p=com.vantoro.Mirrowen", "Mirrowen", true, true})});
+}
+
+}  // namespace
+
+ContentStoreStandIn::ContentStoreStandIn() {
+  loopback_.serve(
+      newsPath, fmt::format(R"({{"all": {{"all": [["{}", 2, [0.1, 0.6, 0.9, 1]]]}}}})", newsLine));
+  loopback_.serve(fmt::format("/catLists/{}.json", catalogueVersion), catalogueText());
+  loopback_.serve(fmt::format("/catLists/downloads/{}", downloadedBanner), bannerPicture());
+  loopback_.serve("/adHandler/tradedCatalogAds.json",
+                  Json::object({{"Ondrela", advertRows()}}).dump());
+  loopback_.serve(fmt::format("/cross_pr/partners/{}", advertFile), advertPicture());
+}
+
+Json ContentStoreStandIn::settings() const {
+  return Json::object({{"s3Path", loopback_.url("/")}});
+}
+
+void ContentStoreStandIn::announceCatalogue(GameServerStandIn& gameServer) const {
+  gameServer.handle("getLatestVersionCatalog", [](const GameServerCall&, GameServerData& data) {
+    return Json::object({{"version", data.latestVersion},
+                         {"catalog", catalogueVersion},
+                         {"catalogPath", "catLists"}});
+  });
+}
+
+std::string ContentStoreStandIn::catalogueText() {
+  Json catalogue = Json::parseOrNull(readBuilt("catalogue/catalogue.json"));
+  catalogue.set("catalogVersionNumber", Json::array({catalogueVersion, "en"}));
+  catalogue.set("downloads", Json::array({downloadedBanner}));
+  catalogue.set("comingsoon", Json::array({"Talbrisk"}));
+  catalogue.set("adverts", advertRows());
+  for (const auto& [key, record] : Json(catalogue).members()) {
+    if (!record.has("logtab")) continue;
+    const std::string banner =
+        key == "Zimra" ? downloadedBanner : record["logtab"].item(1).stringOr();
+    catalogue.edit(key).set(
+        "logtab", logtab(banner, key, std::to_string(1000 + record["serverid"].intOr(0))));
+  }
+  Json& mirrowen = catalogue.edit("Mirrowen");
+  mirrowen.set("complete", false);
+  mirrowen.set("platformLive", Json::object());
+  return catalogue.dump();
+}
+
+std::string ContentStoreStandIn::advertPicture() {
+  return readBuilt("images/banner_Mirrowen.png");
+}
+
+std::string ContentStoreStandIn::bannerPicture() {
+  return readBuilt("images/banner_Zimra.png");
+}
+
+}  // namespace vantoro
