@@ -102,6 +102,17 @@ void Player::purchaseImage(int seat) {
   requestSave({SavedFile::unlockData});
 }
 
+bool Player::spendPictureToken(int seat) {
+  if (consumableData.imageTokens < 1 || progress_.unlocks.purchasedImages.contains(seat)) {
+    return false;
+  }
+  --consumableData.imageTokens;
+  purchaseImage(seat);
+  requestSave({SavedFile::consumableData});
+  saveGameData();
+  return true;
+}
+
 DayChange Player::checkDailyBonusDay() {
   return vantoro::checkDailyBonusDay(progress_.days, context_);
 }

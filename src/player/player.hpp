@@ -162,6 +162,9 @@ public:
   bool giveFreeZB();
   /// Picture edition: shows the seat's picture in full size from now on.
   void purchaseImage(int seat);
+  /// Picture edition: spends one picture token on the seat's full-size picture, once. False, and
+  /// nothing changes, without a token or when the picture is owned already.
+  bool spendPictureToken(int seat);
 
   /// The first-start tutorial is over, or has been skipped.
   void endFirstStartup();

@@ -26,6 +26,7 @@ Screens::Screens(Context& context, Player& player, Server& server, Ads& ads, She
       megacoolManager(std::make_unique<MegacoolManager>()),
       sharePopup(context, player, shell, progression.bonusItem),
       rateGamePopup(context, ads),
+      buyImagePopup(context, player, server),
       screenShot(context, shell),
       homeScreen(context, overlay.menuOverlay, "UI_MenuButton_Home"),
       catalogueScreen(context, pageServices(player, server, ads, overlay, progression)),
@@ -55,6 +56,7 @@ void Screens::dismissPopups() {
   sharePopupGif->close();
   redeemPopUp->dismiss();
   rateGamePopup.dismiss();
+  buyImagePopup.dismiss();
 }
 
 void Screens::registerPages(bool isRegistered) {

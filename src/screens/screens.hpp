@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "screens/buyImagePopup.hpp"
 #include "screens/pages/catalogueScreen.hpp"
 #include "screens/pages/emptyPages.hpp"
 #include "screens/rateGamePopup.hpp"
@@ -37,6 +38,7 @@ public:
   std::unique_ptr<MegacoolManager> megacoolManager;
   SharePopup sharePopup;
   RateGamePopup rateGamePopup;
+  BuyImagePopup buyImagePopup;
   ScreenShot screenShot;
 
   EmptyPage homeScreen;

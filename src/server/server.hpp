@@ -8,6 +8,7 @@
 #include "server/loginOwner.hpp"
 #include "server/loginProfile.hpp"
 #include "server/remoteConnect.hpp"
+#include "server/s3Manager.hpp"
 #include "shared/state/context.hpp"
 
 namespace vantoro {
@@ -59,7 +60,8 @@ struct Server {
         remoteConnect(std::make_unique<RemoteConnect>(context, events, login, player)),
         serverMessages(makeNewsFeed(context, events)),
         invite(makeInviteShare(context, events)),
-        loginPopup(makeLoginOffer(context, *this)) {}
+        loginPopup(makeLoginOffer(context, *this)),
+        s3Manager(std::make_unique<S3Manager>(context, *this)) {}
 
   /// Every change of the log-in state.
   LoginOwner login;
@@ -72,6 +74,8 @@ struct Server {
   std::unique_ptr<ServerMessages> serverMessages;
   std::unique_ptr<Invite> invite;
   std::unique_ptr<LoginPopup> loginPopup;
+  /// The downloads of bought pictures.
+  std::unique_ptr<S3Manager> s3Manager;
 };
 
 }  // namespace vantoro

@@ -27,6 +27,7 @@ public:
     connectBlind();
     connectHost();
     connectCursor();
+    connectBubbles();
   }
 
 private:
@@ -111,6 +112,23 @@ private:
           (shown == TabKind::scores || shown == TabKind::timeline || shown == TabKind::settings)) {
         blind.reloadTab();
       }
+    });
+  }
+
+  void connectBubbles() {
+    NotificationBubbles& bubbles = overlay_.notificationBubbles;
+    S3Manager& pictures = *game.server.s3Manager;
+    scope.listen(pictures.downloadBegan,
+                 [&bubbles](const std::string& object, const std::function<void()>& cancel) {
+                   bubbles.queue(BubbleId::imageDownload(object), cancel);
+                   bubbles.checkForBubbles();
+                 });
+    scope.listen(pictures.downloadProgressed,
+                 [&bubbles](const std::string& object, const std::string& text) {
+                   bubbles.setText(BubbleId::imageDownload(object), text);
+                 });
+    scope.listen(pictures.downloadRemoved, [&bubbles](const std::string& object) {
+      bubbles.removeOne(BubbleId::imageDownload(object));
     });
   }
 

@@ -52,6 +52,13 @@ public:
     screens_.screenShot.save({.filename = filename, .keepFPSHidden = true});
   }
   void openRateGamePopup() override { screens_.rateGamePopup.open(); }
+  void offerPicture(int seat, const std::string& image, std::function<void()> onDownloadBegins,
+                    std::function<void()> onBought) override {
+    screens_.buyImagePopup.open({.seat = seat,
+                                 .image = image,
+                                 .onDownloadBegins = std::move(onDownloadBegins),
+                                 .onBought = std::move(onBought)});
+  }
   void captureFrame() override { recorder().captureFrame(); }
   void stopRecording() override { recorder().stop(); }
   void disableQuestion(bool isDisabled) override { recorder().disableQuestion(isDisabled); }

@@ -23,6 +23,11 @@ public:
   /// Captures the screen now, and saves it in the documents directory.
   virtual void saveScreenShot(const std::string& filename) = 0;
   virtual void openRateGamePopup() = 0;
+  /// Picture edition: offers the full-size copy of the seat's picture for a token.
+  /// `onDownloadBegins` closes the question; `onBought` shows the spent token on its buttons.
+  virtual void offerPicture(int seat, const std::string& image,
+                            std::function<void()> onDownloadBegins,
+                            std::function<void()> onBought) = 0;
 
   // The recorder.
   virtual void captureFrame() = 0;

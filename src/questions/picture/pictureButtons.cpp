@@ -53,6 +53,16 @@ constexpr std::array<PostButtonArt, 3> postButtonArt{{
      {ButtonKind::next, "images/shape_next.png", "masks/mask_next.png"}},
 }};
 
+/// Picture edition with pictures to buy: in the row's third place, the offer of the full-size copy.
+constexpr PostButtonArt buyButtonArt{PostQuestionPlace::placeholder,
+                                     "buyButton",
+                                     {ButtonKind::buy,
+                                      "images/shape_next.png",
+                                      "masks/mask_next.png",
+                                      0,
+                                      "images/PicTicket.png",
+                                      {256, 173}}};
+
 double waitingY(const Bounds& place) {
   return place.center().y + 1.5 * place.height();
 }
@@ -100,7 +110,9 @@ PictureButtons::PictureButtons(const QuestionModules& game, Group& parent,
                              std::bind_front(actions.onHint, hint));
     hints_[hint]->group()->name = hintButtonName(hint);
   }
-  for (const auto& [place, name, art] : postButtonArt) {
+  std::vector<PostButtonArt> row(postButtonArt.begin(), postButtonArt.end());
+  if (game.context.unique.canBuyPictures) row.push_back(buyButtonArt);
+  for (const auto& [place, name, art] : row) {
     const int number = static_cast<int>(place);
     postButtons_[place] =
         newButton(game.context, *group_, art, PictureLayout::postButtonDesignSize(number),
@@ -121,6 +133,13 @@ void PictureButtons::slide(const Button& button, double y, Milliseconds delay, E
                                      .onStart = std::move(onStart)});
 }
 
+void PictureButtons::showPictureOffer(bool isOwned) {
+  const auto button = postButtons_.find(PostQuestionPlace::placeholder);
+  if (button == postButtons_.end()) return;
+  button->second->setCounter(game_.player.consumableData.imageTokens);
+  if (isOwned) button->second->setIcon(ownedPictureIcon, ownedPictureIconSize);
+}
+
 void PictureButtons::slideInHint(Hint hint) {
   if (!question_.isOffered(hint)) return;
   hints_.at(hint)->group()->isVisible = true;
@@ -134,6 +153,7 @@ void PictureButtons::refreshHints() {
   for (const Hint hint : {Hint::fiftyFifty, Hint::instantWin}) {
     hints_.at(hint)->setCounter(hintCount(game_.player.consumableData, hint));
   }
+  showPictureOffer(false);
 }
 
 Milliseconds PictureButtons::slideInPostQuestionRow() {

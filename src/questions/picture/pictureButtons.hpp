@@ -29,7 +29,13 @@ public:
                  const OpenQuestion& question, const Actions& actions);
   ~PictureButtons();
 
+  /// The icon of a picture whose full-size copy is owned, which downloads it again.
+  static constexpr const char* ownedPictureIcon = "images/download_icon.png";
+  static constexpr Vec2 ownedPictureIconSize{138, 256};
+
   void slideInHint(Hint hint);
+  /// The picture button's count of tokens and, once the picture is owned, its download icon.
+  void showPictureOffer(bool isOwned);
   /// Shows the counts, and dims the hints when they can help no more.
   void refreshHints();
   /// The hints leave and the other row comes, button by button. Gives the time that it takes.
@@ -39,7 +45,8 @@ public:
 
   Group& hintRow() const { return *hintRow_; }
   Button& hint(Hint hint) const { return *hints_.at(hint); }
-  /// Not for the placeholder, which is only a gap.
+  /// The placeholder is only a gap, unless the edition sells its pictures.
+  bool hasPostButton(PostQuestionPlace place) const { return postButtons_.contains(place); }
   Button& postButton(PostQuestionPlace place) const { return *postButtons_.at(place); }
 
 private:

@@ -7,6 +7,7 @@
 #include "questions/modules/questionModules.hpp"
 #include "questions/modules/questionSharing.hpp"
 #include "questions/play/openQuestion.hpp"
+#include "server/server.hpp"
 #include "shared/storage/favourites.hpp"
 #include "shared/widgets/button.hpp"
 #include "shared/widgets/view.hpp"
@@ -79,6 +80,8 @@ void PictureQuestionView::build() {
   armAnswers();
   drawBars();
   refreshPostQuestionButtons(/*withSound=*/false);
+  buttons_->showPictureOffer(
+      game_.player.progress().unlocks.purchasedImages.contains(question_.seat().number));
 }
 
 void PictureQuestionView::followQuestion() {
@@ -124,7 +127,7 @@ QuestionTargets PictureQuestionView::targets() const {
   for (const int number : layout_.postButtons.numbers()) {
     const auto place = static_cast<PostQuestionPlace>(number);
     targets.postQuestion.append(
-        place == PostQuestionPlace::placeholder
+        !buttons_->hasPostButton(place)
             ? QuestionTarget()
             : targetOf(buttons_->postButton(place), [this] { return hasPostQuestionRow_; }));
   }
@@ -258,8 +261,25 @@ void PictureQuestionView::pressPostQuestionButton(int place) {
     case PostQuestionPlace::favourite: toggleFavourite(); break;
     case PostQuestionPlace::share: share(); break;
     case PostQuestionPlace::next: dismissed.emit(); break;
-    case PostQuestionPlace::placeholder: break;
+    case PostQuestionPlace::placeholder: offerPicture(); break;
   }
+}
+
+void PictureQuestionView::offerPicture() {
+  if (!buttons_->hasPostButton(PostQuestionPlace::placeholder)) return;
+  const int seat = question_.seat().number;
+  const std::string image = question_.record().image.value_or("");
+  auto closeQuestion = scope_.guard([this] { dismissed.emit(); });
+  if (game_.player.progress().unlocks.purchasedImages.contains(seat)) {
+    // An owned picture downloads again at once, for nothing.
+    const std::string id = S3Manager::downloadID(image);
+    if (!id.empty()) game_.server.s3Manager->getImage(id, seat, nullptr, closeQuestion);
+    return;
+  }
+  game_.sharing.offerPicture(seat, image, closeQuestion, scope_.guard([this] {
+    buttons_->showPictureOffer(/*isOwned=*/true);
+    buttons_->refreshHints();
+  }));
 }
 
 void PictureQuestionView::toggleFavourite() {

@@ -56,6 +56,8 @@ private:
   void dropTimeOutBanner();
   void finishPostQuestionRow(Milliseconds delay);
   void toggleFavourite();
+  /// The picture button: an owned picture downloads again, any other is offered for a token.
+  void offerPicture();
   void share();
   void refreshPostQuestionButtons(bool withSound);
 

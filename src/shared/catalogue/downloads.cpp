@@ -66,6 +66,29 @@ Task Downloads::fetchPicture(Scope& scope, Request request, Ended onEnded) {
   return fetch(scope, std::move(request), isNameSafe, isWholePicture, std::move(onEnded));
 }
 
+Task Downloads::fetchPictureInSteps(Scope& scope, Request request,
+                                    std::vector<std::pair<std::string, std::string>> headers,
+                                    std::function<void(const DownloadEvent&)> onEvent) {
+  if (!onEvent) onEvent = [](const DownloadEvent&) {};
+  if (!isPlainPictureName(request.file) || !isAllowed(request.url)) {
+    return scope.after(0ms, [onEvent = std::move(onEvent)] { onEvent({}); });
+  }
+  std::string beside = request.file + ".download";
+  return platform_.http.download(
+      scope, {.url = request.url, .headers = std::move(headers), .timeout = request.timeout},
+      beside, request.directory,
+      [&files = platform_.files, request, beside,
+       onEvent = std::move(onEvent)](const DownloadEvent& event) {
+        if (event.phase != DownloadEvent::Phase::ended) return onEvent(event);
+        DownloadEvent ended = event;
+        const auto body = event.isSaved ? files.read(beside, request.directory) : std::nullopt;
+        ended.isSaved =
+            body && isWholePicture(*body) && files.rename(beside, request.file, request.directory);
+        files.remove(beside, request.directory);
+        onEvent(ended);
+      });
+}
+
 Task Downloads::fetchJson(Scope& scope, Request request, Done onDone, JsonCheck accept) {
   return fetchJson(scope, std::move(request), savedOnly(std::move(onDone)), std::move(accept));
 }

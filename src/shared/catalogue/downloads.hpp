@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/core/task.hpp"
 #include "platform/core/time.hpp"
@@ -13,6 +15,7 @@ namespace vantoro {
 class Json;
 class Platform;
 class Scope;
+struct DownloadEvent;
 
 /// The content store's address, and downloads that never replace a good file with a bad one.
 ///
@@ -49,6 +52,12 @@ public:
   Task fetchPicture(Scope& scope, Request request, Done onDone = nullptr);
   /// The same, telling also whether the server answered at all.
   Task fetchPicture(Scope& scope, Request request, Ended onEnded);
+  /// Keeps a whole picture as fetchPicture() does, sending these headers, and reports each phase of
+  /// the transfer as it comes. The body is written beside the file and renamed into place only
+  /// when a 200 answer brought a whole picture, which the end's `isSaved` tells.
+  Task fetchPictureInSteps(Scope& scope, Request request,
+                           std::vector<std::pair<std::string, std::string>> headers,
+                           std::function<void(const DownloadEvent&)> onEvent);
   /// Keeps a JSON object or array that passes `accept`, when given, and never under a save's name.
   Task fetchJson(Scope& scope, Request request, Done onDone = nullptr, JsonCheck accept = nullptr);
   /// The same, telling also how the server answered.
