@@ -26,8 +26,9 @@ constexpr double titleY = -0.42;
 constexpr double lineY = -0.30;
 constexpr double termsY = -0.19;
 constexpr double counterY = -0.055;
-constexpr double getPicY = 0.145;
-constexpr double tipY = 0.38;
+constexpr double getPicY = 0.14;
+constexpr double tipY = 0.385;
+constexpr double lineWidth = 0.92;  // Of the panel's.
 
 constexpr const char* fullTerms =
     "This picture is for your personal use only: as wallpaper, as a screensaver, or on your "
@@ -69,21 +70,23 @@ void BuyImagePopup::layOut(Group& content) {
   const std::string& font = context_.images.fontsRaw.OSSemiBold;
   const auto at = [&](double shareOfHeight) { return middle + Vec2{0, shareOfHeight * panel.y}; };
 
-  newShadowText(content, {.text = "Spend 1x             to get this pic?",
-                          .font = font,
-                          .fontSize = 135 * unit,
-                          .position = at(titleY),
-                          .align = TextAlign::center,
-                          .yOffset = faceLift * unit});
+  // Every line is centred, white over its shadow, and no wider than the panel.
+  const auto addLine = [&](const char* text, double fontSize, double y) {
+    auto line = newShadowText(content, {.text = text,
+                                        .font = font,
+                                        .fontSize = fontSize * unit,
+                                        .position = at(y),
+                                        .align = TextAlign::center,
+                                        .yOffset = faceLift * unit});
+    line->shrinkToWidth(lineWidth * panel.x);
+    return line->xScale;
+  };
+  // The ticket sits in the gap that the title leaves for it, and shrinks with it.
+  const double titleScale = addLine("Spend 1x             to get this pic?", 135, titleY);
   content.add<Image>({.file = ticketFile,
-                      .size = Vec2{256, 173} * unit,
-                      .position = at(titleY) - Vec2{0.075 * panel.x, 0}});
-  newShadowText(content, {.text = "Download HD Pics for personal use ONLY.\n e.g. Wallpaper",
-                          .font = font,
-                          .fontSize = 95 * unit,
-                          .position = at(lineY),
-                          .align = TextAlign::center,
-                          .yOffset = faceLift * unit});
+                      .size = Vec2{256, 173} * (unit * titleScale),
+                      .position = at(titleY) - Vec2{0.075 * panel.x * titleScale, 0}});
+  addLine("Download HD Pics for personal use ONLY.\n e.g. Wallpaper", 95, lineY);
 
   const Vec2 termsSize{panel.x / 4, panel.x / 20};
   auto terms = content.add<Group>({.position = at(termsY), .name = "licenseInfo"});
@@ -94,15 +97,10 @@ void BuyImagePopup::layOut(Group& content) {
   addCounter(content, panel);
   addGetPicButton(content, panel);
 
-  const Vec2 tipSize{0.5 * panel.x, 0.2 * panel.y};
+  const Vec2 tipSize{0.5 * panel.x, 0.22 * panel.y};
   content.add<Rect>(
       {.size = tipSize, .position = at(tipY), .color = bandColor, .cornerRadius = tipSize.y / 8});
-  newShadowText(content, {.text = "TIP: Login to\nFacebook for\n1 FREE token",
-                          .font = font,
-                          .fontSize = 100 * unit,
-                          .position = at(tipY),
-                          .align = TextAlign::center,
-                          .yOffset = faceLift * unit});
+  addLine("TIP: Login to\nFacebook for\n1 FREE token", 100, tipY);
 
   popup_.setMiscOptions({.buttons = {getPicButton_}});
 }
@@ -119,6 +117,7 @@ void BuyImagePopup::addCounter(Group& content, Vec2 panel) {
                                      .anchor = {1, 0.5},
                                      .yOffset = faceLift * unit});
   counter_->face().setFill(goldFace);
+  counterWidth_ = 0.5 * panel.x;
   content.add<Image>({.file = ticketFile,
                       .size = Vec2{358.4, 242.2} * unit,
                       .position = middle + Vec2{0.22 * panel.x, 0}});
@@ -127,17 +126,17 @@ void BuyImagePopup::addCounter(Group& content, Vec2 panel) {
 
 void BuyImagePopup::addGetPicButton(Group& content, Vec2 panel) {
   const double unit = panel.x / designWidth;
-  const double side = 0.24 * panel.x;
+  const double side = 0.26 * panel.x;
   getPicButton_ = content.add<Group>(
       {.position = context_.screen.center() + Vec2{0, getPicY * panel.y}, .name = "getPicButton"});
   getPicButton_->add<Rect>({.size = {side, side}, .color = buttonRed, .cornerRadius = side / 8});
   getPicButton_->add<Image>({.file = "images/download_icon.png",
                              .size = Vec2{165.6, 307.2} * (0.75 * unit),
-                             .position = {0, -0.1 * side}});
+                             .position = {0, -0.12 * side}});
   newShadowText(*getPicButton_, {.text = "Get Pic",
                                  .font = context_.images.fontsRaw.OSSemiBold,
                                  .fontSize = 130 * unit,
-                                 .position = {0, 0.33 * side},
+                                 .position = {0, 0.3 * side},
                                  .yOffset = faceLift * unit});
   // A press without a token does nothing, so it gives no feedback either.
   onPress(*getPicButton_, [this] {
@@ -148,7 +147,10 @@ void BuyImagePopup::addGetPicButton(Group& content, Vec2 panel) {
 
 void BuyImagePopup::showCount() {
   const int tokens = player_.consumableData.imageTokens;
-  if (counter_) counter_->setText(fmt::format("You own: {}x", tokens));
+  if (counter_) {
+    counter_->setText(fmt::format("You own: {}x", tokens));
+    counter_->shrinkToWidth(counterWidth_);
+  }
   const bool isOwned = player_.progress().unlocks.purchasedImages.contains(offer_.seat);
   if (getPicButton_) getPicButton_->alpha = tokens > 0 || isOwned ? 1 : noTokenOpacity;
 }

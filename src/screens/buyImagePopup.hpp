@@ -49,6 +49,7 @@ private:
   Server& server_;
   PictureOffer offer_;
   Ref<ShadowText> counter_;
+  double counterWidth_ = 0;
   Ref<Group> getPicButton_;
   Popup popup_;
   Scope scope_;

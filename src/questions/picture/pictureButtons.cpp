@@ -57,8 +57,8 @@ constexpr std::array<PostButtonArt, 3> postButtonArt{{
 constexpr PostButtonArt buyButtonArt{PostQuestionPlace::placeholder,
                                      "buyButton",
                                      {ButtonKind::buy,
-                                      "images/shape_next.png",
-                                      "masks/mask_next.png",
+                                      "images/shape_share.png",
+                                      "masks/mask_share.png",
                                       0,
                                       "images/PicTicket.png",
                                       {256, 173}}};
