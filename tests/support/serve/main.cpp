@@ -19,6 +19,7 @@
 #include "platform/json/json.hpp"
 #include "support/contentStoreStandIn.hpp"
 #include "support/gameServerStandIn.hpp"
+#include "support/pictureBucketStandIn.hpp"
 #include "support/progressStandIn.hpp"
 #include "support/socialGraphStandIn.hpp"
 
@@ -64,6 +65,9 @@ int main(int argc, char** argv) {
   SocialGraphStandIn graph;
   ContentStoreStandIn contentStore;
   contentStore.announceCatalogue(gameServer);
+  PictureBucketStandIn bucket;
+  // The picture edition's own pass phrase opens its question pictures too, so a seed may name it.
+  std::string picturePassPhrase = "the stand-in's picture phrase";
   if (seedFile) {
     const auto seed = Json::parse(readFile(*seedFile));
     if (!seed || !seed->isObject()) {
@@ -73,7 +77,11 @@ int main(int argc, char** argv) {
     gameServer.seed(*seed);
     progress.seed(*seed);
     graph.seed(*seed);
+    picturePassPhrase = (*seed)["picturePassPhrase"].stringOr(picturePassPhrase);
   }
+  const std::string secretPassPhrase = "the stand-in's secret phrase";
+  bucket.putForAnyObject(PictureBucketStandIn::picture());
+  bucket.lendKeysThrough(gameServer, picturePassPhrase, secretPassPhrase);
   if (!graph.hasPeople()) addTwoFriends(graph);
 
   std::string folder = (std::filesystem::temp_directory_path() / "vantoro-serve-XXXXXX").string();
@@ -85,13 +93,16 @@ int main(int argc, char** argv) {
   Json settings = gameServer.settings();
   settings.merge(graph.settings());
   settings.merge(contentStore.settings());
+  settings.merge(bucket.settings());
+  settings.set("picturePassPhrase", picturePassPhrase);
+  settings.set("pictureSecretPassPhrase", secretPassPhrase);
   std::ofstream(settingsFile) << settings.dump() << '\n';
   std::cout << settingsFile.string() << '\n'
             << fmt::format("The game server is at http://{}/ until this is stopped.\n",
                            gameServer.host())
             << fmt::format("Log in to the social network at http://{}/device.\n", graph.host())
             << fmt::format("The content store is at {}.\n", contentStore.loopback().url("/"))
-            << std::flush;
+            << fmt::format("Bought pictures come from http://{}/.\n", bucket.host()) << std::flush;
 
   gameServer.watch([](const GameServerCall& call) {
     std::cout << fmt::format("{} {}{}\n", call.method.empty() ? call.raw.path : call.method,
