@@ -80,14 +80,14 @@ TEST(PictureStoreAddress, PutsTheBucketInTheHostOrOnThisMachineInThePath) {
     const char* url;
   };
   for (const Case& test : {
-           Case{"pictures", "s3.amazonaws.com", "01395622_1536.jpg",
-                "https://pictures.s3.amazonaws.com/01395622_1536.jpg"},
+           Case{"pictures", "store.example", "01395622_1536.jpg",
+                "https://pictures.store.example/01395622_1536.jpg"},
            Case{"pictures", "127.0.0.1:8080", "a b_1536.jpg",
                 "http://127.0.0.1:8080/pictures/a%20b_1536.jpg"},
-           Case{"pictures", "s3.amazonaws.com", "../userData.json", ""},
+           Case{"pictures", "store.example", "../userData.json", ""},
            Case{"pictures", "evil.example/x?", "a_1536.jpg", ""},
-           Case{"Pictures/..", "s3.amazonaws.com", "a_1536.jpg", ""},
-           Case{"", "s3.amazonaws.com", "a_1536.jpg", ""},
+           Case{"Pictures/..", "store.example", "a_1536.jpg", ""},
+           Case{"", "store.example", "a_1536.jpg", ""},
            Case{"pictures", "", "a_1536.jpg", ""},
        }) {
     const TestPlatform platform({.settings = Json::object({{"pictureBucket", test.bucket},
