@@ -27,15 +27,18 @@ struct TickerQueueTest : testing::Test {
   TickerQueue queue{history};
 };
 
-TEST_F(TickerQueueTest, TheNewestGoesNextAndTipsComeRoundOnceMore) {
+TEST_F(TickerQueueTest, TheNewestGoesNextAndTipsComeRoundOnceMoreUnlessWithdrawn) {
   queue.start({{.text = "a", .lives = 1},
                {.text = "b", .lives = 1},
                {.text = "c", .lives = 1},
                {.text = "T"}});
   EXPECT_FALSE(queue.add({.text = "1"}));
   queue.add({.text = "2", .lives = 1, .cycles = 2});
-  queue.retireWaiting("c");
-  EXPECT_EQ(play(), "a2221bcTa2b");
+  EXPECT_EQ(play(2), "a2");
+  // One that waits and one that has had its first pass.
+  queue.withdraw("c");
+  queue.withdraw("a");
+  EXPECT_EQ(play(), "221bT2b");
   EXPECT_TRUE(queue.add({.text = "now"}));
 }
 
@@ -163,7 +166,7 @@ TEST_F(TickerTest, AFailedCheckInIsToldOnce) {
 }
 
 // Each tip runs twice in a round, and when every line has run out the next round begins with the
-// tips as they then suit the player.
+// tips as they then suit the player; the log-in tips leave at once when the player logs in.
 TEST_F(TickerTest, TipsSuitThePlayerAndComeRoundAgainButLoginTipsEndWithALogIn) {
   Tips& tips = rig.overlay.tips;
   const std::string loginTip = phrases("tip15");
@@ -176,7 +179,7 @@ TEST_F(TickerTest, TipsSuitThePlayerAndComeRoundAgainButLoginTipsEndWithALogIn) 
   std::vector<std::string> lines{*rig.bar.tickerText()};
   while (lines.size() < 3 * 2 * tips.getTips().size()) lines.push_back(nextLine());
   EXPECT_THAT(lines, Not(Contains("none")));
-  EXPECT_THAT(lines, Contains(loginTip).Times(1));
+  EXPECT_THAT(lines, Not(Contains(loginTip)));
   EXPECT_THAT(lines, Contains(phrases("tip2")).Times(testing::Gt(2)));
   EXPECT_TRUE(screen.shows("hostBadge"));
 

@@ -93,10 +93,10 @@ void TickerQueue::retireNews() {
   }
 }
 
-void TickerQueue::retireWaiting(std::string_view text) {
-  for (TickerItem& item : waiting_) {
-    if (item.text == text) retire(item);
-  }
+void TickerQueue::withdraw(std::string_view text) {
+  if (active_ && active_->text == text) retire(*active_);
+  std::erase_if(waiting_, [text](const TickerItem& item) { return item.text == text; });
+  std::erase_if(recycled_, [text](const TickerItem& item) { return item.text == text; });
 }
 
 }  // namespace vantoro

@@ -55,7 +55,9 @@ public:
 
   /// These lines leave for good after their next pass.
   void retireNews();
-  void retireWaiting(std::string_view text);
+  /// Lines with this text leave the ticker: those that wait or would come round again at once, the
+  /// one that is scrolling after its pass.
+  void withdraw(std::string_view text);
 
 private:
   void requeue(TickerItem item);

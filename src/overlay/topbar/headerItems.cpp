@@ -176,7 +176,7 @@ void HeaderItems::removeServerMessages() {
 }
 
 void HeaderItems::withdrawFromTicker(std::string_view text) {
-  if (parts_) parts_->ticker.queue().retireWaiting(text);
+  if (parts_) parts_->ticker.queue().withdraw(text);
 }
 
 void HeaderItems::addOfflineLineToTicker(std::string text) {

@@ -88,7 +88,7 @@ public:
                                  Color colour = Color::black(0));
   /// Every line of news runs once more, and then leaves for good.
   void removeServerMessages();
-  /// The same for the waiting lines with this text.
+  /// The lines with this text leave the ticker; one that is scrolling finishes its pass.
   void withdrawFromTicker(std::string_view text);
   void addOfflineLineToTicker(std::string text);
   /// Queues the friends' events that have just reached the timeline.
