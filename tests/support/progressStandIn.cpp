@@ -5,8 +5,10 @@
 #include <mutex>
 #include <set>
 
+#include "platform/files/diskFile.hpp"
 #include "shared/util/text.hpp"
 #include "support/gameServerStandIn.hpp"
+#include "support/testPlatform.hpp"
 
 namespace vantoro {
 namespace {
@@ -36,6 +38,19 @@ std::set<std::string> namedPlayers(const GameServerCall& call) {
     if (!id.empty()) ids.insert(std::move(id));
   }
   return ids;
+}
+
+/// The server's number of each edition, by its key, as the catalogue gives them.
+std::map<std::string, int> gameNumbers() {
+  const Json catalogue = Json::parseOrNull(
+      readDiskFile(builtResourceDirectory() / "catalogue/catalogue.json").value_or(""));
+  std::map<std::string, int> numbers;
+  for (const auto& [key, record] : catalogue.members()) {
+    if (const auto number = record["serverid"].toInt(); number && *number >= 1) {
+      numbers[key] = *number;
+    }
+  }
+  return numbers;
 }
 
 /// Lists of equal length, one per field, filled a row at a time.
@@ -155,12 +170,19 @@ GameServerProgress::GameServerProgress(GameServerStandIn& server)
   on("getFriendsTimeEdit", [](const GameServerCall& call, Data& data) {
     return friendsTimes(data, namedPlayers(call), Json(call.field("question")).intOr(0));
   });
-  on("getBestScores", [](const GameServerCall& call, Data& data) {
-    // A player whom the server has no score for is known by the one they send, so that their
-    // friends see it.
+  on("getBestScores", [numbers = gameNumbers()](const GameServerCall& call, Data& data) {
+    // A player whom the server has no score for is known by the one they send, in total and in
+    // the column of the edition that sent it, so that their friends see it.
     const std::string asker = call.field("player_id");
     const auto score = Json(call.field("score")).toInt();
-    if (score && !asker.empty() && !data.scores.contains(asker)) data.scores[asker].total = *score;
+    if (score && !asker.empty() && !data.scores.contains(asker)) {
+      Data::Score& own = data.scores[asker];
+      own.total = *score;
+      if (const auto game = numbers.find(call.field("gamehelper")); game != numbers.end()) {
+        own.games.resize(game->second, 0);
+        own.games[game->second - 1] = *score;
+      }
+    }
     return Json::object({{"response", scoreBoard(data, namedPlayers(call))}});
   });
   on("createPushEndpoint", [](const GameServerCall& call, Data& data) {
