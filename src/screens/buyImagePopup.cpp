@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "platform/alerts/alerts.hpp"
 #include "platform/platform.hpp"
 #include "player/player.hpp"
@@ -21,14 +23,20 @@ constexpr double noTokenOpacity = 0.3;
 constexpr const char* ticketFile = "images/PicTicket.png";
 constexpr const char* termsTitle = "Image Licence Terms and Conditions";
 
-/// Where each part lies, as a share of the panel's height from its middle.
-constexpr double titleY = -0.42;
-constexpr double lineY = -0.30;
-constexpr double termsY = -0.19;
-constexpr double counterY = -0.055;
-constexpr double getPicY = 0.14;
-constexpr double tipY = 0.385;
-constexpr double lineWidth = 0.92;  // Of the panel's.
+/// Where each part lies, as a share of the panel's height from its middle. In landscape the panel
+/// is as tall as the screen, so the parts keep clear of its top and bottom and of each other.
+constexpr double titleY = -0.41;
+constexpr double lineY = -0.295;
+constexpr double termsY = -0.195;
+constexpr double counterY = -0.08;
+constexpr double counterHeight = 0.12;
+constexpr double getPicY = 0.115;
+constexpr double tipY = 0.345;
+constexpr double tipHeight = 0.19;
+constexpr double lineWidth = 0.92;   // Of the panel's.
+constexpr double getPicSide = 0.22;  // Of the panel's width.
+/// The room on either side of the title's ticket, as a share of the title's font size.
+constexpr double ticketGap = 0.3;
 
 constexpr const char* fullTerms =
     "This picture is for your personal use only: as wallpaper, as a screensaver, or on your "
@@ -81,11 +89,7 @@ void BuyImagePopup::layOut(Group& content) {
     line->shrinkToWidth(lineWidth * panel.x);
     return line->xScale;
   };
-  // The ticket sits in the gap that the title leaves for it, and shrinks with it.
-  const double titleScale = addLine("Spend 1x             to get this pic?", 135, titleY);
-  content.add<Image>({.file = ticketFile,
-                      .size = Vec2{256, 173} * (unit * titleScale),
-                      .position = at(titleY) - Vec2{0.075 * panel.x * titleScale, 0}});
+  addTitle(content, panel);
   addLine("Download HD Pics for personal use ONLY.\n e.g. Wallpaper", 95, lineY);
 
   const Vec2 termsSize{panel.x / 4, panel.x / 20};
@@ -97,19 +101,44 @@ void BuyImagePopup::layOut(Group& content) {
   addCounter(content, panel);
   addGetPicButton(content, panel);
 
-  const Vec2 tipSize{0.5 * panel.x, 0.22 * panel.y};
+  const Vec2 tipSize{0.5 * panel.x, tipHeight * panel.y};
   content.add<Rect>(
       {.size = tipSize, .position = at(tipY), .color = bandColor, .cornerRadius = tipSize.y / 8});
-  addLine("TIP: Login to\nFacebook for\n1 FREE token", 100, tipY);
+  addLine("TIP: Login to\nFacebook for\n1 FREE token", 85, tipY);
 
   popup_.setMiscOptions({.buttons = {getPicButton_}});
+}
+
+void BuyImagePopup::addTitle(Group& content, Vec2 panel) {
+  constexpr double fontSize = 135;
+  const double unit = panel.x / designWidth;
+  const Vec2 ticket = Vec2{256, 173} * unit;
+  const double gap = ticketGap * fontSize * unit;
+  // The ticket stands between the title's two halves, a small gap from each; the whole row is
+  // centred and shrinks as one when the panel is narrow.
+  auto title = content.add<Group>({.name = "buyImageTitle"});
+  const auto addHalf = [&](const char* text, double x, double anchor) {
+    return newShadowText(*title, {.text = text,
+                                  .font = context_.images.fontsRaw.OSSemiBold,
+                                  .fontSize = fontSize * unit,
+                                  .position = {x, 0},
+                                  .anchor = {anchor, 0.5},
+                                  .yOffset = faceLift * unit});
+  };
+  const double before = addHalf("Spend 1x", -ticket.x / 2 - gap, 1)->face().size().x;
+  const double after = addHalf("to get this pic?", ticket.x / 2 + gap, 0)->face().size().x;
+  title->add<Image>({.file = ticketFile, .size = ticket});
+  const double width = before + after + ticket.x + 2 * gap;
+  title->setScale(std::min(1.0, lineWidth * panel.x / width));
+  title->setPosition(context_.screen.center() +
+                     Vec2{(before - after) / 2 * title->xScale, titleY * panel.y});
 }
 
 void BuyImagePopup::addCounter(Group& content, Vec2 panel) {
   const double unit = panel.x / designWidth;
   const Vec2 middle = context_.screen.center() + Vec2{0, counterY * panel.y};
   content.add<Rect>(
-      {.size = {0.9 * panel.x, 0.13 * panel.y}, .position = middle, .color = bandColor});
+      {.size = {0.9 * panel.x, counterHeight * panel.y}, .position = middle, .color = bandColor});
   counter_ = newShadowText(content, {.text = "",
                                      .font = context_.images.fontsRaw.OSBold,
                                      .fontSize = 200 * unit,
@@ -126,16 +155,16 @@ void BuyImagePopup::addCounter(Group& content, Vec2 panel) {
 
 void BuyImagePopup::addGetPicButton(Group& content, Vec2 panel) {
   const double unit = panel.x / designWidth;
-  const double side = 0.26 * panel.x;
+  const double side = getPicSide * panel.x;
   getPicButton_ = content.add<Group>(
       {.position = context_.screen.center() + Vec2{0, getPicY * panel.y}, .name = "getPicButton"});
   getPicButton_->add<Rect>({.size = {side, side}, .color = buttonRed, .cornerRadius = side / 8});
   getPicButton_->add<Image>({.file = "images/download_icon.png",
-                             .size = Vec2{165.6, 307.2} * (0.75 * unit),
+                             .size = Vec2{165.6, 307.2} * (0.62 * unit),
                              .position = {0, -0.12 * side}});
   newShadowText(*getPicButton_, {.text = "Get Pic",
                                  .font = context_.images.fontsRaw.OSSemiBold,
-                                 .fontSize = 130 * unit,
+                                 .fontSize = 110 * unit,
                                  .position = {0, 0.3 * side},
                                  .yOffset = faceLift * unit});
   // A press without a token does nothing, so it gives no feedback either.

@@ -37,6 +37,7 @@ public:
 
 private:
   void layOut(Group& content);
+  void addTitle(Group& content, Vec2 panel);
   void addCounter(Group& content, Vec2 panel);
   void addGetPicButton(Group& content, Vec2 panel);
   void showCount();
