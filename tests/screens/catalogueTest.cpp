@@ -208,6 +208,39 @@ TEST(CatalogueListing, TelevisionsShowTheirOwnAdvertsAndThePartnerGameItsOwnLink
   EXPECT_FALSE(listCatalogue(test.context(), catalogue).hasRecommended);
 }
 
+TEST(CatalogueListing, AStoreIdThatIsNoPlainNameBecomesNoLink) {
+  // A downloaded catalogue's ids are put into store links, so only a plain package name and an
+  // app number may get there; anything else counts as absent.
+  struct Case {
+    const char* device;
+    LogTab logtab;
+    StoreTarget expected;
+  };
+  const std::string forward = "https://fwd.example/z";
+  const Case cases[] = {
+      {"tablet",
+       {.googlePackage = "com.example.z_2"},
+       {.road = StoreRoad::android,
+        .bundle = "com.example.z_2",
+        .autofwd = "market://details?id=com.example.z_2"}},
+      {"tablet", {.googlePackage = "com.example.z&referrer=x"}, {.road = StoreRoad::android}},
+      {"tablet", {.googlePackage = "com..z"}, {.road = StoreRoad::android}},
+      {"iphone",
+       {.forwardAddress = forward, .iTunesID = "1234"},
+       {.appID = "1234", .autofwd = forward}},
+      {"iphone", {.forwardAddress = forward, .iTunesID = "1234?mt=8"}, {.autofwd = forward}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.logtab.googlePackage + test.logtab.iTunesID);
+    ContextDriver driver({.device = test.device});
+    const StoreTarget target = storeTargetOf(driver.context(), "Zimra", test.logtab);
+    EXPECT_EQ(target.road, test.expected.road);
+    EXPECT_EQ(target.bundle, test.expected.bundle);
+    EXPECT_EQ(target.appID, test.expected.appID);
+    EXPECT_EQ(target.autofwd, test.expected.autofwd);
+  }
+}
+
 TEST_F(CataloguePage, APushedEditionOpensItsForwardingLinkAndAnUnknownOneNothing) {
   for (const char* device : {"tablet", "iphone", "winphone"}) {
     SCOPED_TRACE(device);

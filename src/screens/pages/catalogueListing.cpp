@@ -16,6 +16,30 @@ namespace {
 
 constexpr std::string_view googlePlayLink = "market://details?id=";
 
+bool isAsciiAlnum(char letter) {
+  return (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z') ||
+         (letter >= '0' && letter <= '9');
+}
+
+/// The store's name of an app: parts of letters, digits and underscores, joined by dots. Anything
+/// else in a catalogue would reach the store's link as more than a name.
+std::string packageName(const std::string& name) {
+  const bool isName = !name.empty() && !name.starts_with('.') && !name.ends_with('.') &&
+                      name.find("..") == std::string::npos &&
+                      std::ranges::all_of(name, [](char letter) {
+                        return isAsciiAlnum(letter) || letter == '_' || letter == '.';
+                      });
+  return isName ? name : std::string();
+}
+
+/// The App Store numbers its apps.
+std::string appNumber(const std::string& id) {
+  const bool isNumber = !id.empty() && std::ranges::all_of(id, [](char digit) {
+    return digit >= '0' && digit <= '9';
+  });
+  return isNumber ? id : std::string();
+}
+
 /// On television builds only the adverts marked for that television.
 bool suitsTelevision(const Context& context, const AdvertRow& row) {
   if (context.screen.isAmazonTVBuild) return row.onAmazonTV;
@@ -57,14 +81,14 @@ StoreTarget storeTargetOf(const Context& context, const std::string& editionKey,
   StoreTarget target{.game = editionKey};
   if (config.isAndroid() || context.screen.isTV) {
     target.road = StoreRoad::android;
-    target.bundle = logtab.googlePackage;
+    target.bundle = packageName(logtab.googlePackage);
     if (config.isAmazon) {
       target.autofwd = logtab.amazonAddress;
-    } else if (!logtab.googlePackage.empty()) {
-      target.autofwd = std::string(googlePlayLink) + logtab.googlePackage;
+    } else if (!target.bundle.empty()) {
+      target.autofwd = std::string(googlePlayLink) + target.bundle;
     }
   } else if (config.isIOS() || config.isSimulator) {
-    target.appID = logtab.iTunesID;
+    target.appID = appNumber(logtab.iTunesID);
     target.autofwd = logtab.forwardAddress;
   } else {
     target.autofwd = config.isAmazon ? logtab.amazonAddress : logtab.forwardAddress;
@@ -80,7 +104,7 @@ std::optional<StoreTarget> pushedGameTarget(const Context& context, const Catalo
   if (context.config.isIOS()) return target;
   if (!context.config.isAndroid()) return std::nullopt;
   target.road = StoreRoad::android;
-  target.bundle = entry->logtab.googlePackage;
+  target.bundle = packageName(entry->logtab.googlePackage);
   return target;
 }
 
