@@ -156,6 +156,29 @@ TEST(PictureShop, EveryFailureSaysSoKeepsThePictureOwnedAndATryLaterCostsNothing
   }
 }
 
+TEST(PictureShop, OnAndroidItAsksForStorageFirstAndOffersToOpenTheGallery) {
+  for (const bool isGranted : {true, false}) {
+    SCOPED_TRACE(isGranted ? "granted" : "refused");
+    PictureShop shop(1, {.device = "tablet"});
+    shop->fakes.photoLibrary.storage = PhotoLibrary::Permission::notGranted;
+    shop->fakes.photoLibrary.grantsPermission = isGranted;
+    ASSERT_TRUE(shop.offerPicture());
+    shop.buy();
+    ASSERT_TRUE(shop->runUntil([&] { return !shop->alertText().empty(); }, 5s));
+    if (!isGranted) {
+      EXPECT_THAT(shop->alertText(), testing::StartsWith("Storage access required\n"));
+      EXPECT_THAT(shop.bucket.requests(), testing::IsEmpty());
+      EXPECT_TRUE(shop->progress().unlocks.purchasedImages.contains(1));
+      continue;
+    }
+    EXPECT_THAT(shop->alertText(),
+                testing::EndsWith("Login to back this up on our server.\nOpen Gallery now?"));
+    shop->answerAlert(2);  // "no": the library is offered, not opened.
+    EXPECT_EQ(shop->alertText(), "");
+    EXPECT_TRUE(shop.isSaved());
+  }
+}
+
 TEST(PictureShop, AnOpenOfferKeepsItsQuestionAndWithoutATokenGetPicDoesNothing) {
   ReadyGame game({}, pictureEdition({.device = "phone"}));
   BuyImagePopup& popup = game.modules().screens->buyImagePopup;
