@@ -10,6 +10,7 @@
 #include "server/server.hpp"
 #include "shared/catalogue/catList.hpp"
 #include "shared/catalogue/phrases.hpp"
+#include "shared/net/storePage.hpp"
 #include "support/contextDriver.hpp"
 #include "support/savedGame.hpp"
 #include "support/screensDriver.hpp"
@@ -209,12 +210,13 @@ TEST(CatalogueListing, TelevisionsShowTheirOwnAdvertsAndThePartnerGameItsOwnLink
 }
 
 TEST(CatalogueListing, AStoreIdThatIsNoPlainNameBecomesNoLink) {
-  // A downloaded catalogue's ids are put into store links, so only a plain package name and an
-  // app number may get there; anything else counts as absent.
+  // A downloaded catalogue's ids are put into store links, here and on the score board, so only a
+  // plain package name and an app number may get there; anything else counts as absent.
   struct Case {
     const char* device;
     LogTab logtab;
     StoreTarget expected;
+    std::string scoreBoardLink;  ///< The score board's link to the same edition's page.
   };
   const std::string forward = "https://fwd.example/z";
   const Case cases[] = {
@@ -222,12 +224,14 @@ TEST(CatalogueListing, AStoreIdThatIsNoPlainNameBecomesNoLink) {
        {.googlePackage = "com.example.z_2"},
        {.road = StoreRoad::android,
         .bundle = "com.example.z_2",
-        .autofwd = "market://details?id=com.example.z_2"}},
+        .autofwd = "market://details?id=com.example.z_2"},
+       "market://details?id=com.example.z_2"},
       {"tablet", {.googlePackage = "com.example.z&referrer=x"}, {.road = StoreRoad::android}},
       {"tablet", {.googlePackage = "com..z"}, {.road = StoreRoad::android}},
       {"iphone",
        {.forwardAddress = forward, .iTunesID = "1234"},
-       {.appID = "1234", .autofwd = forward}},
+       {.appID = "1234", .autofwd = forward},
+       "itms-apps://app/id1234"},
       {"iphone", {.forwardAddress = forward, .iTunesID = "1234?mt=8"}, {.autofwd = forward}},
   };
   for (const Case& test : cases) {
@@ -238,6 +242,8 @@ TEST(CatalogueListing, AStoreIdThatIsNoPlainNameBecomesNoLink) {
     EXPECT_EQ(target.bundle, test.expected.bundle);
     EXPECT_EQ(target.appID, test.expected.appID);
     EXPECT_EQ(target.autofwd, test.expected.autofwd);
+    // Without the family's forwarding page in the settings, an id that is no name gives no link.
+    EXPECT_EQ(storeLink(driver.context(), &test.logtab), test.scoreBoardLink);
   }
 }
 

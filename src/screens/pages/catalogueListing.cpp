@@ -7,38 +7,13 @@
 #include "platform/platform.hpp"
 #include "shared/catalogue/catalogue.hpp"
 #include "shared/catalogue/edition.hpp"
+#include "shared/net/storePage.hpp"
 #include "shared/state/context.hpp"
 #include "shared/state/gameConfig.hpp"
 #include "shared/state/visibleArea.hpp"
 
 namespace vantoro {
 namespace {
-
-constexpr std::string_view googlePlayLink = "market://details?id=";
-
-bool isAsciiAlnum(char letter) {
-  return (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z') ||
-         (letter >= '0' && letter <= '9');
-}
-
-/// The store's name of an app: parts of letters, digits and underscores, joined by dots. Anything
-/// else in a catalogue would reach the store's link as more than a name.
-std::string packageName(const std::string& name) {
-  const bool isName = !name.empty() && !name.starts_with('.') && !name.ends_with('.') &&
-                      name.find("..") == std::string::npos &&
-                      std::ranges::all_of(name, [](char letter) {
-                        return isAsciiAlnum(letter) || letter == '_' || letter == '.';
-                      });
-  return isName ? name : std::string();
-}
-
-/// The App Store numbers its apps.
-std::string appNumber(const std::string& id) {
-  const bool isNumber = !id.empty() && std::ranges::all_of(id, [](char digit) {
-    return digit >= '0' && digit <= '9';
-  });
-  return isNumber ? id : std::string();
-}
 
 /// On television builds only the adverts marked for that television.
 bool suitsTelevision(const Context& context, const AdvertRow& row) {
@@ -85,7 +60,7 @@ StoreTarget storeTargetOf(const Context& context, const std::string& editionKey,
     if (config.isAmazon) {
       target.autofwd = logtab.amazonAddress;
     } else if (!target.bundle.empty()) {
-      target.autofwd = std::string(googlePlayLink) + target.bundle;
+      target.autofwd = googlePlayPage(target.bundle);
     }
   } else if (config.isIOS() || config.isSimulator) {
     target.appID = appNumber(logtab.iTunesID);

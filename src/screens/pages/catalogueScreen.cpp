@@ -14,6 +14,7 @@
 #include "server/server.hpp"
 #include "shared/catalogue/catList.hpp"
 #include "shared/catalogue/downloads.hpp"
+#include "shared/net/storePage.hpp"
 #include "shared/state/gameConfig.hpp"
 #include "shared/widgets/scrollBar.hpp"
 #include "shared/widgets/view.hpp"
@@ -196,7 +197,7 @@ void CatalogueScreen::openOnAndroid(const StoreTarget& target) {
   if (!target.autofwd.empty()) {
     context_.downloads.openLink(target.autofwd);
   } else if (!target.bundle.empty()) {
-    context_.downloads.openLink("market://details?id=" + target.bundle);
+    context_.downloads.openLink(googlePlayPage(target.bundle));
   }
 }
 
