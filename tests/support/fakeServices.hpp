@@ -158,12 +158,18 @@ struct FakeWebView : WebView {
   void requestFile(const std::string& name, Directory) override { requests.push_back(name); }
   void stop() override {}
   void setBounds(const Bounds& box) override { bounds = box; }
-  void setVisible(bool visible) override { isVisible = visible; }
+  void setVisible(bool visible) override { isShown = visible; }
+  bool isVisible() const override { return isShown; }
+
+  /// What the page would do: the view's own answer, as the engine would take it.
+  NavigationDecision navigate(const std::string& url, NavigationKind kind = NavigationKind::link) {
+    return decideNavigation ? decideNavigation(url, kind) : NavigationDecision::refuse;
+  }
 
   std::vector<FakeWebView*>& openViews;
   std::vector<std::string> requests;
   Bounds bounds;
-  bool isVisible = true;
+  bool isShown = true;
 };
 
 /// Absent at first, as on a desktop.
