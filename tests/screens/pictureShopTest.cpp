@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "overlay/overlay.hpp"
 #include "platform/desktop/desktopServices.hpp"
 #include "platform/files/diskFile.hpp"
 #include "platform/files/files.hpp"
@@ -57,6 +58,10 @@ struct PictureShop {
   }
 
   Files& files() { return (*game)->files; }
+  bool hasBubble() const {
+    return std::ranges::count(game->modules().overlay->notificationBubbles.ids(),
+                              BubbleId::imageDownload(object)) > 0;
+  }
   bool isSaved() { return files().exists(object); }
 
   GameServerStandIn server;
@@ -91,7 +96,7 @@ TEST(PictureShop, APictureIsBoughtSignedDownloadedAndKeptInThePicturesFolder) {
   EXPECT_EQ(shop.files().read(object), PictureBucketStandIn::picture());
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pictures), {}), 1);
   EXPECT_THAT(shop.server.calls("postPicPurchase"), testing::SizeIs(1));
-  EXPECT_FALSE(shop->find("imageDownload")) << "The bubble has gone";
+  EXPECT_FALSE(shop.hasBubble()) << "The bubble has gone";
   EXPECT_THAT(shop.files().list(),
               testing::Not(testing::Contains(testing::HasSubstr(".download"))));
 }
@@ -154,6 +159,24 @@ TEST(PictureShop, EveryFailureSaysSoKeepsThePictureOwnedAndATryLaterCostsNothing
     EXPECT_EQ(shop->fakes.photoLibrary.saved.size(), 1U);
     EXPECT_EQ(shop->player().consumableData.imageTokens, 0);
   }
+}
+
+TEST(PictureShop, ADownloadCancelledFromItsBubbleEndsWithoutAWordAndStaysOwned) {
+  PictureShop shop;
+  shop.bucket.put(object, PictureBucketStandIn::picture(), ServedReply::Fault::stalledHalfWay);
+  ASSERT_TRUE(shop.offerPicture());
+  shop.buy();
+  ASSERT_TRUE(shop->runUntil([&] { return shop->showsTextContaining("50%"); }, 5s))
+      << "The bubble shows how far the download has come";
+  ASSERT_TRUE(shop->waitFor("50%"));
+  shop->tap("50%");
+  ASSERT_THAT(shop->alertText(), testing::HasSubstr("cancel the Pic download"));
+  shop->answerAlert(1);  // "yes"
+  shop->run(40s);        // Beyond the time-out, which must not speak either.
+  EXPECT_EQ(shop->alertText(), "");
+  EXPECT_FALSE(shop.hasBubble());
+  EXPECT_FALSE(shop.isSaved());
+  EXPECT_TRUE(shop->progress().unlocks.purchasedImages.contains(1));
 }
 
 TEST(PictureShop, OnAndroidItAsksForStorageFirstAndOffersToOpenTheGallery) {

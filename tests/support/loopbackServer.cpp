@@ -64,11 +64,15 @@ struct LoopbackServer::State {
       response.set_content(reply.body, type);
       return;
     }
-    response.set_content_provider(reply.body.size() + 1, type,
-                                  [body = reply.body](auto, auto, httplib::DataSink& sink) {
-                                    sink.write(body.data(), body.size() / 2);
-                                    return false;
-                                  });
+    response.set_content_provider(
+        reply.body.size() + 1, type,
+        [this, body = reply.body, fault = reply.fault](auto, auto, httplib::DataSink& sink) {
+          sink.write(body.data(), body.size() / 2);
+          if (fault == ServedReply::Fault::stalledHalfWay) {
+            isStopping.wait(false);
+          }
+          return false;
+        });
   }
 
   /// Listens on the port, or on any free one at first.

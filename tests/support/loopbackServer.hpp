@@ -23,9 +23,10 @@ struct ServedRequest {
 struct ServedReply {
   enum class Fault {
     none,
-    cutOff,   ///< The connection drops half way through the body: a network error.
-    silence,  ///< No answer for as long as the server lives.
-    held,     ///< The answer waits for releaseHeld(), or for the server's end.
+    cutOff,          ///< The connection drops half way through the body: a network error.
+    silence,         ///< No answer for as long as the server lives.
+    held,            ///< The answer waits for releaseHeld(), or for the server's end.
+    stalledHalfWay,  ///< Half the body comes, then nothing more for as long as the server lives.
   };
 
   int status = 200;
