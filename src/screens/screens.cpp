@@ -28,7 +28,7 @@ Screens::Screens(Context& context, Player& player, Server& server, Ads& ads, She
       rateGamePopup(context, ads),
       buyImagePopup(context, player, server),
       screenShot(context, shell),
-      homeScreen(context, overlay.menuOverlay, "UI_MenuButton_Home"),
+      homeScreen(context, pageServices(player, server, ads, overlay, progression)),
       catalogueScreen(context, pageServices(player, server, ads, overlay, progression)),
       highscoresScreen(context, pageServices(player, server, ads, overlay, progression),
                        [&progression] { progression.logInToSocial(); }),

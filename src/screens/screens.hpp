@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "screens/buyImagePopup.hpp"
+#include "screens/home/homeScreen.hpp"
 #include "screens/pages/catalogueScreen.hpp"
-#include "screens/pages/emptyPages.hpp"
 #include "screens/rateGamePopup.hpp"
 #include "screens/redeemPopUp.hpp"
 #include "screens/scores/highscoresScreen.hpp"
@@ -41,7 +41,7 @@ public:
   BuyImagePopup buyImagePopup;
   ScreenShot screenShot;
 
-  EmptyPage homeScreen;
+  HomeScreen homeScreen;
   CatalogueScreen catalogueScreen;
   HighscoresScreen highscoresScreen;
   HistoryScreen historyScreen;

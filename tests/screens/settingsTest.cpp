@@ -258,11 +258,17 @@ TEST(InformationPage, ThePrivacyPolicyOpensInTheGameWhereItCan) {
   web.available = true;
   pressItem(game, "viewPP");
   ASSERT_TRUE(openTab(game, TabKind::news));
-  ASSERT_EQ(web.views.size(), 1U);
-  EXPECT_THAT(web.views[0]->requests,
-              ElementsAre("https://maker.example/webViews/privacyWebview.html"));
+  ASSERT_EQ(web.views.size(), 2U);  // The home page has its own.
+  FakeWebView& privacy = *web.views[0];
+  EXPECT_THAT(privacy.requests, ElementsAre("https://maker.example/webViews/privacyWebview.html"));
+  // It goes nowhere but the maker's site, and sends no one to the browser.
+  EXPECT_EQ(privacy.navigate("https://maker.example/privacy-policy/"), NavigationDecision::allow);
+  EXPECT_EQ(privacy.navigate("https://elsewhere.example/"), NavigationDecision::refuse);
+  EXPECT_EQ(privacy.navigate("http://maker.example/"), NavigationDecision::refuse);
+  game.run(100ms);
+  EXPECT_THAT(game.fakes.urlOpener.opened, ElementsAre("https://maker.example/privacy-policy/"));
   game.press("back");
-  EXPECT_TRUE(web.views.empty());
+  EXPECT_EQ(web.views.size(), 1U);
   EXPECT_FALSE(game.context().showing.privacyWebview());
 }
 

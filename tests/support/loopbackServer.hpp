@@ -37,6 +37,9 @@ struct ServedReply {
   Milliseconds delay{};
 };
 
+/// The text as it may stand in a page of a stand-in, or in one of its attributes.
+std::string escapeHtml(std::string_view text);
+
 /// A real HTTP server on this machine. A path that is not served gets a 404.
 ///
 ///     LoopbackServer server;

@@ -73,20 +73,6 @@ std::string pictureOf(std::string_view id) {
   return pixels.encode(Pixels::Format::png).value();
 }
 
-std::string escapeHtml(std::string_view text) {
-  std::string escaped;
-  for (const char c : text) {
-    switch (c) {
-      case '<': escaped += "&lt;"; break;
-      case '>': escaped += "&gt;"; break;
-      case '&': escaped += "&amp;"; break;
-      case '"': escaped += "&quot;"; break;
-      default: escaped += c;
-    }
-  }
-  return escaped;
-}
-
 ServedReply page(std::string_view body) {
   return {.body = fmt::format(R"(<!DOCTYPE html>
 <html><head><meta charset="utf-8"><title>Log in to the game</title>

@@ -134,7 +134,8 @@ Recipe recipeFor(const Source& source, const Path& contentFolder, const Path& so
     case SourceKind::oggSound:
     case SourceKind::mp3Sound: return soundRecipe(source, soundFont);
     case SourceKind::json:
-    case SourceKind::shader: break;
+    case SourceKind::shader:
+    case SourceKind::page: break;
   }
   return copyRecipe(source);
 }

@@ -15,11 +15,15 @@ struct Ending {
 };
 
 /// The first match holds.
-constexpr std::array endings{
-    Ending{".jpg.svg", SourceKind::jpegPicture}, Ending{".normal.svg", SourceKind::heightMap},
-    Ending{".svg", SourceKind::picture},         Ending{".atlas", SourceKind::atlas},
-    Ending{".json", SourceKind::json},           Ending{".glsl", SourceKind::shader},
-    Ending{".mp3.notes", SourceKind::mp3Sound},  Ending{".notes", SourceKind::oggSound}};
+constexpr std::array endings{Ending{".jpg.svg", SourceKind::jpegPicture},
+                             Ending{".normal.svg", SourceKind::heightMap},
+                             Ending{".svg", SourceKind::picture},
+                             Ending{".atlas", SourceKind::atlas},
+                             Ending{".json", SourceKind::json},
+                             Ending{".glsl", SourceKind::shader},
+                             Ending{".mp3.notes", SourceKind::mp3Sound},
+                             Ending{".notes", SourceKind::oggSound},
+                             Ending{".html", SourceKind::page}};
 
 void collect(const Path& folder, const std::string& prefix, std::vector<Source>& sources) {
   for (const Path& path : listFolder(folder)) {

@@ -15,6 +15,7 @@ enum class SourceKind {
   fontTable,
   json,
   shader,
+  page,  ///< A web page, copied as it is.
   oggSound,
   mp3Sound
 };

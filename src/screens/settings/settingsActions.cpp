@@ -4,6 +4,7 @@
 
 #include "platform/alerts/alerts.hpp"
 #include "platform/device/settings.hpp"
+#include "platform/net/url.hpp"
 #include "platform/platform.hpp"
 #include "platform/services/services.hpp"
 #include "platform/services/webView.hpp"
@@ -178,12 +179,21 @@ void SettingsActions::openPrivacyPage() {
   if (privacyView_) return;
   const Settings& settings = context_.platform.settings;
   const std::string maker = settings.text("makerURL");
-  if (!context_.config.isIOS() && !maker.empty()) {
+  const std::string page = maker + "/webViews/privacyWebview.html";
+  // The view loads nothing but the maker's site, and that only as content may come.
+  if (!context_.config.isIOS() && context_.downloads.isAllowed(page)) {
     privacyView_ =
         context_.platform.services.webViews->open(privacyBounds(), /*hasBackground=*/true);
   }
   if (privacyView_) {
-    privacyView_->request(maker + "/webViews/privacyWebview.html");
+    privacyView_->decideNavigation = [maker = Url::parse(maker)](const std::string& url,
+                                                                 NavigationKind) {
+      const auto parts = Url::parse(url);
+      const bool isMakers = parts && maker && parts->scheme == maker->scheme &&
+                            parts->host == maker->host && parts->port == maker->port;
+      return isMakers ? NavigationDecision::allow : NavigationDecision::refuse;
+    };
+    privacyView_->request(page);
     privacyPage_ = context_.showing.claim(scope_, Cover::privacyPage);
     context_.backKey.backButtonFunction.set([this] { closePrivacyPage(); }, this);
     return;

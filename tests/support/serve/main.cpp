@@ -19,6 +19,7 @@
 #include "platform/json/json.hpp"
 #include "support/contentStoreStandIn.hpp"
 #include "support/gameServerStandIn.hpp"
+#include "support/homePageStandIn.hpp"
 #include "support/pictureBucketStandIn.hpp"
 #include "support/progressStandIn.hpp"
 #include "support/socialGraphStandIn.hpp"
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
   ContentStoreStandIn contentStore;
   contentStore.announceCatalogue(gameServer);
   PictureBucketStandIn bucket;
+  HomePageStandIn homePage;
   // The picture edition's own pass phrase opens its question pictures too, so a seed may name it.
   std::string picturePassPhrase = "the stand-in's picture phrase";
   if (seedFile) {
@@ -94,6 +96,7 @@ int main(int argc, char** argv) {
   settings.merge(graph.settings());
   settings.merge(contentStore.settings());
   settings.merge(bucket.settings());
+  settings.merge(homePage.settings());
   settings.set("picturePassPhrase", picturePassPhrase);
   settings.set("pictureSecretPassPhrase", secretPassPhrase);
   std::ofstream(settingsFile) << settings.dump() << '\n';
@@ -102,7 +105,10 @@ int main(int argc, char** argv) {
                            gameServer.host())
             << fmt::format("Log in to the social network at http://{}/device.\n", graph.host())
             << fmt::format("The content store is at {}.\n", contentStore.loopback().url("/"))
-            << fmt::format("Bought pictures come from http://{}/.\n", bucket.host()) << std::flush;
+            << fmt::format("Bought pictures come from http://{}/.\n", bucket.host())
+            << fmt::format("The home page is at http://{}/webViews/homepage.php.\n",
+                           homePage.host())
+            << std::flush;
 
   gameServer.watch([](const GameServerCall& call) {
     std::cout << fmt::format("{} {}{}\n", call.method.empty() ? call.raw.path : call.method,
