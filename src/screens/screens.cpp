@@ -22,9 +22,9 @@ PageServices pageServices(Player& player, Server& server, Ads& ads, Overlay& ove
 Screens::Screens(Context& context, Player& player, Server& server, Ads& ads, Shell& shell,
                  Overlay& overlay, Progression& progression)
     : redeemPopUp(std::make_unique<RedeemPopUp>(context, server)),
-      sharePopupGif(std::make_unique<SharePopupGif>(context)),
-      megacoolManager(std::make_unique<MegacoolManager>()),
+      megacoolManager(std::make_unique<MegacoolManager>(context)),
       sharePopup(context, player, shell, progression.bonusItem),
+      sharePopupGif(context, shell, megacoolManager),
       rateGamePopup(context, ads),
       buyImagePopup(context, player, server),
       screenShot(context, shell),
@@ -53,7 +53,7 @@ Screens::~Screens() {
 
 void Screens::dismissPopups() {
   sharePopup.close();
-  sharePopupGif->close();
+  sharePopupGif.dismiss();
   redeemPopUp->dismiss();
   rateGamePopup.dismiss();
   buyImagePopup.dismiss();

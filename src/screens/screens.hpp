@@ -10,9 +10,10 @@
 #include "screens/scores/highscoresScreen.hpp"
 #include "screens/settings/settingsActions.hpp"
 #include "screens/settings/settingsScreen.hpp"
-#include "screens/sharing/animatedSharing.hpp"
+#include "screens/sharing/megacoolManager.hpp"
 #include "screens/sharing/screenShot.hpp"
 #include "screens/sharing/sharePopup.hpp"
+#include "screens/sharing/sharePopupGif.hpp"
 #include "screens/timeline/historyScreen.hpp"
 
 namespace vantoro {
@@ -34,9 +35,9 @@ public:
   void dismissPopups();
 
   std::unique_ptr<RedeemPopUp> redeemPopUp;
-  std::unique_ptr<SharePopupGif> sharePopupGif;
   std::unique_ptr<MegacoolManager> megacoolManager;
   SharePopup sharePopup;
+  SharePopupGif sharePopupGif;
   RateGamePopup rateGamePopup;
   BuyImagePopup buyImagePopup;
   ScreenShot screenShot;

@@ -6,7 +6,7 @@
 #include "questions/picture/questionImageDataManager.hpp"
 #include "questions/questions.hpp"
 #include "screens/screens.hpp"
-#include "screens/sharing/animatedSharing.hpp"
+#include "screens/sharing/megacoolManager.hpp"
 #include "shared/state/showingGate.hpp"
 #include "shared/widgets/view.hpp"
 #include "support/questionDriver.hpp"
@@ -69,6 +69,7 @@ TEST(PictureQuestion, ATurnKeepsTheTokensAndAStoppedCountdown) {
 
 TEST(PictureQuestion, IsRecordedUnlessTheDeviceTurnsAndPreviewedForTheThirdSeat) {
   struct Recorder : MegacoolManager {
+    using MegacoolManager::MegacoolManager;
     void captureFrame() override { ++frames; }
     void showPreview(std::optional<Bounds>) override { ++previews; }
     int frames = 0;
@@ -77,7 +78,7 @@ TEST(PictureQuestion, IsRecordedUnlessTheDeviceTurnsAndPreviewedForTheThirdSeat)
   for (const bool turns : {false, true}) {
     ReadyGame game({.seatsFilled = turns ? 1 : 2}, pictureEdition());
     auto& installed = game.modules().screens->megacoolManager;
-    installed = std::make_unique<Recorder>();
+    installed = std::make_unique<Recorder>(game.context());
     const auto& recorder = static_cast<Recorder&>(*installed);
     ASSERT_TRUE(openSeat(game, 3));
     game.run(8s);

@@ -44,10 +44,10 @@ public:
     screens_.sharePopup.open({questionText, seatName, still, std::move(onShare)});
   }
   void openChooser(Ref<Image> still) override {
-    screens_.sharePopupGif->setStaticImage(still);
-    screens_.sharePopupGif->open();
+    screens_.sharePopupGif.setStaticImage(still);
+    screens_.sharePopupGif.open();
   }
-  bool isChooserShowing() const override { return screens_.sharePopupGif->isShowing(); }
+  bool isChooserShowing() const override { return screens_.sharePopupGif.isShowing(); }
   void saveScreenShot(const std::string& filename) override {
     screens_.screenShot.save({.filename = filename, .keepFPSHidden = true});
   }

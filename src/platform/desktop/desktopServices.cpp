@@ -5,6 +5,7 @@
 #include "platform/alerts/alerts.hpp"
 #include "platform/core/ascii.hpp"
 #include "platform/core/clock.hpp"
+#include "platform/desktop/desktopAnimatedPictures.hpp"
 #include "platform/desktop/desktopSocialNetwork.hpp"
 #include "platform/files/diskFile.hpp"
 #include "platform/files/files.hpp"
@@ -109,6 +110,7 @@ void addDesktopServices(Platform& platform, const DesktopFacilities& facilities)
   services.shareSheet = std::make_shared<ClipboardShareSheet>(platform, facilities);
   services.urlOpener = std::make_shared<Browser>(facilities.openInBrowser);
   services.social = makeDesktopSocialNetwork(platform);
+  services.animatedPictures = makeDesktopAnimatedPictures(platform);
 }
 
 }  // namespace vantoro

@@ -17,8 +17,8 @@ struct DesktopFacilities {
 };
 
 /// Gives the platform a photo library (the Pictures folder), a share sheet (that folder and the
-/// clipboard), an opener of web and mail links and the social network reached by a code. The other
-/// services stay unavailable.
+/// clipboard), an opener of web and mail links, the social network reached by a code and a
+/// recorder of animated pictures. The other services stay unavailable.
 void addDesktopServices(Platform& platform, const DesktopFacilities& facilities);
 
 }  // namespace vantoro

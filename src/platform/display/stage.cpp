@@ -88,12 +88,20 @@ Capture Stage::capture(DisplayObject& object) {
 }
 
 Capture Stage::captureArea(const DisplayObject* object, const Bounds& area) {
-  const auto pixelsFor = [&](double length) {
-    return std::clamp(static_cast<int>(std::lround(length / metrics_.contentScale)), 1,
-                      maxTextureSize());
+  const double scale = metrics_.contentScale;
+  return captureArea(object, area, {area.width() / scale, area.height() / scale});
+}
+
+Capture Stage::captureScreen(Vec2 pixels) {
+  return captureArea(nullptr, metrics_.visibleBounds(), pixels);
+}
+
+Capture Stage::captureArea(const DisplayObject* object, const Bounds& area, Vec2 pixelSize) {
+  const auto side = [&](double length) {
+    return std::clamp(static_cast<int>(std::lround(length)), 1, maxTextureSize());
   };
-  const int width = pixelsFor(area.width());
-  const int height = pixelsFor(area.height());
+  const int width = side(pixelSize.x);
+  const int height = side(pixelSize.y);
   const bool canDraw = device_ && area.width() > 0 && area.height() > 0;
   Pixels pixels = canDraw ? device_->photograph(object, area, width, height)
                           : Pixels::transparent(width, height);

@@ -75,6 +75,8 @@ public:
 
   /// Draws at once, as things stand. Without a renderer the still is blank.
   Capture captureScreen();
+  /// The same, into a picture of that size however large the screen is: a small one costs less.
+  Capture captureScreen(Vec2 pixels);
   /// The object alone, over transparency, as far as it is on the screen.
   Capture capture(DisplayObject& object);
   /// Writes PNG or JPEG, as the name ends. False when the file was not written.
@@ -106,6 +108,7 @@ public:
 
 private:
   Capture captureArea(const DisplayObject* object, const Bounds& area);
+  Capture captureArea(const DisplayObject* object, const Bounds& area, Vec2 pixelSize);
 
   Files& files_;
   Log& log_;

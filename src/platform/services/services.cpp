@@ -1,5 +1,6 @@
 #include "platform/services/services.hpp"
 
+#include "platform/services/animatedPictures.hpp"
 #include "platform/services/eventAnalytics.hpp"
 #include "platform/services/gameNetwork.hpp"
 #include "platform/services/links.hpp"
@@ -26,6 +27,7 @@ Services::Services()
       urlOpener(std::make_shared<UrlOpener>()),
       ratingPopup(std::make_shared<RatingPopup>()),
       webViews(std::make_shared<WebViews>()),
+      animatedPictures(std::make_shared<AnimatedPictures>()),
       analytics(std::make_shared<EventAnalytics>()) {}
 
 }  // namespace vantoro

@@ -4,19 +4,20 @@
 
 namespace vantoro {
 
-class Accelerometer;   // platform/services/sensors.hpp
-class EventAnalytics;  // platform/services/eventAnalytics.hpp
-class GameNetwork;     // platform/services/gameNetwork.hpp
-class LocalNotices;    // platform/services/notices.hpp
-class MailComposer;    // platform/services/sharing.hpp
-class PhotoLibrary;    // platform/services/sharing.hpp
-class PushService;     // platform/services/notices.hpp
-class RatingPopup;     // platform/services/links.hpp
-class ShareSheet;      // platform/services/sharing.hpp
-class SocialNetwork;   // platform/services/socialNetwork.hpp
-class UrlOpener;       // platform/services/links.hpp
-class Vibrator;        // platform/services/sensors.hpp
-class WebViews;        // platform/services/webView.hpp
+class Accelerometer;     // platform/services/sensors.hpp
+class AnimatedPictures;  // platform/services/animatedPictures.hpp
+class EventAnalytics;    // platform/services/eventAnalytics.hpp
+class GameNetwork;       // platform/services/gameNetwork.hpp
+class LocalNotices;      // platform/services/notices.hpp
+class MailComposer;      // platform/services/sharing.hpp
+class PhotoLibrary;      // platform/services/sharing.hpp
+class PushService;       // platform/services/notices.hpp
+class RatingPopup;       // platform/services/links.hpp
+class ShareSheet;        // platform/services/sharing.hpp
+class SocialNetwork;     // platform/services/socialNetwork.hpp
+class UrlOpener;         // platform/services/links.hpp
+class Vibrator;          // platform/services/sensors.hpp
+class WebViews;          // platform/services/webView.hpp
 
 /// The services of the device and of outside vendors. None is ever null.
 ///
@@ -40,6 +41,7 @@ struct Services {
   std::shared_ptr<UrlOpener> urlOpener;
   std::shared_ptr<RatingPopup> ratingPopup;
   std::shared_ptr<WebViews> webViews;
+  std::shared_ptr<AnimatedPictures> animatedPictures;
   std::shared_ptr<EventAnalytics> analytics;
 };
 
