@@ -68,7 +68,7 @@ public:
   /// device turned is refused with an alert, even where there is no recorder.
   void share(ShareMode mode, const ShareButton& button);
 
-  bool getIsLive() const { return isLive_; }
+  virtual bool getIsLive() const { return isLive_; }
   static double getScreenScale() { return screenScale; }
   static double getShadowScale() { return shadowScale; }
   int getFrameCount() const { return frameCount_; }

@@ -59,6 +59,7 @@ SharePopupGif::~SharePopupGif() = default;
 
 void SharePopupGif::setStaticImage(const Ref<Image>& picture) {
   still_ = picture;
+  if (picture) picture->name = "stillPicture";
 }
 
 Ref<Group> SharePopupGif::open() {
