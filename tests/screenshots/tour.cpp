@@ -14,8 +14,8 @@ const char* outputFolder() {
 }  // namespace
 
 template <class Driver>
-Driver& Tour::startDriver(TestOptions options) {
-  options.device = GetParam().kind;
+Driver& Tour::startDriver(TestOptions options, std::string kind) {
+  options.device = std::move(kind);
   options.window = GetParam().window;
   driver_.reset();
   driver_ = std::make_unique<Driver>(std::move(options));
@@ -24,11 +24,15 @@ Driver& Tour::startDriver(TestOptions options) {
 }
 
 GameDriver& Tour::start(TestOptions options) {
-  return startDriver<GameDriver>(std::move(options));
+  return startDriver<GameDriver>(std::move(options), GetParam().kind);
+}
+
+GameDriver& Tour::startAs(std::string kind, TestOptions options) {
+  return startDriver<GameDriver>(std::move(options), std::move(kind));
 }
 
 ScreenDriver& Tour::startEmpty(TestOptions options) {
-  return startDriver<ScreenDriver>(std::move(options));
+  return startDriver<ScreenDriver>(std::move(options), GetParam().kind);
 }
 
 void Tour::shoot(std::string_view name) {

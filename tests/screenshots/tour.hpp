@@ -36,6 +36,8 @@ protected:
 
   /// Starts the game on this case's device, whatever device the options name.
   GameDriver& start(TestOptions options = {});
+  /// The same on another kind of device, in this case's window.
+  GameDriver& startAs(std::string kind, TestOptions options = {});
   /// The same without the game, for a widget shown by itself.
   ScreenDriver& startEmpty(TestOptions options = {});
 
@@ -44,7 +46,7 @@ protected:
 
 private:
   template <class Driver>
-  Driver& startDriver(TestOptions options);
+  Driver& startDriver(TestOptions options, std::string kind);
 
   std::unique_ptr<ScreenDriver> driver_;
 };
