@@ -113,6 +113,7 @@ private:
   static bool encodeAndWrite(const std::vector<std::shared_ptr<const Pixels>>& frames,
                              const std::string& endPicture, const std::filesystem::path& path) {
     std::vector<GifFrame> gif;
+    gif.reserve(frames.size() + 1);
     for (const auto& frame : frames) gif.push_back({frame, frameTime});
     auto last = std::make_shared<Pixels>(Pixels::decode(endPicture));
     if (!last->empty()) gif.push_back({std::move(last), endPictureTime});

@@ -70,8 +70,9 @@ ChooserServices::ChooserServices(const ChooserMeasures& measures)
       measures.previewFrame);
 
   const double step = measures.buttonSide + measures.gap;
+  constexpr int middleButton = services / 2;
   for (int index = 0; index < services; ++index) {
-    const double along = (index - services / 2) * step;
+    const double along = (index - middleButton) * step;
     buttons[index] =
         middle + (isColumn ? Vec2(buttonLine * side, along) : Vec2(along, buttonLine * side));
   }

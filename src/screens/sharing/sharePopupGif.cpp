@@ -1,5 +1,7 @@
 #include "screens/sharing/sharePopupGif.hpp"
 
+#include <fmt/format.h>
+
 #include <array>
 
 #include "platform/platform.hpp"
