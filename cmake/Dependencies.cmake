@@ -16,3 +16,10 @@ pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
 pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET sndfile)
 pkg_check_modules(TEXT REQUIRED IMPORTED_TARGET freetype2 harfbuzz)
+
+# The desktop's web views run on the browser engine where it is installed; without it the game has
+# none, as on a device that lacks them.
+option(VANTORO_WEB_VIEWS "Show web pages with the browser engine when it is installed" ON)
+if(VANTORO_WEB_VIEWS)
+  pkg_check_modules(WPE IMPORTED_TARGET wpe-webkit-1.1 wpebackend-fdo-1.0 wayland-server)
+endif()

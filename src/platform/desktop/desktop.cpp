@@ -107,11 +107,11 @@ void play(const GameDescription& game, const CommandLine& line) {
                      .seed = std::random_device()(),
                      .roots = {resources, documents, temporary.path()},
                      .speaker = openSystemSpeaker()});
-  addDesktopServices(platform, facilities());
+  const auto webViews = addDesktopServices(platform, facilities());
   Renderer renderer(platform.stage);
   const std::shared_ptr<void> running = game.start(platform);
   window.show(resources / "icon.png");
-  MainLoop(platform, window, renderer, *clock).run();
+  MainLoop(platform, window, renderer, *clock, *webViews).run();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/core/clock.hpp"
 #include "platform/desktop/desktopAnimatedPictures.hpp"
 #include "platform/desktop/desktopSocialNetwork.hpp"
+#include "platform/desktop/desktopWebViews.hpp"
 #include "platform/files/diskFile.hpp"
 #include "platform/files/files.hpp"
 #include "platform/platform.hpp"
@@ -104,13 +105,17 @@ private:
 
 }  // namespace
 
-void addDesktopServices(Platform& platform, const DesktopFacilities& facilities) {
+std::shared_ptr<DesktopWebViews> addDesktopServices(Platform& platform,
+                                                    const DesktopFacilities& facilities) {
   Services& services = platform.services;
   services.photoLibrary = std::make_shared<PicturesFolder>(platform, facilities.picturesFolder);
   services.shareSheet = std::make_shared<ClipboardShareSheet>(platform, facilities);
   services.urlOpener = std::make_shared<Browser>(facilities.openInBrowser);
   services.social = makeDesktopSocialNetwork(platform);
   services.animatedPictures = makeDesktopAnimatedPictures(platform);
+  auto webViews = makeDesktopWebViews(platform);
+  services.webViews = webViews;
+  return webViews;
 }
 
 }  // namespace vantoro

@@ -2,10 +2,12 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace vantoro {
 
+class DesktopWebViews;
 class Platform;
 
 /// What a desktop has in place of a phone's services.
@@ -17,8 +19,10 @@ struct DesktopFacilities {
 };
 
 /// Gives the platform a photo library (the Pictures folder), a share sheet (that folder and the
-/// clipboard), an opener of web and mail links, the social network reached by a code and a
-/// recorder of animated pictures. The other services stay unavailable.
-void addDesktopServices(Platform& platform, const DesktopFacilities& facilities);
+/// clipboard), an opener of web and mail links, the social network reached by a code, a recorder
+/// of animated pictures and, where the build has the browser engine, web views. The other services
+/// stay unavailable. The web views come back for the event loop, which hands them the keys first.
+std::shared_ptr<DesktopWebViews> addDesktopServices(Platform& platform,
+                                                    const DesktopFacilities& facilities);
 
 }  // namespace vantoro

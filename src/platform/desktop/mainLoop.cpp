@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "platform/desktop/desktopClock.hpp"
+#include "platform/desktop/desktopWebViews.hpp"
 #include "platform/desktop/window.hpp"
 #include "platform/device/lifecycle.hpp"
 #include "platform/device/screen.hpp"
@@ -18,11 +19,13 @@ constexpr int suspendedWaitMs = 200;
 
 }  // namespace
 
-MainLoop::MainLoop(Platform& platform, Window& window, Renderer& renderer, DesktopClock& clock)
+MainLoop::MainLoop(Platform& platform, Window& window, Renderer& renderer, DesktopClock& clock,
+                   DesktopWebViews& webViews)
     : platform_(platform),
       window_(window),
       renderer_(renderer),
       clock_(clock),
+      webViews_(webViews),
       input_(platform, [&window](Vec2 point) { return window.toPixels(point); }) {}
 
 void MainLoop::run() {
@@ -52,7 +55,7 @@ void MainLoop::handle(const SDL_Event& event) {
         change == SDL_WINDOWEVENT_SHOWN) {
       lifecycle.resume();
     }
-  } else {
+  } else if (platform_.lifecycle.isSuspended() || !webViews_.takeKey(event)) {
     input_.handle(event);
   }
 }
@@ -77,7 +80,7 @@ void MainLoop::followGameRequests() {
   } else {
     SDL_EnableScreenSaver();
   }
-  const bool isTyping = platform_.input.keyboardFocus() != nullptr;
+  const bool isTyping = platform_.input.keyboardFocus() != nullptr || webViews_.isTyping();
   if (isTyping && !SDL_IsTextInputActive()) SDL_StartTextInput();
   if (!isTyping && SDL_IsTextInputActive()) SDL_StopTextInput();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/scheduler.hpp"
+#include "platform/display/nativeView.hpp"
 #include "platform/display/scrollView.hpp"
 #include "platform/display/stage.hpp"
 #include "platform/display/touchRouter.hpp"
@@ -17,6 +18,10 @@ constexpr Milliseconds glideTime = 80ms;
 }  // namespace
 
 bool WheelScroll::turn(double notches, Vec2 pointer) {
+  if (const auto view = viewAt(pointer)) {
+    if (view->onWheel) view->onWheel(notches, pointer);
+    return true;
+  }
   const auto list = listAt(pointer);
   if (!list) return false;
   if (list->isLocked) return true;
@@ -31,12 +36,21 @@ bool WheelScroll::turn(double notches, Vec2 pointer) {
   return true;
 }
 
-std::shared_ptr<ScrollView> WheelScroll::listAt(Vec2 pointer) const {
+DisplayObject* WheelScroll::frontAt(Vec2 pointer) const {
   const Stage& stage = platform_.stage;
   const auto listeners = TouchRouter::listenersAt(
-      pointer, {stage.systemLayer().shared_from_this(), stage.root().shared_from_this()});
-  if (listeners.empty()) return nullptr;
-  for (DisplayObject* object = listeners.front().get(); object; object = object->parent()) {
+      pointer, {stage.systemLayer().shared_from_this(), stage.nativeLayer().shared_from_this(),
+                stage.root().shared_from_this()});
+  return listeners.empty() ? nullptr : listeners.front().get();
+}
+
+std::shared_ptr<NativeView> WheelScroll::viewAt(Vec2 pointer) const {
+  DisplayObject* front = frontAt(pointer);
+  return front ? std::dynamic_pointer_cast<NativeView>(front->shared_from_this()) : nullptr;
+}
+
+std::shared_ptr<ScrollView> WheelScroll::listAt(Vec2 pointer) const {
+  for (DisplayObject* object = frontAt(pointer); object; object = object->parent()) {
     if (auto list = std::dynamic_pointer_cast<ScrollView>(object->shared_from_this())) return list;
   }
   return nullptr;

@@ -8,17 +8,22 @@
 namespace vantoro {
 
 class Platform;
+class DisplayObject;
+class NativeView;
 class ScrollView;
 
-/// The mouse wheel over a list, which it scrolls as far as its ends.
+/// The mouse wheel over a list, which it scrolls as far as its ends, or over a device's own view,
+/// which it is handed to.
 class WheelScroll {
 public:
   explicit WheelScroll(Platform& platform) : platform_(platform) {}
 
-  /// Forwards goes towards the top. False when a finger at `pointer` would not land on a list.
+  /// Forwards goes towards the top. False when a finger at `pointer` would land on neither.
   bool turn(double notches, Vec2 pointer);
 
 private:
+  DisplayObject* frontAt(Vec2 pointer) const;
+  std::shared_ptr<NativeView> viewAt(Vec2 pointer) const;
   std::shared_ptr<ScrollView> listAt(Vec2 pointer) const;
 
   Platform& platform_;

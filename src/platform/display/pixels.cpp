@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <bit>
+#include <cstring>
 #include <memory>
 
 namespace vantoro {
@@ -77,6 +78,23 @@ SDL_RWops streamInto(std::string& bytes) {
 
 Pixels Pixels::transparent(int width, int height) {
   return {width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
+}
+
+Pixels Pixels::fromBgra(const std::uint8_t* rows, int width, int height, int stride,
+                        bool hasAlpha) {
+  Pixels result = transparent(width, height);
+  const std::uint32_t opaque = hasAlpha ? 0 : 0xff000000;
+  for (int y = 0; y < height; ++y) {
+    const std::uint8_t* line = rows + static_cast<std::ptrdiff_t>(y) * stride;
+    std::uint32_t* target = result.data.data() + static_cast<std::ptrdiff_t>(y) * width;
+    for (int x = 0; x < width; ++x) {
+      std::uint32_t pixel = 0;
+      std::memcpy(&pixel, line + 4 * x, sizeof pixel);
+      // The middle two bytes stay; the outer red and blue change places.
+      target[x] = (pixel & 0xff00ff00) | (pixel >> 16 & 0xff) | (pixel & 0xff) << 16 | opaque;
+    }
+  }
+  return result;
 }
 
 std::optional<Vec2> Pixels::measure(std::string_view file) {

@@ -21,6 +21,10 @@ struct Pixels {
   std::vector<std::uint32_t> data;
 
   static Pixels transparent(int width, int height);
+  /// From rows of premultiplied blue, green, red and opacity, `stride` bytes apart, as a graphics
+  /// system's shared buffers hold them. With `hasAlpha` false the fourth byte is ignored.
+  static Pixels fromBgra(const std::uint8_t* rows, int width, int height, int stride,
+                         bool hasAlpha);
 
   /// The size that the start of a PNG or JPEG file gives. None for any other file, and for a
   /// picture too large to be worth decoding.

@@ -21,11 +21,13 @@ Stage::Stage(Files& files, Log& log)
       fonts_(std::make_unique<FontLibrary>(files, log)),
       touches_(std::make_unique<TouchRouter>()),
       root_(std::make_shared<Group>(*this, Group::Options{.name = "root"})),
+      nativeLayer_(std::make_shared<Group>(*this, Group::Options{.name = "native"})),
       systemLayer_(std::make_shared<Group>(*this, Group::Options{.name = "system"})) {}
 
 Stage::~Stage() {
   // What a dropped handler owns may still use the stage as it goes.
   systemLayer_->remove();
+  nativeLayer_->remove();
   root_->remove();
 }
 
@@ -137,7 +139,7 @@ bool Stage::isMultitouch() const {
 }
 
 void Stage::dispatchTouch(const TouchEvent& event) {
-  touches_->dispatch(event, {systemLayer_, root_});
+  touches_->dispatch(event, {systemLayer_, nativeLayer_, root_});
 }
 
 }  // namespace vantoro

@@ -39,7 +39,9 @@ public:
 
   /// Everything that the game shows.
   Group& root() const { return *root_; }
-  /// Above the root, for what a device's system would draw: alerts and the activity indicator.
+  /// Above the root, for the device's own views over the game, like web pages.
+  Group& nativeLayer() const { return *nativeLayer_; }
+  /// Above those, for what a device's system would draw: alerts and the activity indicator.
   Group& systemLayer() const { return *systemLayer_; }
 
   const DisplayMetrics& metrics() const { return metrics_; }
@@ -119,6 +121,7 @@ private:
   std::unique_ptr<FontLibrary> fonts_;
   std::unique_ptr<TouchRouter> touches_;
   Owned<Group> root_;
+  Owned<Group> nativeLayer_;
   Owned<Group> systemLayer_;
 };
 

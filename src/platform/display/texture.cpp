@@ -44,6 +44,17 @@ Texture::Texture(Pixels pixels, Vec2 size)
 
 Texture::Texture(Vec2 pixelSize) : pixelSize_(pixelSize), size_(pixelSize), isCanvas_(true) {}
 
+Texture::Texture(Streamed /*kind*/, Pixels pixels) : Texture(std::move(pixels), {}) {
+  size_ = pixelSize_;
+  isStreamed_ = true;
+}
+
+void Texture::update(Pixels pixels) {
+  pixelSize_ = size_ = Vec2(pixels.width, pixels.height);
+  pixels_ = std::move(pixels);
+  ++version_;
+}
+
 const Pixels& Texture::pixels() {
   if (pixels_.empty() && isResource()) pixels_ = decodeFile(file_);
   return pixels_;
@@ -58,7 +69,7 @@ bool Texture::isBrightAt(Vec2 point) {
 }
 
 bool Texture::isOpaque(const Bounds& area) {
-  if (isCanvas_) return false;
+  if (isCanvas_ || isStreamed_) return false;
   if (!wasDecoded_) finishDecoding();
   const int columns = decoded_.columns;
   if (columns == 0) return false;

@@ -20,12 +20,25 @@ public:
   /// A canvas, which the renderer draws on.
   explicit Texture(Vec2 pixelSize);
 
+  /// A picture whose pixels change, like a web page: the renderer keeps one copy, without
+  /// mipmaps, and overwrites it in place at the first frame after each update().
+  struct Streamed {};
+  Texture(Streamed, Pixels pixels);
+
   Vec2 size() const { return size_; }
   Vec2 pixelSize() const { return pixelSize_; }
   bool isResource() const { return !file_.empty(); }
   bool isCanvas() const { return isCanvas_; }
+  bool isStreamed() const { return isStreamed_; }
 
-  /// The picture, which stays in memory from then on; empty for a canvas and a broken file.
+  /// For a streamed texture: what to show from the next frame on. The size may change, and size()
+  /// follows pixelSize().
+  void update(Pixels pixels);
+  /// Counts the updates, so that a renderer knows whether its copy is current.
+  int version() const { return version_; }
+
+  /// The picture, which stays in memory from then on; empty for a canvas and a broken file. A
+  /// streamed texture's latest pixels.
   const Pixels& pixels();
   /// Whether a mask lets a touch through at a point, given as shares of the picture.
   bool isBrightAt(Vec2 point);
@@ -53,6 +66,8 @@ private:
   Vec2 pixelSize_;
   Vec2 size_;
   bool isCanvas_ = false;
+  bool isStreamed_ = false;
+  int version_ = 0;
   bool wasDecoded_ = false;
   Pixels pixels_;
   Decoded decoded_;

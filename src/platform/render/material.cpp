@@ -10,7 +10,7 @@ constexpr double maxTexelsPerPixel = 1.7;
 
 Sampling Sampling::fit(Texture& texture, double share, double pixelArea) {
   Sampling result{&texture};
-  if (texture.isCanvas()) return result;
+  if (texture.isCanvas() || texture.isStreamed()) return result;
   const Vec2 size = texture.pixelSize();
   double texels = std::abs(share) * size.x * size.y;
   const double limit = std::abs(pixelArea) * maxTexelsPerPixel * maxTexelsPerPixel;

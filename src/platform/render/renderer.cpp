@@ -50,6 +50,7 @@ public:
     build(frame_, nullptr, metrics.pixelSize, Color::black(), [&](Painter& painter) {
       const Affine view = viewOf(metrics.visibleBounds(), metrics.pixelSize);
       painter.paint(stage_.root(), view);
+      painter.paint(stage_.nativeLayer(), view);
       painter.paint(stage_.systemLayer(), view);
     });
     FrameStats stats;

@@ -5,6 +5,7 @@ namespace {
 
 constexpr std::size_t mostSparedBytes = 24 << 20;
 constexpr std::size_t pixelBytes = sizeof(std::uint32_t);
+constexpr std::uint32_t transparentPixel = 0;
 
 void setWrap(GLint mode) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mode);
@@ -49,6 +50,10 @@ std::size_t TextureStore::sparedBytes() const {
 TextureStore::Entry& TextureStore::entryOf(Texture& texture) {
   Entry& entry = entries_[&texture];
   entry.lastFrame = frame_;
+  if (texture.isStreamed()) {
+    refreshStream(entry, texture);
+    return entry;
+  }
   if (entry.texture) return entry;
 
   entry.texture = texture.shared_from_this();
@@ -69,6 +74,31 @@ TextureStore::Entry& TextureStore::entryOf(Texture& texture) {
     }
   }
   return entry;
+}
+
+void TextureStore::refreshStream(Entry& entry, Texture& texture) {
+  if (entry.texture && entry.version == texture.version()) return;
+  entry.texture = texture.shared_from_this();
+  entry.version = texture.version();
+  const Pixels& pixels = texture.pixels();
+  if (pixels.empty() || std::max(pixels.width, pixels.height) > maxSide_) {
+    entry.levels.clear();
+    entry.levels.push_back({upload(1, 1, &transparentPixel)});
+    entry.pixelSize = {1, 1};
+    entry.bytes = pixelBytes;
+    return;
+  }
+  const Vec2 size(pixels.width, pixels.height);
+  if (entry.pixelSize == size && !entry.levels.empty()) {
+    glBindTexture(GL_TEXTURE_2D, entry.levels.front().texture.name());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels.data.data());
+    return;
+  }
+  entry.levels.clear();
+  entry.levels.push_back({upload(pixels.width, pixels.height, pixels.data.data())});
+  entry.pixelSize = size;
+  entry.bytes = pixelBytes * pixels.data.size();
 }
 
 void TextureStore::bind(const Sampling& sampling, int unit) {

@@ -10,7 +10,8 @@
 namespace vantoro {
 
 /// The device's copies of textures. One is made when first drawn, and dropped once nobody else
-/// holds its Texture; a few resources are spared, as pop-ups come back with the same pictures.
+/// holds its Texture; a few resources are spared, as pop-ups come back with the same pictures. A
+/// streamed texture's copy is overwritten when it is next drawn after an update.
 class TextureStore {
 public:
   TextureStore();
@@ -42,9 +43,12 @@ private:
     GlFramebuffer framebuffer;
     std::size_t bytes = 0;
     long lastFrame = 0;
+    int version = 0;  ///< Of a streamed texture, what the copy shows.
+    Vec2 pixelSize;
   };
 
   Entry& entryOf(Texture& texture);
+  void refreshStream(Entry& entry, Texture& texture);
 
   int maxSide_ = 0;
   long frame_ = 0;

@@ -5,6 +5,7 @@
 #include "platform/display/snapshot.hpp"
 #include "platform/display/texture.hpp"
 #include "platform/display/tileMap.hpp"
+#include "platform/render/material.hpp"
 #include "platform/render/offscreenContext.hpp"
 #include "support/stageRig.hpp"
 
@@ -266,6 +267,25 @@ TEST_F(RendererTest, CapturesAreSavedAndShownTheRightWayUp) {
                 {{8, 8, red}, {8, 56, blue}, {90, 90, black}});
   }
   EXPECT_FALSE(stage.save(still, "../outside.png"));
+}
+
+TEST_F(RendererTest, AStreamedPictureShowsEachUpdateBetweenTheGameAndTheSystem) {
+  const auto filled = [](int width, int height, Color color) {
+    Pixels pixels = Pixels::transparent(width, height);
+    std::ranges::fill(pixels.data, premultiplied(color, 1));
+    return pixels;
+  };
+  root.add<Rect>({.size = screen, .anchor = {0, 0}, .color = blue});
+  const auto page = std::make_shared<Texture>(Texture::Streamed(), filled(4, 4, red));
+  stage.nativeLayer().add<Image>({.texture = page, .size = Vec2(100, 100), .anchor = {0, 0}});
+  stage.systemLayer().add<Rect>({.size = {20, 20}, .anchor = {0, 0}, .color = white});
+  expectSpots({{10, 10, white}, {50, 50, red}, {150, 150, blue}});
+
+  page->update(filled(8, 2, green));
+  expectSpots({{10, 10, white}, {50, 50, green}, {99, 99, green}, {150, 150, blue}});
+  page->update(filled(8, 2, red));
+  expectSpots({{50, 50, red}});
+  EXPECT_EQ(page->size(), Vec2(8, 2));
 }
 
 TEST_F(RendererTest, TexturesOfRemovedThingsAreDropped) {

@@ -1,0 +1,192 @@
+#include <gmock/gmock.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "platform/desktop/desktopWebViews.hpp"
+#include "platform/desktop/pageKeys.hpp"
+#include "platform/desktop/pagePolicy.hpp"
+#include "platform/display/nativeView.hpp"
+#include "platform/display/stage.hpp"
+#include "platform/display/texture.hpp"
+#include "platform/input/input.hpp"
+#include "support/loopbackServer.hpp"
+#include "support/testPlatform.hpp"
+
+namespace vantoro {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+
+TEST(PagePolicy, OnlyTheGamesOwnRequestLoadsWithoutAskingAndNewWindowsNeverOpen) {
+  std::vector<std::pair<std::string, NavigationKind>> asked;
+  const PagePolicy::Owner yes = [&](const std::string& url, NavigationKind kind) {
+    asked.emplace_back(url, kind);
+    return NavigationDecision::allow;
+  };
+  const auto allow = NavigationDecision::allow;
+  const auto refuse = NavigationDecision::refuse;
+  PagePolicy policy;
+  policy.expect("https://home.test/page");
+  EXPECT_EQ(policy.decide("https://home.test/page", NavigationKind::script, true, {}), refuse);
+  EXPECT_EQ(policy.decide("https://home.test/page", NavigationKind::script, false, {}), allow);
+  EXPECT_EQ(policy.decide("https://home.test/page", NavigationKind::script, false, {}), refuse);
+  EXPECT_EQ(policy.decide("HTTP://away.test/", NavigationKind::link, false, yes), allow);
+  EXPECT_EQ(policy.decide("https://away.test/w", NavigationKind::newWindow, false, yes), refuse);
+  for (const char* url : {"file:///etc/passwd", "javascript:1", "data:text/html,x", "about:blank",
+                          "ftp://a.test/", "httpx://a.test/"}) {
+    EXPECT_EQ(policy.decide(url, NavigationKind::link, false, yes), refuse) << url;
+  }
+  EXPECT_THAT(asked, ElementsAre(Pair("HTTP://away.test/", NavigationKind::link),
+                                 Pair("https://away.test/w", NavigationKind::newWindow)));
+}
+
+TEST(PageKeys, TextComesAsCharactersAndTheBackKeyStaysTheGames) {
+  std::vector<std::tuple<std::uint32_t, bool, std::uint32_t>> sent;
+  const PageKeySender record = [&](std::uint32_t symbol, bool isDown, std::uint32_t modifiers) {
+    sent.emplace_back(symbol, isDown, modifiers);
+  };
+  const auto key = [](SDL_Keycode code, Uint16 mod = KMOD_NONE, Uint32 type = SDL_KEYDOWN) {
+    SDL_Event event{};
+    event.type = type;
+    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.sym = code;
+    event.key.keysym.mod = mod;
+    return event;
+  };
+  SDL_Event text{};
+  text.type = SDL_TEXTINPUT;
+  std::strcpy(text.text.text, "é€");
+
+  EXPECT_FALSE(sendToPage(key(SDLK_ESCAPE), record));
+  EXPECT_TRUE(sendToPage(key(SDLK_a), record));  // It comes again as text.
+  EXPECT_TRUE(sendToPage(text, record));
+  EXPECT_TRUE(sendToPage(key(SDLK_BACKSPACE, KMOD_NONE, SDL_KEYUP), record));
+  EXPECT_TRUE(sendToPage(key(SDLK_c, KMOD_LCTRL), record));
+  EXPECT_THAT(sent, ElementsAre(std::tuple(0xe9, true, 0), std::tuple(0xe9, false, 0),
+                                std::tuple(0x10020ac, true, 0), std::tuple(0x10020ac, false, 0),
+                                std::tuple(0xff08, false, 0), std::tuple('c', true, 1)));
+}
+
+/// The engine's processes are the game's children.
+int childProcesses() {
+  int count = 0;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::ifstream children(task.path() / "children");
+    for (int id = 0; children >> id;) ++count;
+  }
+  return count;
+}
+
+ServedReply page(std::string body) {
+  return {.body = "<!doctype html><html><body style='margin:0;background:#d02810'>" +
+                  std::move(body) + "</body></html>",
+          .headers = {{"Content-Type", "text/html"}}};
+}
+
+/// A real view on the browser engine, over a page of this machine, in real time.
+class WebViewTest : public testing::Test {
+protected:
+  void SetUp() override {
+    webViews = makeDesktopWebViews(*test);
+    if (!webViews->isAvailable()) GTEST_SKIP() << "the browser engine cannot start here";
+    const std::string wholePage = "style='display:block;width:100vw;height:100vh'";
+    server.serve("/page", page("<a id=link href='/linked' " + wholePage + ">link</a>"));
+    server.serve("/script", page("<script>setTimeout(() => location.href = '/moved', 0)</script>"));
+    server.serve("/moved", page("moved"));
+    server.serve("/opener", page("<a href='#' onclick=\"window.open('/window'); return false\" " +
+                                 wholePage + ">open</a>"));
+    view = webViews->open(bounds, /*hasBackground=*/true);
+    ASSERT_TRUE(view);
+    view->decideNavigation = [this](const std::string& url, NavigationKind kind) {
+      asked.emplace_back(url.substr(server.url().size()), kind);
+      return url.ends_with("/moved") ? NavigationDecision::allow : NavigationDecision::refuse;
+    };
+    test.scope().listen(view->urlRequested, [this](const WebViewEvent& event) {
+      events.emplace_back(event.type,
+                          event.url.substr(std::min(event.url.size(), server.url().size())));
+    });
+  }
+
+  /// Runs frames in real time, as the engine works in its own processes.
+  bool waitFor(const std::function<bool()>& condition) {
+    const auto limit = std::chrono::steady_clock::now() + 20s;
+    while (!condition()) {
+      if (std::chrono::steady_clock::now() > limit) return false;
+      test.step();
+      std::this_thread::sleep_for(2ms);
+    }
+    return true;
+  }
+  bool waitForLoad(std::string path) {
+    return waitFor([&] {
+      return std::ranges::count(events, std::pair(WebViewEvent::Type::loaded, path)) > 0;
+    });
+  }
+  void tapPage() {
+    const Vec2 middle = bounds.center();
+    test->input.touchDown(1, middle);
+    test.step();
+    test->input.touchUp(1, middle);
+  }
+  /// The middle of what the view shows, once it has shown anything.
+  std::optional<Color> shownColor() const {
+    for (const auto& object : test->stage.nativeLayer().children()) {
+      const auto* shown = dynamic_cast<const NativeView*>(object.get());
+      const Pixels& pixels = shown->region()->texture->pixels();
+      if (pixels.width > 1) return pixels.at(pixels.width / 2, pixels.height / 2);
+    }
+    return {};
+  }
+
+  TestPlatform test;
+  LoopbackServer server;
+  std::shared_ptr<DesktopWebViews> webViews;
+  const Bounds bounds{100, 200, 900, 1000};
+  std::unique_ptr<WebView> view;
+  std::vector<std::pair<std::string, NavigationKind>> asked;
+  std::vector<std::pair<WebViewEvent::Type, std::string>> events;
+};
+
+TEST_F(WebViewTest, ShowsAPageAndAsksAboutEveryNavigationItDidNotStart) {
+  view->request(server.url("/page"));
+  ASSERT_TRUE(waitForLoad("/page"));
+  // The page's own red, not the plain backing.
+  EXPECT_TRUE(waitFor([&] {
+    const auto color = shownColor();
+    return color && color->r > 0.7 && color->g < 0.3 && color->b < 0.2;
+  }));
+
+  tapPage();
+  ASSERT_TRUE(waitFor([&] { return !asked.empty(); }));
+  view->request(server.url("/script"));
+  ASSERT_TRUE(waitForLoad("/moved"));
+  view->request(server.url("/opener"));
+  ASSERT_TRUE(waitForLoad("/opener"));
+  tapPage();
+  ASSERT_TRUE(waitFor([&] { return asked.size() == 3; }));
+  EXPECT_THAT(asked, ElementsAre(Pair("/linked", NavigationKind::link),
+                                 Pair("/moved", NavigationKind::script),
+                                 Pair("/window", NavigationKind::newWindow)));
+  EXPECT_TRUE(server.requests("/linked").empty());
+  EXPECT_TRUE(server.requests("/window").empty());
+
+  view->request("file:///etc/passwd");
+  ASSERT_TRUE(waitFor([&] { return events.back().first == WebViewEvent::Type::failed; }));
+  view->request(fmt::format("http://127.0.0.1:{}/", LoopbackServer::closedPort()));
+  ASSERT_TRUE(waitFor([&] { return events.back().first == WebViewEvent::Type::failed; }));
+}
+
+TEST_F(WebViewTest, TheEnginesProcessesEndWithTheLastView) {
+  view->request(server.url("/moved"));
+  ASSERT_TRUE(waitForLoad("/moved"));
+  EXPECT_GE(childProcesses(), 2);
+  view.reset();
+  EXPECT_TRUE(waitFor([] { return childProcesses() == 0; }));
+}
+
+}  // namespace
+}  // namespace vantoro
