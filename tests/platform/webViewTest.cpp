@@ -3,7 +3,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include "platform/desktop/desktopWebViews.hpp"
 #include "platform/desktop/pageKeys.hpp"
@@ -13,6 +12,7 @@
 #include "platform/display/texture.hpp"
 #include "platform/input/input.hpp"
 #include "support/loopbackServer.hpp"
+#include "support/realTime.hpp"
 #include "support/testPlatform.hpp"
 
 namespace vantoro {
@@ -94,7 +94,9 @@ protected:
     webViews = makeDesktopWebViews(*test);
     if (!webViews->isAvailable()) GTEST_SKIP() << "the browser engine cannot start here";
     const std::string wholePage = "style='display:block;width:100vw;height:100vh'";
-    server.serve("/page", page("<a id=link href='/linked' " + wholePage + ">link</a>"));
+    // Only a tap at the right place hits it.
+    server.serve("/page", page("<a href='/linked' style='position:absolute;left:60vw;top:60vh;"
+                               "width:30vw;height:30vh'>link</a>"));
     server.serve("/script", page("<script>setTimeout(() => location.href = '/moved', 0)</script>"));
     server.serve("/moved", page("moved"));
     server.serve("/opener", page("<a href='#' onclick=\"window.open('/window'); return false\" " +
@@ -111,26 +113,20 @@ protected:
     });
   }
 
-  /// Runs frames in real time, as the engine works in its own processes.
   bool waitFor(const std::function<bool()>& condition) {
-    const auto limit = std::chrono::steady_clock::now() + 20s;
-    while (!condition()) {
-      if (std::chrono::steady_clock::now() > limit) return false;
-      test.step();
-      std::this_thread::sleep_for(2ms);
-    }
-    return true;
+    return runUntilInRealTime(test, condition);
   }
   bool waitForLoad(std::string path) {
     return waitFor([&] {
       return std::ranges::count(events, std::pair(WebViewEvent::Type::loaded, path)) > 0;
     });
   }
-  void tapPage() {
-    const Vec2 middle = bounds.center();
-    test->input.touchDown(1, middle);
+  void tapPage(Vec2 share = {0.5, 0.5}) {
+    const Vec2 point{bounds.xMin + share.x * bounds.width(),
+                     bounds.yMin + share.y * bounds.height()};
+    test->input.touchDown(1, point);
     test.step();
-    test->input.touchUp(1, middle);
+    test->input.touchUp(1, point);
   }
   /// The middle of what the view shows, once it has shown anything.
   std::optional<Color> shownColor() const {
@@ -160,7 +156,7 @@ TEST_F(WebViewTest, ShowsAPageAndAsksAboutEveryNavigationItDidNotStart) {
     return color && color->r > 0.7 && color->g < 0.3 && color->b < 0.2;
   }));
 
-  tapPage();
+  tapPage({0.75, 0.75});
   ASSERT_TRUE(waitFor([&] { return !asked.empty(); }));
   view->request(server.url("/script"));
   ASSERT_TRUE(waitForLoad("/moved"));

@@ -59,14 +59,12 @@ bool sendKey(const SDL_KeyboardEvent& key, const PageKeySender& send) {
 }
 
 void sendText(std::string_view text, const PageKeySender& send) {
-  try {
-    for (auto at = text.begin(); at != text.end();) {
-      const std::uint32_t symbol = symbolOfCharacter(utf8::next(at, text.end()));
-      send(symbol, true, 0);
-      send(symbol, false, 0);
-    }
-  } catch (const utf8::exception&) {
-    // What came before the broken byte was typed.
+  // What comes before a broken byte is typed.
+  const auto end = utf8::find_invalid(text.begin(), text.end());
+  for (auto at = text.begin(); at != end;) {
+    const std::uint32_t symbol = symbolOfCharacter(utf8::unchecked::next(at));
+    send(symbol, true, 0);
+    send(symbol, false, 0);
   }
 }
 

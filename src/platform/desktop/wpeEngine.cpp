@@ -20,6 +20,7 @@ bool WpeEngine::canStart() {
     // write nothing in the user's folders.
     g_setenv("GSETTINGS_BACKEND", "memory", FALSE);
     g_setenv("MESA_SHADER_CACHE_DISABLE", "true", FALSE);
+    g_setenv("NO_AT_BRIDGE", "1", FALSE);  // Nor do they look for a screen reader's bus.
     // Frames come as shared memory: the software renderer's buffers are never exported otherwise.
     return wpe_loader_init(backendLibrary) && wpe_fdo_initialize_shm();
   }();

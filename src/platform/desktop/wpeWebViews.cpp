@@ -31,8 +31,16 @@ std::uint32_t eventTime() {
 class WpeWebView;
 
 /// Which view has the keyboard: the last one clicked, until a click elsewhere.
-struct KeyboardOwner {
-  WpeWebView* view = nullptr;
+class KeyboardOwner {
+public:
+  WpeWebView* view() const { return view_; }
+  void give(WpeWebView* view) { view_ = view; }
+  void takeFrom(const WpeWebView* view) {
+    if (view_ == view) view_ = nullptr;
+  }
+
+private:
+  WpeWebView* view_ = nullptr;
 };
 
 class WpeWebView final : public WebView {
@@ -76,11 +84,16 @@ public:
     surface_->onTouch([this](const TouchEvent& event) { return touch(event); });
     surface_->onWheel = [this](double notches, Vec2 point) { turnWheel(notches, point); };
     setBounds(bounds);
+    // Focused for good: the engine tells the page of a change only later, too late for the
+    // click that should put the caret in a field. Which keys reach the page is decided here.
+    wpe_view_backend_add_activity_state(this->backend(), wpe_view_activity_state_visible |
+                                                             wpe_view_activity_state_in_window |
+                                                             wpe_view_activity_state_focused);
     scope_.everyFrame([this](const FrameEvent&) { followFrame(); });
   }
 
   ~WpeWebView() override {
-    if (keyboard_->view == this) keyboard_->view = nullptr;
+    keyboard_->takeFrom(this);
     g_signal_handlers_disconnect_by_data(view_, this);
     webkit_web_view_stop_loading(view_);
     // Takes the view's back end, and so its frames, with it.
@@ -123,7 +136,7 @@ public:
       wpe_view_backend_add_activity_state(backend(), wpe_view_activity_state_visible);
     } else {
       wpe_view_backend_remove_activity_state(backend(), wpe_view_activity_state_visible);
-      if (keyboard_->view == this) keyboard_->view = nullptr;
+      keyboard_->takeFrom(this);
     }
   }
 
@@ -184,9 +197,9 @@ private:
     self.hasNewFrame_ = true;
   }
 
+  /// The engine takes a point in the pixels of its frames.
   Vec2 pagePoint(Vec2 point) const {
-    return {(point.x - bounds_.xMin) / unitsPerCssPixel,
-            (point.y - bounds_.yMin) / unitsPerCssPixel};
+    return (point - Vec2(bounds_.xMin, bounds_.yMin)) * (scale_ / unitsPerCssPixel);
   }
 
   bool touch(const TouchEvent& event) {
@@ -194,7 +207,7 @@ private:
       if (finger_) return true;  // The page hears one finger, as a mouse.
       finger_ = event.id;
       platform_.stage.setFocus(*surface_, event.id);
-      keyboard_->view = this;
+      keyboard_->give(this);
     }
     if (finger_ != event.id) return true;
     const Vec2 point = pagePoint(event.position);
@@ -347,17 +360,17 @@ public:
   bool takeKey(const SDL_Event& event) override {
     if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN) {
       // The press itself gives the keyboard back to the view if it lands on it.
-      keyboard_->view = nullptr;
+      keyboard_->give(nullptr);
       return false;
     }
-    WpeWebView* view = keyboard_->view;
+    WpeWebView* view = keyboard_->view();
     if (!view || platform_.alerts.current()) return false;
     return sendToPage(event, [view](std::uint32_t symbol, bool isDown, std::uint32_t modifiers) {
       view->sendKey(symbol, isDown, modifiers);
     });
   }
 
-  bool isTyping() const override { return keyboard_->view != nullptr; }
+  bool isTyping() const override { return keyboard_->view() != nullptr; }
 
 private:
   Platform& platform_;

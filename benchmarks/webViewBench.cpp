@@ -1,0 +1,120 @@
+// What a web page over the lowered blind costs the game: its own work for a frame beside the blind
+// alone, the frames that a page that does not change still sends, and the memory of the browser
+// engine's two processes.
+
+#include <filesystem>
+#include <fstream>
+#include <numeric>
+#include <tuple>
+
+#include <fmt/format.h>
+
+#include "frameTimes.hpp"
+#include "overlay/overlay.hpp"
+#include "platform/desktop/desktopWebViews.hpp"
+#include "platform/display/nativeView.hpp"
+#include "platform/display/stage.hpp"
+#include "platform/display/texture.hpp"
+#include "platform/render/renderer.hpp"
+#include "support/loopbackServer.hpp"
+#include "support/realTime.hpp"
+#include "support/savedGame.hpp"
+
+namespace vantoro {
+namespace {
+
+/// The proportional set size of the game's child processes, which are the engine's.
+double childrenPssMegabytes() {
+  double kilobytes = 0;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::ifstream children(task.path() / "children");
+    for (int id = 0; children >> id;) {
+      std::ifstream rollup(fmt::format("/proc/{}/smaps_rollup", id));
+      for (std::string line; std::getline(rollup, line);) {
+        if (line.starts_with("Pss:")) kilobytes += std::stod(line.substr(4));
+      }
+    }
+  }
+  return kilobytes / 1024;
+}
+
+/// Frames that the page has sent so far.
+int pageFrames(const Stage& stage) {
+  int frames = 0;
+  for (const auto& object : stage.nativeLayer().children()) {
+    if (const auto* view = dynamic_cast<const NativeView*>(object.get())) {
+      frames += view->region()->texture->version();
+    }
+  }
+  return frames;
+}
+
+void webViewFrame(benchmark::State& state, bool hasPage) {
+  LoopbackServer server;
+  server.serve("/page", {.body = "<!doctype html><body style='font:20px sans-serif'><h1>Home</h1>"
+                                 "<p>A page that does not change.</p><a href='/x'>A link</a>",
+                         .headers = {{"Content-Type", "text/html"}}});
+  GameDriver game({.window = Vec2{720, 1152}, .addServices = [](Platform& platform) {
+                     platform.services.webViews = makeDesktopWebViews(platform);
+                   }});
+  loadSavedGame(game, {.seatsFilled = 120, .credits = 540});
+  Renderer& renderer = game.enableDrawing();
+  if (!waitForVenue(game)) return state.SkipWithError("no venue");
+  if (hasPage && !game->services.webViews->isAvailable()) {
+    return state.SkipWithError("the browser engine cannot start here");
+  }
+  MenuOverlay& blind = game.modules().overlay->menuOverlay;
+  blind.toggleMenuGame();
+  game.run(3s);
+
+  std::unique_ptr<WebView> view;
+  if (hasPage) {
+    const Bounds visible = game->stage.metrics().visibleBounds();
+    view = game->services.webViews->open(Bounds::around(visible.center(), visible.size() * 0.8),
+                                         /*hasBackground=*/true);
+    bool isLoaded = false;
+    game.scope().listen(view->urlRequested, [&](const WebViewEvent& event) {
+      isLoaded |= event.type == WebViewEvent::Type::loaded;
+    });
+    view->request(server.url("/page"));
+    if (!runUntilInRealTime(game, [&] { return isLoaded && pageFrames(game->stage) > 0; })) {
+      return state.SkipWithError("the page did not show");
+    }
+    // Whatever the page still had to draw.
+    std::ignore = runUntilInRealTime(
+        game, [] { return false; }, 1s);
+  }
+
+  using Clock = std::chrono::steady_clock;
+  const int framesBefore = pageFrames(game->stage);
+  const auto start = Clock::now();
+  std::vector<double> ownWork;
+  std::vector<double> frames;
+  for ([[maybe_unused]] auto frame : state) {
+    const auto begin = Clock::now();
+    game.step();
+    renderer.build(game.scope().now());
+    const auto built = Clock::now();
+    renderer.submit();
+    renderer.finish();
+    ownWork.push_back(Milliseconds(built - begin).count());
+    frames.push_back(Milliseconds(Clock::now() - begin).count());
+  }
+  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  state.counters["ownWork_mean_ms"] = std::reduce(ownWork.begin(), ownWork.end()) / ownWork.size();
+  std::ranges::sort(ownWork);
+  std::ranges::sort(frames);
+  state.counters["ownWork99_ms"] = ownWork[ownWork.size() * 99 / 100];
+  state.counters["frame99_ms"] = frames[frames.size() * 99 / 100];
+  if (hasPage) {
+    state.counters["page_frames"] = pageFrames(game->stage) - framesBefore;
+    state.counters["measured_s"] = seconds;
+    state.counters["engine_pss_mb"] = childrenPssMegabytes();
+  }
+}
+
+BENCHMARK_CAPTURE(webViewFrame, blindAlone, false)->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(webViewFrame, withPage, true)->Iterations(600)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vantoro
