@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
+#include <httplib.h>
 
+#include <atomic>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "platform/desktop/desktopWebViews.hpp"
 #include "platform/desktop/pageKeys.hpp"
@@ -13,6 +16,7 @@
 #include "platform/input/input.hpp"
 #include "support/loopbackServer.hpp"
 #include "support/realTime.hpp"
+#include "support/selfSigned.hpp"
 #include "support/testPlatform.hpp"
 
 namespace vantoro {
@@ -174,6 +178,30 @@ TEST_F(WebViewTest, ShowsAPageAndAsksAboutEveryNavigationItDidNotStart) {
   ASSERT_TRUE(waitFor([&] { return events.back().first == WebViewEvent::Type::failed; }));
   view->request(fmt::format("http://127.0.0.1:{}/", LoopbackServer::closedPort()));
   ASSERT_TRUE(waitFor([&] { return events.back().first == WebViewEvent::Type::failed; }));
+}
+
+TEST_F(WebViewTest, APageFromAServerThatNobodyVouchesForFails) {
+  const CHandle<EVP_PKEY, EVP_PKEY_free> key(EVP_EC_gen("P-256"));
+  httplib::SSLServer tls(selfSignedCertificate(key.get()).get(), key.get());
+  std::atomic<bool> wasAsked = false;
+  tls.Get(".*", [&](const httplib::Request&, httplib::Response& reply) {
+    wasAsked = true;
+    reply.set_content("<p>unverified</p>", "text/html");
+  });
+  const int port = tls.bind_to_any_port("127.0.0.1");
+  ASSERT_GT(port, 0);
+  const std::jthread thread([&] { tls.listen_after_bind(); });
+  while (!tls.is_running()) std::this_thread::yield();
+
+  const std::string url = fmt::format("https://127.0.0.1:{}/page", port);
+  bool hasFailed = false;
+  test.scope().listen(view->urlRequested, [&](const WebViewEvent& event) {
+    hasFailed |= event.type == WebViewEvent::Type::failed && event.url == url;
+  });
+  view->request(url);
+  EXPECT_TRUE(waitFor([&] { return hasFailed; }));
+  tls.stop();
+  EXPECT_FALSE(wasAsked);
 }
 
 TEST_F(WebViewTest, TheEnginesProcessesEndWithTheLastView) {
