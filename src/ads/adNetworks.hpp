@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ads/rotation/rotationHandlers.hpp"
 #include "platform/core/signal.hpp"
 
 // Adverts and surveys that the player watches for a reward. These classes answer as a device
@@ -15,19 +16,6 @@ struct AdEvents {
   Signal<> tryNextAdProvider;
   /// An advert has covered the game, or gone.
   Signal<bool> isShowingAd;
-};
-
-/// The order in which providers are tried for one kind of advert.
-class AdHandler {
-public:
-  virtual ~AdHandler() = default;
-
-  virtual bool canSetNext() const { return false; }
-  virtual void setNext() {}
-  /// Draws a new order and starts at its first provider.
-  virtual void reset() {}
-  /// Fetches the odds from the content store.
-  virtual void update() {}
 };
 
 enum class AdFormat { video, interstitial };

@@ -1,16 +1,19 @@
 #include "ads/ads.hpp"
 
+#include "ads/analytics/measurementClient.hpp"
+#include "ads/rotation/adRotation.hpp"
+
 namespace vantoro {
 
-Ads::Ads()
-    : adHandler(std::make_unique<AdHandler>()),
-      lockAdHandler(std::make_unique<AdHandler>()),
-      adTokenAdHandler(std::make_unique<AdHandler>()),
+Ads::Ads(Context& context)
+    : adHandler(std::make_unique<AdvertRotation>(context, RotationKind::energy)),
+      lockAdHandler(std::make_unique<AdvertRotation>(context, RotationKind::lock)),
+      adTokenAdHandler(std::make_unique<AdvertRotation>(context, RotationKind::adToken)),
       fyberManager(std::make_unique<FyberManager>(events)),
       tvAdManager(std::make_unique<TvAdManager>(events)),
       pollfishManager(std::make_unique<PollfishManager>()),
       adToken(std::make_unique<AdToken>()),
-      billboardAdHandler(std::make_unique<BillboardAdHandler>()),
+      billboardAdHandler(std::make_unique<BillboardRotation>(context)),
       billboardVantoroAd(std::make_unique<BillboardSource>()),
       billboardTradedAd(std::make_unique<BillboardSource>()),
       billboardPlaymobAd(std::make_unique<BillboardSource>()),
@@ -19,7 +22,7 @@ Ads::Ads()
       fbAdPopup(std::make_unique<FbAdPopup>()),
       playmobManager(std::make_unique<PlaymobManager>()),
       supportDesk(std::make_unique<SupportDesk>()),
-      googleAnalytics(std::make_unique<GoogleAnalytics>()) {}
+      googleAnalytics(std::make_unique<MeasurementClient>(context)) {}
 
 Ads::~Ads() = default;
 

@@ -11,10 +11,12 @@
 
 namespace vantoro {
 
+struct Context;
+
 /// Adverts, partners and analytics. A test may put a fake in the place of any member, so reach them
 /// through this record at each call and keep no reference.
 struct Ads {
-  Ads();
+  explicit Ads(Context& context);
   ~Ads();
 
   AdEvents events;

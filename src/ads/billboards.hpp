@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "ads/rotation/rotationHandlers.hpp"
 #include "platform/display/ref.hpp"
 #include "server/serverTypes.hpp"
 
@@ -11,18 +12,6 @@
 // nothing to show.
 
 namespace vantoro {
-
-enum class BillboardSourceKey { pubnative, vantoro, traded, playmob };
-
-/// Decides where the next poster comes from.
-class BillboardAdHandler {
-public:
-  virtual ~BillboardAdHandler() = default;
-
-  virtual BillboardSourceKey getCurrent() const { return BillboardSourceKey::vantoro; }
-  virtual void reset() {}
-  virtual void update() {}
-};
 
 /// House adverts, traded adverts or the charity's poster.
 class BillboardSource {

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "ads/analytics/measurement.hpp"
+
 // The charity partner, the support desk and usage statistics. These classes answer as a device
 // without those services does.
 
@@ -29,39 +31,6 @@ public:
   virtual void registerToken(std::string_view /*token*/) {}
   virtual void showFAQs() {}
   virtual void showConversation() {}
-};
-
-struct AnalyticsEvent {
-  std::string category;
-  std::string label;
-  std::string action;
-  std::string value;
-  std::string screen;
-  std::string sc;             ///< "start" or "end" of a visit.
-  bool skiplistener = false;  ///< Not sent again if it fails.
-};
-
-/// What every hit says about the game and the player.
-struct AnalyticsDefaults {
-  std::string propertyId;
-  std::string clientId;
-  int protocolVersion = 1;
-  std::string documentHost;
-  std::string appName;
-  std::string appVersion;
-  std::string userId;
-  std::string appId;
-};
-
-class GoogleAnalytics {
-public:
-  virtual ~GoogleAnalytics() = default;
-
-  virtual void start(const AnalyticsDefaults& /*defaults*/) {}
-  virtual void logEvent(const AnalyticsEvent& /*event*/) {}
-  virtual void visitPage(std::string_view /*path*/, std::string_view /*title*/) {}
-  virtual void cancelCacheDump() {}
-  virtual void saveCache() {}
 };
 
 }  // namespace vantoro

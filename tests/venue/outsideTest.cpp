@@ -68,7 +68,12 @@ struct PosterPopup : PubAdPopup {
 };
 
 TEST(AdvertPanels, AreRenewedInTurnAndOpenOnlySafeLinks) {
-  GameDriver game({.settings = Json::object({{"pubAdMaxTime", 40}})});
+  // The stored rotation sends every billboard to the house adverts.
+  GameDriver game(
+      {.settings = Json::object({{"pubAdMaxTime", 40}}),
+       .documents = {
+           {"billboardAdHandler_v2.json",
+            R"({"Ondrela": {"default": {"google": {"providerList": [["vantoro"]]}}}})"}}});
   loadSavedGame(game, {.seatsFilled = 12});
   Ads& ads = game.modules().ads;
   auto& posters = static_cast<Posters&>(*(ads.billboardVantoroAd = std::make_unique<Posters>()));

@@ -92,11 +92,13 @@ void AdvertPanels::rotateBillboardAdverts() {
 void AdvertPanels::requestAdvert() {
   const auto place = scope_.guard(
       [this](const std::optional<BillboardAdRecord>& record) { placeBillboardAdvert(record); });
-  switch (ads_.billboardAdHandler->getCurrent()) {
-    case BillboardSourceKey::pubnative: server_.remoteConnect->getPubAdvert(place); break;
-    case BillboardSourceKey::vantoro: ads_.billboardVantoroAd->getAd(place); break;
-    case BillboardSourceKey::traded: ads_.billboardTradedAd->getAd(place); break;
-    case BillboardSourceKey::playmob: ads_.billboardPlaymobAd->getAd(place); break;
+  if (const auto source = ads_.billboardAdHandler->getCurrent()) {
+    switch (*source) {
+      case BillboardSourceKey::pubnative: server_.remoteConnect->getPubAdvert(place); break;
+      case BillboardSourceKey::vantoro: ads_.billboardVantoroAd->getAd(place); break;
+      case BillboardSourceKey::traded: ads_.billboardTradedAd->getAd(place); break;
+      case BillboardSourceKey::playmob: ads_.billboardPlaymobAd->getAd(place); break;
+    }
   }
   ads_.billboardAdHandler->reset();
 }

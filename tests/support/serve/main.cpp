@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "platform/json/json.hpp"
+#include "support/collectorStandIn.hpp"
 #include "support/contentStoreStandIn.hpp"
 #include "support/gameServerStandIn.hpp"
 #include "support/homePageStandIn.hpp"
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
   contentStore.announceCatalogue(gameServer);
   PictureBucketStandIn bucket;
   HomePageStandIn homePage;
+  CollectorStandIn collector;
   // The picture edition's own pass phrase opens its question pictures too, so a seed may name it.
   std::string picturePassPhrase = "the stand-in's picture phrase";
   if (seedFile) {
@@ -97,6 +99,7 @@ int main(int argc, char** argv) {
   settings.merge(contentStore.settings());
   settings.merge(bucket.settings());
   settings.merge(homePage.settings());
+  settings.merge(collector.settings());
   settings.set("picturePassPhrase", picturePassPhrase);
   settings.set("pictureSecretPassPhrase", secretPassPhrase);
   std::ofstream(settingsFile) << settings.dump() << '\n';
@@ -108,12 +111,24 @@ int main(int argc, char** argv) {
             << fmt::format("Bought pictures come from http://{}/.\n", bucket.host())
             << fmt::format("The home page is at http://{}/webViews/homepage.php.\n",
                            homePage.host())
+            << fmt::format("Usage statistics are collected at {}/collect.\n", collector.url())
             << std::flush;
 
   gameServer.watch([](const GameServerCall& call) {
     std::cout << fmt::format("{} {}{}\n", call.method.empty() ? call.raw.path : call.method,
                              call.hasPackage ? "(enciphered" : "(plain",
                              call.hasPackage && call.key.empty() ? ", under no known key)" : ")")
+              << std::flush;
+  });
+  collector.watch([](const ReceivedHit& hit) {
+    const auto field = [&hit](const char* name) {
+      const auto value = hit.find(name);
+      return value == hit.end() ? std::string() : value->second;
+    };
+    const std::string queued =
+        field("qt").empty() ? "" : fmt::format(", queued {} ms", field("qt"));
+    std::cout << fmt::format("hit {} {} {} \"{}\"{}\n", field("t"), field("ec"), field("ea"),
+                             field("el"), queued)
               << std::flush;
   });
   std::signal(SIGINT, stop);
