@@ -114,7 +114,9 @@ TEST(MeasurementCache, DropsStaleAndMalformedHitsAndResendsTheRestWithTheirTimeI
   EXPECT_THAT(resends, Each(Not(Contains(Key("cachetime")))));
   for (const ReceivedHit& hit : resends) {
     const std::int64_t waited = hit.at("el") == "oldest" ? 172800 : 30;
-    const std::int64_t queueTime = std::stoll(hit.at("qt"));
+    const std::string& queued = hit.at("qt");
+    ASSERT_TRUE(std::ranges::all_of(queued, [](char c) { return c >= '0' && c <= '9'; })) << queued;
+    const std::int64_t queueTime = std::stoll(queued);
     EXPECT_GE(queueTime, waited * 1000);
     EXPECT_LT(queueTime, (waited + 10) * 1000);
   }

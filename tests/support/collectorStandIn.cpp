@@ -30,7 +30,7 @@ ServedReply CollectorStandIn::usualAnswer() {
 }
 
 Json CollectorStandIn::settings() const {
-  return Json::object({{"analyticsCollector", loopback_.url()}});
+  return Json::object({{"analyticsCollector", loopback_.url()}, {"analyticsPropertyId", property}});
 }
 
 std::vector<ReceivedHit> CollectorStandIn::hits() const {

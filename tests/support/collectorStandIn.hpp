@@ -25,10 +25,12 @@ class CollectorStandIn {
 public:
   /// Says how a hit is answered; it runs on the server's thread.
   using Answer = std::function<ServedReply(const ReceivedHit& hit)>;
+  /// The property that its settings name, which every hit of the game counts for.
+  static constexpr const char* property = "P-STANDIN-1";
 
   CollectorStandIn();
 
-  /// What points the game at it.
+  /// What points the game at it, with a property to count for.
   Json settings() const;
   std::string url() const { return loopback_.url(); }
 

@@ -34,9 +34,31 @@ Json advertRows() {
                     "amzn://apps/android?p=com.vantoro.Mirrowen", "Mirrowen", true, true})});
 }
 
+/// A rotation of the advert sources that is the same in every country and every shop.
+std::string rotation(Json providerList, Json odds) {
+  const Json entry = Json::object({{"providerList", std::move(providerList)}, {"odds", odds}});
+  Json stores = Json::object();
+  for (const char* store : {"apple", "google", "amazon", "firetv", "androidtv"}) {
+    stores.set(store, entry);
+  }
+  return Json::object({{"Ondrela", Json::object({{"default", stores}})}}).dump();
+}
+
 }  // namespace
 
 ContentStoreStandIn::ContentStoreStandIn() {
+  // Every billboard source in turn, and the video networks in two orders.
+  loopback_.serve("/adHandler/billboardAdHandler_v2.json",
+                  rotation(Json::array({Json::array({"vantoro"}), Json::array({"traded"}),
+                                        Json::array({"playmob"}), Json::array({"pubnative"})}),
+                           Json::array({30, 40, 50, 100})));
+  const Json videos = Json::array({Json::array({"vungle", "adcolony", "chartboostvideo"}),
+                                   Json::array({"adcolony", "chartboostvideo", "vungle"})});
+  for (const char* file : {"allAdHandlers_v2.json", "lockAdHandlers.json"}) {
+    loopback_.serve(fmt::format("/adHandler/{}", file), rotation(videos, Json::array({50, 100})));
+  }
+  loopback_.serve("/adHandler/adTokenAdHandler.json",
+                  rotation(Json::array({Json::array({"chartboost"})}), Json::array({100})));
   loopback_.serve(
       newsPath, fmt::format(R"({{"all": {{"all": [["{}", 2, [0.1, 0.6, 0.9, 1]]]}}}})", newsLine));
   loopback_.serve(fmt::format("/catLists/{}.json", catalogueVersion), catalogueText());

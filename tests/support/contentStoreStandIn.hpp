@@ -12,8 +12,9 @@ class GameServerStandIn;
 /// The content store, on this machine: a news file with a line for every platform, and a
 /// catalogue newer than the built-in one. Its sibling editions have store links and a banner to
 /// download, Talbrisk is to come, Mirrowen is not out on any platform and is recommended instead,
-/// with the advert's picture to download. Paths that it does not know get a 404, which a
-/// catalogue's picture list takes as an answer.
+/// with the advert's picture to download. Its rotations send the billboards to every source in
+/// turn. Paths that it does not know get a 404, which a catalogue's picture list takes as an
+/// answer.
 ///
 ///     ContentStoreStandIn store;
 ///     store.announceCatalogue(gameServer);

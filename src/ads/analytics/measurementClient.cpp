@@ -95,7 +95,7 @@ Task MeasurementClient::send(FormFields fields, std::optional<EpochTime> cacheti
   fields.emplace_back("z", std::to_string(context_.random.between(minCacheBuster, maxCacheBuster)));
   if (cachetime) {
     const Seconds waited = std::max(context_.platform.clock.now() - *cachetime, Seconds{});
-    fields.emplace_back("qt", std::to_string(Milliseconds(waited).count()));
+    fields.emplace_back("qt", std::to_string(std::chrono::milliseconds(waited).count()));
   }
   return context_.platform.http.request(
       scope_, {.url = collector_ + "?" + encodeForm(fields), .timeout = sendTimeout},

@@ -7,6 +7,7 @@
 #include "player/shell.hpp"
 #include "shared/net/connectivity.hpp"
 #include "shared/state/gameConfig.hpp"
+#include "shared/util/debugLog.hpp"
 #include "shared/widgets/phraseAlert.hpp"
 #include "shared/widgets/view.hpp"
 
@@ -26,6 +27,12 @@ void AdDispatch::showAd(AdType kind) {
 }
 
 void AdDispatch::show() {
+  // Which source the rotation would try, for a developer to follow; asked only in debug builds,
+  // since the simulator draws one at every question.
+  if (game_.context.config.isDebug) {
+    const std::optional<AdType> kind = game_.ads.request.adType();
+    game_.context.dprnt("showAd", kind ? toText(*kind) : "", rotation().getCurrent());
+  }
   if (game_.context.screen.isTV) {
     if (game_.ads.tvAdManager->isSDKCompatible()) game_.ads.tvAdManager->show();
     return;
