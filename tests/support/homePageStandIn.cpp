@@ -47,10 +47,25 @@ HomePageStandIn::HomePageStandIn() {
     });
   }
   loopback_.serve("/help", "<!DOCTYPE html><p>How can we help?</p>");
+  // The maker's privacy page, which the settings open in a web view of their own.
+  loopback_.handle("/webViews/privacyWebview.html", [](const ServedRequest&) {
+    return ServedReply{
+        .body = R"(<!DOCTYPE html><html><head><meta charset="utf-8"><title>Privacy</title><style>
+body { background: #fff4dc; color: #5a0a3c; font-family: "Open Sans", sans-serif; margin: 2em; }
+h1 { color: #9e005d; }
+</style></head><body><h1>Privacy policy</h1>
+<p>The game keeps your progress on your device. When you log in, your scores and seats are kept
+on our server too, so that your friends can see them and you can play on another device.</p>
+<p>We count how the game is played, without your name, to make it better.</p>
+<p><a href="https://example.org/">A page elsewhere</a>, which this view does not open.</p>
+</body></html>)",
+        .headers = {{"Content-Type", "text/html; charset=utf-8"}}};
+  });
 }
 
 Json HomePageStandIn::settings() const {
   return Json::object({{"homePageHost", host()},
+                       {"makerURL", loopback_.url()},
                        {"secondSupportURL", loopback_.url("/help")},
                        {"socialPageID", "vantoroGames"},
                        {"shortMessageAccount", "vantoro"}});

@@ -9,7 +9,8 @@
 namespace vantoro {
 
 /// The home-page server, on this machine: a page of our own that greets the edition in its
-/// language, and links to every action address, to the second support page and to a host outside.
+/// language, and links to every action address, to the second support page and to a host outside;
+/// and the maker's privacy page.
 /// Every request is kept, so that a test can read the query that the game sent.
 ///
 ///     HomePageStandIn home;
@@ -20,7 +21,8 @@ public:
 
   HomePageStandIn();
 
-  /// What points the game at it, with the social page, the account and the second support page.
+  /// What points the game at it, with the social page, the account, the second support page and
+  /// the maker's site.
   Json settings() const;
   /// "127.0.0.1:port".
   std::string host() const;
