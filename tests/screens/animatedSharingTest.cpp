@@ -189,7 +189,9 @@ TEST(AnimatedShare, AQuestionDuringWhichTheDeviceTurnedIsRefused) {
 }
 
 TEST(ShareChooser, OpensOnceClosesOnceAndCountsEachChoiceOnce) {
-  ReadyGame game({}, pictureEdition());
+  ReadyGame game(
+      {},
+      pictureEdition({.settings = Json::object({{"autoFwdAddress", "https://games.example"}})}));
   ASSERT_TRUE(answerForShare(game, 1));
   const auto open = [&] {
     game.tap("shareButton");
@@ -224,6 +226,9 @@ TEST(ShareChooser, OpensOnceClosesOnceAndCountsEachChoiceOnce) {
   EXPECT_THAT(game.fakes.shareSheet.shared[0].text,
               testing::StartsWith("I think you'll really enjoy \"Vantoro: Fenwarra\"! Get the "
                                   "game here:\niOS App Store: "));
+  // On Android the link follows the text's closing blank line.
+  EXPECT_THAT(game.fakes.shareSheet.shared[0].text,
+              testing::EndsWith("\n#Vantoro\n\nhttps://games.example"));
   game.run(200ms);
   chooser(game).close();
   game.fakes.shareSheet.finish(ShareResult::sent);

@@ -32,7 +32,9 @@ void shareQuestionStill(const Context& context, Shell& shell, const std::string&
     items.link = link;
     items.origin = button;
   } else if (!link.empty()) {
-    items.text += "\n\n" + link;
+    // The link stands after a blank line, which some texts end with already.
+    if (!items.text.ends_with("\n\n")) items.text += "\n\n";
+    items.text += link;
   }
   shell.expectBackground(BackgroundCause::socialShare);
   sheet.share(items, std::move(onResult));
