@@ -171,11 +171,17 @@ TEST(HomePage, OfflineShowsTheNoticeOnAndroidAndTheShippedPageElsewhere) {
 }
 
 TEST(HomePage, WithoutAHostItOpensNoConnectionAndShowsTheShippedPage) {
-  ReadyGame game({.seatsFilled = 12},
-                 {.prepare = [](FakeServices& fakes) { fakes.webViews.available = true; }});
+  ReadyGame game({.seatsFilled = 12}, {.device = "iphone", .prepare = [](FakeServices& fakes) {
+                                         fakes.webViews.available = true;
+                                       }});
   ASSERT_TRUE(openTab(game, TabKind::news));
   EXPECT_THAT(viewOf(game).requests, ElementsAre("cachepage.html"));
   EXPECT_TRUE(viewOf(game).isVisible());
+  // A shipped page that fails, as the engine names it, is not asked for again.
+  viewOf(game).urlRequested.emit(
+      {.type = WebViewEvent::Type::failed, .url = "file:///game/resources/cachepage.html"});
+  game.run(1s);
+  EXPECT_THAT(viewOf(game).requests, ElementsAre("cachepage.html"));
   // The page that comes with the game leads nowhere.
   EXPECT_EQ(viewOf(game).navigate("https://example.org/"), NavigationDecision::refuse);
 }

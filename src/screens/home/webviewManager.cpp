@@ -70,7 +70,11 @@ WebviewManager::WebviewManager(Context& context, const HomeSite& site, ReloadTab
     return decide(url, kind);
   };
   scope_.listen(view_->urlRequested, [this](const WebViewEvent& event) {
-    if (event.type == WebViewEvent::Type::failed && event.url != shippedPage) goneOffline();
+    // Only a web page that fails says the network is gone; the shipped page failing again and
+    // again must not reload itself for ever, whichever way the view names it.
+    const auto address = Url::parse(event.url);
+    const bool isWebPage = address && (address->scheme == "http" || address->scheme == "https");
+    if (event.type == WebViewEvent::Type::failed && isWebPage) goneOffline();
   });
   // The blind turns it on again once it is down in its new place.
   scope_.listen(context.screen.orientationChanged, [this](Orientation) { hide(); });
