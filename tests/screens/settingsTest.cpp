@@ -261,8 +261,10 @@ TEST(InformationPage, ThePrivacyPolicyOpensInTheGameWhereItCan) {
   ASSERT_EQ(web.views.size(), 2U);  // The home page has its own.
   FakeWebView& privacy = *web.views[0];
   EXPECT_THAT(privacy.requests, ElementsAre("https://maker.example/webViews/privacyWebview.html"));
-  // It goes nowhere but the maker's site, and sends no one to the browser.
-  EXPECT_EQ(privacy.navigate("https://maker.example/privacy-policy/"), NavigationDecision::allow);
+  // It goes nowhere but the privacy page, and sends no one to the browser.
+  EXPECT_EQ(privacy.navigate("https://maker.example/webViews/privacyWebview.html"),
+            NavigationDecision::allow);
+  EXPECT_EQ(privacy.navigate("https://maker.example/privacy-policy/"), NavigationDecision::refuse);
   EXPECT_EQ(privacy.navigate("https://elsewhere.example/"), NavigationDecision::refuse);
   EXPECT_EQ(privacy.navigate("http://maker.example/"), NavigationDecision::refuse);
   game.run(100ms);

@@ -180,18 +180,20 @@ void SettingsActions::openPrivacyPage() {
   const Settings& settings = context_.platform.settings;
   const std::string maker = settings.text("makerURL");
   const std::string page = maker + "/webViews/privacyWebview.html";
-  // The view loads nothing but the maker's site, and that only as content may come.
+  // The view loads nothing but the privacy page, and that only as content may come: its links
+  // lead nowhere.
   if (!context_.config.isIOS() && context_.downloads.isAllowed(page)) {
     privacyView_ =
         context_.platform.services.webViews->open(privacyBounds(), /*hasBackground=*/true);
   }
   if (privacyView_) {
-    privacyView_->decideNavigation = [maker = Url::parse(maker)](const std::string& url,
-                                                                 NavigationKind) {
+    privacyView_->decideNavigation = [page = Url::parse(page)](const std::string& url,
+                                                               NavigationKind) {
       const auto parts = Url::parse(url);
-      const bool isMakers = parts && maker && parts->scheme == maker->scheme &&
-                            parts->host == maker->host && parts->port == maker->port;
-      return isMakers ? NavigationDecision::allow : NavigationDecision::refuse;
+      const bool isThePage = parts && page && parts->scheme == page->scheme &&
+                             parts->host == page->host && parts->port == page->port &&
+                             parts->path == page->path;
+      return isThePage ? NavigationDecision::allow : NavigationDecision::refuse;
     };
     privacyView_->request(page);
     privacyPage_ = context_.showing.claim(scope_, Cover::privacyPage);
