@@ -1,6 +1,6 @@
-// What a web page over the lowered blind costs the game: its own work for a frame beside the blind
-// alone, the frames that a page that does not change still sends, and the memory of the browser
-// engine's two processes.
+// What the home page over the lowered blind costs the game: its own work for a frame beside the
+// blind alone, the frames that a page that does not change still sends, and the memory of the
+// browser engine's two processes.
 
 #include <filesystem>
 #include <fstream>
@@ -49,14 +49,22 @@ int pageFrames(const Stage& stage) {
   return frames;
 }
 
+/// The game's own home page over the lowered blind, from a server on this machine; or, for the
+/// blind alone, a view that draws nothing in its place.
 void webViewFrame(benchmark::State& state, bool hasPage) {
   LoopbackServer server;
-  server.serve("/page", {.body = "<!doctype html><body style='font:20px sans-serif'><h1>Home</h1>"
-                                 "<p>A page that does not change.</p><a href='/x'>A link</a>",
-                         .headers = {{"Content-Type", "text/html"}}});
-  GameDriver game({.window = Vec2{720, 1152}, .addServices = [](Platform& platform) {
-                     platform.services.webViews = makeDesktopWebViews(platform);
-                   }});
+  server.serve("/webViews/homepage.php",
+               {.body = "<!doctype html><body style='font:20px sans-serif'><h1>Home</h1>"
+                        "<p>A page that does not change.</p><a href='/x'>A link</a>",
+                .headers = {{"Content-Type", "text/html"}}});
+  const std::string host = fmt::format("127.0.0.1:{}", server.port());
+  GameDriver game({.window = Vec2{720, 1152},
+                   .settings = Json::object({{"homePageHost", host}, {"probeHost", host}}),
+                   .prepare = [](FakeServices& fakes) { fakes.webViews.available = true; },
+                   .addServices =
+                       [hasPage](Platform& platform) {
+                         if (hasPage) platform.services.webViews = makeDesktopWebViews(platform);
+                       }});
   loadSavedGame(game, {.seatsFilled = 120, .credits = 540});
   Renderer& renderer = game.enableDrawing();
   if (!waitForVenue(game)) return state.SkipWithError("no venue");
@@ -66,19 +74,10 @@ void webViewFrame(benchmark::State& state, bool hasPage) {
   MenuOverlay& blind = game.modules().overlay->menuOverlay;
   blind.toggleMenuGame();
   game.run(3s);
-
-  std::unique_ptr<WebView> view;
+  if (!blind.getIsBlindLowered()) return state.SkipWithError("the blind is not down");
   if (hasPage) {
-    const Bounds visible = game->stage.metrics().visibleBounds();
-    view = game->services.webViews->open(Bounds::around(visible.center(), visible.size() * 0.8),
-                                         /*hasBackground=*/true);
-    bool isLoaded = false;
-    game.scope().listen(view->urlRequested, [&](const WebViewEvent& event) {
-      isLoaded |= event.type == WebViewEvent::Type::loaded;
-    });
-    view->request(server.url("/page"));
-    if (!runUntilInRealTime(game, [&] { return isLoaded && pageFrames(game->stage) > 0; })) {
-      return state.SkipWithError("the page did not show");
+    if (!runUntilInRealTime(game, [&] { return pageFrames(game->stage) > 0; })) {
+      return state.SkipWithError("the home page did not show");
     }
     // Whatever the page still had to draw.
     std::ignore = runUntilInRealTime(
