@@ -66,6 +66,11 @@ ContentStoreStandIn::ContentStoreStandIn() {
   loopback_.serve("/adHandler/tradedCatalogAds.json",
                   Json::object({{"Ondrela", advertRows()}}).dump());
   loopback_.serve(fmt::format("/cross_pr/partners/{}", advertFile), advertPicture());
+  // The television home pictures, which a television fetches at start-up.
+  for (const char* file : {"Home_AndroidTV.png", "Home_FireTV.png"}) {
+    loopback_.serve(fmt::format("/catLists/downloads/{}", file),
+                    readBuilt(fmt::format("images/{}", file)));
+  }
 }
 
 Json ContentStoreStandIn::settings() const {
