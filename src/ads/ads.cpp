@@ -5,7 +5,7 @@
 
 namespace vantoro {
 
-Ads::Ads(Context& context)
+Ads::Ads(Context& context, Player& player)
     : adHandler(std::make_unique<AdvertRotation>(context, RotationKind::energy)),
       lockAdHandler(std::make_unique<AdvertRotation>(context, RotationKind::lock)),
       adTokenAdHandler(std::make_unique<AdvertRotation>(context, RotationKind::adToken)),
@@ -20,8 +20,8 @@ Ads::Ads(Context& context)
       pubAdPopup(std::make_unique<PubAdPopup>()),
       fbAudienceManager(std::make_unique<FbAudienceManager>()),
       fbAdPopup(std::make_unique<FbAdPopup>()),
-      playmobManager(std::make_unique<PlaymobManager>()),
-      supportDesk(std::make_unique<SupportDesk>()),
+      playmobManager(makeCharityPartner(context)),
+      supportDesk(makeSupportDesk(context, player)),
       googleAnalytics(std::make_unique<MeasurementClient>(context)) {}
 
 Ads::~Ads() = default;

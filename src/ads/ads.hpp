@@ -16,7 +16,7 @@ struct Context;
 /// Adverts, partners and analytics. A test may put a fake in the place of any member, so reach them
 /// through this record at each call and keep no reference.
 struct Ads {
-  explicit Ads(Context& context);
+  Ads(Context& context, Player& player);
   ~Ads();
 
   AdEvents events;

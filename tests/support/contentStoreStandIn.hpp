@@ -40,6 +40,8 @@ public:
   static std::string bannerPicture();
 
   const LoopbackServer& loopback() const { return loopback_; }
+  /// For another stand-in that lies on the same store.
+  LoopbackServer& loopback() { return loopback_; }
 
 private:
   LoopbackServer loopback_;

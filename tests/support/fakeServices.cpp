@@ -26,6 +26,7 @@ Services FakeServices::asServices() {
   lend(services.ratingPopup, ratingPopup);
   lend(services.webViews, webViews);
   lend(services.analytics, analytics);
+  lend(services.supportDesk, supportDesk);
   return services;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/services/sensors.hpp"
 #include "platform/services/services.hpp"
 #include "platform/services/sharing.hpp"
+#include "platform/services/supportDesk.hpp"
 #include "platform/services/webView.hpp"
 
 // Services that record what they are asked, and answer at once as their members say. To play the
@@ -202,6 +203,47 @@ struct FakeAnalytics : Fake<EventAnalytics> {
   std::vector<Event> events;
 };
 
+/// Absent at first, as on a desktop. The unread count is what it tells when asked.
+struct FakeSupportDesk : SupportDeskSdk {
+  bool load() override {
+    ++loadCount;
+    return available;
+  }
+  void install(const SupportDeskKeys& given) override { keys = given; }
+  void setUserIdentifier(const std::string& id) override { users.push_back(id); }
+  void leaveBreadcrumb(const std::string& text) override { breadcrumbs.push_back(text); }
+  void registerDeviceToken(const std::string& token) override { tokens.push_back(token); }
+  void showFAQs(const SupportMetaData& data) override { faqs.push_back(data); }
+  void showConversation(const SupportMetaData& data) override { conversations.push_back(data); }
+  void requestNotificationCount(std::function<void(const SupportCountEvent&)> onEvent) override {
+    ++countRequests;
+    if (onEvent) onEvent({.phase = countPhase, .count = unread});
+  }
+  std::optional<double> notificationCount() override {
+    ++countRequests;
+    return unread;
+  }
+  void showAlertToRateApp(const std::string& url,
+                          std::function<void(RateAlertAnswer)> onAnswer) override {
+    rateLinks.push_back(url);
+    if (onAnswer) onAnswer(RateAlertAnswer::close);
+  }
+
+  bool available = false;
+  std::optional<double> unread;
+  std::string countPhase = "notification";
+
+  int loadCount = 0;
+  int countRequests = 0;
+  std::optional<SupportDeskKeys> keys;
+  std::vector<std::string> users;
+  std::vector<std::string> breadcrumbs;
+  std::vector<std::string> tokens;
+  std::vector<SupportMetaData> faqs;
+  std::vector<SupportMetaData> conversations;
+  std::vector<std::string> rateLinks;
+};
+
 struct FakeServices {
   /// These fakes as a platform's services. They must outlive it.
   Services asServices();
@@ -220,6 +262,7 @@ struct FakeServices {
   FakeRatingPopup ratingPopup;
   FakeWebViews webViews;
   FakeAnalytics analytics;
+  FakeSupportDesk supportDesk;
 };
 
 }  // namespace vantoro

@@ -1,3 +1,4 @@
+#include "ads/ads.hpp"
 #include "app/modules/shellEvents.hpp"
 #include "app/wiring/wiring.hpp"
 #include "overlay/base/overlayHost.hpp"
@@ -57,6 +58,21 @@ private:
     scope.listen(game.player.energy.balanceRestated, [&bar] { bar.showBalance(); });
     scope.listen(game.player.achievementAnnounced,
                  [&bar](const std::string& line) { bar.addAchievementToTicker(line); });
+    connectCharity();
+  }
+
+  void connectCharity() {
+    PlaymobManager& charity = *game.ads.playmobManager;
+    if (const std::string& tip = charity.campaign().tip; !tip.empty()) {
+      overlay_.tips.setCharityTip(tip);
+    }
+    scope.listen(charity.tipPublished, [this](const std::optional<std::string>& tip) {
+      overlay_.tips.setCharityTip(tip);
+    });
+    scope.listen(charity.tickerPictureArrived,
+                 [&bar = overlay_.headerItems](const std::string& file) {
+                   bar.setTickerPlaymobImage(file);
+                 });
   }
 
   void connectHost() {

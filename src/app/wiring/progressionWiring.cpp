@@ -1,3 +1,4 @@
+#include "ads/ads.hpp"
 #include "app/modules/shellEvents.hpp"
 #include "app/wiring/wiring.hpp"
 #include "progression/base/progressionHost.hpp"
@@ -48,6 +49,8 @@ private:
     scope.listen(events.signedInToGoogle, [&strip] {
       if (strip.getButton(StripButtonType::gameNetwork)) strip.changeGPlus();
     });
+    scope.listen(game.ads.supportDesk->unreadCount,
+                 [&strip](int count) { strip.setHelpshiftBadge(count); });
   }
 
   void callInfoPopUp(InfoPopupKind kind) override { game.venue->callInfoPopUp(kind); }

@@ -38,7 +38,8 @@ TickerBadges::TickerBadges(const Context& context, const EnergyState& energy, Ad
   achievement_ = addBadge("achievementBadge", {.frame = sheet.frame("UI_Blind_Achievement")});
   partner_ = addBadge("partnerBadge", {.frame = sheet.frame("UI_Blind_Pemble")});
   news_ = addBadge("newsBadge", {.file = "images/News.png"});
-  if (const auto file = ads.playmobManager->getDetail("tickerImage")) setPartnerPicture(*file);
+  const CharityCampaign& campaign = ads.playmobManager->campaign();
+  if (campaign.hasTicker) setPartnerPicture(campaign.tickerImage);
 
   shown_ = host_;
   host_->isVisible = true;
@@ -66,8 +67,8 @@ void TickerBadges::showFor(const TickerItem& item) {
     news_->color = item.colour;
     return show(news_);
   }
-  const bool isPartners =
-      item.kind == partner || item.text == ads_.playmobManager->getDetail("tip");
+  const std::string& charityTip = ads_.playmobManager->campaign().tip;
+  const bool isPartners = item.kind == partner || (!charityTip.empty() && item.text == charityTip);
   show(isPartners ? partner_ : host_);
 }
 

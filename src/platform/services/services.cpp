@@ -8,6 +8,7 @@
 #include "platform/services/sensors.hpp"
 #include "platform/services/sharing.hpp"
 #include "platform/services/socialNetwork.hpp"
+#include "platform/services/supportDesk.hpp"
 #include "platform/services/webView.hpp"
 
 namespace vantoro {
@@ -28,6 +29,7 @@ Services::Services()
       ratingPopup(std::make_shared<RatingPopup>()),
       webViews(std::make_shared<WebViews>()),
       animatedPictures(std::make_shared<AnimatedPictures>()),
-      analytics(std::make_shared<EventAnalytics>()) {}
+      analytics(std::make_shared<EventAnalytics>()),
+      supportDesk(std::make_shared<SupportDeskSdk>()) {}
 
 }  // namespace vantoro

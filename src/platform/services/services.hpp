@@ -15,6 +15,7 @@ class PushService;       // platform/services/notices.hpp
 class RatingPopup;       // platform/services/links.hpp
 class ShareSheet;        // platform/services/sharing.hpp
 class SocialNetwork;     // platform/services/socialNetwork.hpp
+class SupportDeskSdk;    // platform/services/supportDesk.hpp
 class UrlOpener;         // platform/services/links.hpp
 class Vibrator;          // platform/services/sensors.hpp
 class WebViews;          // platform/services/webView.hpp
@@ -43,6 +44,7 @@ struct Services {
   std::shared_ptr<WebViews> webViews;
   std::shared_ptr<AnimatedPictures> animatedPictures;
   std::shared_ptr<EventAnalytics> analytics;
+  std::shared_ptr<SupportDeskSdk> supportDesk;
 };
 
 }  // namespace vantoro

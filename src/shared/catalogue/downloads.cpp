@@ -20,7 +20,9 @@ namespace {
 
 constexpr int cacheBusterRange = 10'000;
 
-bool isWholePicture(std::string_view bytes) {
+}  // namespace
+
+bool Downloads::isWholePicture(std::string_view bytes) {
   // A JPEG that was cut short still decodes, in part, so its closing mark is looked for.
   if (bytes.starts_with("\xff\xd8")) {
     const std::size_t lastScan = bytes.rfind("\xff\xda");
@@ -28,8 +30,6 @@ bool isWholePicture(std::string_view bytes) {
   }
   return !Pixels::decode(bytes).empty();
 }
-
-}  // namespace
 
 Downloads::Downloads(Platform& platform)
     : platform_(platform), s3Path_(platform.settings.text("s3Path")) {

@@ -63,6 +63,8 @@ public:
   /// The same, telling also how the server answered.
   Task fetchJson(Scope& scope, Request request, Ended onEnded, JsonCheck accept = nullptr);
 
+  /// A PNG or JPEG picture that decodes and was not cut short.
+  static bool isWholePicture(std::string_view bytes);
   /// Whether content may be fetched from there.
   bool isAllowed(std::string_view url) const;
   /// Opens a web, mail, store or social link. False for any other, and when nothing opened it.

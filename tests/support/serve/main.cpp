@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "platform/json/json.hpp"
+#include "support/charityStandIn.hpp"
 #include "support/collectorStandIn.hpp"
 #include "support/contentStoreStandIn.hpp"
 #include "support/gameServerStandIn.hpp"
@@ -67,6 +68,8 @@ int main(int argc, char** argv) {
   SocialGraphStandIn graph;
   ContentStoreStandIn contentStore;
   contentStore.announceCatalogue(gameServer);
+  CharityStandIn charity;
+  charity.serveCampaigns(contentStore.loopback());
   PictureBucketStandIn bucket;
   HomePageStandIn homePage;
   CollectorStandIn collector;
@@ -100,6 +103,7 @@ int main(int argc, char** argv) {
   settings.merge(bucket.settings());
   settings.merge(homePage.settings());
   settings.merge(collector.settings());
+  settings.merge(charity.settings());
   settings.set("picturePassPhrase", picturePassPhrase);
   settings.set("pictureSecretPassPhrase", secretPassPhrase);
   std::ofstream(settingsFile) << settings.dump() << '\n';
@@ -112,6 +116,8 @@ int main(int argc, char** argv) {
             << fmt::format("The home page is at http://{}/webViews/homepage.php.\n",
                            homePage.host())
             << fmt::format("Usage statistics are collected at {}/collect.\n", collector.url())
+            << fmt::format("The charity partner takes signed posts at {}.\n",
+                           charity.loopback().url("/api/"))
             << std::flush;
 
   gameServer.watch([](const GameServerCall& call) {
