@@ -52,7 +52,7 @@ std::string partnerTimestamp(const DateTime& utc) {
 
 std::string partnerBody(const FormFields& form) {
   std::string body;
-  for (const auto& [key, value] : form) body += key + "=" + value + "&";
+  for (const auto& [key, value] : form) body += fmt::format("{}={}&", key, value);
   return body;
 }
 

@@ -244,10 +244,7 @@ TEST(CharityPartner, CountsAPictureOnlyWhenItIsThereWhole) {
 TEST(CharityPartner, PutsItsTipAndBadgeOnTheTickerOfTheRunningGame) {
   ContentStoreStandIn store;
   CharityStandIn charity;
-  charity.serveCampaigns(store.loopback());
-  Json settings = store.settings();
-  settings.merge(charity.settings());
-  ReadyGame game({}, {.settings = settings});
+  ReadyGame game({}, {.settings = charity.lieOn(store)});
   HeaderItems& bar = game.modules().overlay->headerItems;
   // It came before the ticker was built, so it waits its turn among the tips.
   ASSERT_TRUE(game.runUntil([&] { return bar.tickerText() == CharityStandIn::tip; }, 30min));

@@ -14,10 +14,7 @@ namespace {
 TEST_P(Tour, CharityTip) {
   ContentStoreStandIn store;
   CharityStandIn charity;
-  charity.serveCampaigns(store.loopback());
-  Json settings = store.settings();
-  settings.merge(charity.settings());
-  GameDriver& game = start({.settings = std::move(settings)});
+  GameDriver& game = start({.settings = charity.lieOn(store)});
   startSavedGame(game, {.seatsFilled = 30});
   HeaderItems& bar = game.modules().overlay->headerItems;
   ASSERT_TRUE(game.runUntil([&] { return bar.tickerText() == CharityStandIn::tip; }, 30min));

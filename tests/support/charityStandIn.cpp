@@ -8,6 +8,7 @@
 #include "platform/crypto/crypto.hpp"
 #include "platform/display/pixels.hpp"
 #include "platform/net/url.hpp"
+#include "support/contentStoreStandIn.hpp"
 
 namespace vantoro {
 namespace {
@@ -74,6 +75,13 @@ void CharityStandIn::serveCampaigns(LoopbackServer& contentStore) const {
 
 Json CharityStandIn::settings() const {
   return Json::object({{"playmobAccessID", accessID}, {"playmobAccessKey", accessKey}});
+}
+
+Json CharityStandIn::lieOn(ContentStoreStandIn& store) const {
+  serveCampaigns(store.loopback());
+  Json both = store.settings();
+  both.merge(settings());
+  return both;
 }
 
 Json CharityStandIn::campaignList() {

@@ -13,8 +13,9 @@ namespace vantoro {
 ///
 ///     ContentStoreStandIn store;
 ///     CharityStandIn charity;
-///     charity.serveCampaigns(store.loopback());
-///     GameDriver game({.settings = merged(store.settings(), charity.settings())});
+///     GameDriver game({.settings = charity.lieOn(store)});
+class ContentStoreStandIn;
+
 class CharityStandIn {
 public:
   static constexpr const char* accessID = "ondrela-stand-in";
@@ -33,6 +34,8 @@ public:
   void serveCampaigns(LoopbackServer& contentStore) const;
   /// The edition's ids that the game signs with.
   Json settings() const;
+  /// Serves the campaigns on that store, and gives the settings of both.
+  Json lieOn(ContentStoreStandIn& store) const;
 
   /// The list, with this edition's campaign under each shop.
   static Json campaignList();
