@@ -57,6 +57,7 @@ public:
   virtual bool isLive() const { return false; }
   virtual bool hasSurveyAvailable() const { return false; }
   virtual void show() {}
+  virtual void hide() {}
   virtual void simSurveyComplete() {}
 };
 

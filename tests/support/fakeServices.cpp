@@ -27,6 +27,9 @@ Services FakeServices::asServices() {
   lend(services.webViews, webViews);
   lend(services.analytics, analytics);
   lend(services.supportDesk, supportDesk);
+  lend(services.videoAdverts, videoAdverts);
+  lend(services.tvAdverts, tvAdverts);
+  lend(services.surveys, surveys);
   return services;
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/services/adverts.hpp"
 #include "platform/services/eventAnalytics.hpp"
 #include "platform/services/gameNetwork.hpp"
 #include "platform/services/links.hpp"
@@ -244,6 +245,56 @@ struct FakeSupportDesk : SupportDeskSdk {
   std::vector<std::string> rateLinks;
 };
 
+/// A vendor's advert or survey plug-in, absent at first as on a desktop. The test plays the vendor
+/// with emit(), which reaches the listener that init() was given.
+template <class Service>
+struct FakeAdvertPlugin : Fake<Service, false> {
+  using Event = typename Service::Event;
+  using Listener = typename Service::Listener;
+
+  void emit(const Event& event) const {
+    if (const auto heard = listener) heard(event);
+  }
+
+  Listener listener;
+  int initCount = 0;
+
+protected:
+  void start(Listener heard) {
+    ++initCount;
+    listener = std::move(heard);
+  }
+};
+
+/// One whose adverts are loaded and shown by kind, or by placement.
+template <class Service, class Slot>
+struct FakeAdvertSdk : FakeAdvertPlugin<Service> {
+  void load(Slot slot) override { loads.push_back(slot); }
+  void show(Slot slot) override { shows.push_back(slot); }
+
+  std::vector<Slot> loads;
+  std::vector<Slot> shows;
+};
+
+struct FakeVideoAdverts : FakeAdvertSdk<VideoAdvertService, VideoAdvertService::Kind> {
+  void init(const std::string&, const std::string&, Listener heard) override {
+    start(std::move(heard));
+  }
+};
+
+struct FakeTvAdverts : FakeAdvertSdk<TvAdvertService, TvAdvertService::Placement> {
+  void init(const std::string&, bool, Listener heard) override { start(std::move(heard)); }
+};
+
+struct FakeSurveys : FakeAdvertPlugin<SurveyService> {
+  void init(const std::string&, bool, Listener heard) override { start(std::move(heard)); }
+  bool hasSurvey() const override { return hasOne; }
+  void show() override { ++showCount; }
+
+  bool hasOne = false;
+  int showCount = 0;
+};
+
 struct FakeServices {
   /// These fakes as a platform's services. They must outlive it.
   Services asServices();
@@ -263,6 +314,9 @@ struct FakeServices {
   FakeWebViews webViews;
   FakeAnalytics analytics;
   FakeSupportDesk supportDesk;
+  FakeVideoAdverts videoAdverts;
+  FakeTvAdverts tvAdverts;
+  FakeSurveys surveys;
 };
 
 }  // namespace vantoro

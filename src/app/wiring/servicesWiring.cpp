@@ -1,4 +1,6 @@
 #include "ads/ads.hpp"
+#include "ads/networks/adNetworkHost.hpp"
+#include "app/modules/shellEvents.hpp"
 #include "app/wiring/wiring.hpp"
 #include "platform/json/json.hpp"
 #include "player/player.hpp"
@@ -8,7 +10,9 @@
 #include "shared/catalogue/edition.hpp"
 #include "shared/device/gameClock.hpp"
 #include "shared/net/analytics.hpp"
+#include "shared/state/gameGroups.hpp"
 #include "shared/state/loginState.hpp"
+#include "shared/state/showingGate.hpp"
 #include "venue/venue.hpp"
 
 namespace vantoro {
@@ -18,11 +22,12 @@ namespace {
 constexpr std::chrono::days firstTimelineSpan{30};
 
 /// Joins the player and the shell to the catalogue, the game server and the adverts.
-class ServicesWiring final : public Wiring {
+class ServicesWiring final : public Wiring, public AdNetworkHost {
 public:
   using Wiring::Wiring;
 
   void connect() override {
+    installAdNetworks(game.ads, game.context, game.player, *this);
     game.ads.rewards.followCatalogue(game.context.catList.current());
     scope.listen(game.context.catList.applied, [this](const Catalogue& catalogue) {
       game.ads.rewards.followCatalogue(catalogue);
@@ -42,6 +47,13 @@ public:
     scope.listen(ads.tryNextAdProvider, [this] { game.shell.tryNextAdProvider(); });
     scope.listen(ads.isShowingAd, [this](bool isShowing) { game.shell.setIsShowingAd(isShowing); });
   }
+
+  bool canTakeReward() const override {
+    return game.context.gameGroups.getGameGroup() && !game.shell.isSplashShowing() &&
+           !game.context.showing.hasQuestionPopUpOpen();
+  }
+  void payCans(int credits) override { game.events.rewardDue.emit(credits); }
+  void skipRecheckOnReturn() override { game.server.login.skipRecheckOnReturn(); }
 
 private:
   void connectSaveSync() {

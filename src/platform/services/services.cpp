@@ -1,6 +1,7 @@
 #include "platform/services/services.hpp"
 
 #include "platform/services/animatedPictures.hpp"
+#include "platform/services/adverts.hpp"
 #include "platform/services/eventAnalytics.hpp"
 #include "platform/services/gameNetwork.hpp"
 #include "platform/services/links.hpp"
@@ -30,6 +31,9 @@ Services::Services()
       webViews(std::make_shared<WebViews>()),
       animatedPictures(std::make_shared<AnimatedPictures>()),
       analytics(std::make_shared<EventAnalytics>()),
-      supportDesk(std::make_shared<SupportDeskSdk>()) {}
+      supportDesk(std::make_shared<SupportDeskSdk>()),
+      videoAdverts(std::make_shared<VideoAdvertService>()),
+      tvAdverts(std::make_shared<TvAdvertService>()),
+      surveys(std::make_shared<SurveyService>()) {}
 
 }  // namespace vantoro
