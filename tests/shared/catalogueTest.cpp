@@ -83,6 +83,7 @@ TEST(CatList, UsesAStoredCatalogueUnlessItIsOlderAsText) {
 TEST(CatList, MendsWhatIsWrongInAStoredCatalogueAndLeavesWhatIsAbsent) {
   const std::string members = R"(
       "rechargeTime": 0, "gameorder": 7, "downloads": ["../userData.json", "scores.json", "a.png"],
+      "advertReward": 2.5, "surveyReward": 1e9, "tvAdReward": "12",
       "All": {"en": {"generalPhrases": {"ok": "Righto", "no": {}}, "backToPlay": ["is back in "]},
               "fr": "oui"})";
   ContextDriver test({.documents = {{storedFile, catalogueText("2", members)}}});
@@ -91,6 +92,9 @@ TEST(CatList, MendsWhatIsWrongInAStoredCatalogueAndLeavesWhatIsAbsent) {
   EXPECT_EQ(catalogue.gameorder.size(), 10U);
   EXPECT_THAT(catalogue.downloads, ElementsAre("a.png"));
   EXPECT_FALSE(catalogue.admobReward);
+  EXPECT_FALSE(catalogue.advertReward) << "only whole numbers";
+  EXPECT_FALSE(catalogue.surveyReward) << "nor beyond any reward";
+  EXPECT_EQ(catalogue.tvAdReward, 12);
   EXPECT_THAT(catalogue.servernames, ElementsAre("Ondrela"));
   EXPECT_TRUE(test.context().catList.ownEntry().complete);
   EXPECT_THAT(catalogue.phrasesIn(Language::en).backToPlay, ElementsAre("is back in ", "."));

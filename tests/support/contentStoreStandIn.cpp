@@ -71,6 +71,8 @@ ContentStoreStandIn::ContentStoreStandIn() {
     loopback_.serve(fmt::format("/catLists/downloads/{}", file),
                     readBuilt(fmt::format("images/{}", file)));
   }
+  loopback_.serve("/adHandler/adTokenDataServer.json",
+                  R"({"1": {"pos": 3}, "2": {"pos": 6}, "3": {"pos": 12}})");
 }
 
 Json ContentStoreStandIn::settings() const {

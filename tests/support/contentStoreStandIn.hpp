@@ -13,8 +13,8 @@ class GameServerStandIn;
 /// catalogue newer than the built-in one. Its sibling editions have store links and a banner to
 /// download, Talbrisk is to come, Mirrowen is not out on any platform and is recommended instead,
 /// with the advert's picture to download. Its rotations send the billboards to every source in
-/// turn. Paths that it does not know get a 404, which a catalogue's picture list takes as an
-/// answer.
+/// turn, and the energy bar has a third ad token, on the twelfth slot. Paths that it does not know
+/// get a 404, which a catalogue's picture list takes as an answer.
 ///
 ///     ContentStoreStandIn store;
 ///     store.announceCatalogue(gameServer);

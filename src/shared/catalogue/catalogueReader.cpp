@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "platform/device/settings.hpp"
 #include "platform/files/fileNames.hpp"
 #include "platform/platform.hpp"
@@ -141,14 +143,21 @@ void mendPhrases(PhraseRecord& record, const PhraseRecord& model) {
   }
 }
 
+/// A reward in units of 50 credits: a whole number, and none larger than the largest reward that
+/// the game pays, so that a hostile catalogue cannot hand out energy without end.
+std::optional<int> rewardUnits(const Json& value) {
+  constexpr int mostUnits = 200;
+  const std::optional<double> units = value.toNumber();
+  if (!units || *units != std::floor(*units) || *units < 0 || *units > mostUnits) return {};
+  return static_cast<int>(*units);
+}
+
 void readRemoteSettings(Catalogue& catalogue, const Json& document) {
-  // Rewards are multiplied up into credits, so they are kept well away from overflow.
-  constexpr int maxReward = 10'000;
   catalogue.rechargeTime = document["rechargeTime"].toNumber();
-  catalogue.admobReward = document["admobReward"].toInt(0, maxReward);
-  catalogue.tvAdReward = document["tvAdReward"].toInt(0, maxReward);
-  catalogue.advertReward = document["advertReward"].toInt(0, maxReward);
-  catalogue.surveyReward = document["surveyReward"].toInt(0, maxReward);
+  catalogue.admobReward = rewardUnits(document["admobReward"]);
+  catalogue.tvAdReward = rewardUnits(document["tvAdReward"]);
+  catalogue.advertReward = rewardUnits(document["advertReward"]);
+  catalogue.surveyReward = rewardUnits(document["surveyReward"]);
   catalogue.disableRatings = document["disableRatings"].boolOr(false);
   catalogue.useTVOfferwall = document["useTVOfferwall"].toBool();
   catalogue.protocol = document["protocol"].toString();
