@@ -164,12 +164,12 @@ void TvAdverts::onError(const Event& event) {
   PlacementState& placement = state(*event.placement);
   if (event.type == Type::expired) {
     placement.loaded = false;
-    load(*event.placement);
+    load(event.placement);
   } else if (event.type == Type::loaded) {
     placement.loaded = false;
     if (!placement.requestShow) return;
     if (event.isNotLoadedYet) {
-      load(*event.placement);
+      load(event.placement);
     } else {
       placement.requestShow = false;
       game_.ads.events.failedAdView.emit();
