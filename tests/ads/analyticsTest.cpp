@@ -8,6 +8,7 @@
 #include "platform/json/json.hpp"
 #include "support/collectorStandIn.hpp"
 #include "support/contextDriver.hpp"
+#include "support/realTime.hpp"
 #include "support/savedGame.hpp"
 
 namespace vantoro {
@@ -47,7 +48,9 @@ TEST(MeasurementHits, CarryTheEventTheGameAndTheDeviceAndOnlyTheFieldsGiven) {
   client.logEvent({.category = "Rate", .action = "click", .skiplistener = true});
   ASSERT_TRUE(driver.runUntil([&] { return collector.hits().size() == 2; }, 5s));
 
-  const std::vector<ReceivedHit> hits = collector.hits();
+  // The two go side by side, and may arrive either way round.
+  std::vector<ReceivedHit> hits = collector.hits();
+  if (hits[0].at("ec") != "Session") std::swap(hits[0], hits[1]);
   EXPECT_THAT(hits[0],
               testing::IsSupersetOf(
                   {Pair("v", "1"), Pair("tid", "UA-7"), Pair("cid", "C-1"),
@@ -190,7 +193,9 @@ TEST_F(OfflineStart, KeptHitsOutliveTheStopAndDrainTwoAtATimeOnceOnlineNoneTwice
     game->run(1s);
   }
   collector.loopback().releaseHeld();
-  game->run(2s);
+  // The third's answer comes over a real connection, in real time.
+  std::ignore = runUntilInRealTime(
+      *game, [] { return false; }, 1s);
   const std::vector<ReceivedHit> resends = collector.resends();
   EXPECT_EQ(resends.size(), kept);
   EXPECT_THAT(labelsOf(resends, "Play"), UnorderedElementsAre("1", "2", "3", "4"));
