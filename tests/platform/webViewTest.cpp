@@ -10,9 +10,11 @@
 #include "platform/desktop/desktopWebViews.hpp"
 #include "platform/desktop/pageKeys.hpp"
 #include "platform/desktop/pagePolicy.hpp"
+#include "platform/desktop/pageRules.hpp"
 #include "platform/display/nativeView.hpp"
 #include "platform/display/stage.hpp"
 #include "platform/display/texture.hpp"
+#include "platform/files/files.hpp"
 #include "platform/input/input.hpp"
 #include "support/loopbackServer.hpp"
 #include "support/realTime.hpp"
@@ -46,6 +48,21 @@ TEST(PagePolicy, OnlyTheGamesOwnRequestLoadsWithoutAskingAndNewWindowsNeverOpen)
   }
   EXPECT_THAT(asked, ElementsAre(Pair("HTTP://away.test/", NavigationKind::link),
                                  Pair("https://away.test/w", NavigationKind::newWindow)));
+}
+
+TEST(PageRules, AnOriginIsWrittenAsTheEngineWritesItsAddresses) {
+  const std::vector<std::pair<std::string, std::optional<std::string>>> cases{
+      {"http://127.0.0.1:8080/page?x=1", "http://127.0.0.1:8080"},
+      {"HTTPS://Home.Test:443/", "https://home.test"},
+      {"http://home.test:80", "http://home.test"},
+      {"https://home.test:80/", "https://home.test:80"},
+      {"http://[::1]:9000/", "http://[::1]:9000"},
+      {"file:///srv/cachepage.html", std::nullopt},
+      {"data:text/html,x", std::nullopt},
+      {"ws://home.test/", std::nullopt},
+      {"not an address", std::nullopt},
+  };
+  for (const auto& [url, origin] : cases) EXPECT_EQ(pageOrigin(url), origin) << url;
 }
 
 TEST(PageKeys, TextComesAsCharactersAndTheBackKeyStaysTheGames) {
@@ -117,8 +134,8 @@ protected:
     });
   }
 
-  bool waitFor(const std::function<bool()>& condition) {
-    return runUntilInRealTime(test, condition);
+  bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit = 20s) {
+    return runUntilInRealTime(test, condition, limit);
   }
   bool waitForLoad(std::string path) {
     return waitFor([&] {
@@ -144,6 +161,7 @@ protected:
 
   TestPlatform test;
   LoopbackServer server;
+  LoopbackServer elsewhere;
   std::shared_ptr<DesktopWebViews> webViews;
   const Bounds bounds{100, 200, 900, 1000};
   std::unique_ptr<WebView> view;
@@ -178,6 +196,77 @@ TEST_F(WebViewTest, ShowsAPageAndAsksAboutEveryNavigationItDidNotStart) {
   ASSERT_TRUE(waitFor([&] { return events.back().first == WebViewEvent::Type::failed; }));
   view->request(fmt::format("http://127.0.0.1:{}/", LoopbackServer::closedPort()));
   ASSERT_TRUE(waitFor([&] { return events.back().first == WebViewEvent::Type::failed; }));
+}
+
+/// What a page may fetch besides itself, each in its own way.
+const std::vector<std::string> pageParts{"/picture.png", "/code.js", "/look.css",
+                                         "/frame.html",  "/data",    "/socket"};
+
+/// A page that asks for every part from its own server and from `other`.
+ServedReply pageWithParts(const LoopbackServer& other) {
+  std::string body;
+  for (const std::string& origin : {std::string(), other.url()}) {
+    body += fmt::format(
+        "<img src='{0}/picture.png'><script src='{0}/code.js'></script>"
+        "<link rel='stylesheet' href='{0}/look.css'><iframe src='{0}/frame.html'></iframe>"
+        "<script>fetch('{0}/data'); new WebSocket('{1}/socket');</script>",
+        origin, origin.empty() ? "ws://' + location.host + '" : "ws" + origin.substr(4));
+  }
+  return page(body);
+}
+
+TEST_F(WebViewTest, APageLoadsItsPartsFromItsOwnOriginAloneAndTheRuleFollowsItsNavigations) {
+  std::vector<std::string> navigations;
+  view->decideNavigation = [&](const std::string& url, NavigationKind) {
+    navigations.push_back(url);
+    return NavigationDecision::allow;
+  };
+  const auto hasAll = [](const LoopbackServer& from) {
+    return std::ranges::all_of(
+        pageParts, [&](const std::string& part) { return !from.requests(part).empty(); });
+  };
+  server.serve("/parts", pageWithParts(elsewhere));
+  elsewhere.serve("/parts", pageWithParts(server));
+  server.serve("/go",
+               page(fmt::format("<script>location.href = '{}'</script>", elsewhere.url("/parts"))));
+  for (const std::string& part : pageParts) {
+    server.serve(part, "");
+    elsewhere.serve(part, "");
+  }
+
+  view->request(server.url("/parts"));
+  ASSERT_TRUE(waitFor([&] { return hasAll(server); }));
+  // The frame of the other server was asked about, and allowed, but its page may not come.
+  EXPECT_TRUE(
+      waitFor([&] { return std::ranges::count(navigations, elsewhere.url("/frame.html")) > 0; }));
+  EXPECT_FALSE(waitFor([&] { return !elsewhere.requests().empty(); }, 1s));
+
+  // The page that it goes to loads from its own origin, and no longer from the first.
+  const std::size_t seenBefore = server.requests().size();
+  view->request(server.url("/go"));
+  ASSERT_TRUE(waitFor([&] { return hasAll(elsewhere); }));
+  EXPECT_FALSE(waitFor([&] { return server.requests().size() > seenBefore + 1; }, 1s));
+}
+
+TEST_F(WebViewTest, AShippedPageLoadsNothingButItselfAndItsOwnPictures) {
+  std::vector<std::string> navigations;
+  view->decideNavigation = [&](const std::string& url, NavigationKind) {
+    navigations.push_back(url);
+    return NavigationDecision::refuse;
+  };
+  // A picture of one pixel, written into the page.
+  const std::string dot =
+      "data:image/gif;base64,R0lGODlhAQABAIAAAP///wAAACH5BAEAAAAALAAAAAABAAEAAAICRAEAOw==";
+  std::string body = fmt::format("<img src='{}' onload=\"location.href = '{}'\">", dot,
+                                 server.url("/pictureShown"));
+  body += "<img src='" + server.url("/picture.png") + "'><script src='" + server.url("/code.js") +
+          "'></script><script>fetch('" + server.url("/data") + "')</script>";
+  ASSERT_TRUE(test->files.write("shipped.html", page(body).body, Directory::documents));
+
+  view->requestFile("shipped.html", Directory::documents);
+  ASSERT_TRUE(waitFor([&] { return !navigations.empty(); }));
+  EXPECT_EQ(navigations.front(), server.url("/pictureShown"));
+  EXPECT_FALSE(waitFor([&] { return !server.requests().empty(); }, 1s));
 }
 
 TEST_F(WebViewTest, APageFromAServerThatNobodyVouchesForFails) {

@@ -3,6 +3,9 @@
 #include <wpe/fdo.h>
 #include <wpe/unstable/fdo-shm.h>
 
+#include <filesystem>
+#include <system_error>
+
 namespace vantoro {
 namespace {
 
@@ -11,6 +14,13 @@ constexpr const char* backendLibrary = "libWPEBackend-fdo-1.0.so.1";
 
 /// Enough for a burst of the engine's messages; the rest wait for the next frame.
 constexpr int mostEventsAFrame = 64;
+
+std::string makeFilterFolder() {
+  GError* error = nullptr;
+  const CHandle<char, g_free> folder(g_dir_make_tmp("vantoro-page-rules-XXXXXX", &error));
+  if (error) g_error_free(error);
+  return folder ? folder.get() : "";
+}
 
 }  // namespace
 
@@ -30,6 +40,9 @@ bool WpeEngine::canStart() {
 WpeEngine::WpeEngine(Scheduler& scheduler)
     : data_(webkit_website_data_manager_new_ephemeral()),
       context_(webkit_web_context_new_with_website_data_manager(data_.get())),
+      filterFolder_(makeFilterFolder()),
+      filters_(filterFolder_.empty() ? nullptr
+                                     : webkit_user_content_filter_store_new(filterFolder_.c_str())),
       scope_(scheduler) {
   // An address whose certificate does not check out fails to load, as the engine's default.
   webkit_website_data_manager_set_tls_errors_policy(data_.get(), WEBKIT_TLS_ERRORS_POLICY_FAIL);
@@ -43,6 +56,9 @@ WpeEngine::~WpeEngine() {
   context_.reset();
   data_.reset();
   runPending();
+  filters_.reset();
+  std::error_code ignored;
+  if (!filterFolder_.empty()) std::filesystem::remove_all(filterFolder_, ignored);
 }
 
 GObjectHandle<WebKitSettings> WpeEngine::makeSettings() const {
@@ -61,6 +77,9 @@ GObjectHandle<WebKitSettings> WpeEngine::makeSettings() const {
   webkit_settings_set_enable_media_stream(page, FALSE);
   webkit_settings_set_enable_webgl(page, FALSE);
   webkit_settings_set_enable_webaudio(page, FALSE);
+  // Neither looks up nor pings hosts that the page merely names.
+  webkit_settings_set_enable_dns_prefetching(page, FALSE);
+  webkit_settings_set_enable_hyperlink_auditing(page, FALSE);
   g_object_set(page, "enable-plugins", FALSE, nullptr);
   return settings;
 }

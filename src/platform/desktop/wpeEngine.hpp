@@ -3,6 +3,7 @@
 #include <wpe/webkit.h>
 
 #include <memory>
+#include <string>
 
 #include "platform/core/cHandle.hpp"
 #include "platform/display/scope.hpp"
@@ -16,7 +17,8 @@ using GObjectHandle = CHandle<T, g_object_unref>;
 /// The browser engine's context with its two processes, a network process and a web process,
 /// shared by the views open at one time; both processes end with it. It runs the engine's events
 /// from the game's frames and never waits for them, and keeps nothing on disk: cookies, caches
-/// and storage live in memory alone.
+/// and storage live in memory alone, and the views' compiled content rules in a folder of the
+/// system's temporary files that goes with the engine.
 class WpeEngine {
 public:
   /// Whether the engine's library and its off-screen back end could be started in this process.
@@ -30,6 +32,11 @@ public:
   WebKitWebContext* context() const { return context_.get(); }
   /// Settings for a page that may not touch the game's files nor reach into the game.
   GObjectHandle<WebKitSettings> makeSettings() const;
+  /// Where the views' content rules are compiled; null where no folder could be made for it, and
+  /// then the views load nothing.
+  WebKitUserContentFilterStore* filterStore() const { return filters_.get(); }
+  /// A name for one view's rules, which no other view of this engine has.
+  std::string nextFilterName() { return "view" + std::to_string(++views_); }
 
   /// Handles what the engine has ready, without waiting.
   static void runPending();
@@ -37,6 +44,9 @@ public:
 private:
   GObjectHandle<WebKitWebsiteDataManager> data_;
   GObjectHandle<WebKitWebContext> context_;
+  std::string filterFolder_;
+  GObjectHandle<WebKitUserContentFilterStore> filters_;
+  int views_ = 0;
   Scope scope_;
 };
 

@@ -6,7 +6,9 @@
 #include "platform/desktop/desktopWebViews.hpp"
 #include "platform/desktop/pageKeys.hpp"
 #include "platform/desktop/pagePolicy.hpp"
+#include "platform/desktop/pageRules.hpp"
 #include "platform/desktop/wpeEngine.hpp"
+#include "platform/desktop/wpePageFilter.hpp"
 #include "platform/display/nativeView.hpp"
 #include "platform/display/stage.hpp"
 #include "platform/display/texture.hpp"
@@ -69,7 +71,9 @@ public:
         exportable_);
     const auto settings = engine_->makeSettings();
     view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "backend", backend, "web-context",
-                                         engine_->context(), "settings", settings.get(), nullptr));
+                                         engine_->context(), "settings", settings.get(),
+                                         "user-content-manager", content_.get(), nullptr));
+    filter_ = std::make_unique<WpePageFilter>(*engine_, content_.get());
     WebKitColor backing = hasBackground ? plainBacking : noBacking;
     webkit_web_view_set_background_color(view_, &backing);
     g_signal_connect(view_, "decide-policy", G_CALLBACK(&WpeWebView::decidePolicy), this);
@@ -95,6 +99,7 @@ public:
   ~WpeWebView() override {
     keyboard_->takeFrom(this);
     g_signal_handlers_disconnect_by_data(view_, this);
+    filter_.reset();
     webkit_web_view_stop_loading(view_);
     // Takes the view's back end, and so its frames, with it.
     g_object_unref(view_);
@@ -249,7 +254,7 @@ private:
     wpe_view_backend_dispatch_axis_event(backend(), &event.base);
   }
 
-  static gboolean decidePolicy(WebKitWebView* /*view*/, WebKitPolicyDecision* decision,
+  static gboolean decidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision,
                                WebKitPolicyDecisionType type, gpointer data) {
     auto& self = *static_cast<WpeWebView*>(data);
     if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) {
@@ -272,12 +277,17 @@ private:
             ? NavigationKind::link
             : NavigationKind::script;
     const bool isRedirect = webkit_navigation_action_is_redirect(action);
-    // The owner may close the view from its answer; the decision is made all the same.
+    // The owner may close the view from its answer; the decision is made all the same, and a
+    // view that has gone lets nothing through.
     g_object_ref(decision);
+    const std::weak_ptr<const bool> isOpen = self.isOpen_;
     const NavigationDecision answer = self.policy_.decide(
         url, isRedirect ? NavigationKind::script : kind, isRedirect, self.decideNavigation);
-    if (answer == NavigationDecision::allow) {
-      webkit_policy_decision_use(decision);
+    if (answer == NavigationDecision::allow && !isOpen.expired()) {
+      // It goes once the new page may load its own parts, and nothing from elsewhere.
+      const char* shown = webkit_web_view_get_uri(view);
+      self.filter_->allowWhenReady(decision, pageOrigin(url),
+                                   shown ? pageOrigin(shown) : std::nullopt);
     } else {
       webkit_policy_decision_ignore(decision);
     }
@@ -329,7 +339,11 @@ private:
   std::shared_ptr<KeyboardOwner> keyboard_;
   std::shared_ptr<Texture> page_;
   wpe_view_backend_exportable_fdo* exportable_ = nullptr;
+  GObjectHandle<WebKitUserContentManager> content_{webkit_user_content_manager_new()};
   WebKitWebView* view_ = nullptr;
+  std::unique_ptr<WpePageFilter> filter_;
+  /// Expires with the view, which an owner may close while it answers.
+  std::shared_ptr<const bool> isOpen_ = std::make_shared<const bool>(true);
   Owned<NativeView> surface_;
   PagePolicy policy_;
   Bounds bounds_;
