@@ -5,6 +5,22 @@
 #include "platform/desktop/pageRules.hpp"
 
 namespace vantoro {
+namespace {
+
+/// Deletes rules that no view holds any longer from the store's folder.
+void removeCompiled(WebKitUserContentFilterStore* store, const std::string& id) {
+  webkit_user_content_filter_store_remove(
+      store, id.c_str(), nullptr,
+      [](GObject* source, GAsyncResult* result, gpointer) {
+        GError* error = nullptr;
+        webkit_user_content_filter_store_remove_finish(WEBKIT_USER_CONTENT_FILTER_STORE(source),
+                                                       result, &error);
+        if (error) g_error_free(error);
+      },
+      nullptr);
+}
+
+}  // namespace
 
 /// One compile of rules; it outlives its filter when that goes first, and then only ends.
 struct WpePageFilter::Compiling {
@@ -27,8 +43,7 @@ WpePageFilter::~WpePageFilter() {
   }
   if (installedId_) {
     webkit_user_content_manager_remove_filter_by_id(content_, installedId_->c_str());
-    webkit_user_content_filter_store_remove(engine_.filterStore(), installedId_->c_str(), nullptr,
-                                            nullptr, nullptr);
+    removeCompiled(engine_.filterStore(), *installedId_);
   }
 }
 
@@ -86,8 +101,7 @@ void WpePageFilter::compiled(GObject* store, GAsyncResult* result, gpointer data
   if (error) g_error_free(error);
   if (!compiling->filter) {
     if (filter) webkit_user_content_filter_unref(filter);
-    webkit_user_content_filter_store_remove(WEBKIT_USER_CONTENT_FILTER_STORE(store),
-                                            compiling->id.c_str(), nullptr, nullptr, nullptr);
+    removeCompiled(WEBKIT_USER_CONTENT_FILTER_STORE(store), compiling->id);
     return;
   }
   WpePageFilter& self = *compiling->filter;
@@ -116,8 +130,7 @@ void WpePageFilter::install(WebKitUserContentFilter* filter, std::vector<std::st
   webkit_user_content_manager_add_filter(content_, filter);
   if (installedId_) {
     webkit_user_content_manager_remove_filter_by_id(content_, installedId_->c_str());
-    webkit_user_content_filter_store_remove(engine_.filterStore(), installedId_->c_str(), nullptr,
-                                            nullptr, nullptr);
+    removeCompiled(engine_.filterStore(), *installedId_);
   }
   installedId_ = webkit_user_content_filter_get_identifier(filter);
   installed_ = std::move(origins);
