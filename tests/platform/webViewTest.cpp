@@ -293,10 +293,21 @@ TEST_F(WebViewTest, APageFromAServerThatNobodyVouchesForFails) {
   EXPECT_FALSE(wasAsked);
 }
 
-TEST_F(WebViewTest, TheEnginesProcessesEndWithTheLastView) {
+TEST_F(WebViewTest, TwoViewsShareTheEnginesProcessesWhichEndWithTheLastView) {
   view->request(server.url("/moved"));
   ASSERT_TRUE(waitForLoad("/moved"));
-  EXPECT_GE(childProcesses(), 2);
+  const int processes = childProcesses();
+  EXPECT_GE(processes, 2);
+  auto second = webViews->open(bounds, /*hasBackground=*/false);
+  bool isLoaded = false;
+  test.scope().listen(second->urlRequested, [&](const WebViewEvent& event) {
+    isLoaded |= event.type == WebViewEvent::Type::loaded;
+  });
+  elsewhere.serve("/other", page("another page"));
+  second->request(elsewhere.url("/other"));
+  ASSERT_TRUE(waitFor([&] { return isLoaded; }));
+  EXPECT_EQ(childProcesses(), processes) << "The second page has no web process of its own";
+  second.reset();
   view.reset();
   EXPECT_TRUE(waitFor([] { return childProcesses() == 0; }));
 }

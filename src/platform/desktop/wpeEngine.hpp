@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/cHandle.hpp"
 #include "platform/display/scope.hpp"
@@ -38,6 +39,12 @@ public:
   /// A name for one view's rules, which no other view of this engine has.
   std::string nextFilterName() { return "view" + std::to_string(++views_); }
 
+  /// A view that is open, for a new one to share its web process; null when none is. The views say
+  /// when they open and close.
+  WebKitWebView* openView() const { return open_.empty() ? nullptr : open_.front(); }
+  void opened(WebKitWebView* view) { open_.push_back(view); }
+  void closed(WebKitWebView* view) { std::erase(open_, view); }
+
   /// Handles what the engine has ready, without waiting.
   static void runPending();
 
@@ -47,6 +54,7 @@ private:
   std::string filterFolder_;
   GObjectHandle<WebKitUserContentFilterStore> filters_;
   int views_ = 0;
+  std::vector<WebKitWebView*> open_;
   Scope scope_;
 };
 

@@ -70,9 +70,13 @@ public:
         },
         exportable_);
     const auto settings = engine_->makeSettings();
+    // Views open at one time share one web process: a second page costs no second process. Each
+    // keeps its own content rules and settings.
     view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "backend", backend, "web-context",
                                          engine_->context(), "settings", settings.get(),
-                                         "user-content-manager", content_.get(), nullptr));
+                                         "user-content-manager", content_.get(), "related-view",
+                                         engine_->openView(), nullptr));
+    engine_->opened(view_);
     filter_ = std::make_unique<WpePageFilter>(*engine_, content_.get());
     WebKitColor backing = hasBackground ? plainBacking : noBacking;
     webkit_web_view_set_background_color(view_, &backing);
@@ -101,6 +105,7 @@ public:
     g_signal_handlers_disconnect_by_data(view_, this);
     filter_.reset();
     webkit_web_view_stop_loading(view_);
+    engine_->closed(view_);
     // Takes the view's back end, and so its frames, with it.
     g_object_unref(view_);
     surface_->remove();
