@@ -61,8 +61,7 @@ public:
     const DisplayMetrics& metrics = stage_.metrics();
     const Vec2 screen = metrics.visibleBounds().size() / metrics.contentScale;
     const Vec2 pixels = screen * std::min(1.0, frameSide / std::max(screen.x, screen.y));
-    const Capture capture = stage_.captureScreen(pixels);
-    frames_.push_back(std::make_shared<const Pixels>(capture.texture->pixels()));
+    frames_.push_back(stage_.captureNextFrame(pixels).texture);
   }
 
   void showPreview(const Preview& preview) override {
@@ -101,7 +100,7 @@ public:
     const auto endPicture = platform_.files.read(share.endPicture, Directory::resources);
     if (!endPicture) platform_.log.write("The end picture of an animated share is missing.");
     encoding_ = std::async(std::launch::async,
-                           [frames = frames_, endPicture = endPicture.value_or(""),
+                           [frames = picturesOfFrames(), endPicture = endPicture.value_or(""),
                             path = platform_.files.path(gifFile, Directory::temporary)] {
                              return encodeAndWrite(frames, endPicture, path);
                            });
@@ -109,6 +108,24 @@ public:
   }
 
 private:
+  /// A frame that the renderer has not read back yet, as when it went away, is left blank.
+  std::vector<std::shared_ptr<const Pixels>> picturesOfFrames() const {
+    std::vector<std::shared_ptr<const Pixels>> pictures;
+    pictures.reserve(frames_.size());
+    for (const auto& frame : frames_) {
+      if (frame->readBack()) {
+        pictures.push_back(frame->readBack());
+      } else if (frame->isCanvas()) {
+        const Vec2 size = frame->pixelSize();
+        pictures.push_back(std::make_shared<const Pixels>(
+            Pixels::transparent(static_cast<int>(size.x), static_cast<int>(size.y))));
+      } else {
+        pictures.push_back(std::make_shared<const Pixels>(frame->pixels()));
+      }
+    }
+    return pictures;
+  }
+
   /// On the encoder's thread.
   static bool encodeAndWrite(const std::vector<std::shared_ptr<const Pixels>>& frames,
                              const std::string& endPicture, const std::filesystem::path& path) {
@@ -141,9 +158,7 @@ private:
       picture_ = preview_->add<Image>({.file = endPicture_, .size = size});
       return;
     }
-    const Pixels& frame = *frames_[shownFrame_++];
-    picture_ = preview_->add<Image>(
-        {.texture = std::make_shared<Texture>(frame, previewSize_), .size = previewSize_});
+    picture_ = preview_->add<Image>({.texture = frames_[shownFrame_++], .size = previewSize_});
     previewScope_.after(frameTime, [this] { showFrame(); });
   }
 
@@ -151,8 +166,9 @@ private:
   Stage& stage_;
   std::string shareText_;
   bool isRecording_ = false;
-  /// Shared with the encoder, which is handed a copy of the list.
-  std::vector<std::shared_ptr<const Pixels>> frames_;
+  /// Copies of frames on the graphics device, shown by the preview; the encoder is handed their
+  /// pixels.
+  std::vector<std::shared_ptr<Texture>> frames_;
 
   Owned<Group> preview_;
   Ref<Image> picture_;

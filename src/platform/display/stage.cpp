@@ -2,6 +2,7 @@
 
 #include "platform/display/graphicsDevice.hpp"
 #include "platform/display/pictureLibrary.hpp"
+#include "platform/display/texture.hpp"
 #include "platform/display/touchRouter.hpp"
 #include "platform/files/files.hpp"
 #include "platform/text/fontLibrary.hpp"
@@ -94,16 +95,26 @@ Capture Stage::captureArea(const DisplayObject* object, const Bounds& area) {
   return captureArea(object, area, {area.width() / scale, area.height() / scale});
 }
 
-Capture Stage::captureScreen(Vec2 pixels) {
-  return captureArea(nullptr, metrics_.visibleBounds(), pixels);
+Capture Stage::captureNextFrame(Vec2 pixels) {
+  const Bounds screen = metrics_.visibleBounds();
+  if (device_ && screen.width() > 0 && screen.height() > 0) {
+    auto canvas = std::make_shared<Texture>(wholePixels(pixels));
+    if (device_->copyNextFrame(canvas)) return {std::move(canvas), screen};
+  }
+  return captureArea(nullptr, screen, pixels);
 }
 
-Capture Stage::captureArea(const DisplayObject* object, const Bounds& area, Vec2 pixelSize) {
+Vec2 Stage::wholePixels(Vec2 pixels) const {
   const auto side = [&](double length) {
     return std::clamp(static_cast<int>(std::lround(length)), 1, maxTextureSize());
   };
-  const int width = side(pixelSize.x);
-  const int height = side(pixelSize.y);
+  return {static_cast<double>(side(pixels.x)), static_cast<double>(side(pixels.y))};
+}
+
+Capture Stage::captureArea(const DisplayObject* object, const Bounds& area, Vec2 pixelSize) {
+  const Vec2 whole = wholePixels(pixelSize);
+  const auto width = static_cast<int>(whole.x);
+  const auto height = static_cast<int>(whole.y);
   const bool canDraw = device_ && area.width() > 0 && area.height() > 0;
   Pixels pixels = canDraw ? device_->photograph(object, area, width, height)
                           : Pixels::transparent(width, height);

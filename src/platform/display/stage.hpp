@@ -77,8 +77,11 @@ public:
 
   /// Draws at once, as things stand. Without a renderer the still is blank.
   Capture captureScreen();
-  /// The same, into a picture of that size however large the screen is: a small one costs less.
-  Capture captureScreen(Vec2 pixels);
+  /// The game as the next frame shows it, without the layers above the root, in a picture of that
+  /// many pixels: for recording, as it costs the frame next to nothing. Where the renderer
+  /// presents frames, the texture is a canvas that shows the copy from the next frame on and has
+  /// its pixels a frame or two later; elsewhere it is drawn at once, as captureScreen().
+  Capture captureNextFrame(Vec2 pixels);
   /// The object alone, over transparency, as far as it is on the screen.
   Capture capture(DisplayObject& object);
   /// Writes PNG or JPEG, as the name ends. False when the file was not written.
@@ -111,6 +114,8 @@ public:
 private:
   Capture captureArea(const DisplayObject* object, const Bounds& area);
   Capture captureArea(const DisplayObject* object, const Bounds& area, Vec2 pixelSize);
+  /// Rounded, and between one pixel and the largest texture.
+  Vec2 wholePixels(Vec2 pixels) const;
 
   Files& files_;
   Log& log_;

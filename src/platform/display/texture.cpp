@@ -56,6 +56,7 @@ void Texture::update(Pixels pixels) {
 }
 
 const Pixels& Texture::pixels() {
+  if (readBack_) return *readBack_;
   if (pixels_.empty() && isResource()) pixels_ = decodeFile(file_);
   return pixels_;
 }

@@ -37,8 +37,8 @@ public:
   /// Counts the updates, so that a renderer knows whether its copy is current.
   int version() const { return version_; }
 
-  /// The picture, which stays in memory from then on; empty for a canvas and a broken file. A
-  /// streamed texture's latest pixels.
+  /// The picture, which stays in memory from then on; empty for a broken file, and for a canvas
+  /// until the renderer has read it back. A streamed texture's latest pixels.
   const Pixels& pixels();
   /// Whether a mask lets a touch through at a point, given as shares of the picture.
   bool isBrightAt(Vec2 point);
@@ -52,6 +52,11 @@ public:
 
   /// For a canvas: whether the device holds what was to be drawn on it.
   bool isDrawn = false;
+
+  /// For a canvas: its pixels as the renderer read them back, which never change; null until then.
+  /// Shared, so that another thread may keep them.
+  const std::shared_ptr<const Pixels>& readBack() const { return readBack_; }
+  void setReadBack(std::shared_ptr<const Pixels> pixels) { readBack_ = std::move(pixels); }
 
 private:
   struct Decoded {
@@ -70,6 +75,7 @@ private:
   int version_ = 0;
   bool wasDecoded_ = false;
   Pixels pixels_;
+  std::shared_ptr<const Pixels> readBack_;
   Decoded decoded_;
   std::future<Decoded> decoding_;
 };

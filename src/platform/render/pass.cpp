@@ -34,7 +34,17 @@ void Pass::begin(std::shared_ptr<Texture> target, Vec2 pixelSize, Color backgrou
       1 / std::max(std::max(pixelSize.x, pixelSize.y) / cellsAlongLongSide, minCellPixels);
   columns_ = static_cast<int>(pixelSize.x * cellsPerPixel_) + 1;
   grid_.resize(columns_ * (static_cast<std::size_t>(pixelSize.y * cellsPerPixel_) + 1));
+  isSealed_ = false;
   dropBatches();
+}
+
+std::size_t Pass::seal() {
+  // Everything that follows lies over every batch so far, so none of them takes it.
+  std::ranges::fill(grid_, static_cast<std::uint32_t>(batchCount_));
+  unmarked_.clear();
+  runLength_ = 0;
+  isSealed_ = true;
+  return batchCount_;
 }
 
 void Pass::dropBatches() {
@@ -46,7 +56,7 @@ void Pass::dropBatches() {
 
 void Pass::cover(const Bounds& area, int clip) {
   const Bounds& surface = clips_.front().box;
-  if (!encloses(area, surface)) return;
+  if (isSealed_ || !encloses(area, surface)) return;
   if (!clips_[clip].masks.empty() || !encloses(clips_[clip].box, surface)) return;
   dropBatches();
   background_.reset();

@@ -52,8 +52,11 @@ public:
   /// The batch that takes what is drawn within `area`; good until the next call.
   Batch& batchFor(Material material, const Bounds& area);
   /// Announces that the next thing drawn is opaque all over `area`. If it hides the whole surface,
-  /// everything before it is dropped.
+  /// everything before it is dropped, unless the pass was sealed.
   void cover(const Bounds& area, int clip);
+  /// Keeps what comes next out of the batches so far, so that those can be drawn, and the surface
+  /// copied, before the rest. Gives their number.
+  std::size_t seal();
 
   int addClip(ClipRegion clip);
   int addUniforms(const Uniforms& uniforms);
@@ -82,6 +85,7 @@ private:
   std::optional<Color> background_;
   std::vector<Batch> batches_;
   std::size_t batchCount_ = 0;
+  bool isSealed_ = false;
   std::vector<ClipRegion> clips_;
   std::vector<Uniforms> uniforms_;
   std::vector<std::shared_ptr<Texture>> kept_;  // Objects may go between building and drawing.

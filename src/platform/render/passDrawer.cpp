@@ -89,7 +89,7 @@ void drawTriangles(const Batch& batch) {
 }  // namespace
 
 void drawPass(const Pass& pass, const EffectInputs& inputs, Shaders& shaders,
-              TextureStore& textures) {
+              TextureStore& textures, std::size_t first, std::size_t end) {
   if (pass.target()) {
     textures.drawOn(*pass.target());
   } else {
@@ -98,12 +98,16 @@ void drawPass(const Pass& pass, const EffectInputs& inputs, Shaders& shaders,
   const Vec2 size = pass.pixelSize();
   glViewport(0, 0, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y));
   glDisable(GL_DITHER);
-  if (const auto& color = pass.background()) {
+  const auto& color = pass.background();
+  if (color && first == 0) {
     glDisable(GL_SCISSOR_TEST);
     glClearColor(single(color->r), single(color->g), single(color->b), single(color->a));
     glClear(GL_COLOR_BUFFER_BIT);
   }
-  for (const Batch& batch : pass.batches()) {
+  const std::span<const Batch> all = pass.batches();
+  const std::size_t to = std::min(end, all.size());
+  const std::size_t from = std::min(first, to);
+  for (const Batch& batch : all.subspan(from, to - from)) {
     const Material& material = batch.material;
     const ClipRegion& clip = pass.clip(material.clip);
     const Uniforms& uniforms = pass.uniforms(material.uniforms);

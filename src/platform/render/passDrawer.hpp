@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "platform/core/time.hpp"
 #include "platform/render/pass.hpp"
 #include "platform/render/shaders.hpp"
@@ -13,8 +15,10 @@ struct EffectInputs {
   double contentScale = 1;
 };
 
-/// Hands a pass to OpenGL, one call for each batch.
+/// Hands a pass to OpenGL, one call for each batch: all of them, or those from `first` up to
+/// `end`. Only a run from the first batch clears the surface.
 void drawPass(const Pass& pass, const EffectInputs& inputs, Shaders& shaders,
-              TextureStore& textures);
+              TextureStore& textures, std::size_t first = 0,
+              std::size_t end = std::numeric_limits<std::size_t>::max());
 
 }  // namespace vantoro

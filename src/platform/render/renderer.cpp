@@ -2,6 +2,7 @@
 
 #include "platform/display/graphicsDevice.hpp"
 #include "platform/display/stage.hpp"
+#include "platform/render/frameCopies.hpp"
 #include "platform/render/glyphAtlas.hpp"
 #include "platform/render/painter.hpp"
 #include "platform/render/passDrawer.hpp"
@@ -47,9 +48,11 @@ public:
   FrameStats buildFrame(Milliseconds time) {
     time_ = time;
     const DisplayMetrics& metrics = stage_.metrics();
+    const bool isCopied = copies_.takeForFrame();
     build(frame_, nullptr, metrics.pixelSize, Color::black(), [&](Painter& painter) {
       const Affine view = viewOf(metrics.visibleBounds(), metrics.pixelSize);
       painter.paint(stage_.root(), view);
+      rootBatches_ = isCopied ? frame_.picture.seal() : noCopy;
       painter.paint(stage_.nativeLayer(), view);
       painter.paint(stage_.systemLayer(), view);
     });
@@ -60,8 +63,17 @@ public:
   }
 
   void submitFrame() {
-    submit(frame_);
+    copies_.readBack(textures_);
+    submit(frame_, rootBatches_);
     textures_.dropUnused();
+    isPresenting_ = true;
+  }
+
+  bool copyNextFrame(std::shared_ptr<Texture> canvas) override {
+    // Someone who only builds, as for a screenshot, never presents the copy's frame.
+    if (!isPresenting_ || !copies_.isAvailable()) return false;
+    copies_.ask(std::move(canvas));
+    return true;
   }
 
   Pixels photograph(const DisplayObject* object, const Bounds& area, int width,
@@ -110,14 +122,20 @@ private:
     attempt();
   }
 
-  void submit(const DrawList& list) {
+  /// With `copyAfter`, the frame is copied once that many of its batches are drawn.
+  void submit(const DrawList& list, std::size_t copyAfter = noCopy) {
     for (const auto& patch : atlas_.takePatches()) {
       textures_.patch(atlas_.texture(), patch.x, patch.y, patch.pixels);
     }
     const EffectInputs inputs{time_, stage_.metrics().contentScale};
     for (const Pass& pass : list.canvases) drawPass(pass, inputs, shaders_, textures_);
-    drawPass(list.picture, inputs, shaders_, textures_);
+    if (copyAfter == noCopy) return drawPass(list.picture, inputs, shaders_, textures_);
+    drawPass(list.picture, inputs, shaders_, textures_, 0, copyAfter);
+    copies_.copyWindow(textures_, list.picture.pixelSize());
+    drawPass(list.picture, inputs, shaders_, textures_, copyAfter);
   }
+
+  static constexpr std::size_t noCopy = std::numeric_limits<std::size_t>::max();
 
   Stage& stage_;
   Shaders shaders_;
@@ -126,6 +144,9 @@ private:
   double largestSprite_ = largestSprite();
   DrawList frame_;
   Milliseconds time_{};
+  FrameCopies copies_;
+  std::size_t rootBatches_ = noCopy;  ///< Of the frame built last, when it is to be copied.
+  bool isPresenting_ = false;
 };
 
 Renderer::Renderer(Stage& stage) : device_(std::make_unique<Device>(stage)) {}

@@ -269,6 +269,51 @@ TEST_F(RendererTest, CapturesAreSavedAndShownTheRightWayUp) {
   EXPECT_FALSE(stage.save(still, "../outside.png"));
 }
 
+// A recorder's copy of the frame: drawn at once until frames are presented, then taken from the
+// next one without the layers above the game, even when they hide it all, and read back a frame
+// later, the right way up.
+TEST_F(RendererTest, ACopyOfTheNextFrameLeavesOutTheLayersAboveTheGame) {
+  root.add<Rect>({.size = {200, 100}, .anchor = {0, 0}, .color = red});
+  root.add<Rect>({.size = {200, 100}, .position = {0, 100}, .anchor = {0, 0}, .color = blue});
+  const auto expectHalves = [](const Pixels& pixels) {
+    ASSERT_EQ(pixels.width, 50);
+    ASSERT_EQ(pixels.height, 50);
+    expectSpots(pixels, {{5, 5, red}, {45, 20, red}, {5, 30, blue}, {45, 45, blue}});
+  };
+  const Capture drawnAtOnce = stage.captureNextFrame({50, 50});
+  EXPECT_FALSE(drawnAtOnce.texture->isCanvas());
+  expectHalves(drawnAtOnce.texture->pixels());
+
+  renderer->draw(0ms);
+  stage.systemLayer().add<Rect>({.size = screen, .anchor = {0, 0}, .color = green});
+  const Capture copy = stage.captureNextFrame({50, 50});
+  ASSERT_TRUE(copy.texture->isCanvas());
+  EXPECT_EQ(copy.bounds, (Bounds{0, 0, 200, 200}));
+  expectSpots({{100, 100, green}});
+  EXPECT_FALSE(copy.texture->readBack());
+  renderer->draw(0ms);
+  ASSERT_TRUE(copy.texture->readBack());
+  expectHalves(*copy.texture->readBack());
+
+  // Shown as a picture.
+  stage.systemLayer().removeChildren();
+  root.add<Image>({.texture = copy.texture, .size = screen, .anchor = {0, 0}});
+  expectSpots({{100, 20, red}, {100, 180, blue}});
+}
+
+TEST_F(RendererTest, ACopyAQuarterTheSizeAveragesEveryPixel) {
+  for (int x = 0; x < 200; x += 4) {
+    root.add<Rect>({.size = {1, 200}, .position = {x, 0}, .anchor = {0, 0}});
+  }
+  renderer->draw(0ms);
+  const Capture copy = stage.captureNextFrame({50, 50});
+  renderer->draw(0ms);
+  renderer->draw(0ms);
+  ASSERT_TRUE(copy.texture->readBack());
+  expectSpots(*copy.texture->readBack(),
+              {{10, 10, Color::grey(0.25)}, {31, 40, Color::grey(0.25)}});
+}
+
 TEST_F(RendererTest, AStreamedPictureShowsEachUpdateBetweenTheGameAndTheSystem) {
   const auto filled = [](int width, int height, Color color) {
     Pixels pixels = Pixels::transparent(width, height);
