@@ -46,7 +46,11 @@ public:
   ~DesktopAnimatedPictures() override { dismissPreview(); }
 
   bool isAvailable() const override { return true; }
-  void setUp(const std::string& shareText) override { shareText_ = shareText; }
+  void setUp(const std::string& shareText) override {
+    shareText_ = shareText;
+    // Set up only where recordings are made: only then is the first copy paid for in advance.
+    stage_.prepareFrameCopies();
+  }
 
   void startRecording() override {
     if (std::exchange(isRecording_, true)) return;

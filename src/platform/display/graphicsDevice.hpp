@@ -24,6 +24,8 @@ public:
   /// a frame or two later, when the copy is long done. The frame that asks pays next to nothing.
   /// False when it presents no frames or cannot scale a copy: photograph() is the way then.
   virtual bool copyNextFrame(std::shared_ptr<Texture> canvas) = 0;
+  /// Pays now what the first copy of a frame would cost, for a recorder that will ask for them.
+  virtual void prepareFrameCopies() = 0;
   virtual int maxTextureSize() const = 0;
   virtual bool hasHighPrecisionShaders() const = 0;
 };

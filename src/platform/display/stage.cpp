@@ -1,5 +1,7 @@
 #include "platform/display/stage.hpp"
 
+#include <utility>
+
 #include "platform/display/graphicsDevice.hpp"
 #include "platform/display/pictureLibrary.hpp"
 #include "platform/display/texture.hpp"
@@ -35,6 +37,12 @@ Stage::~Stage() {
 void Stage::attach(GraphicsDevice* device) {
   device_ = device;
   pictures_->setPrefetching(device != nullptr);
+  if (device_ && wantsFrameCopies_) device_->prepareFrameCopies();
+}
+
+void Stage::prepareFrameCopies() {
+  if (std::exchange(wantsFrameCopies_, true)) return;
+  if (device_) device_->prepareFrameCopies();
 }
 
 const std::string& Stage::imageSuffix() const {

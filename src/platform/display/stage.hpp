@@ -82,6 +82,9 @@ public:
   /// presents frames, the texture is a canvas that shows the copy from the next frame on and has
   /// its pixels a frame or two later; elsewhere it is drawn at once, as captureScreen().
   Capture captureNextFrame(Vec2 pixels);
+  /// Says that frames will be copied, so that the first copy costs its frame no more than the
+  /// others: what a device pays once for copies it pays at once, or as soon as one is attached.
+  void prepareFrameCopies();
   /// The object alone, over transparency, as far as it is on the screen.
   Capture capture(DisplayObject& object);
   /// Writes PNG or JPEG, as the name ends. False when the file was not written.
@@ -121,6 +124,7 @@ private:
   Log& log_;
   DisplayMetrics metrics_;
   GraphicsDevice* device_ = nullptr;
+  bool wantsFrameCopies_ = false;
   std::map<std::string, std::string, std::less<>> effects_;
   std::unique_ptr<PictureLibrary> pictures_;
   std::unique_ptr<FontLibrary> fonts_;

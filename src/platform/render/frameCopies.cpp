@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <cstdio>
+#include <utility>
 
 #include "platform/display/texture.hpp"
 #include "platform/render/textureStore.hpp"
@@ -32,8 +33,6 @@ FrameCopies::Surface makeSurface(int width, int height) {
   return {GlTexture(texture), GlFramebuffer(framebuffer), width, height};
 }
 
-/// A software renderer builds its way of scaling a copy at the first one, which takes a few
-/// frames' time; this pays that while the renderer is made, not while the game runs.
 void copyOnce() {
   const FrameCopies::Surface target = makeSurface(1, 1);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.framebuffer.name());
@@ -45,8 +44,10 @@ void copyOnce() {
 
 }  // namespace
 
-FrameCopies::FrameCopies() : isAvailable_(hasOpenGlEs3()) {
-  if (isAvailable_) copyOnce();
+FrameCopies::FrameCopies() : isAvailable_(hasOpenGlEs3()) {}
+
+void FrameCopies::prepare() {
+  if (isAvailable_ && !std::exchange(isPrepared_, true)) copyOnce();
 }
 
 void FrameCopies::ask(std::shared_ptr<Texture> canvas) {

@@ -22,6 +22,9 @@ public:
   FrameCopies();
 
   bool isAvailable() const { return isAvailable_; }
+  /// Makes one copy and waits for it: a software renderer builds its way of scaling a copy at the
+  /// first one, which takes a few frames' time. Once; nothing where there are no copies.
+  void prepare();
   /// For the next frame that is built.
   void ask(std::shared_ptr<Texture> canvas);
   /// As a frame is built: whether it has copies to make.
@@ -44,6 +47,7 @@ private:
   GLuint halfway(std::size_t step, int width, int height);
 
   bool isAvailable_ = false;
+  bool isPrepared_ = false;
   std::vector<std::shared_ptr<Texture>> asked_;
   std::vector<std::shared_ptr<Texture>> thisFrame_;
   std::deque<std::shared_ptr<Texture>> copied_;

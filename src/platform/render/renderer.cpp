@@ -76,6 +76,8 @@ public:
     return true;
   }
 
+  void prepareFrameCopies() override { copies_.prepare(); }
+
   Pixels photograph(const DisplayObject* object, const Bounds& area, int width,
                     int height) override {
     const Vec2 size(width, height);
