@@ -1,7 +1,7 @@
 #include "platform/services/services.hpp"
 
-#include "platform/services/animatedPictures.hpp"
 #include "platform/services/adverts.hpp"
+#include "platform/services/animatedPictures.hpp"
 #include "platform/services/eventAnalytics.hpp"
 #include "platform/services/gameNetwork.hpp"
 #include "platform/services/links.hpp"
