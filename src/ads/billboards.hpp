@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "ads/rotation/rotationHandlers.hpp"
+#include "platform/core/geometry.hpp"
 #include "platform/display/ref.hpp"
 #include "server/serverTypes.hpp"
 
@@ -34,13 +36,33 @@ public:
   virtual bool isShowing() const { return false; }
 };
 
+/// What a big screen shows, and what the pop-up of a tapped one shows large.
+struct ScreenAdvert {
+  int index = 0;  ///< The placement's place from 1; one more than the last for the last screen.
+  std::string title;
+  std::string body;
+  std::string callToAction;
+  std::string imgName;      ///< The picture: in the resources for the house panel, else temporary.
+  Vec2 size;                ///< As drawn on the screen; the pop-up keeps only its shape.
+  bool isDefault = true;    ///< The house panel of the family's other games.
+  std::string url;          ///< The house panel's store page; none for an advert.
+  std::string placementId;  ///< An advert's; none for the house panel.
+};
+
 /// Fills the big screens with native adverts.
 class FbAudienceManager {
 public:
   virtual ~FbAudienceManager() = default;
 
-  virtual void init(const Ref<Group>& /*group*/, const std::vector<Ref<Image>>& /*screens*/) {}
+  /// A tapped screen opens its pop-up only when `mayOpen` says that the venue is idle.
+  virtual void init(const Ref<Group>& /*group*/, const std::vector<Ref<Image>>& /*screens*/,
+                    std::function<bool()> /*mayOpen*/ = nullptr) {}
   virtual void registerOutstandingImpressions() {}
+  /// Asks the next placement for a new advert.
+  virtual void refresh() {}
+  /// The pop-up holds the refresh while it is open.
+  virtual void pauseTimer() {}
+  virtual void resumeTimer() {}
 };
 
 /// The pop-up of a tapped big screen.
@@ -48,6 +70,9 @@ class FbAdPopup {
 public:
   virtual ~FbAdPopup() = default;
 
+  /// False, and nothing happens, while one is showing.
+  virtual bool open(const ScreenAdvert& /*advert*/) { return false; }
+  virtual void close() {}
   virtual bool isShowing() const { return false; }
 };
 

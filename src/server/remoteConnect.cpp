@@ -130,8 +130,4 @@ void RemoteConnect::openStoreToRate() const {
        .androidStores = {context_.config.isAmazon ? "amazon" : "google"}});
 }
 
-void RemoteConnect::getPubAdvert(Callback<BillboardAdRecord> callback) {
-  fail(callback);
-}
-
 }  // namespace vantoro

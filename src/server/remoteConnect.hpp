@@ -72,6 +72,11 @@ struct ServerEvents {
   /// The friends who play and their pictures are in, after a log-in or a refresh; an open scores,
   /// timeline or settings page is to be built again when `reloadsPage`.
   Signal<bool /*reloadsPage*/> friendsPicturesIn;
+  /// The native-advert partner has no advert for a billboard: one of our own is to be handed to
+  /// the callback, the house source's default one when `defaultOnly`, else its next.
+  Signal<bool /*defaultOnly*/, std::function<void(std::optional<BillboardAdRecord>)>>
+      houseAdvertWanted;
+
   /// The player did something with the social network, for the usage statistics.
   Signal<const std::string& /*label*/, const std::string& /*action*/> socialAction;
 };
@@ -202,8 +207,13 @@ public:
   virtual void downloadHomePageImage();
   /// Asks for a rating in the store with a plain alert. Either answer ends the asking for good.
   virtual void callRateMePopup();
+  /// An advert of the native-advert partner for a billboard, its icon kept in the temporary
+  /// directory; when the partner cannot serve, or is not asked (televisions and Amazon's build),
+  /// one of our own through houseAdvertWanted. The callback, which is required, is called once.
   virtual void getPubAdvert(Callback<BillboardAdRecord> callback);
-  virtual void postPubReport(std::string_view /*kind*/, std::string_view /*beaconUrl*/) {}
+  /// Counts an impression at the partner's beacon; nothing comes back, and nothing is sent in
+  /// test mode. `kind` names what is counted, for the log.
+  virtual void postPubReport(std::string_view kind, std::string_view beaconUrl);
   /// Redeems a promo code, as typed, for a player of the social network whom the server has
   /// checked in; anyone else fails at once. The reward is given before the callback gets the text
   /// that tells it (see applyPromoReward()); a refused code, or an answer that grants what no
@@ -263,6 +273,8 @@ private:
   Json communityFields() const;
   /// What the push methods send about the device, in `params`.
   Json pushParams() const;
+  /// The query of a request for a partner's advert.
+  Json partnerFields() const;
   void takeScoreBoard(std::vector<ScoreRow> board);
   void takeFriendsFeed(const Json& reply, const Outcome& callback);
   void failCreatePlayer(const ServerOutcome& outcome);

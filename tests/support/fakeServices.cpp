@@ -30,6 +30,7 @@ Services FakeServices::asServices() {
   lend(services.videoAdverts, videoAdverts);
   lend(services.tvAdverts, tvAdverts);
   lend(services.surveys, surveys);
+  lend(services.nativeAdverts, nativeAdverts);
   return services;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/services/eventAnalytics.hpp"
 #include "platform/services/gameNetwork.hpp"
 #include "platform/services/links.hpp"
+#include "platform/services/nativeAdverts.hpp"
 #include "platform/services/notices.hpp"
 #include "platform/services/sensors.hpp"
 #include "platform/services/services.hpp"
@@ -295,6 +296,28 @@ struct FakeSurveys : FakeAdvertPlugin<SurveyService> {
   int showCount = 0;
 };
 
+/// The native-advert network's plug-in, absent at first as on a desktop. The test plays the
+/// network with emit().
+struct FakeNativeAdverts : FakeAdvertPlugin<NativeAdvertService> {
+  void init(const std::vector<std::string>& ids, Listener heard, bool isTest) override {
+    placementIds = ids;
+    isTestMode = isTest;
+    start(std::move(heard));
+  }
+  void show(int placement) override { shows.push_back(placement); }
+  void refresh(int placement) override { refreshes.push_back(placement); }
+  void registerShown(int placement) override { impressions.push_back(placement); }
+  void click(int placement) override { clicks.push_back(std::to_string(placement)); }
+  void click(const std::string& placementId) override { clicks.push_back(placementId); }
+
+  std::vector<std::string> placementIds;
+  bool isTestMode = false;
+  std::vector<int> shows;
+  std::vector<int> refreshes;
+  std::vector<int> impressions;
+  std::vector<std::string> clicks;  ///< By place on Android, else by id.
+};
+
 struct FakeServices {
   /// These fakes as a platform's services. They must outlive it.
   Services asServices();
@@ -317,6 +340,7 @@ struct FakeServices {
   FakeVideoAdverts videoAdverts;
   FakeTvAdverts tvAdverts;
   FakeSurveys surveys;
+  FakeNativeAdverts nativeAdverts;
 };
 
 }  // namespace vantoro

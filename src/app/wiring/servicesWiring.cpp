@@ -1,4 +1,5 @@
 #include "ads/ads.hpp"
+#include "ads/nativeAdverts/installNativeAdverts.hpp"
 #include "ads/networks/adNetworkHost.hpp"
 #include "app/modules/shellEvents.hpp"
 #include "app/wiring/wiring.hpp"
@@ -28,6 +29,7 @@ public:
 
   void connect() override {
     installAdNetworks(game.ads, game.context, game.player, *this);
+    installNativeAdverts(game.ads, game.context, game.player);
     game.ads.rewards.followCatalogue(game.context.catList.current());
     scope.listen(game.context.catList.applied, [this](const Catalogue& catalogue) {
       game.ads.rewards.followCatalogue(catalogue);
@@ -46,6 +48,12 @@ public:
     scope.listen(ads.failedAdView, [this] { game.shell.failedAdView(); });
     scope.listen(ads.tryNextAdProvider, [this] { game.shell.tryNextAdProvider(); });
     scope.listen(ads.isShowingAd, [this](bool isShowing) { game.shell.setIsShowingAd(isShowing); });
+    // Our own advert in place of the partner's. The house source has one kind of advert for now,
+    // whether or not only its default is wanted.
+    scope.listen(game.server.events.houseAdvertWanted,
+                 [this](bool, const std::function<void(std::optional<BillboardAdRecord>)>& place) {
+                   game.ads.billboardVantoroAd->getAd(place);
+                 });
   }
 
   bool canTakeReward() const override {

@@ -5,6 +5,7 @@
 #include "platform/services/eventAnalytics.hpp"
 #include "platform/services/gameNetwork.hpp"
 #include "platform/services/links.hpp"
+#include "platform/services/nativeAdverts.hpp"
 #include "platform/services/notices.hpp"
 #include "platform/services/sensors.hpp"
 #include "platform/services/sharing.hpp"
@@ -34,6 +35,7 @@ Services::Services()
       supportDesk(std::make_shared<SupportDeskSdk>()),
       videoAdverts(std::make_shared<VideoAdvertService>()),
       tvAdverts(std::make_shared<TvAdvertService>()),
-      surveys(std::make_shared<SurveyService>()) {}
+      surveys(std::make_shared<SurveyService>()),
+      nativeAdverts(std::make_shared<NativeAdvertService>()) {}
 
 }  // namespace vantoro

@@ -4,24 +4,25 @@
 
 namespace vantoro {
 
-class Accelerometer;       // platform/services/sensors.hpp
-class AnimatedPictures;    // platform/services/animatedPictures.hpp
-class EventAnalytics;      // platform/services/eventAnalytics.hpp
-class GameNetwork;         // platform/services/gameNetwork.hpp
-class LocalNotices;        // platform/services/notices.hpp
-class MailComposer;        // platform/services/sharing.hpp
-class PhotoLibrary;        // platform/services/sharing.hpp
-class PushService;         // platform/services/notices.hpp
-class RatingPopup;         // platform/services/links.hpp
-class ShareSheet;          // platform/services/sharing.hpp
-class SocialNetwork;       // platform/services/socialNetwork.hpp
-class SupportDeskSdk;      // platform/services/supportDesk.hpp
-class SurveyService;       // platform/services/adverts.hpp
-class TvAdvertService;     // platform/services/adverts.hpp
-class UrlOpener;           // platform/services/links.hpp
-class Vibrator;            // platform/services/sensors.hpp
-class VideoAdvertService;  // platform/services/adverts.hpp
-class WebViews;            // platform/services/webView.hpp
+class Accelerometer;        // platform/services/sensors.hpp
+class AnimatedPictures;     // platform/services/animatedPictures.hpp
+class EventAnalytics;       // platform/services/eventAnalytics.hpp
+class GameNetwork;          // platform/services/gameNetwork.hpp
+class LocalNotices;         // platform/services/notices.hpp
+class MailComposer;         // platform/services/sharing.hpp
+class NativeAdvertService;  // platform/services/nativeAdverts.hpp
+class PhotoLibrary;         // platform/services/sharing.hpp
+class PushService;          // platform/services/notices.hpp
+class RatingPopup;          // platform/services/links.hpp
+class ShareSheet;           // platform/services/sharing.hpp
+class SocialNetwork;        // platform/services/socialNetwork.hpp
+class SupportDeskSdk;       // platform/services/supportDesk.hpp
+class SurveyService;        // platform/services/adverts.hpp
+class TvAdvertService;      // platform/services/adverts.hpp
+class UrlOpener;            // platform/services/links.hpp
+class Vibrator;             // platform/services/sensors.hpp
+class VideoAdvertService;   // platform/services/adverts.hpp
+class WebViews;             // platform/services/webView.hpp
 
 /// The services of the device and of outside vendors. None is ever null.
 ///
@@ -51,6 +52,7 @@ struct Services {
   std::shared_ptr<VideoAdvertService> videoAdverts;
   std::shared_ptr<TvAdvertService> tvAdverts;
   std::shared_ptr<SurveyService> surveys;
+  std::shared_ptr<NativeAdvertService> nativeAdverts;
 };
 
 }  // namespace vantoro

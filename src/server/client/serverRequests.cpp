@@ -194,7 +194,7 @@ void ServerRequests::finish(const std::shared_ptr<Flight>& flight, ServerOutcome
 void ServerRequests::logFailure(const Flight& flight, const ServerOutcome& outcome) const {
   const LoginState& login = context_.login;
   std::vector<std::string> secrets{flight.key, messageKey(), login.social.facebookToken,
-                                   login.account.salt.value_or("")};
+                                   login.account.salt.value_or(""), context_.unique.pubSecurity};
   for (const char* field : {"salt", "token", "token_hidden"}) {
     if (const auto secret = outcome.reply[field].toString()) secrets.push_back(*secret);
   }

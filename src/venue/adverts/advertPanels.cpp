@@ -71,7 +71,7 @@ void AdvertPanels::addBigScreens(const TiledMap& map) {
          .position = object.position,
          .anchor = {0, 0}}));
   }
-  ads_.fbAudienceManager->init(group, fbBillboards);
+  ads_.fbAudienceManager->init(group, fbBillboards, mayOpen_);
 }
 
 void AdvertPanels::start() {

@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "platform/json/json.hpp"
+#include "support/advertPartnerStandIn.hpp"
 #include "support/charityStandIn.hpp"
 #include "support/collectorStandIn.hpp"
 #include "support/contentStoreStandIn.hpp"
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
   PictureBucketStandIn bucket;
   HomePageStandIn homePage;
   CollectorStandIn collector;
+  AdvertPartnerStandIn advertPartner;
   // The picture edition's own pass phrase opens its question pictures too, so a seed may name it.
   std::string picturePassPhrase = "the stand-in's picture phrase";
   if (seedFile) {
@@ -104,6 +106,10 @@ int main(int argc, char** argv) {
   settings.merge(homePage.settings());
   settings.merge(collector.settings());
   settings.merge(charity.settings());
+  settings.merge(advertPartner.settings());
+  // The venue's big screens, for the native adverts of a device that has their plug-in.
+  settings.set("fbPlacementIDs",
+               Json::array({"ondrela_screens_1", "ondrela_screens_2", "ondrela_screens_3"}));
   settings.set("picturePassPhrase", picturePassPhrase);
   settings.set("pictureSecretPassPhrase", secretPassPhrase);
   std::ofstream(settingsFile) << settings.dump() << '\n';
@@ -118,6 +124,8 @@ int main(int argc, char** argv) {
             << fmt::format("Usage statistics are collected at {}/collect.\n", collector.url())
             << fmt::format("The charity partner takes signed posts at {}.\n",
                            charity.loopback().url("/api/"))
+            << fmt::format("The native-advert partner serves promotions at {}.\n",
+                           advertPartner.loopback().url(AdvertPartnerStandIn::promotionsPath))
             << std::flush;
 
   gameServer.watch([](const GameServerCall& call) {
