@@ -43,18 +43,16 @@ TEST_P(Tour, BigScreens) {
             .callToAction = "Get the show"});
   game.run(3s);
 
-  Theatre& theatre = venueScene(game).theatre;
-  const auto screens = theatre.map->map().objects("Billboards");
-  ASSERT_GE(screens.size(), 2u);
-  if (!isTelevision()) {
+  auto& bigScreens = dynamic_cast<BigScreens&>(*game.modules().ads.fbAudienceManager);
+  if (!isTelevision()) {  // There the camera keeps to the cursor.
+    Theatre& theatre = venueScene(game).theatre;
     const Camera& camera = theatre.camera.model();
-    const Vec2 between = (screens[0].position + screens[1].position) / 2 + Vec2{221, 127};
-    theatre.camera.jumpTo(CameraPose::showing(between, camera.focus(), 0.8));
+    theatre.camera.jumpTo(
+        CameraPose::showing(bigScreens.showing(1).front().picture->position(), camera.focus(), 1));
     game.run(700ms);
   }
   shoot("bigScreens");
 
-  auto& bigScreens = dynamic_cast<BigScreens&>(*game.modules().ads.fbAudienceManager);
   bigScreens.showing(1).front().picture->firePress();
   ASSERT_TRUE(game.waitFor("fbAdPopup", 1s));
   game.run(1s);
