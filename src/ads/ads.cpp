@@ -1,11 +1,15 @@
 #include "ads/ads.hpp"
 
 #include "ads/analytics/measurementClient.hpp"
+#include "ads/billboards/billboardPopup.hpp"
+#include "ads/billboards/charityBillboard.hpp"
+#include "ads/billboards/houseAdverts.hpp"
+#include "ads/billboards/tradedAdverts.hpp"
 #include "ads/rotation/adRotation.hpp"
 
 namespace vantoro {
 
-Ads::Ads(Context& context, Player& player)
+Ads::Ads(Context& context, Player& player, Server& server)
     : adHandler(std::make_unique<AdvertRotation>(context, RotationKind::energy)),
       lockAdHandler(std::make_unique<AdvertRotation>(context, RotationKind::lock)),
       adTokenAdHandler(std::make_unique<AdvertRotation>(context, RotationKind::adToken)),
@@ -14,10 +18,11 @@ Ads::Ads(Context& context, Player& player)
       pollfishManager(std::make_unique<PollfishManager>()),
       adToken(std::make_unique<AdToken>()),
       billboardAdHandler(std::make_unique<BillboardRotation>(context)),
-      billboardVantoroAd(std::make_unique<BillboardSource>()),
-      billboardTradedAd(std::make_unique<BillboardSource>()),
-      billboardPlaymobAd(std::make_unique<BillboardSource>()),
-      pubAdPopup(std::make_unique<PubAdPopup>()),
+      billboardVantoroAd(std::make_unique<HouseAdverts>(context)),
+      billboardTradedAd(std::make_unique<TradedAdverts>(context, server)),
+      billboardPlaymobAd(
+          std::make_unique<CharityBillboard>(playmobManager, billboardVantoroAd, server)),
+      pubAdPopup(std::make_unique<BillboardPopup>(context, server)),
       fbAudienceManager(std::make_unique<FbAudienceManager>()),
       fbAdPopup(std::make_unique<FbAdPopup>()),
       playmobManager(makeCharityPartner(context)),

@@ -12,11 +12,12 @@
 namespace vantoro {
 
 struct Context;
+struct Server;
 
 /// Adverts, partners and analytics. A test may put a fake in the place of any member, so reach them
 /// through this record at each call and keep no reference.
 struct Ads {
-  Ads(Context& context, Player& player);
+  Ads(Context& context, Player& player, Server& server);
   ~Ads();
 
   AdEvents events;

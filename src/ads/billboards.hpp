@@ -3,17 +3,33 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ads/rotation/rotationHandlers.hpp"
 #include "platform/core/geometry.hpp"
 #include "platform/display/ref.hpp"
+#include "platform/files/directory.hpp"
 #include "server/serverTypes.hpp"
 
 // Adverts inside the venue. These classes answer as a device without a network does: there is
 // nothing to show.
 
 namespace vantoro {
+
+struct Context;
+
+/// A link that an advert may open: a web page or a store's page, which the system may open. The
+/// billboards' sentinels "na" and "shop" are none.
+bool isAdvertLink(std::string_view url);
+/// Whether a tap on a billboard opens its pop-up: for an advert link, or for the charity's shop.
+bool opensPopup(const BillboardAdRecord& advert);
+/// Where a billboard's picture lies: the resources for the television maker's advert and for a
+/// default advert, the documents directory for the other house adverts, else the temporary one.
+Directory pictureDirectory(const BillboardAdRecord& advert);
+/// Hands an advert link to the Amazon store in its build, else to the system. False, and nothing
+/// opens, for anything that is not an advert link.
+bool openAdvertLink(const Context& context, const std::string& url);
 
 /// House adverts, traded adverts or the charity's poster.
 class BillboardSource {

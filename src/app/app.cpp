@@ -24,7 +24,7 @@ struct App::Parts {
   SharedServices shared;
   Player player{shared.context(), shared.playerSettings(), shared.tutorialState()};
   Server server{shared.context(), shared.loginState(), player};
-  Ads ads{shared.context(), player};
+  Ads ads{shared.context(), player, server};
   GameShell shell{
       shared.context(), shared.visibleArea(), shared.debugSwitches(), player, server, ads};
   std::vector<std::unique_ptr<Wiring>> wirings;

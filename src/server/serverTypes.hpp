@@ -131,6 +131,7 @@ struct BillboardAdRecord {
   std::string houseAdName;
   bool isTradedAd = false;
   std::string tradeAdName;
+  std::string buttonName;  ///< The pop-up's button, when the advert has words of its own.
   bool isDefaultAd = false;
 };
 

@@ -55,7 +55,7 @@ public:
   TutorialState& tutorial;  ///< For set-up; the game changes it only through Player.
   Player player;
   Server server;
-  Ads ads{context, player};
+  Ads ads{context, player, server};
   FakeOverlayHost host;
   Overlay overlay;
   MenuOverlay& menu = overlay.menuOverlay;

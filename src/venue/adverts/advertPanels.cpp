@@ -4,7 +4,6 @@
 #include "platform/core/random.hpp"
 #include "platform/display/tiledMap.hpp"
 #include "platform/files/fileNames.hpp"
-#include "platform/net/url.hpp"
 #include "server/server.hpp"
 #include "shared/state/gameConfig.hpp"
 #include "shared/widgets/view.hpp"
@@ -18,18 +17,11 @@ constexpr Vec2 pictureEditionBigScreenSize{475, 254};
 /// Long enough for the venue to have taken the same tap for a seat.
 constexpr Milliseconds openDelay = 250ms;
 
-Directory directoryOf(const BillboardAdRecord& record) {
-  if (record.isDefaultAd || (record.isHouseAd && record.houseAdName == "Norvelt")) {
-    return Directory::resources;
-  }
-  return record.isHouseAd ? Directory::documents : Directory::temporary;
-}
-
 /// Our own pictures lie in a folder of the resources; a download has a plain name.
 bool hasUsablePicture(const BillboardAdRecord& record) {
   constexpr std::string_view folder = "images/";
   std::string_view name = record.filename;
-  if (directoryOf(record) == Directory::resources && name.starts_with(folder)) {
+  if (pictureDirectory(record) == Directory::resources && name.starts_with(folder)) {
     name.remove_prefix(folder.size());
   }
   return isPlainPictureName(name);
@@ -136,7 +128,7 @@ void AdvertPanels::addPanel(const Cell& cell, const BillboardAdRecord& record) {
        .size = context_.unique.is(EditionKey::talbrisk) ? tournamentPanelSize
                                                         : Vec2(cell.board.w, cell.board.h),
        .position = cell.center + Vec2(cell.board.xOffset, cell.board.yOffset),
-       .directory = directoryOf(record)});
+       .directory = pictureDirectory(record)});
   image->name = "advertPanel";
   image->onTap([this, record](const TapEvent&) {
     openSoon(record);
@@ -149,7 +141,7 @@ void AdvertPanels::addPanel(const Cell& cell, const BillboardAdRecord& record) {
 }
 
 void AdvertPanels::openSoon(const BillboardAdRecord& record) {
-  if (!isOpenableUrl(record.clickUrl)) return;
+  if (!opensPopup(record)) return;
   scope_.after(openDelay, [this, record] {
     if (!mayOpen_() || ads_.pubAdPopup->isShowing()) return;
     buttonPress(context_);

@@ -1,0 +1,27 @@
+#include "ads/billboards/charityBillboard.hpp"
+
+#include "ads/partners.hpp"
+#include "server/remoteConnect.hpp"
+#include "server/server.hpp"
+
+namespace vantoro {
+
+void CharityBillboard::getAd(
+    const std::function<void(std::optional<BillboardAdRecord>)>& callback) {
+  const CharityCampaign& campaign = partner_->campaign();
+  if (campaign.hasBillboard) {
+    callback(BillboardAdRecord{.filename = campaign.billboard,
+                               .clickUrl = std::string(charityShopLink),
+                               .headline = campaign.bbTitle,
+                               .body = campaign.bbDesc,
+                               .tradeAdName = campaign.code});
+    return;
+  }
+  server_.remoteConnect->getPubAdvert(
+      [&house = house_, callback](const std::optional<BillboardAdRecord>& advert) {
+        if (advert) return callback(advert);
+        house->getAd(callback);
+      });
+}
+
+}  // namespace vantoro
