@@ -1,10 +1,6 @@
 #include "ads/ads.hpp"
 
 #include "ads/analytics/measurementClient.hpp"
-#include "ads/billboards/billboardPopup.hpp"
-#include "ads/billboards/charityBillboard.hpp"
-#include "ads/billboards/houseAdverts.hpp"
-#include "ads/billboards/tradedAdverts.hpp"
 #include "ads/rotation/adRotation.hpp"
 
 namespace vantoro {
@@ -18,11 +14,10 @@ Ads::Ads(Context& context, Player& player, Server& server)
       pollfishManager(std::make_unique<PollfishManager>()),
       adToken(std::make_unique<AdToken>()),
       billboardAdHandler(std::make_unique<BillboardRotation>(context)),
-      billboardVantoroAd(std::make_unique<HouseAdverts>(context)),
-      billboardTradedAd(std::make_unique<TradedAdverts>(context, server)),
-      billboardPlaymobAd(
-          std::make_unique<CharityBillboard>(playmobManager, billboardVantoroAd, server)),
-      pubAdPopup(std::make_unique<BillboardPopup>(context, server)),
+      billboardVantoroAd(makeHouseAdverts(context)),
+      billboardTradedAd(makeTradedAdverts(context, server)),
+      billboardPlaymobAd(makeCharityBillboard(playmobManager, billboardVantoroAd, server)),
+      pubAdPopup(makeBillboardPopup(context, server)),
       fbAudienceManager(std::make_unique<FbAudienceManager>()),
       fbAdPopup(std::make_unique<FbAdPopup>()),
       playmobManager(makeCharityPartner(context)),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,6 +44,19 @@ public:
   virtual void update() {}
 };
 
+class PlaymobManager;
+struct Server;
+
+/// The house adverts of the content store, for the sibling editions and the maker's other app.
+std::unique_ptr<BillboardSource> makeHouseAdverts(const Context& context);
+/// The adverts traded with other apps, from the content store.
+std::unique_ptr<BillboardSource> makeTradedAdverts(const Context& context, Server& server);
+/// The charity's billboard, or else a network or house advert: the two are read through these
+/// members at each call.
+std::unique_ptr<BillboardSource> makeCharityBillboard(std::unique_ptr<PlaymobManager>& partner,
+                                                      std::unique_ptr<BillboardSource>& house,
+                                                      Server& server);
+
 /// The pop-up of a tapped poster.
 class PubAdPopup {
 public:
@@ -52,6 +66,7 @@ public:
   virtual bool isShowing() const { return false; }
 };
 
+std::unique_ptr<PubAdPopup> makeBillboardPopup(const Context& context, Server& server);
 /// What a big screen shows, and what the pop-up of a tapped one shows large.
 struct ScreenAdvert {
   int index = 0;  ///< The placement's place from 1; one more than the last for the last screen.

@@ -100,4 +100,8 @@ void BillboardPopup::follow() {
   openAdvertLink(context_, advert_.clickUrl);
 }
 
+std::unique_ptr<PubAdPopup> makeBillboardPopup(const Context& context, Server& server) {
+  return std::make_unique<BillboardPopup>(context, server);
+}
+
 }  // namespace vantoro

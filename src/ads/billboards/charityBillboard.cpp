@@ -24,4 +24,10 @@ void CharityBillboard::getAd(
       });
 }
 
+std::unique_ptr<BillboardSource> makeCharityBillboard(std::unique_ptr<PlaymobManager>& partner,
+                                                      std::unique_ptr<BillboardSource>& house,
+                                                      Server& server) {
+  return std::make_unique<CharityBillboard>(partner, house, server);
+}
+
 }  // namespace vantoro

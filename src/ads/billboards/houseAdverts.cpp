@@ -206,4 +206,8 @@ void HouseAdverts::fetchPictures() {
   }
 }
 
+std::unique_ptr<BillboardSource> makeHouseAdverts(const Context& context) {
+  return std::make_unique<HouseAdverts>(context);
+}
+
 }  // namespace vantoro

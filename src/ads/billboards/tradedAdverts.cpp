@@ -120,4 +120,8 @@ void TradedAdverts::reportImpression(const std::string& picture) {
       {.promotedGame = promoted->game, .placement = "billboard", .impression = 1}, [](bool) {});
 }
 
+std::unique_ptr<BillboardSource> makeTradedAdverts(const Context& context, Server& server) {
+  return std::make_unique<TradedAdverts>(context, server);
+}
+
 }  // namespace vantoro
