@@ -9,6 +9,7 @@
 #include "platform/display/pixels.hpp"
 #include "platform/net/url.hpp"
 #include "support/contentStoreStandIn.hpp"
+#include "support/drawnPictures.hpp"
 
 namespace vantoro {
 namespace {
@@ -16,15 +17,6 @@ namespace {
 constexpr int tickerSide = 128;
 constexpr int shopSide = 96;
 constexpr int posterSide = 200;
-
-std::uint32_t rgba(int red, int green, int blue) {
-  return static_cast<std::uint32_t>(red) | static_cast<std::uint32_t>(green) << 8 |
-         static_cast<std::uint32_t>(blue) << 16 | 0xffu << 24;
-}
-
-std::string encoded(const Pixels& pixels) {
-  return pixels.encode(Pixels::Format::png).value_or("");
-}
 
 /// A leaf: the points nearer than `size` to two centres on either side of its vein.
 bool isInLeaf(double x, double y, double size) {
@@ -121,7 +113,7 @@ std::string CharityStandIn::badgePicture(int side) {
                                                                      : rgba(250, 244, 220);
     }
   }
-  return encoded(pixels);
+  return encodedPng(pixels);
 }
 
 std::string CharityStandIn::posterPicture() {
@@ -139,7 +131,7 @@ std::string CharityStandIn::posterPicture() {
       pixels.data[static_cast<std::size_t>(y) * posterSide + x] = colour;
     }
   }
-  return encoded(pixels);
+  return encodedPng(pixels);
 }
 
 }  // namespace vantoro

@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
+#include "support/drawnPictures.hpp"
 #include "support/gameServerStandIn.hpp"
 #include "support/testPlatform.hpp"
 
@@ -44,7 +46,90 @@ std::string rotation(Json providerList, Json odds) {
   return Json::object({{"Ondrela", Json::object({{"default", stores}})}}).dump();
 }
 
+constexpr int posterSide = 200;
+constexpr const char* houseEditions[] = {"Ondrela", "Zimra", "Kestova", "Corrandel", "Plovant"};
+
+Json houseRow(const std::string& key, const char* body, const char* button = nullptr) {
+  Json row = Json::array(
+      {fmt::format("ad_{}.png", key), posterSide, posterSide, "https://vantoro.example/get/" + key,
+       "https://vantoro.example/get/" + key, "Vantoro: " + key, body, key, Json()});
+  if (button) row.append(button);
+  return row;
+}
+
+Json tradedRow(const char* picture, const std::string& package, const char* headline,
+               const char* body, const char* game, const char* button) {
+  return Json::array({"partners/", picture, posterSide, posterSide,
+                      "https://apps.example/" + package, "market://details?id=" + package,
+                      "amzn://apps/android?p=" + package, headline, body, game, true, button});
+}
+
+/// A lantern glowing over a dark field under a dusk sky, striped like the venue's seats.
+std::uint32_t lanternPixel(double x, double y) {
+  const double glow = std::hypot(x - 100, y - 92);
+  if (std::abs(x - 100) < 3 && y > 40 && y < 62) return rgba(60, 50, 70);  // The hook.
+  if (std::abs(x - 100) < 22 && std::abs(y - 92) < 30) {
+    return std::abs(x - 100) < 14 && std::abs(y - 92) < 22 ? rgba(255, 214, 110) : rgba(90, 60, 40);
+  }
+  if (y > 150) {
+    return (static_cast<int>(x) / 25 + static_cast<int>(y) / 10) % 2 == 0 ? rgba(40, 70, 60)
+                                                                          : rgba(30, 55, 50);
+  }
+  const int warmth = static_cast<int>(std::max(0.0, 90 - glow));
+  return rgba(std::min(255, 70 + warmth * 2), std::min(255, 50 + warmth), 110 - warmth / 2);
+}
+
+/// Three trees in a row with red apples, over green grass and a blue sky.
+std::uint32_t orchardPixel(double x, double y) {
+  for (const double centre : {45.0, 100.0, 155.0}) {
+    const double crown = std::hypot(x - centre, y - 85);
+    if (crown < 32) {
+      const bool isApple = std::hypot(std::fmod(x + 7, 19) - 9, std::fmod(y + 3, 17) - 8) < 4;
+      return isApple ? rgba(215, 45, 50) : rgba(70, 160, 60);
+    }
+    if (std::abs(x - centre) < 6 && y >= 110 && y < 150) return rgba(110, 75, 40);
+  }
+  if (y >= 145) return rgba(120, 190, 80);
+  return y < 30 && std::hypot(x - 170, y - 22) < 14 ? rgba(255, 225, 90) : rgba(150, 205, 240);
+}
+
 }  // namespace
+
+Json ContentStoreStandIn::houseList() {
+  Json rows = Json::array();
+  const char* bodies[] = {"The venue where every seat is a question.",
+                          "A new venue of questions is waiting for its crowd.",
+                          "Eighteen fresh blocks of questions to fill with fans.",
+                          "Another house to pack, one right answer at a time.",
+                          "Bring the crowd to a whole new stage of questions."};
+  for (std::size_t index = 0; index < std::size(houseEditions); ++index) {
+    rows.append(
+        houseRow(houseEditions[index], bodies[index], index == 4 ? "Take a seat" : nullptr));
+  }
+  return Json::object({{"Ondrela", rows}});
+}
+
+Json ContentStoreStandIn::tradedList() {
+  return Json::object(
+      {{"Ondrela",
+        Json::array({tradedRow(lanternPoster, "com.lanternfield.game", "Lanternfield",
+                               "Light every lantern in the field before the night is over.",
+                               "Lanternfield", "Light it up"),
+                     tradedRow(orchardPoster, "com.orchardhop.game", "Orchard Hop",
+                               "Hop from tree to tree and pick the ripest apples.", "OrchardHop",
+                               "Start picking")})}});
+}
+
+std::string ContentStoreStandIn::tradedPoster(const std::string& name) {
+  const auto colourAt = name == lanternPoster ? lanternPixel : orchardPixel;
+  Pixels pixels = Pixels::transparent(posterSide, posterSide);
+  for (int y = 0; y < posterSide; ++y) {
+    for (int x = 0; x < posterSide; ++x) {
+      pixels.data[static_cast<std::size_t>(y) * posterSide + x] = colourAt(x + 0.5, y + 0.5);
+    }
+  }
+  return encodedPng(pixels);
+}
 
 ContentStoreStandIn::ContentStoreStandIn() {
   // Every billboard source in turn, and the video networks in two orders.
@@ -70,6 +155,16 @@ ContentStoreStandIn::ContentStoreStandIn() {
   for (const char* file : {"Home_AndroidTV.png", "Home_FireTV.png"}) {
     loopback_.serve(fmt::format("/catLists/downloads/{}", file),
                     readBuilt(fmt::format("images/{}", file)));
+  }
+  loopback_.serve(houseListPath, houseList().dump());
+  for (const char* key : houseEditions) {
+    const std::string poster = fmt::format("ad_{}.png", key);
+    loopback_.serve(fmt::format("/catLists/downloads/pubnative/{}", poster),
+                    readBuilt("images/" + poster));
+  }
+  loopback_.serve(tradedListPath, tradedList().dump());
+  for (const char* poster : {lanternPoster, orchardPoster}) {
+    loopback_.serve(fmt::format("/cross_pr/partners/{}", poster), tradedPoster(poster));
   }
   loopback_.serve("/adHandler/adTokenDataServer.json",
                   R"({"1": {"pos": 3}, "2": {"pos": 6}, "3": {"pos": 12}})");

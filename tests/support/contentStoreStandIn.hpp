@@ -13,7 +13,9 @@ class GameServerStandIn;
 /// catalogue newer than the built-in one. Its sibling editions have store links and a banner to
 /// download, Talbrisk is to come, Mirrowen is not out on any platform and is recommended instead,
 /// with the advert's picture to download. Its rotations send the billboards to every source in
-/// turn, and the energy bar has a third ad token, on the twelfth slot. Paths that it does not know
+/// turn, and the energy bar has a third ad token, on the twelfth slot. Its house adverts are
+/// the sibling editions' posters, and it trades adverts with two apps, each with a poster of its
+/// own. Paths that it does not know
 /// get a 404, which a catalogue's picture list takes as an answer.
 ///
 ///     ContentStoreStandIn store;
@@ -27,7 +29,20 @@ public:
   /// Zimra's banner as the catalogue names it, which only the store has.
   static constexpr const char* downloadedBanner = "banner_Zimra_v2.png";
 
+  static constexpr const char* houseListPath = "/adHandler/houseAds_v2.json";
+  static constexpr const char* tradedListPath = "/adHandler/tradedAds_v3.json";
+  /// The traded adverts' pictures, below "/cross_pr/partners/".
+  static constexpr const char* lanternPoster = "lanternfield_200.png";
+  static constexpr const char* orchardPoster = "orchardhop_200.png";
+
   ContentStoreStandIn();
+
+  /// The house list: Ondrela's own poster, which never shows, and four sibling editions'.
+  static Json houseList();
+  /// The traded list, with its two apps for every shop and for televisions.
+  static Json tradedList();
+  /// A lantern over a field at dusk, or an orchard in the sun, 200 pixels a side.
+  static std::string tradedPoster(const std::string& name);
 
   /// What points the game at it.
   Json settings() const;

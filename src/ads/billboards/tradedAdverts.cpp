@@ -113,7 +113,7 @@ void TradedAdverts::reportImpression(const std::string& picture) {
     if (row.picture == picture) promoted = &row;
     hasLinks = hasLinks || (isSomeShop && shopLink(row) != "");
   }
-  if (!promoted || !hasLinks) return;
+  if (!promoted || promoted->game.empty() || !hasLinks) return;
   reported_.insert(picture);
   if (config.isSimulator) return;
   server_.remoteConnect->trackCrossPromo(
