@@ -150,7 +150,10 @@ TEST(PartnerAdverts, FallBackOnOurOwnAdvertWheneverThePartnerCannotServe) {
   for (const Case& each : cases) {
     SCOPED_TRACE(each.name);
     Partner test(each.device, each.settings);
-    EXPECT_FALSE(test.ask());
+    // Only the television maker's build has a default advert of its own: its channel.
+    const auto given = test.ask();
+    EXPECT_EQ(given.has_value(), each.defaultOnly);
+    EXPECT_TRUE(!given || given->isDefaultAd);
     EXPECT_THAT(test.houseAdverts, ElementsAre(each.defaultOnly));
     EXPECT_EQ(test.requestsSince(), each.asksPartner ? 1u : 0u);
   }

@@ -1,4 +1,5 @@
 #include "ads/ads.hpp"
+#include "ads/billboards/houseAdverts.hpp"
 #include "ads/nativeAdverts/installNativeAdverts.hpp"
 #include "ads/networks/adNetworkHost.hpp"
 #include "app/modules/shellEvents.hpp"
@@ -48,10 +49,11 @@ public:
     scope.listen(ads.failedAdView, [this] { game.shell.failedAdView(); });
     scope.listen(ads.tryNextAdProvider, [this] { game.shell.tryNextAdProvider(); });
     scope.listen(ads.isShowingAd, [this](bool isShowing) { game.shell.setIsShowingAd(isShowing); });
-    // Our own advert in place of the partner's. The house source has one kind of advert for now,
-    // whether or not only its default is wanted.
+    // Our own advert in place of the partner's: the default one alone, or the house source's next.
     scope.listen(game.server.events.houseAdvertWanted,
-                 [this](bool, const std::function<void(std::optional<BillboardAdRecord>)>& place) {
+                 [this](bool defaultOnly,
+                        const std::function<void(std::optional<BillboardAdRecord>)>& place) {
+                   if (defaultOnly) return place(defaultAdvert(game.context));
                    game.ads.billboardVantoroAd->getAd(place);
                  });
   }
