@@ -82,8 +82,10 @@ bool QuestionFeedback::explainOnce(TutorialFlag flag, InfoPopupKind kind,
 void QuestionFeedback::hintUsed(Hint hint) {
   game_.host.removeTutorialPointer();
   Sound& sound = game_.context.sound;
-  if (hint == Hint::fiftyFifty)
-    sound.play(sound.has(Sfx::fiftyfifty) ? Sfx::fiftyfifty : Sfx::hint);
+  if (hint == Hint::fiftyFifty) {
+    const bool hasOwnSound = question_.rules().hasFiftyFiftySound && sound.has(Sfx::fiftyfifty);
+    sound.play(hasOwnSound ? Sfx::fiftyfifty : Sfx::hint);
+  }
   game_.progression.achievements.checkHintUsage();
 }
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/device/device.hpp"
 #include "platform/device/lifecycle.hpp"
+#include "platform/display/stage.hpp"
 #include "progression/progression.hpp"
 #include "shared/device/gameClock.hpp"
 #include "shared/state/showingGate.hpp"
@@ -10,6 +12,7 @@
 #include "shared/state/venueState.hpp"
 #include "support/savedGame.hpp"
 #include "support/venueDriver.hpp"
+#include "venue/debug/nexusSim.hpp"
 #include "venue/venue.hpp"
 #include "venue/venueScene.hpp"
 
@@ -124,6 +127,31 @@ TEST(SimulatorKeys, MarkSeatsAndDropCans) {
   EXPECT_EQ(cans.outstandingCredits(), 0);
   game.press("c");
   EXPECT_EQ(cans.outstandingCredits(), 200);
+}
+
+TEST(NexusSim, GivesTheSimulatedDeviceItsFreeScreenInBothOrientations) {
+  TestPlatform simulator({.device = "simulator", .window = Vec2(1280, 800)});
+  const DisplayMetrics before = simulator->stage.metrics();
+  const auto dimensions = getDimensions(simulator->stage, simulator->device, {2, 2});
+  ASSERT_TRUE(dimensions);
+  EXPECT_EQ(dimensions->current.screenOrigin, Vec2(-111, 0));
+  EXPECT_EQ(dimensions->current.viewableContentSize, Vec2(2560, 1600));
+  EXPECT_EQ(dimensions->other.screenOrigin, Vec2(-49.5, 0));
+  EXPECT_EQ(dimensions->other.pixelSize, Vec2(800, 1205));
+
+  const DisplayMetrics& after = simulator->stage.metrics();
+  EXPECT_EQ(after.screenOrigin, Vec2(-111, 0));
+  EXPECT_NEAR(after.actualSize.x, 2782.61, 0.01);
+  EXPECT_EQ(after.contentSize, before.contentSize);
+
+  // Any other device, or the same size on a real one, is left alone.
+  for (const auto& [device, window] :
+       {std::pair("simulator", Vec2(720, 1152)), std::pair("tablet", Vec2(800, 1280))}) {
+    TestPlatform other({.device = device, .window = window});
+    const DisplayMetrics metrics = other->stage.metrics();
+    EXPECT_FALSE(getDimensions(other->stage, other->device, {2, 2})) << device;
+    EXPECT_EQ(other->stage.metrics().screenOrigin, metrics.screenOrigin);
+  }
 }
 
 }  // namespace

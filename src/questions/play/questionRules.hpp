@@ -28,6 +28,9 @@ struct QuestionRules {
   Milliseconds drainBase = 1750ms;  ///< How long a full bar takes to drain into the energy bar.
   bool offersAskFriend = true;
   double dimmedOpacity = 0.6;  ///< Of the other answers while one is held or chosen.
+  /// The fifty-fifty has a sound of its own where the edition has one; otherwise every hint that
+  /// is used plays the hint sound.
+  bool hasFiftyFiftySound = true;
   /// The question stays, with the buttons favourite, share and next, until the player moves on.
   bool hasPostQuestionButtons = false;
 };

@@ -72,6 +72,10 @@ void HintRow::slideInHint(Hint hint) {
                     {.y = restingY, .time = buttonSlideTime, .easing = easing::outCubic});
 }
 
+void HintRow::showAtRest(Hint hint) {
+  buttons_.at(hint).plate.group->isVisible = question_.isOffered(hint);
+}
+
 void HintRow::refresh() {
   group_->alpha = question_.candidates().empty() ? spentHintOpacity : 1;
   for (const auto& [hint, button] : buttons_) {

@@ -22,6 +22,8 @@ public:
 
   void layOut(const PanelLayout& layout);
   void slideInHint(Hint hint);
+  /// Shows the hint's plate in its place at once, if it is offered.
+  void showAtRest(Hint hint);
   /// Shows the counts, and dims the plates when they can help no more.
   void refresh();
 

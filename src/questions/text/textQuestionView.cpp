@@ -9,8 +9,18 @@
 
 namespace vantoro {
 
-TextQuestionView::TextQuestionView(const QuestionModules& game, OpenQuestion& question)
+namespace {
+
+std::string blockAndNumber(const OpenQuestion& question) {
+  return categoryLabel(question.record().cat, question.seat().number);
+}
+
+}  // namespace
+
+TextQuestionView::TextQuestionView(const QuestionModules& game, OpenQuestion& question,
+                                   TextQuestionLook look)
     : game_(game),
+      look_(std::move(look)),
       question_(question),
       touch_(game, question),
       // The question flow answers the back key, and ends the layer as it cleans up.
@@ -19,7 +29,7 @@ TextQuestionView::TextQuestionView(const QuestionModules& game, OpenQuestion& qu
       strip_(game.context, game.overlay, layer_.content(), question.countdown(),
              question.isAdTokenQuestion()),
       panel_(game.context, layer_.content(), question.record(),
-             categoryLabel(question.record().cat, question.seat().number)),
+             (look_.label ? look_.label : blockAndNumber)(question)),
       hints_(game.context, layer_.content(), question, game.player.consumableData,
              [this](Hint hint) { touch_.tapHint(hint); }),
       scope_(game.context.scheduler) {
@@ -27,12 +37,28 @@ TextQuestionView::TextQuestionView(const QuestionModules& game, OpenQuestion& qu
   panel_.showMarks(question.marks(), /*isAnimated=*/false);
   for (int answer = 1; answer <= answersPerQuestion; ++answer) {
     panel_.face(answer)->onTouch([this, answer](const TouchEvent& event) {
-      Rect& face = *panel_.face(answer);
-      touch_.touchAnswer(answer, face, face.contentBounds(), event);
+      touchAnswer(answer, event);
       return true;
     });
   }
+  if (!look_.slidesInAskFriend) hints_.showAtRest(Hint::askFriend);
   followQuestion();
+}
+
+void TextQuestionView::touchAnswer(int answer, const TouchEvent& event) {
+  Rect& face = *panel_.face(answer);
+  if (look_.closesOnTouchAfterInstantWin && question_.outcome() == QuestionOutcome::instantWin &&
+      event.phase == TouchPhase::ended && answer == question_.record().a &&
+      face.contentBounds().contains(event.position)) {
+    game_.context.sound.play(Sfx::cancel);
+    dismissed.emit();
+    return;
+  }
+  touch_.touchAnswer(answer, face, face.contentBounds(), event);
+}
+
+PanelLayout TextQuestionView::panelLayout() const {
+  return look_.layOut ? look_.layOut(game_.context) : PanelLayout::of(game_.context);
 }
 
 void TextQuestionView::followQuestion() {
@@ -43,6 +69,7 @@ void TextQuestionView::followQuestion() {
   });
   scope_.listen(question_.ticked, [this] { strip_.tick(); });
   scope_.listen(question_.hintRevealed, [this](Hint hint) {
+    if (hint == Hint::askFriend && !look_.slidesInAskFriend) return;
     game_.context.sound.play(Sfx::fizzCollect);
     hints_.slideInHint(hint);
   });
@@ -75,7 +102,7 @@ QuestionTargets TextQuestionView::targets() const {
 }
 
 void TextQuestionView::layOut() {
-  const PanelLayout layout = PanelLayout::of(game_.context);
+  const PanelLayout layout = panelLayout();
   layer_.layOut();
   strip_.layOut();
   strip_.drawBar(question_.barShare(), question_.barFlash());
@@ -94,7 +121,7 @@ void TextQuestionView::fadeAnswers() {
 }
 
 void TextQuestionView::showOutcome(QuestionOutcome outcome) {
-  fadeAnswers();
+  if (outcome != QuestionOutcome::timedOut || look_.dimsAnswersAtTimeOut) fadeAnswers();
   panel_.showMarks(question_.marks(), /*isAnimated=*/true);
   if (outcome == QuestionOutcome::timedOut || outcome == QuestionOutcome::left) {
     strip_.hideBar();
@@ -114,12 +141,12 @@ void TextQuestionView::drawFriendMarkers(const std::vector<FriendTimeRow>& rows)
 }
 
 Numbered<Bounds> TextQuestionView::getHintRects() const {
-  return PanelLayout::of(game_.context).hints;
+  return panelLayout().hints;
 }
 
 ShareFrameLayout TextQuestionView::shareFrameLayout() const {
   const Bounds screen = game_.context.screen.bounds();
-  const PanelLayout layout = PanelLayout::of(game_.context);
+  const PanelLayout layout = panelLayout();
   // The header covers the whole timer strip, which has no place in a still.
   constexpr double gap = 20;
   const double headerBottom = std::max(strip_.bottom(), layout.card.yMin - gap);

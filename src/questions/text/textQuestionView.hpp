@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "platform/display/scope.hpp"
 #include "questions/play/touchControl.hpp"
 #include "questions/text/hintRow.hpp"
@@ -11,12 +14,27 @@
 namespace vantoro {
 
 enum class QuestionOutcome;
+struct PanelLayout;
+
+/// What sets one text question pop-up apart from another. The defaults are the current pop-up's.
+struct TextQuestionLook {
+  PanelLayout (*layOut)(const Context& context) = nullptr;  ///< PanelLayout::of by default.
+  /// On the card; the block's name and the question's number by default.
+  std::function<std::string(const OpenQuestion& question)> label;
+  /// The ask-a-friend button comes up as the countdown starts, as the others do at their times.
+  /// Otherwise it rests in its place from the opening.
+  bool slidesInAskFriend = true;
+  /// The answers dim as the time runs out.
+  bool dimsAnswersAtTimeOut = true;
+  /// After an instant win, a finger lifted on the right answer closes the question at once.
+  bool closesOnTouchAfterInstantWin = false;
+};
 
 /// A text question: the timer strip, the card with its answers, and the hints. It slides in from
 /// the right as it is made.
 class TextQuestionView : public QuestionView {
 public:
-  TextQuestionView(const QuestionModules& game, OpenQuestion& question);
+  TextQuestionView(const QuestionModules& game, OpenQuestion& question, TextQuestionLook look = {});
 
   void layOut() override;
   void slideOut() override;
@@ -35,8 +53,11 @@ private:
   void dismissOnTouch();
   void fadeAnswers();
   void showOutcome(QuestionOutcome outcome);
+  void touchAnswer(int answer, const TouchEvent& event);
+  PanelLayout panelLayout() const;
 
   const QuestionModules& game_;
+  TextQuestionLook look_;
   OpenQuestion& question_;
   TouchControl touch_;
   SlidingLayer layer_;

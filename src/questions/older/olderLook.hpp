@@ -1,0 +1,17 @@
+#pragma once
+
+#include "questions/play/questionRules.hpp"
+#include "questions/text/textQuestionView.hpp"
+
+namespace vantoro {
+
+/// The rules of the older pop-up: the current one's, but that the other answers dim to half while
+/// one is held or chosen, and that every hint used plays the hint sound.
+QuestionRules olderRules(const Context& context);
+
+/// How the older pop-up draws a text question: its own layout, the seat's number on the card,
+/// ask-a-friend in its place from the opening, the answers left as they are when the time runs
+/// out, and a finger lifted on the right answer after an instant win closing it at once.
+TextQuestionLook olderLook(const Context& context);
+
+}  // namespace vantoro
