@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "platform/files/files.hpp"
 #include "questions/questions.hpp"
 #include "screenshots/tour.hpp"
@@ -27,19 +29,53 @@ void addFriends(GameDriver& game) {
   ASSERT_TRUE(game->files.copy("qImgs/qImgDefault.jpg", Directory::resources, "friend1.png"));
 }
 
-TEST_P(Tour, Question) {
-  GameDriver& game = start();
-  startSavedGame(game, {.seatsFilled = 20});
+/// A question from its opening to its right answer, with a hint on the way.
+void playToTheRightAnswer(GameDriver& game, const std::function<void(std::string_view)>& shoot) {
   ASSERT_TRUE(openSeat(game, 24));
   game.run(3s);
-  shoot("question");
+  shoot("");
   game.run(4s);
   ASSERT_TRUE(tapHint(game, Hint::fiftyFifty));
   game.run(7s);
-  shoot("question-hints");
+  shoot("-hints");
   ASSERT_TRUE(chooseAnswer(game, rightAnswer(game)));
   game.run(1750ms);
-  shoot("question-right");
+  shoot("-right");
+}
+
+TEST_P(Tour, Question) {
+  GameDriver& game = start();
+  startSavedGame(game, {.seatsFilled = 20});
+  playToTheRightAnswer(game,
+                       [this](std::string_view name) { shoot(fmt::format("question{}", name)); });
+}
+
+/// The older pop-up, as a debug build's settings switch it in.
+TEST_P(Tour, OlderQuestion) {
+  GameDriver& game =
+      start({.settings = Json::object({{"isDebug", true}, {"olderQuestionPopup", true}})});
+  startSavedGame(game, {.seatsFilled = 20});
+  const auto shootOlder = [this](std::string_view name) {
+    shoot(fmt::format("older-question{}", name));
+  };
+  ASSERT_NO_FATAL_FAILURE(playToTheRightAnswer(game, shootOlder));
+  ASSERT_TRUE(waitForQuestionToClose(game));
+  const struct {
+    int seat;
+    const char* name;
+  } endings[] = {{25, "-wrong"}, {26, "-timeout"}};
+  for (const auto& [seat, name] : endings) {
+    ASSERT_TRUE(waitForSeats(game));
+    ASSERT_TRUE(openSeat(game, seat));
+    if (seat == 25) {
+      ASSERT_TRUE(chooseAnswer(game, wrongAnswer(game)));
+    }
+    ASSERT_TRUE(
+        game.runUntil([&] { return openQuestion(game)->outcome() != QuestionOutcome::none; }));
+    game.run(seat == 25 ? 550ms : 500ms);
+    shootOlder(name);
+    ASSERT_TRUE(waitForQuestionToClose(game));
+  }
 }
 
 /// Plays a while, then turns the device and lets the question settle in its new shape.
