@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "app/developer/layoutWriter.hpp"
+#include "venue/editor/layoutWriter.hpp"
 #include "app/gameShell.hpp"
 #include "app/modules/shellEvents.hpp"
 #include "app/startup/deepLink.hpp"
@@ -202,7 +202,7 @@ TEST(DeveloperAids, TheLayoutIsWrittenInSectionOrder) {
   ASSERT_TRUE(saveEditData(test.context(), test.scope(), blocks, {}, "Saved"));
 
   const Json layout = store.loadFile(layoutFile);
-  EXPECT_EQ(layout.item(1)["index"], Json(2));
+  EXPECT_EQ(layout.item(1)["index"], Json(1));
   EXPECT_EQ(layout.item(1)["category"], Json("Art"));
   EXPECT_EQ(layout.item(2)["category"], Json("Zimra"));
   EXPECT_EQ(test->files.read("sceneryCharacters.json"), "[]");

@@ -14,6 +14,7 @@
 #include "shared/state/questionState.hpp"
 #include "shared/state/showingGate.hpp"
 #include "shared/state/venueState.hpp"
+#include "venue/editor/editorScene.hpp"
 
 namespace vantoro {
 namespace {
@@ -67,6 +68,13 @@ SceneTrips::SceneTrips(Modules& game, DebugSwitches& debug, Splash& splash,
   game.context.platform.scenes.add(bounceSceneName, [this] {
     return std::make_unique<BounceScene>(game_.context, game_.events, debug_, splash_);
   });
+  // A release build has no editor: the bounce scene then goes back to the venue.
+  if (game.context.config.isDebug) {
+    game.context.platform.scenes.add(editorSceneName, [this] {
+      debug_.isEditMode = true;
+      return std::make_unique<EditorScene>(game_.context, game_.shell);
+    });
+  }
 }
 
 void SceneTrips::reloadScene() {

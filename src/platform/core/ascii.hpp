@@ -14,4 +14,13 @@ inline std::string asciiLower(std::string_view text) {
   return result;
 }
 
+/// Raises "a" to "z" and leaves every other byte alone.
+inline std::string asciiUpper(std::string_view text) {
+  std::string result(text);
+  for (char& letter : result) {
+    if (letter >= 'a' && letter <= 'z') letter -= 'a' - 'A';
+  }
+  return result;
+}
+
 }  // namespace vantoro

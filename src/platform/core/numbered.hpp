@@ -36,6 +36,10 @@ public:
     if (count > size()) items_.resize(count, value);
   }
   void clear() { items_.clear(); }
+  /// The later items move up one number.
+  void erase(int number) { items_.erase(items_.begin() + (number - 1)); }
+  /// Drops the items beyond `count`, or adds copies of `value` up to it.
+  void resize(int count, const T& value = T()) { items_.resize(count, value); }
 
   auto begin() { return items_.begin(); }
   auto end() { return items_.end(); }

@@ -57,6 +57,27 @@ void SceneryCharacter::animate(const Breathing& breathing, Milliseconds delta) {
   eyes_->isVisible = blink_.advance(delta, context_.random);
 }
 
+void SceneryCharacter::makeEditable(std::function<EditKeys()> keys,
+                                    std::function<void(const SceneryPlacement&)> onChange) {
+  onChange_ = std::move(onChange);
+  group_->onTouch([this, keys](const TouchEvent& event) { return drag(event, keys()); });
+  group_->onTap([this, keys](const TapEvent&) {
+    changeLook(keys());
+    return true;
+  });
+}
+
+void SceneryCharacter::changeLook(const EditKeys& keys) {
+  if (keys.fHeld) {
+    placement_.scale = -placement_.scale;
+  } else {
+    const int kinds = context_.images.sceneryCharacters.size();
+    placement_.frame = placement_.frame >= kinds ? 1 : placement_.frame + 1;
+  }
+  show();
+  onChange_(placement_);
+}
+
 bool SceneryCharacter::drag(const TouchEvent& event, const EditKeys& keys) {
   if (event.phase == TouchPhase::began) {
     context_.stage.setFocus(*group_, event.id);

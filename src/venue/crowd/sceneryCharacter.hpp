@@ -38,9 +38,15 @@ public:
 
   void animate(const Breathing& breathing, Milliseconds delta);
 
+  /// For the editor: a drag moves the figure, and a tap gives it the next kind or, with `fHeld`,
+  /// mirrors it. Each change that they make is reported.
+  void makeEditable(std::function<EditKeys()> keys,
+                    std::function<void(const SceneryPlacement&)> onChange);
+
 private:
   void show();
   bool drag(const TouchEvent& event, const EditKeys& keys);
+  void changeLook(const EditKeys& keys);
 
   const Context& context_;
   SceneryPlacement placement_;

@@ -1,4 +1,4 @@
-#include "app/developer/layoutWriter.hpp"
+#include "venue/editor/layoutWriter.hpp"
 
 #include <algorithm>
 
@@ -40,6 +40,7 @@ void flashMessage(Context& context, Scope& scope, const std::string& message) {
 bool saveEditData(Context& context, Scope& scope, Layout& blocks,
                   const Numbered<EditedFigure>& figures, const std::string& message) {
   std::ranges::stable_sort(blocks, {}, &BlockLayout::section);
+  for (const int number : blocks.numbers()) blocks[number].index = number;
   Layout written = blocks;
   for (BlockLayout& block : written) {
     if (block.category.empty()) block.category = defaultCategory;

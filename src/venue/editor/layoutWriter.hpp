@@ -16,7 +16,8 @@ struct EditedFigure {
   double scale = 1;  ///< Negative when it is mirrored.
 };
 
-/// Saves the editor's work in the documents directory: the blocks, which it sorts by section, their
+/// Saves the editor's work in the documents directory: the blocks, which it sorts by section and
+/// numbers by their new places, their
 /// challenge patterns and the scenery. Then `message` shows for a second, or else that it failed.
 bool saveEditData(Context& context, Scope& scope, Layout& blocks,
                   const Numbered<EditedFigure>& figures, const std::string& message);
