@@ -40,6 +40,8 @@ struct BlockLayout {
 
   /// Whether the point lies in the block once each corner is moved outwards by `margin` each way.
   bool contains(Vec2 point, double margin) const;
+
+  friend bool operator==(const BlockLayout&, const BlockLayout&) = default;
 };
 
 /// The venue's blocks, in the order in which they unlock.

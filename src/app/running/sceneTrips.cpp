@@ -107,6 +107,7 @@ void SceneTrips::debugReloadGame() {
 }
 
 void SceneTrips::switchToEditMode() {
+  if (!game_.context.config.isDebug) return;
   closeOverlay();
   bounceTo(editorSceneName);
 }

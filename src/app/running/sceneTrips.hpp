@@ -22,6 +22,7 @@ public:
   void reloadSceneWhenReady();
 
   void debugReloadGame();
+  /// Nothing outside debug builds, which alone have the editor.
   void switchToEditMode();
   void returnToGame();
 

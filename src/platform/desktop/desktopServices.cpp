@@ -1,6 +1,12 @@
 #include "platform/desktop/desktopServices.hpp"
 
 #include <fmt/format.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <thread>
 
 #include "platform/alerts/alerts.hpp"
 #include "platform/core/ascii.hpp"
@@ -103,6 +109,65 @@ private:
   std::function<bool(const std::string&)> open_;
 };
 
+constexpr const char* mailProgram = "xdg-email";
+
+bool isOnPath(std::string_view program) {
+  const char* path = std::getenv("PATH");
+  std::string_view folders = path ? path : "";
+  while (!folders.empty()) {
+    const auto end = folders.find(':');
+    const fs::path folder(folders.substr(0, end));
+    folders = end == std::string_view::npos ? std::string_view() : folders.substr(end + 1);
+    if (!folder.empty() && ::access((folder / program).c_str(), X_OK) == 0) return true;
+  }
+  return false;
+}
+
+/// Runs a program by itself, with no shell to read its arguments, and reaps it when it ends.
+bool spawnProgram(const std::vector<std::string>& arguments) {
+  std::vector<char*> argv;
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  pid_t child = 0;
+  if (::posix_spawnp(&child, argv.front(), nullptr, nullptr, argv.data(), ::environ) != 0) {
+    return false;
+  }
+  std::thread([child] {
+    int status = 0;
+    ::waitpid(child, &status, 0);
+  }).detach();
+  return true;
+}
+
+/// The user's mail program, with the attachments as files of this machine.
+class DesktopMail : public MailComposer {
+public:
+  DesktopMail(Files& files, std::function<bool(const std::vector<std::string>&)> start)
+      : files_(files), start_(std::move(start)) {}
+
+  bool isAvailable() const override { return start_ != nullptr; }
+
+  bool compose(const Mail& mail) override {
+    std::vector<std::string> arguments{mailProgram, "--utf8", "--subject", mail.subject};
+    if (!mail.body.empty()) arguments.insert(arguments.end(), {"--body", mail.body});
+    for (const FileRef& file : mail.attachments) {
+      const fs::path path = files_.path(file.name, file.directory);
+      if (path.empty() || !files_.exists(file.name, file.directory)) return false;
+      arguments.insert(arguments.end(), {"--attach", path.string()});
+    }
+    for (const std::string& recipient : mail.to) {
+      // A recipient that looked like an option would be read as one.
+      if (recipient.empty() || recipient.front() == '-') return false;
+      arguments.push_back(recipient);
+    }
+    return start_(arguments);
+  }
+
+private:
+  Files& files_;
+  std::function<bool(const std::vector<std::string>&)> start_;
+};
+
 }  // namespace
 
 std::shared_ptr<DesktopWebViews> addDesktopServices(Platform& platform,
@@ -111,6 +176,9 @@ std::shared_ptr<DesktopWebViews> addDesktopServices(Platform& platform,
   services.photoLibrary = std::make_shared<PicturesFolder>(platform, facilities.picturesFolder);
   services.shareSheet = std::make_shared<ClipboardShareSheet>(platform, facilities);
   services.urlOpener = std::make_shared<Browser>(facilities.openInBrowser);
+  auto startMail = facilities.startMailProgram;
+  if (!startMail && isOnPath(mailProgram)) startMail = spawnProgram;
+  services.mail = std::make_shared<DesktopMail>(platform.files, std::move(startMail));
   services.social = makeDesktopSocialNetwork(platform);
   services.animatedPictures = makeDesktopAnimatedPictures(platform);
   auto webViews = makeDesktopWebViews(platform);

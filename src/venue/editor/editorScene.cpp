@@ -90,6 +90,7 @@ void EditorScene::createScene(Group& view, const SceneParams& /*params*/) {
   toolbarHeight_ = (toolbarBase + screen.minVisY) * (screen.isSmallDevice ? smallDeviceToolbar : 1);
   buildLevel(view);
   buildToolbar(view);
+  drawFirstTime();
   panel_.emplace(
       context_, view,
       BlockPanel::Actions{.ok = [this](const PanelValues& values) { applyPanel(values); },
@@ -151,6 +152,9 @@ void EditorScene::buildLevel(Group& view) {
   seats_.emplace(context_, random_, *seatLayer_, *labelLayer_,
                  [this](int block) { tapBlock(block); });
   for (const SceneryPlacement& placement : figures_) addScenery(placement);
+}
+
+void EditorScene::drawFirstTime() {
   redraw();
   random_ = Random(context_.platform.clock.preciseNow().time_since_epoch().count());
 }

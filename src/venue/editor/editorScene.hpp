@@ -45,6 +45,7 @@ public:
   const EditedLayout& layout() const { return layout_; }
   const EditorCamera& camera() const { return *camera_; }
   const BlockPanel& panel() const { return *panel_; }
+  const BlockShapes& shapes() const { return *shapes_; }
   const EditorKeys& keys() const { return keys_; }
 
   /// Save Data: refused, with the reason, while two blocks share a section. False when nothing
@@ -65,6 +66,8 @@ private:
   Ref<Rect> addButton(Group& toolbar, const Button& button, Vec2 center, double side);
   void holdToZoom(const Ref<Rect>& button, double step);
 
+  /// Seeded alike on every entry, so that the crowd looks the same each time.
+  void drawFirstTime();
   void redraw();
   void tapBlock(int block);
   void addNewBlock();

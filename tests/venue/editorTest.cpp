@@ -1,0 +1,272 @@
+// The venue editor of debug builds: what it reads and writes, and the rules of its block panel.
+
+#include <gmock/gmock.h>
+
+#include "platform/desktop/desktopServices.hpp"
+#include "platform/files/files.hpp"
+#include "platform/platform.hpp"
+#include "player/shell.hpp"
+#include "seating/challengePatterns.hpp"
+#include "shared/state/gameConfig.hpp"
+#include "shared/storage/jsonHandler.hpp"
+#include "support/savedGame.hpp"
+#include "venue/crowd/sceneryCharacter.hpp"
+#include "venue/editor/editorScene.hpp"
+#include "venue/editor/panelValues.hpp"
+
+namespace vantoro {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+const Json debugBuild = Json::object({{"isDebug", true}});
+
+EditorScene* editorOf(GameDriver& game) {
+  return dynamic_cast<EditorScene*>(game.context().platform.scenes.find("editScene"));
+}
+
+/// Opens the editor from the venue, as the debug panel's button does.
+EditorScene& openEditor(GameDriver& game) {
+  EXPECT_TRUE(waitForVenue(game));
+  game.modules().shell.switchToEditMode();
+  EXPECT_TRUE(game.waitFor("editorToolbar"));
+  game.run(200ms);
+  return *editorOf(game);
+}
+
+Json documentsFile(GameDriver& game, const char* file) {
+  return Json::parseOrNull(game.context().platform.files.read(file).value_or(""));
+}
+
+Json shippedFile(GameDriver& game, const char* file) {
+  return game.context().jsonHandler.loadFile(file, Directory::resources);
+}
+
+BlockLayout square(std::string section, Numbered<int> rowSeats, double left = 0) {
+  return {.corners = {Vec2(left, 0), Vec2(left, 400), Vec2(left + 400, 400), Vec2(left + 400, 0)},
+          .rowSeats = std::move(rowSeats),
+          .section = std::move(section)};
+}
+
+TEST(Editor, SavingTheShippedLayoutUnchangedGivesBackItsMeaning) {
+  ReadyGame game({}, {.settings = debugBuild});
+  EditorScene& editor = openEditor(game);
+  EXPECT_EQ(editor.layout().numBlocks(), 18);
+  EXPECT_TRUE(game.showsTextContaining("seats"));
+  ASSERT_TRUE(editor.save());
+
+  EXPECT_EQ(readLayout(documentsFile(game, layoutFile)), readLayout(shippedFile(game, layoutFile)));
+  const auto figures = [](const Json& document) {
+    std::vector<std::tuple<int, Vec2, double>> list;
+    for (const SceneryPlacement& figure : readScenery(document)) {
+      list.emplace_back(figure.frame, figure.position, figure.scale);
+    }
+    return list;
+  };
+  EXPECT_EQ(figures(documentsFile(game, sceneryFile)), figures(shippedFile(game, sceneryFile)));
+  // The shipped patterns are what the editor derives from the shipped layout.
+  EXPECT_EQ(readChallengePatterns(documentsFile(game, challengePatternsFile)),
+            readChallengePatterns(shippedFile(game, challengePatternsFile)));
+  EXPECT_TRUE(game.shows("Saved"));
+
+  game.tap("Return\nTo Game");
+  EXPECT_TRUE(waitForVenue(game));
+  EXPECT_FALSE(game.context().debug.isEditMode);
+}
+
+TEST(Editor, AnOldLayoutIsScaledUpAndKeptAsItWasUntilSaved) {
+  Json old = writeLayout({square("A", {3, 3})});
+  Json block = old.item(1);
+  block.erase("configWidth");
+  const std::string stored = Json::array({block}).dump();
+  ReadyGame game({}, {.settings = debugBuild});
+  ASSERT_TRUE(waitForVenue(game));
+  ASSERT_TRUE(game.context().platform.files.write(layoutFile, stored));
+
+  EditorScene& editor = openEditor(game);
+  EXPECT_EQ(editor.layout().block(1).corners[2], Vec2(1600, 1984));
+  EXPECT_EQ(game.context().platform.files.read(layoutFile), stored);
+  ASSERT_TRUE(editor.save());
+  const Json saved = documentsFile(game, layoutFile).item(1);
+  EXPECT_EQ(saved["configWidth"], Json("1600"));
+  EXPECT_EQ(saved["corners"].item(3)["x"], Json(1600));
+  EXPECT_EQ(saved["corners"].item(3)["y"], Json(1984));
+}
+
+TEST(Editor, RefusesASaveWithARepeatedSectionAndReportsAFailedWrite) {
+  ReadyGame game({}, {.settings = debugBuild});
+  EditorScene& editor = openEditor(game);
+  game.tap(editor.shapes().quad(1));
+  ASSERT_TRUE(editor.panel().isShown());
+  game.tap("Copy");
+  game.run(100ms);
+  // Each block name has its block already.
+  EXPECT_THAT(game.alertText(), HasSubstr("18 block names"));
+  game.answerAlert(1);
+
+  game.tap(editor.shapes().quad(1));
+  game.tap("Delete");
+  game.run(100ms);
+  ASSERT_EQ(editor.layout().numBlocks(), 17);
+  game.tap("New Block");
+  game.run(100ms);
+  ASSERT_EQ(editor.layout().numBlocks(), 18);
+  EXPECT_EQ(editor.layout().block(18).section, "A");
+
+  game.tap(editor.shapes().quad(18));
+  game.tap("field4");
+  game.press("deleteBack");
+  game.type("c");
+  game.press("enter");
+  game.tap("OK");
+  game.run(100ms);
+  EXPECT_EQ(editor.layout().block(18).section, "C");
+
+  game.tap(editor.shapes().quad(2));
+  EXPECT_FALSE(editor.save());
+  EXPECT_FALSE(editor.panel().isShown());
+  EXPECT_THAT(game.alertText(), HasSubstr("section C"));
+  game.answerAlert(1);
+
+  // A full disk: nothing is said to be saved.
+  game.tap(editor.shapes().quad(18));
+  game.tap("Delete");
+  game.run(100ms);
+  game.context().platform.files.permit = [](const FileOperation&) { return false; };
+  EXPECT_FALSE(editor.save());
+  EXPECT_TRUE(game.shows("Not saved"));
+}
+
+TEST(Editor, ABlockIsMovedAndReshapedByItsQuadAndItsCorners) {
+  ReadyGame game({}, {.settings = debugBuild});
+  EditorScene& editor = openEditor(game);
+  const Corners before = editor.layout().block(1).corners;
+  const double scale = editor.camera().scale();
+  const Vec2 middle = editor.shapes().quad(1)->contentBounds().center();
+  game.drag(middle, middle + Vec2(45, 0));
+  game.run(100ms);
+  EXPECT_NEAR(editor.layout().block(1).corners[0].x, before[0].x + 45 / scale, 1e-6);
+  EXPECT_EQ(editor.layout().block(1).corners[0].y, before[0].y);
+
+  // With "t" held a top corner moves the whole top edge.
+  const Corners moved = editor.layout().block(1).corners;
+  game.keyDown("t");
+  const Vec2 dot = editor.shapes().dot(1, 1)->contentBounds().center();
+  game.drag(dot, dot + Vec2(0, 18));
+  game.keyUp("t");
+  game.run(100ms);
+  const Corners reshaped = editor.layout().block(1).corners;
+  EXPECT_NEAR(reshaped[0].y, moved[0].y + 18 / scale, 1e-6);
+  EXPECT_EQ(reshaped[3].y, reshaped[0].y);
+  EXPECT_EQ(reshaped[1], moved[1]);
+}
+
+TEST(Editor, MailsTheThreeFilesOrSaysWhereTheyLie) {
+  std::vector<std::string> started;
+  TestOptions options{.settings =
+                          Json(debugBuild).set(layoutMailboxSetting, "layouts@example.test")};
+  options.addServices = [&](Platform& platform) {
+    addDesktopServices(platform, {.startMailProgram = [&](const std::vector<std::string>& argv) {
+                         started = argv;
+                         return true;
+                       }});
+  };
+  ReadyGame game({}, options);
+  EditorScene& editor = openEditor(game);
+  editor.mail();
+  const Files& files = game.context().platform.files;
+  EXPECT_THAT(started,
+              ElementsAre("xdg-email", "--utf8", "--subject", "Vantoro Ondrela: Level data",
+                          "--attach", files.path(layoutFile).string(), "--attach",
+                          files.path(challengePatternsFile).string(), "--attach",
+                          files.path(sceneryFile).string(), "layouts@example.test"));
+  EXPECT_EQ(game.alertText(), "");
+
+  ReadyGame plain({}, {.settings = debugBuild});
+  openEditor(plain).mail();
+  EXPECT_THAT(plain.alertText(), HasSubstr(layoutMailboxSetting));
+  EXPECT_THAT(plain.alertText(),
+              HasSubstr(plain.context().platform.files.path(layoutFile).parent_path().string()));
+}
+
+TEST(Editor, AReleaseBuildHasNone) {
+  ReadyGame game;
+  game.modules().shell.switchToEditMode();
+  game.run(500ms);
+  EXPECT_EQ(game.context().platform.scenes.currentSceneName(), "game");
+  EXPECT_EQ(editorOf(game), nullptr);
+}
+
+TEST(EditorPanel, TakesWholeNumbersInRangeAndGivesBackWhatWasThere) {
+  struct Case {
+    PanelField field;
+    std::string typed;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {PanelField::rows, "0", "2"},         {PanelField::rows, "60", "45"},
+      {PanelField::rows, "2.5", "3"},       {PanelField::seats, "60", "45"},
+      {PanelField::seats, "2.5", "4"},      {PanelField::seats, "-1", "2"},
+      {PanelField::seats, "", "4"},         {PanelField::difficulty, "7", "5"},
+      {PanelField::difficulty, "1.5", "2"}, {PanelField::rotation, "-400", "-360"},
+      {PanelField::rotation, "abc", "10"},  {PanelField::rotation, "12.5", "12.5"}};
+  const std::map<PanelField, std::string> before{{PanelField::rows, "3"},
+                                                 {PanelField::seats, "4"},
+                                                 {PanelField::difficulty, "2"},
+                                                 {PanelField::rotation, "10"}};
+  for (const Case& each : cases) {
+    PanelValues values = PanelValues::of(square("A", {4, 4, 4}));
+    EXPECT_EQ(values.accept(each.field, 1, each.typed, before.at(each.field)), each.shown)
+        << each.typed;
+    EXPECT_TRUE(values.canSave());
+  }
+
+  PanelValues values = PanelValues::of(square("A", {7, 6, 5, 4, 3}));
+  values.accept(PanelField::rows, 0, "3", "5");
+  EXPECT_THAT(values.rowSeats, ElementsAre(7, 6, 5));
+  values.accept(PanelField::rows, 0, "5", "3");
+  EXPECT_THAT(values.rowSeats, ElementsAre(7, 6, 5, 2, 2));
+  EXPECT_EQ(values.accept(PanelField::section, 0, "c", "A"), "c");
+  EXPECT_EQ(values.edit().section, "C");
+}
+
+TEST(EditedLayoutTest, CopiesMirrorsAndDeletesBlocks) {
+  EditedLayout layout({square("A", {3}), square("B", {3}, 100), square("C", {3})},
+                      {"One", "Two", "Three", "Four", "Five"});
+  EXPECT_EQ(layout.block(2).category, "Two");
+
+  const int flipped = layout.flipBlock(2, EditedLayout::middleOf(1000)).value();
+  EXPECT_EQ(layout.block(flipped).corners[0], Vec2(900, 0));
+  EXPECT_EQ(layout.block(flipped).corners[3], Vec2(500, 0));
+  EXPECT_EQ(layout.block(flipped).section, "Z");
+  EXPECT_EQ(layout.block(flipped).category, "Four");
+  // "Z" is taken now, so the next copy gets the first free letter.
+  EXPECT_EQ(layout.block(layout.copyBlock(1).value()).section, "D");
+  EXPECT_FALSE(layout.copyBlock(1));
+
+  layout.deleteBlock(2);
+  EXPECT_EQ(layout.numBlocks(), 4);
+  EXPECT_EQ(layout.block(2).section, "C");
+  EXPECT_EQ(layout.block(4).index, 4);
+
+  // A block whose section sorts second is block 2 in the saved layout and in its patterns.
+  layout.apply(4, {.rowSeats = {3, 3, 3}, .section = "B"});
+  EXPECT_THAT(layout.sortBySection(), ElementsAre(1, 4, 2, 3));
+  EXPECT_EQ(defineBlockChallenges(layout.blocks()).front().block, 2);
+}
+
+TEST(EditedLayoutTest, AnEmptyLayoutWritesNoPatterns) {
+  ReadyGame game({}, {.settings = debugBuild});
+  EditorScene& editor = openEditor(game);
+  game.tap("Delete Whole Layout");
+  game.answerAlert("Yes");
+  ASSERT_TRUE(game.runUntil([&] { return editorOf(game) && editorOf(game) != &editor; }, 5s));
+  EXPECT_EQ(editorOf(game)->layout().numBlocks(), 0);
+  game.run(500ms);
+  ASSERT_TRUE(editorOf(game)->save());
+  EXPECT_EQ(game.context().platform.files.read(challengePatternsFile), "[]");
+}
+
+}  // namespace
+}  // namespace vantoro
