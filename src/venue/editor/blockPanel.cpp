@@ -19,7 +19,7 @@ constexpr double columnTop = 120;  ///< Where the scrolling column starts, below
 
 constexpr double firstLine = 250 - columnTop;
 constexpr double lineStep = 125;
-constexpr double fieldInset = 75;  ///< From the right edge to a field's centre.
+constexpr double fieldMargin = 10;  ///< From the right edge to a field's.
 constexpr double fieldHeight = 100;
 constexpr double labelInset = 400;
 constexpr double labelSize = 50;
@@ -137,7 +137,7 @@ void BlockPanel::addLine(const Line& line, double y) {
   auto field = column.add<TextField>({.input = &context_.platform.input,
                                       .scheduler = &context_.scheduler,
                                       .size = {line.fieldWidth, fieldHeight},
-                                      .position = {width - fieldInset, y},
+                                      .position = {width - fieldMargin - line.fieldWidth / 2, y},
                                       .text = line.text,
                                       .isNumeric = line.field != PanelField::section,
                                       .maxLength = 12});

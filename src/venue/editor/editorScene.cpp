@@ -37,6 +37,8 @@ constexpr double buttonGap = 25;
 constexpr double seatCountSize = 75;
 constexpr double seatCountLift = 35;
 constexpr double bandGrey = 0.2;
+constexpr double savedLift = 100;  ///< Below the band, for the message of a save.
+constexpr double labelRoom = 0.9;  ///< The share of a square that its label may fill.
 
 constexpr const char* bigScreenLayer = "Billboards";
 constexpr const char* bigScreenPicture = "images/BigScreen.png";
@@ -87,7 +89,10 @@ EditorScene::~EditorScene() {
 
 void EditorScene::createScene(Group& view, const SceneParams& /*params*/) {
   const VisibleArea& screen = context_.screen;
-  toolbarHeight_ = (toolbarBase + screen.minVisY) * (screen.isSmallDevice ? smallDeviceToolbar : 1);
+  // Tall enough for two rows of squares and the seat count, as a wide screen's squares are large.
+  const double squares = 2 * screen.W / buttonsPerWidth + seatCountSize + seatCountLift;
+  toolbarHeight_ = std::max(
+      (toolbarBase + screen.minVisY) * (screen.isSmallDevice ? smallDeviceToolbar : 1), squares);
   buildLevel(view);
   buildToolbar(view);
   drawFirstTime();
@@ -162,12 +167,18 @@ void EditorScene::drawFirstTime() {
 Ref<Rect> EditorScene::addButton(Group& toolbar, const Button& button, Vec2 center, double side) {
   auto plate = toolbar.add<Rect>({.size = {side, side}, .position = center, .color = button.color});
   plate->name = button.label;
-  toolbar.add<Text>({.text = button.label,
-                     .fontSize = button.fontSize,
-                     .position = center,
-                     .color = Color::white(),
-                     .width = side,
-                     .align = TextAlign::center});
+  const double room = side * labelRoom;
+  // A word a line, as the squares are narrow.
+  std::string text = button.label;
+  std::ranges::replace(text, ' ', '\n');
+  const auto label = toolbar.add<Text>({.text = text,
+                                        .fontSize = button.fontSize,
+                                        .position = center,
+                                        .color = Color::white(),
+                                        .align = TextAlign::center});
+  // Labels too tall or too wide for the square shrink to fit it.
+  const Vec2 size = label->textSize();
+  label->setScale(std::min({1.0, room / std::max(size.x, 1.0), room / std::max(size.y, 1.0)}));
   return plate;
 }
 
@@ -180,7 +191,7 @@ void EditorScene::buildToolbar(Group& view) {
                       .color = {bandGrey, bandGrey, bandGrey, 1}});
 
   const double side = screen.W / buttonsPerWidth;
-  const double gap = std::min(buttonGap, (screen.W - 8 * side) / 7);
+  const double gap = std::clamp((screen.W - 8 * side) / 7, 0.0, buttonGap);
   const Color dim{0.3, 0.3, 0.7, 1};
   const Button buttons[] = {{"Delete Whole Layout", byteColor(255, 0, 0, 128), 50},
                             {"Save Data", byteColor(0, 255, 0, 128), 75},
@@ -405,7 +416,8 @@ bool EditorScene::save() {
         {.position = placement.position, .frame = placement.frame, .scale = placement.scale});
   }
   Layout blocks = layout_.blocks();
-  const bool isSaved = saveEditData(context_, scope_, blocks, figures, "Saved");
+  const bool isSaved =
+      saveEditData(context_, scope_, blocks, figures, "Saved", toolbarHeight_ + savedLift);
   redraw();
   return isSaved;
 }

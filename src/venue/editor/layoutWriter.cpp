@@ -11,7 +11,7 @@ namespace vantoro {
 namespace {
 
 constexpr const char* defaultCategory = "Zimra";
-constexpr Vec2 messageInset{25, 340};
+constexpr double messageInset = 25;
 
 Json writeFigures(const Numbered<EditedFigure>& figures) {
   return Json::arrayOf(figures.numbers(), [&](int index) {
@@ -24,10 +24,12 @@ Json writeFigures(const Numbered<EditedFigure>& figures) {
   });
 }
 
-void flashMessage(Context& context, Scope& scope, const std::string& message) {
+void flashMessage(Context& context, Scope& scope, const std::string& message, double lift) {
   const Vec2 corner{context.screen.minVisX, context.screen.minVisY};
-  const auto text = context.stage.root().add<Text>(
-      {.text = message, .fontSize = 75, .position = corner + messageInset, .anchor = {0, 1}});
+  const auto text = context.stage.root().add<Text>({.text = message,
+                                                    .fontSize = 75,
+                                                    .position = corner + Vec2(messageInset, lift),
+                                                    .anchor = {0, 1}});
   // Held by the transition, so that it goes with the scope too.
   scope.transition(
       text, {.alpha = 0, .time = 1s, .onComplete = [owner = std::make_shared<Owned<Text>>(text)] {
@@ -38,7 +40,8 @@ void flashMessage(Context& context, Scope& scope, const std::string& message) {
 }  // namespace
 
 bool saveEditData(Context& context, Scope& scope, Layout& blocks,
-                  const Numbered<EditedFigure>& figures, const std::string& message) {
+                  const Numbered<EditedFigure>& figures, const std::string& message,
+                  double messageLift) {
   std::ranges::stable_sort(blocks, {}, &BlockLayout::section);
   for (const int number : blocks.numbers()) blocks[number].index = number;
   Layout written = blocks;
@@ -53,7 +56,7 @@ bool saveEditData(Context& context, Scope& scope, Layout& blocks,
       save(writeChallengePatterns(defineBlockChallenges(blocks)), challengePatternsFile) &&
       save(writeLayout(written), layoutFile) &&
       save(writeFigures(figures), "sceneryCharacters.json");
-  flashMessage(context, scope, isSaved ? message : "Not saved");
+  flashMessage(context, scope, isSaved ? message : "Not saved", messageLift);
   return isSaved;
 }
 

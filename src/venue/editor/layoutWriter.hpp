@@ -19,7 +19,9 @@ struct EditedFigure {
 /// Saves the editor's work in the documents directory: the blocks, which it sorts by section and
 /// numbers by their new places, their
 /// challenge patterns and the scenery. Then `message` shows for a second, or else that it failed.
+/// The message's lower left corner lies `messageLift` below the top of the visible area.
 bool saveEditData(Context& context, Scope& scope, Layout& blocks,
-                  const Numbered<EditedFigure>& figures, const std::string& message);
+                  const Numbered<EditedFigure>& figures, const std::string& message,
+                  double messageLift = 340);
 
 }  // namespace vantoro
