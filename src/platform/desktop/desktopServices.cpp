@@ -126,6 +126,7 @@ bool isOnPath(std::string_view program) {
 /// Runs a program by itself, with no shell to read its arguments, and reaps it when it ends.
 bool spawnProgram(const std::vector<std::string>& arguments) {
   std::vector<char*> argv;
+  argv.reserve(arguments.size() + 1);
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
   pid_t child = 0;
