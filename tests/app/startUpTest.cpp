@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "venue/editor/layoutWriter.hpp"
 #include "app/gameShell.hpp"
 #include "app/modules/shellEvents.hpp"
 #include "app/startup/deepLink.hpp"
@@ -14,6 +13,7 @@
 #include "shared/widgets/spinner.hpp"
 #include "support/contextDriver.hpp"
 #include "support/savedGame.hpp"
+#include "venue/editor/layoutWriter.hpp"
 
 namespace vantoro {
 namespace {
