@@ -47,8 +47,12 @@ std::string formatRotation(double degrees) {
 
 }  // namespace
 
-BlockPanel::BlockPanel(const Context& context, Group& parent, Actions actions)
-    : context_(context), parent_(parent), actions_(std::move(actions)), scope_(context.scheduler) {}
+BlockPanel::BlockPanel(const Context& context, Group& parent, double top, Actions actions)
+    : context_(context),
+      parent_(parent),
+      top_(top),
+      actions_(std::move(actions)),
+      scope_(context.scheduler) {}
 
 BlockPanel::~BlockPanel() = default;
 
@@ -101,21 +105,22 @@ void BlockPanel::build() {
   scope_.clear();
   group_ = parent_.add<Group>({.name = "blockPanel"});
 
-  const auto background = group_->add<Rect>({.size = {width, screen.H},
-                                             .position = {screen.maxVisX, screen.minVisY},
+  const double top = screen.minVisY + top_;
+  const auto background = group_->add<Rect>({.size = {width, screen.maxVisY - top},
+                                             .position = {screen.maxVisX, top},
                                              .anchor = {1, 0},
                                              .color = panelColor});
   background->blockTouches();
   background->onTap([](const TapEvent&) { return true; });
   group_->add<Text>({.text = fmt::format("Group {}", values_.polynum),
                      .fontSize = labelSize,
-                     .position = {screen.maxVisX - titleInset, screen.minVisY + titleTop},
+                     .position = {screen.maxVisX - titleInset, top + titleTop},
                      .anchor = {1, 0.5},
                      .color = ink});
 
   column_ = group_->add<ScrollView>({.scheduler = context_.scheduler,
-                                     .size = {width, screen.H - columnTop},
-                                     .position = {screen.maxVisX, screen.minVisY + columnTop},
+                                     .size = {width, screen.maxVisY - top - columnTop},
+                                     .position = {screen.maxVisX, top + columnTop},
                                      .anchor = {1, 0},
                                      .bottomPadding = buttonStep});
   double y = firstLine;

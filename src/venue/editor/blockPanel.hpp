@@ -27,7 +27,8 @@ public:
     std::function<void(int block)> remove;
   };
 
-  BlockPanel(const Context& context, Group& parent, Actions actions);
+  /// The panel stands at the right edge, from `top` (below the toolbar) to the foot of the screen.
+  BlockPanel(const Context& context, Group& parent, double top, Actions actions);
   ~BlockPanel();
 
   bool isShown() const { return isShown_; }
@@ -56,6 +57,7 @@ private:
 
   const Context& context_;
   Group& parent_;
+  double top_;
   Actions actions_;
   PanelValues values_;
   bool isShown_ = false;

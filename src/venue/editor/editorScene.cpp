@@ -97,7 +97,7 @@ void EditorScene::createScene(Group& view, const SceneParams& /*params*/) {
   buildToolbar(view);
   drawFirstTime();
   panel_.emplace(
-      context_, view,
+      context_, view, toolbarHeight_,
       BlockPanel::Actions{.ok = [this](const PanelValues& values) { applyPanel(values); },
                           .copy = [this](int block) { copyBlock(block); },
                           .flip = [this](int block) { flipBlock(block); },
