@@ -205,7 +205,7 @@ TEST(NativeAdvertPopup, OpensFromAScreenAndHandsTheClickOverOnce) {
   ASSERT_TRUE(test.game.waitFor("fbAdPopup", 1s));
   test.game.run(1s);  // It slides in.
   EXPECT_FALSE(test.game.modules().ads.fbAdPopup->open({})) << "One at a time.";
-  test.game.find("callToAction")->firePress();
+  test.game.tap("callToAction");
   test.game.run(1s);
   EXPECT_THAT(test.sdk().clicks, ElementsAre("1")) << "Android's plug-in knows it by its place.";
 
