@@ -86,6 +86,9 @@ public:
   /// Null while no question is open.
   const OpenQuestion* openQuestion() const;
 
+  /// Fetches the pictures of the text questions, in an edition that has them.
+  virtual void getAssetFiles() {}
+
   // The question state.
 
   std::optional<int> currentQuestion() const override { return status_.currentQuestion; }

@@ -1,9 +1,21 @@
 #include "questions/questionPopup.hpp"
 
+#include "questions/bank/contentStore.hpp"
 #include "questions/modules/questionModules.hpp"
 #include "questions/older/olderLook.hpp"
+#include "shared/widgets/view.hpp"
 
 namespace vantoro {
+
+QuestionPopup::QuestionPopup(const QuestionModules& game)
+    : QuestionFlow(game), scope_(game.context.scheduler) {}
+
+void QuestionPopup::getAssetFiles() {
+  constexpr Milliseconds pictureTimeout = 5000ms;
+  if (game().context.unique.hasQuestionImages) {
+    fetchQuestionPictures(game().context, scope_, pictureTimeout);
+  }
+}
 
 QuestionRules QuestionPopup::rules() const {
   return olderRules(game().context);

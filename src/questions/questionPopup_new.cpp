@@ -25,7 +25,11 @@ QuestionPopupNew::QuestionPopupNew(const QuestionModules& game)
       scope_(game.context.scheduler) {}
 
 void QuestionPopupNew::getAssetFiles() {
-  if (game().context.unique.hasQuestionImages) fetchQuestionPictures(game().context, scope_);
+  // As long as the slowest of connections needs.
+  constexpr Milliseconds pictureTimeout = 5000s;
+  if (game().context.unique.hasQuestionImages) {
+    fetchQuestionPictures(game().context, scope_, pictureTimeout);
+  }
 }
 
 QuestionRules QuestionPopupNew::rules() const {

@@ -11,7 +11,7 @@ class QuestionPopupNew final : public QuestionFlow {
 public:
   explicit QuestionPopupNew(const QuestionModules& game);
 
-  void getAssetFiles();
+  void getAssetFiles() override;
   void captureAllQuestions() { bulkCapture_.start(); }
 
 private:

@@ -56,7 +56,7 @@ QuestionFlow& Questions::questionPopup() {
 }
 
 void Questions::getAssetFiles() {
-  if (parts_->currentPopup != nullptr) parts_->currentPopup->getAssetFiles();
+  parts_->questionPopup->getAssetFiles();
 }
 
 void Questions::captureAllQuestions() {

@@ -15,14 +15,13 @@ namespace vantoro {
 namespace {
 
 constexpr const char* assetListFile = "assetList_v1.json";
-constexpr Milliseconds assetTimeout = 5000s;
 
-void fetchListedPictures(const Context& context, Scope& scope) {
+void fetchListedPictures(const Context& context, Scope& scope, Milliseconds timeout) {
   for (const std::string& name : context.jsonHandler.loadFile(assetListFile).strings()) {
     const std::string file = fmt::format("{}{}.jpg", name, toText(context.phrases.langInUse()));
     if (!isPlainPictureName(file)) continue;
     const auto url = context.downloads.contentUrl(questionDataPath(context.unique, "img/" + file));
-    context.downloads.fetchPicture(scope, {.url = url, .file = file, .timeout = assetTimeout});
+    context.downloads.fetchPicture(scope, {.url = url, .file = file, .timeout = timeout});
   }
 }
 
@@ -32,12 +31,12 @@ std::string questionDataPath(const Edition& unique, const std::string& file) {
   return fmt::format("/dud3o8d/{}/qData/{}", unique.key(), file);
 }
 
-void fetchQuestionPictures(const Context& context, Scope& scope) {
+void fetchQuestionPictures(const Context& context, Scope& scope, Milliseconds timeout) {
   const auto url =
       context.downloads.freshContentUrl(questionDataPath(context.unique, assetListFile));
-  context.downloads.fetchJson(scope, {.url = url, .file = assetListFile, .timeout = assetTimeout},
-                              [&context, &scope](bool isSaved) {
-                                if (isSaved) fetchListedPictures(context, scope);
+  context.downloads.fetchJson(scope, {.url = url, .file = assetListFile, .timeout = timeout},
+                              [&context, &scope, timeout](bool isSaved) {
+                                if (isSaved) fetchListedPictures(context, scope, timeout);
                               });
 }
 

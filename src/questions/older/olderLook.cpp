@@ -8,6 +8,44 @@
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {
+namespace {
+
+// A design unit is five content units.
+constexpr double unit = 5;
+
+PanelLook olderPanelLook() {
+  return {.isCardLit = false,
+          .plainFootShade = 0.5,
+          .label = {.font = &FontRoles::OSReg,
+                    .fontSize = 70,
+                    .color = [](const Theme&) { return Color::black(0.5); },
+                    .inset = {13 * unit, 13 * unit},
+                    .anchor = {0, 0.5}},
+          .author = {.font = &FontRoles::OSReg,
+                     .fontSize = 75,
+                     .color = [](const Theme& theme) { return theme.secondaryColor; },
+                     .inset = {20 * unit, 20 * unit},
+                     .anchor = {1, 0.5}},
+          .darkensWrongPlates = false};
+}
+
+/// A band in the logo colour over the top seventh of the screen, and the footer from the foot of
+/// the last answer down, with the stores' line in the accent colour but in the tournament edition.
+ShareFrameLayout olderShareFrame(const Context& context, const PanelLayout& layout) {
+  const Bounds screen = context.screen.bounds();
+  return {
+      .header = {screen.xMin, screen.yMin, screen.xMax, screen.yMin + screen.height() / 7},
+      .headerPicture = "images/themeBar.png",
+      .headerPictureShare = 0.9,
+      .footer = {screen.xMin, layout.answers[answersPerQuestion].yMax, screen.xMax, screen.yMax},
+      .hasFooterWords = !context.unique.is(EditionKey::talbrisk),
+      .footerFontSize = 15 * unit,
+      .footerWordsShare = 1,
+      .footerWordsColor = context.images.accentColor,
+      .footerShadowColor = Color::black(0.5)};
+}
+
+}  // namespace
 
 QuestionRules olderRules(const Context& context) {
   constexpr double dimmedOpacity = 0.5;
@@ -27,7 +65,12 @@ TextQuestionLook olderLook(const Context& context) {
               },
           .slidesInAskFriend = false,
           .dimsAnswersAtTimeOut = false,
-          .closesOnTouchAfterInstantWin = true};
+          .closesOnTouchAfterInstantWin = true,
+          .panel = olderPanelLook(),
+          .hintSlideTime = 200ms,
+          .hintSlideEasing = easing::outQuart,
+          .showsQuestionPicture = true,
+          .shareFrame = olderShareFrame};
 }
 
 }  // namespace vantoro

@@ -9,9 +9,10 @@ namespace vantoro {
 /// one is held or chosen, and that every hint used plays the hint sound.
 QuestionRules olderRules(const Context& context);
 
-/// How the older pop-up draws a text question: its own layout, the seat's number on the card,
-/// ask-a-friend in its place from the opening, the answers left as they are when the time runs
-/// out, and a finger lifted on the right answer after an instant win closing it at once.
+/// How the older pop-up draws a text question: its own layout, a plain card with the seat's number
+/// on it, the question's picture where the edition has them, ask-a-friend in its place from the
+/// opening, the answers left as they are when the time runs out, a finger lifted on the right
+/// answer after an instant win closing it at once, and its own bands on the still sent to a friend.
 TextQuestionLook olderLook(const Context& context);
 
 }  // namespace vantoro

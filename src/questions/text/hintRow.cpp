@@ -63,13 +63,12 @@ void HintRow::layOut(const PanelLayout& layout) {
   }
 }
 
-void HintRow::slideInHint(Hint hint) {
+void HintRow::slideInHint(Hint hint, Milliseconds time, Easing easing) {
   const Plate& plate = buttons_.at(hint).plate;
   const double restingY = plate.group->y;
   plate.group->isVisible = question_.isOffered(hint);
   plate.group->y += waitingDrop * plate.face->height;
-  scope_.transition(plate.group,
-                    {.y = restingY, .time = buttonSlideTime, .easing = easing::outCubic});
+  scope_.transition(plate.group, {.y = restingY, .time = time, .easing = easing});
 }
 
 void HintRow::showAtRest(Hint hint) {

@@ -21,7 +21,7 @@ public:
           const ConsumableData& held, const std::function<void(Hint)>& onTap);
 
   void layOut(const PanelLayout& layout);
-  void slideInHint(Hint hint);
+  void slideInHint(Hint hint, Milliseconds time, Easing easing);
   /// Shows the hint's plate in its place at once, if it is offered.
   void showAtRest(Hint hint);
   /// Shows the counts, and dims the plates when they can help no more.

@@ -38,6 +38,11 @@ void Plate::paint(Color color) const {
   face->strokeColor = mix(color, Color::white(), edgeLightness);
 }
 
+void Plate::paintPlain(Color color, double footShade) const {
+  face->setFill(Gradient{color, color.shaded(footShade)});
+  face->strokeWidth = 0;
+}
+
 void Plate::highlight(bool isOn) const {
   ring->isVisible = isOn;
 }

@@ -19,6 +19,8 @@ struct Plate {
   void place(const Bounds& bounds, double cornerRadius) const;
   /// The face is shaded down from this colour, and edged with a lighter one.
   void paint(Color color) const;
+  /// The face runs down from `color` to `footShade` of it, and has no edge.
+  void paintPlain(Color color, double footShade) const;
   /// A bright ring shows that the remote control's cursor is on it.
   void highlight(bool isOn) const;
 

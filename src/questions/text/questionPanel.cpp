@@ -15,7 +15,6 @@ constexpr int longestCategory = 34;
 constexpr int shortenedCategory = 31;
 constexpr double questionFontSize = 100 * VisibleArea::newTextScale;
 constexpr double answerFontSize = 81 * VisibleArea::newTextScale;
-constexpr Vec2 labelInset{marqueeWidth + 40, marqueeWidth + 52};
 constexpr double questionDrop = 26;  // Towards the middle of what the label leaves free.
 constexpr double cardShade = 0.62;
 constexpr Color rightPlate = Color::bytes(34, 150, 72);
@@ -45,6 +44,20 @@ void wrap(ShadowText& text, double width, double y) {
 
 }  // namespace
 
+PanelLook PanelLook::current() {
+  constexpr Vec2 inset{marqueeWidth + 40, marqueeWidth + 52};
+  return {.label = {.font = &FontRoles::OSSemiBold,
+                    .fontSize = 62,
+                    .color = [](const Theme& theme) { return theme.accentColor; },
+                    .inset = inset,
+                    .anchor = {0, 0.5}},
+          .author = {.font = &FontRoles::OSReg,
+                     .fontSize = 75,
+                     .color = [](const Theme&) { return Color::white(0.5); },
+                     .inset = inset,
+                     .anchor = {1, 0.5}}};
+}
+
 std::string categoryLabel(const std::string& category, int number) {
   auto end = category.end();
   if (utf8::unchecked::distance(category.begin(), end) <= longestCategory) {
@@ -56,20 +69,26 @@ std::string categoryLabel(const std::string& category, int number) {
 }
 
 QuestionPanel::QuestionPanel(const Context& context, Group& parent, const QuestionRecord& record,
-                             const std::string& label)
-    : context_(context), card_(context, parent, "questionCard"), scope_(context.scheduler) {
+                             const std::string& label, PanelLook look)
+    : context_(context),
+      look_(std::move(look)),
+      card_(context, parent, "questionCard"),
+      scope_(context.scheduler) {
   const Theme& theme = context.images;
-  card_.paint(theme.logoColor.shaded(cardShade));
-  label_ = card_.group->add<Text>({.text = label,
-                                   .font = theme.fontsRaw.OSSemiBold,
-                                   .fontSize = 62,
-                                   .anchor = {0, 0.5},
-                                   .color = theme.accentColor});
-  author_ = card_.group->add<Text>({.text = record.author.value_or(""),
-                                    .font = theme.fontsRaw.OSReg,
-                                    .fontSize = 75,
-                                    .anchor = {1, 0.5},
-                                    .color = Color::white(0.5)});
+  if (look_.isCardLit) {
+    card_.paint(theme.logoColor.shaded(cardShade));
+  } else {
+    card_.paintPlain(theme.logoColor, look_.plainFootShade);
+  }
+  const auto addCardText = [&](const std::string& text, const PanelLook::CardText& style) {
+    return card_.group->add<Text>({.text = text,
+                                   .font = theme.fontsRaw.*style.font,
+                                   .fontSize = style.fontSize,
+                                   .anchor = style.anchor,
+                                   .color = style.color(theme)});
+  };
+  label_ = addCardText(label, look_.label);
+  author_ = addCardText(record.author.value_or(""), look_.author);
   question_ = addText(context, *card_.group, record.q, questionFontSize);
   for (int answer = 1; answer <= answersPerQuestion; ++answer) {
     const Plate plate(context, parent, answerButtonName(answer));
@@ -79,11 +98,13 @@ QuestionPanel::QuestionPanel(const Context& context, Group& parent, const Questi
 
 void QuestionPanel::layOut(const PanelLayout& layout) {
   card_.place(layout.card, layout.cornerRadius);
-  marquee_ = addMarquee(*card_.group, layout.card.size(), layout.cornerRadius,
-                        context_.images.accentColor);
-  const Vec2 corner = layout.card.size() / 2 - labelInset;
-  label_->setPosition(-corner);
-  author_->setPosition(corner);
+  if (look_.isCardLit) {
+    marquee_ = addMarquee(*card_.group, layout.card.size(), layout.cornerRadius,
+                          context_.images.accentColor);
+  }
+  const Vec2 corner = layout.card.size() / 2;
+  label_->setPosition(look_.label.inset - corner);
+  author_->setPosition(corner - look_.author.inset);
   wrap(*question_, layout.questionWidth, questionDrop);
   for (const int number : answers_.numbers()) {
     Answer& answer = answers_[number];
@@ -112,6 +133,8 @@ void QuestionPanel::showMarks(const AnswerMarks& marks, bool isAnimated) {
     placeMark(answer);
     if (marks[number] == Mark::right) {
       answer.plate.paint(rightPlate);
+    } else if (marks[number] == Mark::wrong && !look_.darkensWrongPlates) {
+      answer.text->setFillColor(context_.images.wrongTextColor);
     } else if (marks[number] == Mark::wrong) {
       const Theme& theme = context_.images;
       answer.plate.paint(theme.logoColor.shaded(wrongPlateShade));

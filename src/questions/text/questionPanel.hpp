@@ -12,8 +12,36 @@
 namespace vantoro {
 
 class ShadowText;
+struct FontRoles;
 struct QuestionRecord;
 struct PanelLayout;
+struct Theme;
+
+/// How a card and its answers are drawn. The defaults are the current pop-up's.
+struct PanelLook {
+  /// The card's name of the question, or its author's line.
+  struct CardText {
+    std::string FontRoles::*font;
+    double fontSize;
+    Color (*color)(const Theme& theme);
+    /// Of the text's anchor, in from the card's corner: the top left one for the name, the
+    /// bottom right one for the author's line.
+    Vec2 inset;
+    Vec2 anchor;
+  };
+
+  /// A lit card has an edge and a marquee of lights about it; a plain one runs down from the logo
+  /// colour to this share of it at its foot.
+  bool isCardLit = true;
+  double plainFootShade = 0.5;
+  CardText label;
+  CardText author;
+  /// A wrong answer's plate darkens, and its words pale; otherwise only its words take the
+  /// theme's colour of a wrong answer.
+  bool darkensWrongPlates = true;
+
+  static PanelLook current();
+};
 
 /// "Curtain Raiser Q17". A long block name is cut short.
 std::string categoryLabel(const std::string& category, int number);
@@ -22,7 +50,7 @@ std::string categoryLabel(const std::string& category, int number);
 class QuestionPanel {
 public:
   QuestionPanel(const Context& context, Group& parent, const QuestionRecord& record,
-                const std::string& label);
+                const std::string& label, PanelLook look = PanelLook::current());
 
   void layOut(const PanelLayout& layout);
   void showMarks(const AnswerMarks& marks, bool isAnimated);
@@ -50,6 +78,7 @@ private:
   double roomToSwell(const Plate& plate, double most) const;
 
   const Context& context_;
+  PanelLook look_;
   Plate card_;
   Owned<Group> marquee_;
   Ref<Text> label_;

@@ -1,5 +1,7 @@
 #include "questions/text/textQuestionView.hpp"
 
+#include <fmt/format.h>
+
 #include "overlay/overlay.hpp"
 #include "player/player.hpp"
 #include "questions/modules/questionModules.hpp"
@@ -29,10 +31,11 @@ TextQuestionView::TextQuestionView(const QuestionModules& game, OpenQuestion& qu
       strip_(game.context, game.overlay, layer_.content(), question.countdown(),
              question.isAdTokenQuestion()),
       panel_(game.context, layer_.content(), question.record(),
-             (look_.label ? look_.label : blockAndNumber)(question)),
+             (look_.label ? look_.label : blockAndNumber)(question), look_.panel),
       hints_(game.context, layer_.content(), question, game.player.consumableData,
              [this](Hint hint) { touch_.tapHint(hint); }),
       scope_(game.context.scheduler) {
+  if (look_.showsQuestionPicture && game.context.unique.hasQuestionImages) addQuestionPicture();
   TextQuestionView::layOut();
   panel_.showMarks(question.marks(), /*isAnimated=*/false);
   for (int answer = 1; answer <= answersPerQuestion; ++answer) {
@@ -57,6 +60,24 @@ void TextQuestionView::touchAnswer(int answer, const TouchEvent& event) {
   touch_.touchAnswer(answer, face, face.contentBounds(), event);
 }
 
+/// The seat's picture in the language in use, as downloaded or as shipped; none where neither is.
+void TextQuestionView::addQuestionPicture() {
+  constexpr Vec2 pictureSize{512, 512};
+  const Context& context = game_.context;
+  const std::string file =
+      fmt::format("{}{}.jpg", question_.seat().number, toText(context.phrases.langInUse()));
+  for (const auto& [name, directory] :
+       {std::pair(file, Directory::documents),
+        std::pair("images/questions/" + file, Directory::resources)}) {
+    if (context.stage.pictureSize(name, directory)) {
+      picture_ =
+          layer_.content().add<Image>({.file = name, .size = pictureSize, .directory = directory});
+      picture_->name = "questionPicture";
+      return;
+    }
+  }
+}
+
 PanelLayout TextQuestionView::panelLayout() const {
   return look_.layOut ? look_.layOut(game_.context) : PanelLayout::of(game_.context);
 }
@@ -71,7 +92,7 @@ void TextQuestionView::followQuestion() {
   scope_.listen(question_.hintRevealed, [this](Hint hint) {
     if (hint == Hint::askFriend && !look_.slidesInAskFriend) return;
     game_.context.sound.play(Sfx::fizzCollect);
-    hints_.slideInHint(hint);
+    hints_.slideInHint(hint, look_.hintSlideTime, look_.hintSlideEasing);
   });
   scope_.listen(question_.hintUsed, [this](Hint, QuestionControl) {
     panel_.showMarks(question_.marks(), /*isAnimated=*/true);
@@ -108,6 +129,7 @@ void TextQuestionView::layOut() {
   strip_.drawBar(question_.barShare(), question_.barFlash());
   panel_.layOut(layout);
   hints_.layOut(layout);
+  if (picture_) picture_->setPosition(game_.context.screen.center());
 }
 
 void TextQuestionView::dismissOnTouch() {
@@ -147,6 +169,7 @@ Numbered<Bounds> TextQuestionView::getHintRects() const {
 ShareFrameLayout TextQuestionView::shareFrameLayout() const {
   const Bounds screen = game_.context.screen.bounds();
   const PanelLayout layout = panelLayout();
+  if (look_.shareFrame) return look_.shareFrame(game_.context, layout);
   // The header covers the whole timer strip, which has no place in a still.
   constexpr double gap = 20;
   const double headerBottom = std::max(strip_.bottom(), layout.card.yMin - gap);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/core/easing.hpp"
 #include "platform/display/scope.hpp"
 #include "questions/play/touchControl.hpp"
 #include "questions/text/hintRow.hpp"
@@ -28,6 +29,15 @@ struct TextQuestionLook {
   bool dimsAnswersAtTimeOut = true;
   /// After an instant win, a finger lifted on the right answer closes the question at once.
   bool closesOnTouchAfterInstantWin = false;
+  PanelLook panel = PanelLook::current();
+  /// How a hint's plate comes up into its place.
+  Milliseconds hintSlideTime = buttonSlideTime;
+  Easing hintSlideEasing = easing::outCubic;
+  /// Where an edition has pictures for its text questions, a question shows its own over the card.
+  bool showsQuestionPicture = false;
+  /// The bands of the still sent to a friend; by default they cover the timer strip and all below
+  /// the answers.
+  ShareFrameLayout (*shareFrame)(const Context& context, const PanelLayout& layout) = nullptr;
 };
 
 /// A text question: the timer strip, the card with its answers, and the hints. It slides in from
@@ -54,6 +64,7 @@ private:
   void fadeAnswers();
   void showOutcome(QuestionOutcome outcome);
   void touchAnswer(int answer, const TouchEvent& event);
+  void addQuestionPicture();
   PanelLayout panelLayout() const;
 
   const QuestionModules& game_;
@@ -64,6 +75,7 @@ private:
   TimerStrip strip_;
   QuestionPanel panel_;
   HintRow hints_;
+  Ref<Image> picture_;
   Scope scope_;
 };
 

@@ -6,8 +6,6 @@
 namespace vantoro {
 namespace {
 
-constexpr double footerTextShare = 0.9;  // Of the footer's width.
-
 double footerFontSize(const VisibleArea& screen) {
   if (!screen.isLandscape()) return 80;
   switch (deviceTypeOf(screen.size())) {
@@ -38,13 +36,16 @@ ShareFrame::ShareFrame(const Context& context, Group& question, const ShareFrame
   }
 
   addBand(*bands_, layout.footer, context.images.secondaryColor);
+  if (!layout.hasFooterWords) return;
   newShadowText(*bands_, {.text = context.phrases("freeInAppStores") + ".",
                           .font = context.images.fontsRaw.OSReg,
-                          .fontSize = footerFontSize(context.screen),
+                          .fontSize = layout.footerFontSize > 0 ? layout.footerFontSize
+                                                                : footerFontSize(context.screen),
                           .position = layout.footer.center(),
-                          .width = footerTextShare * layout.footer.width(),
+                          .width = layout.footerWordsShare * layout.footer.width(),
                           .align = TextAlign::center,
-                          .shadowColor = Color::black(),
+                          .textColor = layout.footerWordsColor,
+                          .shadowColor = layout.footerShadowColor,
                           .yOffset = -5});
 }
 

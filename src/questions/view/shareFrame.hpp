@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/color.hpp"
 #include "platform/core/geometry.hpp"
 #include "platform/display/ref.hpp"
 
@@ -15,6 +16,12 @@ struct ShareFrameLayout {
   std::string headerPicture;
   double headerPictureShare = 1;  ///< Of the largest size that fits the header.
   Bounds footer;
+  /// The footer tells where the game is to be had, unless this is off.
+  bool hasFooterWords = true;
+  double footerFontSize = 0;      ///< Chosen by the shape of the screen when 0.
+  double footerWordsShare = 0.9;  ///< Of the footer's width.
+  Color footerWordsColor = Color::white();
+  Color footerShadowColor = Color::black();
 };
 
 /// The branding of a shared question, on the screen for as long as this lives: a header and a
