@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/files/files.hpp"
 #include "questions/questionPopup.hpp"
 #include "questions/questions.hpp"
 #include "questions/view/questionLook.hpp"
 #include "screens/screens.hpp"
 #include "shared/state/showingGate.hpp"
 #include "shared/widgets/view.hpp"
+#include "support/loopbackServer.hpp"
 #include "support/questionDriver.hpp"
 #include "support/savedGame.hpp"
 #include "support/venueDriver.hpp"
@@ -133,6 +135,27 @@ TEST(OlderPopup, LooksAsItDid) {
   runCountdownTo(game, 0s);
   game.run(300ms);
   EXPECT_DOUBLE_EQ(second->parent()->alpha, 1);
+}
+
+TEST(OlderPopup, FetchesItsPicturesAndShowsEachQuestionsOwn) {
+  LoopbackServer server;
+  server.serve("/dud3o8d/Ondrela/qData/assetList_v1.json", R"(["24"])");
+  ReadyGame game({.seatsFilled = seasoned}, {.settings = Json::object({{"isDebug", true},
+                                                                       {"olderQuestionPopup", true},
+                                                                       {"s3Path", server.url()}})});
+  server.serve("/dud3o8d/Ondrela/qData/img/*",
+               game->files.read("qImgs/qImgDefault.jpg", Directory::resources).value());
+  game.edition().hasQuestionImages = true;
+  game.modules().questions->getAssetFiles();
+  game.step(5);
+  ASSERT_TRUE(game->files.exists("24en.jpg"));
+  for (const auto& [seat, hasPicture] : {std::pair(24, true), std::pair(25, false)}) {
+    ASSERT_TRUE(waitForSeats(game));
+    ASSERT_TRUE(openSeat(game, seat));
+    EXPECT_EQ(game.shows("questionPicture"), hasPicture) << seat;
+    popup(game).forceQuitQuestion();
+    ASSERT_TRUE(waitForQuestionToClose(game));
+  }
 }
 
 TEST(OlderPopup, TheLandscapeAnswersStandTwoByTwoWithTheHintsAtTheirOuterEdges) {

@@ -3,6 +3,7 @@
 #include "platform/files/files.hpp"
 #include "questions/questions.hpp"
 #include "screenshots/tour.hpp"
+#include "shared/catalogue/edition.hpp"
 #include "support/communityServer.hpp"
 #include "support/loopbackServer.hpp"
 #include "support/questionDriver.hpp"
@@ -76,6 +77,24 @@ TEST_P(Tour, OlderQuestion) {
     shootOlder(name);
     ASSERT_TRUE(waitForQuestionToClose(game));
   }
+}
+
+/// The older pop-up with a question's picture, friends' times and, where there is one, the still
+/// that asks a friend.
+TEST_P(Tour, OlderPictureQuestion) {
+  GameDriver& game =
+      start({.settings = Json::object({{"isDebug", true}, {"olderQuestionPopup", true}})});
+  startSavedGame(game, {.seatsFilled = 20});
+  addFriends(game);
+  game.edition().hasQuestionImages = true;
+  ASSERT_TRUE(game->files.copy("qImgs/qImgDefault.jpg", Directory::resources, "24en.jpg"));
+  ASSERT_TRUE(openSeat(game, 24));
+  game.run(4s);
+  shoot("older-question-picture");
+  if (isTelevision()) return;
+  ASSERT_TRUE(tapHint(game, Hint::askFriend));
+  game.run(440ms);
+  shoot("older-question-still");
 }
 
 /// Plays a while, then turns the device and lets the question settle in its new shape.

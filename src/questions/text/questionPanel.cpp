@@ -69,9 +69,9 @@ std::string categoryLabel(const std::string& category, int number) {
 }
 
 QuestionPanel::QuestionPanel(const Context& context, Group& parent, const QuestionRecord& record,
-                             const std::string& label, PanelLook look)
+                             const std::string& label, const PanelLook& look)
     : context_(context),
-      look_(std::move(look)),
+      look_(look),
       card_(context, parent, "questionCard"),
       scope_(context.scheduler) {
   const Theme& theme = context.images;
@@ -106,6 +106,7 @@ void QuestionPanel::layOut(const PanelLayout& layout) {
   label_->setPosition(look_.label.inset - corner);
   author_->setPosition(corner - look_.author.inset);
   wrap(*question_, layout.questionWidth, questionDrop);
+  placePicture();
   for (const int number : answers_.numbers()) {
     Answer& answer = answers_[number];
     answer.plate.place(layout.answers[number], layout.cornerRadius);
@@ -115,6 +116,39 @@ void QuestionPanel::layOut(const PanelLayout& layout) {
     answer.markSide = isOnTheLeft ? MarkSide::left : MarkSide::right;
     placeMark(answer);
   }
+}
+
+void QuestionPanel::showPicture(const std::string& file, Directory directory, double side) {
+  picture_ = card_.group->add<Image>({.file = file, .directory = directory});
+  picture_->name = "questionPicture";
+  pictureSide_ = side;
+  placePicture();
+}
+
+/// Above the question on a tall card; beside it, to the left, on a wide one.
+void QuestionPanel::placePicture() {
+  if (!picture_ || card_.face->height <= 0) return;
+  constexpr double gap = 20;
+  constexpr double wideCard = 2.5;  // Times as wide as high.
+  const Vec2 card = card_.face->size();
+  const double bottom = card.y / 2 - gap;
+  const double top = label_->y + label_->fontSize() / 2 + gap;
+  if (card.x > wideCard * card.y) {
+    const double side = std::clamp(bottom - top, 0.0, pictureSide_);
+    const double left = -card.x / 2 + marqueeWidth + gap;
+    picture_->setSize({side, side});
+    picture_->setPosition({left + side / 2, (top + bottom) / 2});
+    const double textLeft = left + side + gap;
+    wrapEvenly(*question_, card.x / 2 - marqueeWidth - gap - textLeft);
+    question_->setPosition({(textLeft + card.x / 2) / 2, questionDrop + textShadowDrop});
+    return;
+  }
+  const double textHeight = question_->face().textSize().y;
+  const double side = std::clamp(bottom - top - textHeight - gap, 0.0, pictureSide_);
+  picture_->setSize({side, side});
+  picture_->setPosition({0, top + side / 2});
+  // The question takes what is left below the picture.
+  question_->setPosition({0, (top + side + gap + bottom) / 2 + textShadowDrop});
 }
 
 /// A long answer steps aside for its mark, as far as its plate allows.

@@ -5,6 +5,7 @@
 #include "platform/core/numbered.hpp"
 #include "platform/display/group.hpp"
 #include "platform/display/scope.hpp"
+#include "platform/files/directory.hpp"
 #include "questions/play/questionRules.hpp"
 #include "questions/text/plate.hpp"
 #include "questions/view/questionLook.hpp"
@@ -50,9 +51,12 @@ std::string categoryLabel(const std::string& category, int number);
 class QuestionPanel {
 public:
   QuestionPanel(const Context& context, Group& parent, const QuestionRecord& record,
-                const std::string& label, PanelLook look = PanelLook::current());
+                const std::string& label, const PanelLook& look = PanelLook::current());
 
   void layOut(const PanelLayout& layout);
+  /// Puts a picture on the card between its name and the question, which moves down for it. It is
+  /// as large as the card leaves room for, up to `side` square.
+  void showPicture(const std::string& file, Directory directory, double side);
   void showMarks(const AnswerMarks& marks, bool isAnimated);
   void fadeAnswer(int answer, double opacity);
   /// The chosen answer throbs until it is judged.
@@ -74,6 +78,7 @@ private:
   };
 
   static void placeMark(Answer& answer);
+  void placePicture();
   /// How far the plate may swell about its middle and stay on the screen, at most `most`.
   double roomToSwell(const Plate& plate, double most) const;
 
@@ -84,6 +89,8 @@ private:
   Ref<Text> label_;
   Ref<Text> author_;
   Ref<ShadowText> question_;
+  Ref<Image> picture_;
+  double pictureSide_ = 0;
   Numbered<Answer> answers_;
   Scope scope_;
 };

@@ -62,7 +62,7 @@ void TextQuestionView::touchAnswer(int answer, const TouchEvent& event) {
 
 /// The seat's picture in the language in use, as downloaded or as shipped; none where neither is.
 void TextQuestionView::addQuestionPicture() {
-  constexpr Vec2 pictureSize{512, 512};
+  constexpr double largestSide = 512;
   const Context& context = game_.context;
   const std::string file =
       fmt::format("{}{}.jpg", question_.seat().number, toText(context.phrases.langInUse()));
@@ -70,10 +70,7 @@ void TextQuestionView::addQuestionPicture() {
        {std::pair(file, Directory::documents),
         std::pair("images/questions/" + file, Directory::resources)}) {
     if (context.stage.pictureSize(name, directory)) {
-      picture_ =
-          layer_.content().add<Image>({.file = name, .size = pictureSize, .directory = directory});
-      picture_->name = "questionPicture";
-      return;
+      return panel_.showPicture(name, directory, largestSide);
     }
   }
 }
@@ -129,7 +126,6 @@ void TextQuestionView::layOut() {
   strip_.drawBar(question_.barShare(), question_.barFlash());
   panel_.layOut(layout);
   hints_.layOut(layout);
-  if (picture_) picture_->setPosition(game_.context.screen.center());
 }
 
 void TextQuestionView::dismissOnTouch() {

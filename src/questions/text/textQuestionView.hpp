@@ -33,7 +33,7 @@ struct TextQuestionLook {
   /// How a hint's plate comes up into its place.
   Milliseconds hintSlideTime = buttonSlideTime;
   Easing hintSlideEasing = easing::outCubic;
-  /// Where an edition has pictures for its text questions, a question shows its own over the card.
+  /// Where an edition has pictures for its text questions, a question shows its own on the card.
   bool showsQuestionPicture = false;
   /// The bands of the still sent to a friend; by default they cover the timer strip and all below
   /// the answers.
@@ -75,7 +75,6 @@ private:
   TimerStrip strip_;
   QuestionPanel panel_;
   HintRow hints_;
-  Ref<Image> picture_;
   Scope scope_;
 };
 
