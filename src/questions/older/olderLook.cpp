@@ -18,7 +18,8 @@ PanelLook olderPanelLook() {
           .plainFootShade = 0.5,
           .label = {.font = &FontRoles::OSReg,
                     .fontSize = 70,
-                    .color = [](const Theme&) { return Color::black(0.5); },
+                    // Black at half strength is lost on this edition's dark card.
+                    .color = [](const Theme&) { return Color::white(0.5); },
                     .inset = {13 * unit, 13 * unit},
                     .anchor = {0, 0.5}},
           .author = {.font = &FontRoles::OSReg,
@@ -26,7 +27,8 @@ PanelLook olderPanelLook() {
                      .color = [](const Theme& theme) { return theme.secondaryColor; },
                      .inset = {20 * unit, 20 * unit},
                      .anchor = {1, 0.5}},
-          .darkensWrongPlates = false};
+          // The wrong answer's words keep the theme's colour, which only reads on a darkened plate.
+          .darkensWrongPlates = true};
 }
 
 /// A band in the logo colour over the top seventh of the screen, and the footer from the foot of
