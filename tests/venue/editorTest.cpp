@@ -6,8 +6,10 @@
 #include "platform/files/files.hpp"
 #include "platform/platform.hpp"
 #include "player/shell.hpp"
+#include "progression/progression.hpp"
 #include "seating/challengePatterns.hpp"
 #include "shared/state/gameConfig.hpp"
+#include "shared/state/visibleArea.hpp"
 #include "shared/storage/jsonHandler.hpp"
 #include "support/savedGame.hpp"
 #include "venue/crowd/sceneryCharacter.hpp"
@@ -188,6 +190,50 @@ TEST(Editor, MailsTheThreeFilesOrSaysWhereTheyLie) {
   EXPECT_THAT(plain.alertText(), HasSubstr(layoutMailboxSetting));
   EXPECT_THAT(plain.alertText(),
               HasSubstr(plain.context().platform.files.path(layoutFile).parent_path().string()));
+}
+
+TEST(Editor, ABlockLabelBreaksOnlyBetweenWords) {
+  ReadyGame game({}, {.settings = debugBuild});
+  ASSERT_TRUE(waitForVenue(game));
+  // A block narrower than the word "Curtain" of its name, where the editor opens.
+  BlockLayout narrow = square("A", {2});
+  narrow.corners = {Vec2(1000, 1200), Vec2(1000, 1600), Vec2(1060, 1600), Vec2(1060, 1200)};
+  ASSERT_TRUE(game.context().platform.files.write(layoutFile, writeLayout({narrow}).dump()));
+  openEditor(game);
+  const auto label = game.findTextContaining("Curtain");
+  ASSERT_TRUE(label);
+  EXPECT_EQ(label->text(), "Curtain Raiser 1");
+  // One line a word at most: no word is split.
+  EXPECT_LE(label->lineCount(), 3);
+  EXPECT_LT(label->fontSize(), 0.05 * game.context().screen.W);
+}
+
+TEST(Editor, OpensClearOfTheHostAndBringsHimBackOnReturn) {
+  struct Case {
+    const char* name;
+    bool isNewPlayer;
+  };
+  for (const Case& test :
+       {Case{"the welcome of a new player", true}, Case{"a daily bonus", false}}) {
+    SCOPED_TRACE(test.name);
+    GameDriver game({.settings = debugBuild});
+    if (test.isNewPlayer) {
+      ASSERT_TRUE(waitForVenue(game));
+    } else {
+      startSavedGame(game, {.seatsFilled = 12});
+      game.modules().progression->challenges.createDailyBonus();
+    }
+    ASSERT_TRUE(game.waitFor("infoPopUp", 5s));
+    game.modules().shell.switchToEditMode();
+    ASSERT_TRUE(game.waitFor("editorToolbar"));
+    game.run(5s);
+    EXPECT_FALSE(game.shows("infoPopUp"));
+    EXPECT_FALSE(game.shows("pemble"));
+
+    game.tap("Return\nTo Game");
+    ASSERT_TRUE(waitForVenue(game));
+    EXPECT_TRUE(game.waitFor("infoPopUp", 10s));
+  }
 }
 
 TEST(Editor, AReleaseBuildHasNone) {

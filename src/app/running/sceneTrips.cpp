@@ -1,10 +1,13 @@
 #include "app/running/sceneTrips.hpp"
 
+#include <utility>
+
 #include "app/modules/modules.hpp"
 #include "app/modules/sceneNames.hpp"
 #include "app/modules/shellEvents.hpp"
 #include "app/running/orientationHandler.hpp"
 #include "app/splash/splash.hpp"
+#include "overlay/overlay.hpp"
 #include "platform/platform.hpp"
 #include "platform/scenes/scenes.hpp"
 #include "player/player.hpp"
@@ -13,8 +16,10 @@
 #include "shared/state/gameConfig.hpp"
 #include "shared/state/questionState.hpp"
 #include "shared/state/showingGate.hpp"
+#include "shared/state/tutorialState.hpp"
 #include "shared/state/venueState.hpp"
 #include "venue/editor/editorScene.hpp"
+#include "venue/venue.hpp"
 
 namespace vantoro {
 namespace {
@@ -108,6 +113,8 @@ void SceneTrips::debugReloadGame() {
 
 void SceneTrips::switchToEditMode() {
   if (!game_.context.config.isDebug) return;
+  if (auto held = game_.overlay->infoPopUp.holdBack()) heldPopup_ = std::move(held);
+  if (game_.venue->isPemblePlaying()) game_.venue->stopPemble();
   closeOverlay();
   bounceTo(editorSceneName);
 }
@@ -121,6 +128,16 @@ void SceneTrips::removeSplashItems() {
   if (scenes.currentSceneName() == bounceSceneName) return;
   splash_.remove();
   scenes.removeScene(bounceSceneName);
+  if (scenes.currentSceneName() == venueSceneName) bringBackHeldPopup();
+}
+
+void SceneTrips::bringBackHeldPopup() {
+  if (!heldPopup_) return;
+  const auto [kind, text] = *std::exchange(heldPopup_, std::nullopt);
+  // The venue greets a new player again by itself while the first start lasts.
+  const bool isGreeting = kind == InfoPopupKind::welcome1 || kind == InfoPopupKind::welcome2;
+  if (isGreeting && game_.context.tutorial.isFirstStartup) return;
+  game_.venue->callInfoPopUp(kind, text);
 }
 
 void SceneTrips::closeOverlay() {

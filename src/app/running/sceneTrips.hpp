@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "overlay/host/infoPopUp.hpp"
 #include "platform/display/scope.hpp"
 
 namespace vantoro {
@@ -22,7 +25,8 @@ public:
   void reloadSceneWhenReady();
 
   void debugReloadGame();
-  /// Nothing outside debug builds, which alone have the editor.
+  /// Nothing outside debug builds, which alone have the editor. A host pop-up that is open goes,
+  /// so that it does not cover the editor, and comes back once the venue is built again.
   void switchToEditMode();
   void returnToGame();
 
@@ -33,11 +37,13 @@ private:
   bool isPlayerBusy();
   void closeOverlay();
   void bounceTo(const char* sceneName);
+  void bringBackHeldPopup();
 
   Modules& game_;
   DebugSwitches& debug_;
   Splash& splash_;
   OrientationHandler& orientation_;
+  std::optional<InfoPopUp::Held> heldPopup_;
   Task reloadRetry_;
   Scope scope_;
 };

@@ -186,6 +186,18 @@ void InfoPopUp::closeHostPopup() {
   closing.emit(request.kind);
 }
 
+std::optional<InfoPopUp::Held> InfoPopUp::holdBack() {
+  if (!popup_ || !shell_.isOpen()) return std::nullopt;
+  Held held{.kind = popup_->request.kind, .text = popup_->request.text};
+  popup_->scope.clear();
+  game_.context.bgFilter.finish(BgFilter::Requester::infopopup);
+  if (popup_->questionTimerPaused) host_.resumeQuestionCountdown();
+  shell_.dismiss();
+  popup_.reset();
+  blindHost_.cancel();
+  return held;
+}
+
 void InfoPopUp::offerLogin() {
   const GameConfig& config = game_.context.config;
   if (!isLoginOfferDue(game_.player.progress().days, game_.context.login, config)) return;

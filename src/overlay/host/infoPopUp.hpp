@@ -46,6 +46,15 @@ public:
   /// Does nothing when none is open or it is closing already.
   void closeHostPopup();
 
+  /// What an open pop-up was asked for with, to ask for it again later.
+  struct Held {
+    InfoPopupKind kind{};
+    std::string text;
+  };
+  /// Takes the open pop-up away at once, for a scene that it must not cover, with nothing of what
+  /// its closing brings about. Nothing when none is open or it is closing already.
+  std::optional<Held> holdBack();
+
   /// The blind's tutorial leaves everything below the bar blocked until this is called.
   void lateRemoveTouchBlocker();
 

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <sstream>
+
 #include "platform/core/random.hpp"
 #include "shared/state/gameConfig.hpp"
 #include "shared/widgets/view.hpp"
@@ -11,7 +13,7 @@ namespace vantoro {
 namespace {
 
 constexpr double chairScale = 0.17 * venueArtScale;
-constexpr double personScale = 0.2 * venueArtScale;
+constexpr double personScale = 0.22 * venueArtScale;
 constexpr Vec2 seatAnchor{0.5, 0.92};
 constexpr int maxPeopleKinds = 20;
 constexpr int usualPeopleKinds = 17;
@@ -21,6 +23,20 @@ constexpr double labelShare = 0.05;  ///< Of the visible width.
 constexpr double labelLift = 20;
 constexpr Color labelShadow{0, 0, 0, 200 / 255.0};
 constexpr Vec2 labelShadowOffset{-2, -2};
+/// A label whose longest word is wider than its block shrinks to fit, but no further than this.
+constexpr double smallestLabelShare = 0.4;
+
+/// The widest of the words of a text, at its size, unwrapped.
+double widestWord(Stage& stage, Text::Options options) {
+  options.width = 0;
+  double widest = 0;
+  std::istringstream words(options.text);
+  for (std::string word; words >> word;) {
+    options.text = word;
+    widest = std::max(widest, Text(stage, options).textSize().x);
+  }
+  return widest;
+}
 
 int countPeopleKinds(const ImageSheet& sheet) {
   int count = 0;
@@ -103,6 +119,13 @@ void EditorSeats::addLabel(const BlockLayout& block) {
                         .color = labelShadow,
                         .width = width,
                         .align = TextAlign::center};
+  // Lines break between words only: a word too long for the block makes the label smaller, and
+  // beyond that the label grows wider than the block rather than split the word.
+  if (const double widest = widestWord(context_.stage, options); widest > width) {
+    const double share = std::max(smallestLabelShare, width / widest);
+    options.fontSize *= share;
+    options.width = std::max(width, widest * share) + 1;
+  }
   items_.emplace_back(labelLayer_.add<Text>(options));
   options.position += labelShadowOffset;
   options.color = Color::white();
