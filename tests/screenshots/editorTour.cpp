@@ -6,13 +6,25 @@
 namespace vantoro {
 namespace {
 
-/// The venue editor of a debug build: as it opens, with a block moved and reshaped, with a block's
-/// panel of rows, and after a save.
+/// The venue editor of a debug build, opened from the debug panel: as it opens, with a block moved
+/// and reshaped, with a block's panel of rows, after a save, after a mail with no mailbox set, and
+/// back in the venue.
 TEST_P(Tour, VenueEditor) {
   if (isTelevision()) return;
   GameDriver& game = start({.settings = Json::object({{"isDebug", true}})});
   startSavedGame(game, {.seatsFilled = 12});
-  game.modules().shell.switchToEditMode();
+  // The debug panel opens to a slide from the bottom right corner to the left and back.
+  const Bounds screen = game.visibleBounds();
+  const Vec2 right{screen.xMax - 10, screen.yMax - 10};
+  game.touchDown(right);
+  game.run(100ms);
+  game.touchMove({screen.xMin + 10, right.y});
+  game.run(100ms);
+  game.touchMove(right);
+  game.run(100ms);
+  game.touchUp(right);
+  game.run(300ms);
+  game.tap("Edit\nMode");
   ASSERT_TRUE(game.waitFor("editorToolbar"));
   game.run(500ms);
   shoot("editor");
@@ -44,13 +56,23 @@ TEST_P(Tour, VenueEditor) {
   shoot("editor-panel");
 
   // With many rows the panel scrolls to its buttons.
-  const Bounds screen = game.visibleBounds();
   game.drag({screen.xMax - 200, screen.yMax - 50}, {screen.xMax - 200, screen.yMin + 200});
   game.run(1s);
   game.tap("OK");
   game.tap("Save Data");
   game.run(300ms);
   shoot("editor-saved");
+
+  game.tap("Email to Vantoro");
+  game.run(300ms);
+  EXPECT_NE(game.alertText(), "");
+  shoot("editor-unmailed");
+  game.answerAlert(1);
+
+  game.tap("Return\nTo Game");
+  ASSERT_TRUE(waitForVenue(game));
+  game.run(1s);
+  shoot("editor-returned");
 }
 
 }  // namespace
