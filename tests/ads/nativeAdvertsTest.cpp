@@ -7,6 +7,7 @@
 #include "app/modules/modules.hpp"
 #include "platform/display/displayObject.hpp"
 #include "player/shell.hpp"
+#include "shared/catalogue/phrases.hpp"
 #include "support/advertPartnerStandIn.hpp"
 #include "support/savedGame.hpp"
 
@@ -217,6 +218,18 @@ TEST(NativeAdvertPopup, OpensFromAScreenAndHandsTheClickOverOnce) {
   test.game.run(1s);
   EXPECT_THAT(test.game.fakes.urlOpener.opened, ElementsAre(houseLink));
   EXPECT_THAT(test.sdk().clicks, ElementsAre("1"));
+}
+
+TEST(NativeAdvertPopup, TheHousePanelSpeaksThePlayersLanguage) {
+  Screens test;
+  test.game.context().phrases.setLanguage(Language::de);
+  test.sdk().emit({.phase = Event::Phase::load, .isError = true, .placementId = "p1"});
+  test.screens().showing(1).front().picture->firePress();
+  ASSERT_TRUE(test.game.waitFor("fbAdPopup", 1s));
+  test.game.run(1s);
+  for (const char* text : {"Anzeige", "Jetzt installieren", "Zurück"}) {
+    EXPECT_TRUE(test.game.shows(text)) << text;
+  }
 }
 
 TEST(NativeAdvertPopup, StaysShutWhileTheVenueIsBusy) {

@@ -12,6 +12,7 @@
 #include "player/player.hpp"
 #include "shared/catalogue/downloads.hpp"
 #include "shared/catalogue/edition.hpp"
+#include "shared/catalogue/phrases.hpp"
 #include "shared/net/connectivity.hpp"
 #include "shared/state/context.hpp"
 #include "shared/state/gameConfig.hpp"
@@ -261,10 +262,11 @@ void BigScreens::openSoon(const ScreenAdvert& advert) {
 }
 
 ScreenAdvert BigScreens::housePanel(int index) const {
+  const Phrases& phrases = context_.phrases;
   return {.index = index,
-          .title = "Vantoro",
-          .body = "Check out the rest of the Vantoro games. More coming soon!",
-          .callToAction = "Install Now",
+          .title = phrases("houseScreenTitle"),
+          .body = phrases("houseScreenBody"),
+          .callToAction = phrases("houseScreenAction"),
           .imgName = housePicture,
           .size = housePanelSize,
           .isDefault = true,

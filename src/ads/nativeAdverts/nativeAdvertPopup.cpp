@@ -9,6 +9,7 @@
 #include "platform/services/services.hpp"
 #include "shared/catalogue/catList.hpp"
 #include "shared/catalogue/downloads.hpp"
+#include "shared/catalogue/phrases.hpp"
 #include "shared/state/gameConfig.hpp"
 #include "shared/widgets/popupBGClass.hpp"
 #include "shared/widgets/view.hpp"
@@ -109,7 +110,7 @@ void NativeAdvertPopup::layOut(Group& content) {
   const Vec2 topLeft = middle - panel / 2;
   const auto& fonts = context_.images.fontsRaw;
 
-  const auto mark = content.add<Text>({.text = "Ad",
+  const auto mark = content.add<Text>({.text = context_.phrases("adMark"),
                                        .font = fonts.OSReg,
                                        .fontSize = adMarkSize,
                                        .position = topLeft + Vec2{adMarkMargin, adMarkMargin / 2},
@@ -159,7 +160,7 @@ void NativeAdvertPopup::layOut(Group& content) {
   const auto action =
       addRaisedButton(context_, content, advert_.callToAction,
                       {middle.x - buttonOffsetShare * panel.x, buttonY}, "callToAction");
-  const auto back = addRaisedButton(context_, content, "Back",
+  const auto back = addRaisedButton(context_, content, context_.phrases("back"),
                                     {middle.x + buttonOffsetShare * panel.x, buttonY}, "back");
   popup_.closeOnPress(*action, [this] { takeAction(); });
   popup_.closeOnPress(*back);
