@@ -220,6 +220,15 @@ TEST(NativeAdvertPopup, OpensFromAScreenAndHandsTheClickOverOnce) {
   EXPECT_THAT(test.sdk().clicks, ElementsAre("1"));
 }
 
+/// Opens the pop-up of a screen and presses one of its buttons.
+void pressOnPopup(GameDriver& game, const Ref<Image>& screen, const char* button) {
+  screen->firePress();
+  ASSERT_TRUE(game.waitFor("fbAdPopup", 1s));
+  game.run(1s);  // It slides in.
+  game.find(button)->firePress();
+  game.run(1s);
+}
+
 TEST(NativeAdvertPopup, TheHousePanelSpeaksThePlayersLanguage) {
   Screens test;
   test.game.context().phrases.setLanguage(Language::de);
@@ -230,6 +239,30 @@ TEST(NativeAdvertPopup, TheHousePanelSpeaksThePlayersLanguage) {
   for (const char* text : {"Anzeige", "Jetzt installieren", "Zurück"}) {
     EXPECT_TRUE(test.game.shows(text)) << text;
   }
+}
+
+TEST(NativeAdvertPopup, OnAnAmazonTelevisionTheHousePanelOpensASiblingListedThere) {
+  const auto entry = [](const std::string& key, bool isListed) {
+    Json logtab = Json::array({"", "", "", "", "", "amzn://apps/android?p=com.vantoro." + key});
+    if (isListed) logtab.append(true);
+    return Json::object({{"logtab", logtab}});
+  };
+  GameDriver game({.device = "firetv",
+                   .settings = Json::object(
+                       {{"isAmazon", true},
+                        {"fbPlacementIDs", Json::array({"p1"})},
+                        {"catalogue", Json::object({{"Zimra", entry("Zimra", true)},
+                                                    {"Kestova", entry("Kestova", false)},
+                                                    {"Ondrela", entry("Ondrela", true)}})}})});
+  startSavedGame(game, {.seatsFilled = 12});
+  game.run(3s);
+  auto& screens = dynamic_cast<BigScreens&>(*game.modules().ads.fbAudienceManager);
+  for (int press = 0; press < 4; ++press) {
+    pressOnPopup(game, screens.showing(1).front().picture, "callToAction");
+  }
+  EXPECT_THAT(
+      game.fakes.urlOpener.opened,
+      testing::AllOf(testing::SizeIs(4), testing::Each("amzn://apps/android?p=com.vantoro.Zimra")));
 }
 
 TEST(NativeAdvertPopup, StaysShutWhileTheVenueIsBusy) {

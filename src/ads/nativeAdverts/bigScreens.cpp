@@ -276,9 +276,8 @@ ScreenAdvert BigScreens::housePanel(int index) const {
 std::string BigScreens::houseLink() const {
   const GameConfig& config = context_.config;
   const Settings& settings = context_.platform.settings;
-  if (config.isAndroid()) {
-    return settings.text(config.isAmazon ? "familyAmazonSearchURL" : "makerGooglePlayURL");
-  }
+  if (config.isAmazon) return settings.text("familyAmazonSearchURL");
+  if (config.isAndroid()) return settings.text("makerGooglePlayURL");
   if (config.isIOS()) return settings.text("makerAppStoreURL");
   return settings.text("makerURL");
 }

@@ -4,7 +4,6 @@
 #include "platform/core/random.hpp"
 #include "platform/device/settings.hpp"
 #include "platform/platform.hpp"
-#include "platform/services/gameNetwork.hpp"
 #include "platform/services/nativeAdverts.hpp"
 #include "platform/services/services.hpp"
 #include "shared/catalogue/catList.hpp"
@@ -198,20 +197,19 @@ void NativeAdvertPopup::openHouseLink() const {
       context_.downloads.openLink(context_.random.pick(links));
       return;
     }
-  } else if (context_.config.isAmazon &&
-             context_.platform.services.gameCircle->openAppStore(advert_.url)) {
-    return;
   }
-  context_.downloads.openLink(advert_.url);
+  openAdvertLink(context_, advert_.url);
 }
 
 std::vector<std::string> NativeAdvertPopup::siblingStoreLinks() const {
-  const Catalogue& catalogue = context_.catList.current();
+  const Catalogue& catalogue = context_.catList.startUp();
   std::vector<std::string> links;
   for (const std::string& key : catalogue.logGameorder) {
     if (key == context_.unique.key()) continue;
     const CatalogueEntry* entry = catalogue.entry(key);
-    if (entry && !entry->logtab.amazonAddress.empty()) links.push_back(entry->logtab.amazonAddress);
+    if (entry && entry->logtab.listedOnAmazonTV && isAdvertLink(entry->logtab.amazonAddress)) {
+      links.push_back(entry->logtab.amazonAddress);
+    }
   }
   return links;
 }

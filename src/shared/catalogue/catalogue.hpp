@@ -46,6 +46,7 @@ struct LogTab {
   std::string forwardAddress;
   std::string iTunesID;
   std::string amazonAddress;
+  bool listedOnAmazonTV = false;  ///< Among the store links offered on an Amazon television.
 };
 
 struct EditionTexts {
