@@ -133,6 +133,14 @@ struct BillboardAdRecord {
   std::string tradeAdName;
   std::string buttonName;  ///< The pop-up's button, when the advert has words of its own.
   bool isDefaultAd = false;
+  /// The picture's size in pixels as its source gives it; a panel takes the size of its tile.
+  struct Dimensions {
+    int w = 0;
+    int h = 0;
+  } dimensions;
+  std::string promoName;     ///< A traded advert's promoted game.
+  std::string serverName;    ///< A house advert's edition, or the maker's other app.
+  bool isPlaymobAd = false;  ///< The charity's billboard.
 };
 
 }  // namespace vantoro

@@ -72,6 +72,8 @@ TEST(BillboardSources, HouseAndTradedAdvertsComeInTurnOnceTheirPicturesAreWhole)
     EXPECT_EQ(advert->clickUrl,
               advert->filename == "ad_Zimra.png" ? "market://details?id=com.example.zimra" : "");
     EXPECT_EQ(advert->buttonName, advert->filename == "ad_Plovant.png" ? "Take a seat" : "");
+    EXPECT_EQ("ad_" + advert->serverName + ".png", advert->filename);
+    EXPECT_EQ(advert->dimensions.w, 200);
     house.push_back(advert->filename);
   }
   EXPECT_THAT(
@@ -86,6 +88,8 @@ TEST(BillboardSources, HouseAndTradedAdvertsComeInTurnOnceTheirPicturesAreWhole)
   EXPECT_THAT((std::vector{first->tradeAdName, second->tradeAdName}),
               UnorderedElementsAre("Lanternfield", "OrchardHop"));
   EXPECT_TRUE(first->isTradedAd && !first->isHouseAd);
+  EXPECT_EQ(first->promoName, first->tradeAdName);
+  EXPECT_EQ(first->dimensions.h, 200);
   EXPECT_THAT(first->clickUrl, StartsWith("market://details?id=com."));
 
   // Each traded picture is reported once a run, however often the list comes.
@@ -178,6 +182,7 @@ TEST(BillboardSources, TheCharityBillboardShowsOnceItsPictureIsWholeAndElseAHous
   EXPECT_EQ(after->filename, CharityStandIn::billboardPicture);
   EXPECT_EQ(after->clickUrl, charityShopLink);
   EXPECT_EQ(after->tradeAdName, "greenrows-spring");
+  EXPECT_TRUE(after->isPlaymobAd);
   EXPECT_EQ(pictureDirectory(*after), Directory::temporary);
 }
 

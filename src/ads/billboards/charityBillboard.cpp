@@ -5,6 +5,11 @@
 #include "server/server.hpp"
 
 namespace vantoro {
+namespace {
+
+constexpr int charitySide = 200;
+
+}  // namespace
 
 void CharityBillboard::getAd(
     const std::function<void(std::optional<BillboardAdRecord>)>& callback) {
@@ -14,7 +19,9 @@ void CharityBillboard::getAd(
                                .clickUrl = std::string(charityShopLink),
                                .headline = campaign.bbTitle,
                                .body = campaign.bbDesc,
-                               .tradeAdName = campaign.code});
+                               .tradeAdName = campaign.code,
+                               .dimensions = {charitySide, charitySide},
+                               .isPlaymobAd = true});
     return;
   }
   server_.remoteConnect->getPubAdvert(

@@ -59,8 +59,10 @@ constexpr BuiltInPitch builtInEditions[] = {
 
 std::optional<BillboardAdRecord> defaultAdvert(const Context& context) {
   if (context.unique.is(EditionKey::talbrisk)) {
-    return BillboardAdRecord{
-        .filename = "images/iconLarge.png", .clickUrl = "na", .isDefaultAd = true};
+    return BillboardAdRecord{.filename = "images/iconLarge.png",
+                             .clickUrl = "na",
+                             .isDefaultAd = true,
+                             .dimensions = {defaultSide, defaultSide}};
   }
   if (context.config.isNorvelt) {
     const Settings& settings = context.platform.settings;
@@ -71,7 +73,8 @@ std::optional<BillboardAdRecord> defaultAdvert(const Context& context) {
         .body = settings.text("norveltSlogan", "Games made for the big screen"),
         .isHouseAd = true,
         .houseAdName = std::string(televisionMaker),
-        .isDefaultAd = true};
+        .isDefaultAd = true,
+        .dimensions = {defaultSide, defaultSide}};
   }
   return std::nullopt;
 }
@@ -139,7 +142,9 @@ BillboardAdRecord HouseAdverts::recordOf(const HouseAdRow& row) const {
           .body = row.body,
           .isHouseAd = true,
           .houseAdName = row.title,
-          .buttonName = row.buttonText};
+          .buttonName = row.buttonText,
+          .dimensions = {row.width, row.height},
+          .serverName = row.key};
 }
 
 std::string HouseAdverts::clickUrlOf(const HouseAdRow& row) const {

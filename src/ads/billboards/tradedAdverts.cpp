@@ -41,7 +41,9 @@ std::optional<BillboardAdRecord> TradedAdverts::nextAdvert() {
                              .body = row.body,
                              .isTradedAd = true,
                              .tradeAdName = row.game,
-                             .buttonName = row.buttonText};
+                             .buttonName = row.buttonText,
+                             .dimensions = {row.width, row.height},
+                             .promoName = row.game};
   }
   return context_.unique.is(EditionKey::talbrisk) ? defaultAdvert(context_) : std::nullopt;
 }
