@@ -3,6 +3,7 @@
 #include "server/remoteConnect.hpp"
 #include "server/server.hpp"
 #include "shared/state/gameConfig.hpp"
+#include "shared/state/visibleArea.hpp"
 #include "shared/widgets/popupBGClass.hpp"
 #include "shared/widgets/popupButton.hpp"
 #include "shared/widgets/view.hpp"
@@ -86,7 +87,10 @@ void BillboardPopup::layOut(Group& content) {
                       .size = {buttonShare.x * panel.x, buttonShare.y * panel.y},
                       .label = label,
                       .name = "pubAdButton",
-                      .color = context_.images.logoColor});
+                      .color = context_.images.logoColor,
+                      .cornerRadius = context_.screen.popupCornerRad,
+                      .labelFont = fonts.OSReg,
+                      .labelSize = textSize * scale});
   popup_.closeOnPress(*button, [this] { follow(); });
   popup_.setMiscOptions({.buttons = {button}});
 }

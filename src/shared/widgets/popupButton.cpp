@@ -16,14 +16,14 @@ constexpr double labelWidthShare = 0.88;
 Ref<Group> newPopupButton(const Context& context, Group& parent,
                           const PopupButtonOptions& options) {
   const Color color = options.color.value_or(context.images.secondaryColor);
+  const double corner = options.cornerRadius.value_or(cornerRadius);
   auto button = parent.add<Group>({.position = options.position, .name = options.name});
   button->add<Rect>({.size = options.size,
                      .position = shadowDrop,
                      .color = Color::black(0.4),
-                     .cornerRadius = cornerRadius});
-  button->add<Rect>({.size = options.size,
-                     .cornerRadius = cornerRadius,
-                     .fill = Gradient{color, color.shaded(0.5)}});
+                     .cornerRadius = corner});
+  button->add<Rect>(
+      {.size = options.size, .cornerRadius = corner, .fill = Gradient{color, color.shaded(0.5)}});
   if (!options.icon.empty()) {
     const SheetFrame frame = context.mainSheet.frame(options.icon);
     const auto icon = button->add<Image>({.frame = frame});
@@ -33,9 +33,12 @@ Ref<Group> newPopupButton(const Context& context, Group& parent,
       icon->setSize(frame.size() * (options.size.y * iconHeightShare / frame.size().y));
     }
   } else {
-    newShadowText(*button, {.text = options.label,
-                            .font = context.images.fontsRaw.OSSemiBold,
-                            .fontSize = options.size.y * labelHeightShare})
+    const std::string& font =
+        options.labelFont.empty() ? context.images.fontsRaw.OSSemiBold : options.labelFont;
+    newShadowText(*button,
+                  {.text = options.label,
+                   .font = font,
+                   .fontSize = options.labelSize.value_or(options.size.y * labelHeightShare)})
         ->shrinkToWidth(options.size.x * labelWidthShare);
   }
   return button;

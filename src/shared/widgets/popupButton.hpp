@@ -19,6 +19,11 @@ struct PopupButtonOptions {
   std::string label;  ///< Shown instead of an icon.
   std::string name;
   std::optional<Color> color;  ///< By default the theme's second colour.
+  std::optional<double> cornerRadius;
+  /// The label's font and size, by default the theme's semi-bold at a share of the height; it is
+  /// shrunk to fit the button's width either way.
+  std::string labelFont;
+  std::optional<double> labelSize;
 };
 
 /// The rounded button of a pop-up, shaded, over its shadow. Give the
