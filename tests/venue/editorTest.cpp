@@ -304,10 +304,12 @@ TEST(EditedLayoutTest, CopiesMirrorsAndDeletesBlocks) {
 
 TEST(EditedLayoutTest, AnEmptyLayoutWritesNoPatterns) {
   ReadyGame game({}, {.settings = debugBuild});
-  EditorScene& editor = openEditor(game);
+  openEditor(game);
   game.tap("Delete Whole Layout");
   game.answerAlert("Yes");
-  ASSERT_TRUE(game.runUntil([&] { return editorOf(game) && editorOf(game) != &editor; }, 5s));
+  // The new editor may stand where the old one stood, so wait for the bounce in between.
+  ASSERT_TRUE(game.runUntil([&] { return !editorOf(game); }, 5s));
+  ASSERT_TRUE(game.runUntil([&] { return editorOf(game) != nullptr; }, 5s));
   EXPECT_EQ(editorOf(game)->layout().numBlocks(), 0);
   game.run(500ms);
   ASSERT_TRUE(editorOf(game)->save());
