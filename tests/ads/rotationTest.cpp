@@ -101,6 +101,7 @@ TEST(AdRotationDocument, TheCountryDecidesAloneAndDefaultServesOnlyAnUnlistedCou
       {R"({"Zimra": {"default": {"google": {"providerList": [["theirs"]]}}}})", RotationConfig{}},
       {R"({"Zimra": 7})", RotationConfig{}},
       {"[]", RotationConfig{}},
+      {R"([{"Ondrela": {}}])", RotationConfig{}},
   };
   for (const Case& test : cases) {
     EXPECT_EQ(readRotation(Json::parseOrNull(test.document), place), test.config) << test.document;

@@ -96,7 +96,9 @@ std::optional<ProviderLists> listsOf(const Json& country, const std::string& sto
 }  // namespace
 
 std::optional<RotationConfig> readRotation(const Json& document, const RotationPlace& place) {
-  if (!isNode(document)) return std::nullopt;
+  // An array is a document all the same, one with no edition in it.
+  if (document.isArray()) return RotationConfig{};
+  if (!document.isObject()) return std::nullopt;
   const Json& edition = document[place.edition];
   if (edition.isNull()) return RotationConfig{};
   if (!isSoundEdition(edition)) return std::nullopt;

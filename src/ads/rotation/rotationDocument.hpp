@@ -35,10 +35,11 @@ struct RotationConfig {
   friend bool operator==(const RotationConfig&, const RotationConfig&) = default;
 };
 
-/// Reads a document of edition, country and shop nodes. Nothing when it is no object (or empty
-/// array), or when the edition's node has anything of the wrong type, a list longer than a rotation
-/// needs, a source key that is not a short plain word, or a threshold that is not a whole number
-/// within reason. Other editions' nodes are not looked at.
+/// Reads a document of edition, country and shop nodes; an array reads as one without this edition.
+/// Nothing when it is neither an object nor an array, or when the edition's node has anything of
+/// the wrong type, a list longer than a rotation needs, a source key that is not a short plain
+/// word, or a threshold that is not a whole number within reason. Other editions' nodes are not
+/// looked at.
 std::optional<RotationConfig> readRotation(const Json& document, const RotationPlace& place);
 
 }  // namespace vantoro
