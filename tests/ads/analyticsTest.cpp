@@ -100,7 +100,9 @@ TEST(MeasurementCache, DropsStaleAndMalformedHitsAndResendsTheRestWithTheirTimeI
       Json::object({{"ec", Json::object({{"x", 1}})}, {"cachetime", now}}),
       Json::object({{"ec", "Foreign"}, {"token", "x"}, {"cachetime", now}}),
       "Kept",
-      Json::object({{"ec", "Kept"}, {"el", "recent"}, {"ev", 5}, {"cachetime", now - 30}}),
+      // The cache buster of its last attempt, as a file may hold it.
+      Json::object(
+          {{"ec", "Kept"}, {"el", "recent"}, {"ev", 5}, {"z", 4242}, {"cachetime", now - 30}}),
   });
   CollectorStandIn collector;
   ContextDriver driver({.settings = collector.settings(),

@@ -16,6 +16,8 @@ constexpr std::array<std::string_view, 21> hitFieldNames{
     "v",  "tid", "cid", "aid", "uid", "t",   "ec", "ea",  "sr",  "ul", "an",
     "av", "el",  "ev",  "cd",  "sc",  "exd", "sn", "cd1", "cd2", "cd3"};
 constexpr std::string_view cachetimeKey = "cachetime";
+/// The cache buster of the hit's last attempt, which a file may hold; each send draws its own.
+constexpr std::string_view cacheBusterKey = "z";
 /// Longer than any field that the client writes.
 constexpr std::size_t maxFieldLength = 2048;
 
@@ -25,7 +27,7 @@ std::optional<CachedHit> readHit(const Json& entry) {
   if (!seconds) return std::nullopt;
   CachedHit hit{.cachetime = fromEpochSeconds(*seconds)};
   for (const auto& [name, value] : entry.members()) {
-    if (name == cachetimeKey) continue;
+    if (name == cachetimeKey || name == cacheBusterKey) continue;
     const auto text = value.isString() || value.isNumber() ? value.toString() : std::nullopt;
     if (!text || text->size() > maxFieldLength ||
         std::ranges::find(hitFieldNames, name) == hitFieldNames.end()) {

@@ -106,7 +106,8 @@ Task MeasurementClient::send(FormFields fields, std::optional<EpochTime> cacheti
 }
 
 void MeasurementClient::armDump() {
-  cancelCacheDump();
+  // The first delivery since the last dump sets its time; later ones do not put it off.
+  if (dump_.isActive()) return;
   dump_ = scope_.after(dumpDelay, [this] { dumpCache(); });
 }
 

@@ -18,8 +18,9 @@ struct Context;
 /// plain HTTP. Without such a setting it sends, keeps and saves nothing.
 ///
 /// A hit that gets no answer is kept, and saved as `analyticsCache.json` when the shell asks
-/// (on suspend and exit). Any answer counts as delivered, and 500 ms after each delivered hit the
-/// oldest kept hits are sent again, never more than two at once and never one that is on its way.
+/// (on suspend and exit). Any answer counts as delivered, and 500 ms after the first hit delivered
+/// since the last resend the oldest kept hits are sent again, never more than two at once and never
+/// one that is on its way; each new event puts that off until its own delivery.
 /// Each costs a request on the network's thread; no frame waits.
 class MeasurementClient final : public GoogleAnalytics {
 public:
