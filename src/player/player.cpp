@@ -226,8 +226,8 @@ bool Player::takeDueRating(bool disableRatings) {
   return isDue;
 }
 
-void Player::refuseRating() {
-  progress_.rating.refuse();
+void Player::refuseRating(int nextRateMe) {
+  progress_.rating.refuse(nextRateMe);
   requestSave({SavedFile::profile});
 }
 

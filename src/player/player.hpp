@@ -200,8 +200,9 @@ public:
   int showedGifPreview();
   /// Whether to ask for a rating now, which is recorded as asked; see RatingPrompt::takeDue().
   bool takeDueRating(bool disableRatings);
-  /// The player has been asked for a rating, whatever the answer.
-  void refuseRating();
+  /// The player has been asked for a rating, whatever the answer; `nextRateMe` is kept as the
+  /// seats at which the prompt would come again, were it not refused.
+  void refuseRating(int nextRateMe = RatingPrompt::neverAgain);
 
   // ---- A save from the game server ----
 

@@ -143,9 +143,9 @@ struct RatingPrompt {
   /// recorded as refuse() does.
   bool takeDue(int seatsFilled, bool disableRatings);
   /// The player has been asked, whatever the answer.
-  void refuse() {
+  void refuse(int next = neverAgain) {
     refusedRateMe = true;
-    nextRateMe = neverAgain;
+    nextRateMe = next;
   }
 };
 

@@ -6,7 +6,9 @@
 #include "ads/support/supportDeskGlue.hpp"
 #include "app/modules/modules.hpp"
 #include "platform/json/json.hpp"
+#include "player/player.hpp"
 #include "progression/progression.hpp"
+#include "shared/catalogue/edition.hpp"
 #include "support/ownedState.hpp"
 #include "support/savedGame.hpp"
 
@@ -141,6 +143,21 @@ TEST(SupportDesk, TellsTheDeskWhoThePlayerIsUnderTheKeysOfEachSystem) {
     EXPECT_EQ(sent.userType, each.expected.userType);
     EXPECT_EQ(sent.tags, each.expected.tags);
   }
+}
+
+TEST(SupportDesk, ItsRatingAlertOpensTheStorePageAndCountsThePlayerAsAsked) {
+  ReadyGame game({}, withDesk());
+  HelpshiftManagerOrig desk(game.context(), game.player());
+  desk.showRateAlert();
+  EXPECT_THAT(sdkOf(game).rateLinks, IsEmpty()) << "not ready";
+  desk.init();
+  game.run(4s);
+  desk.showRateAlert();
+  ASSERT_EQ(sdkOf(game).rateLinks.size(), 1U);
+  EXPECT_EQ(sdkOf(game).rateLinks[0], "market://details?id=" + game.context().unique.bundleID);
+  const RatingPrompt& rating = game.player().progress().rating;
+  EXPECT_TRUE(rating.refusedRateMe);
+  EXPECT_EQ(rating.nextRateMe, 1000);
 }
 
 TEST(SupportDesk, PassesOnlyAWholeUnreadCountAtEachPoll) {

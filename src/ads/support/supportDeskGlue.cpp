@@ -16,6 +16,9 @@ namespace {
 
 /// More than any badge shows; a larger count is the SDK's mistake.
 constexpr double mostUnread = 9999;
+/// What the desk's own rating alert leaves as the seats for the next prompt. The player counts as
+/// asked all the same, so the game's own prompt does not come again.
+constexpr int nextRateMeAfterDeskAlert = 1000;
 
 SupportDeskKeys keysOf(const Context& context) {
   return {.apiKey = context.unique.helpshiftKey,
@@ -135,7 +138,9 @@ void HelpshiftManagerOrig::showRateAlert() {
           ? googlePlayPage(packageName(unique.bundleID))
           : context_.platform.settings.text("iOSDeepLinkPrefix", "itms-apps://app/id") +
                 appNumber(unique.iTunesID);
-  sdk_.showAlertToRateApp(link, scope_.guard([this](RateAlertAnswer) { player_.refuseRating(); }));
+  sdk_.showAlertToRateApp(link, scope_.guard([this](RateAlertAnswer) {
+    player_.refuseRating(nextRateMeAfterDeskAlert);
+  }));
 }
 
 void HelpshiftManagerIos::init() {
