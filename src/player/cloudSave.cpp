@@ -39,16 +39,9 @@ void Player::writeNow(SavedFiles files) {
 }
 
 void Player::applyCloudSave(const CloudSave& save) {
-  if (save.creditData) {
-    creditData = *save.creditData;
-    creditData.maxCredits = creditData.ownedCap();
-    energy.setTimeBetweenCredits();
-    writeNow({SavedFile::creditData});
-  }
-  if (save.blocksFilled) {
-    blocksFilled = *save.blocksFilled;
-    writeNow({SavedFile::filledBlocks});
-  }
+  // The answers come first, for the other files must never tell of an answer that they lack: a
+  // block that the server has filled is marked so only once its seats are answered on the disk, and
+  // a stop before leaves the block for the venue's next entry to fill and reward.
   if (save.answers) {
     prevA = *save.answers;
     prevA.padTo(seating.venueSeatTotal());
@@ -63,9 +56,18 @@ void Player::applyCloudSave(const CloudSave& save) {
       ++rightSeats;
     }
     if (rightSeats >= rightSeatsWithoutRating) progress_.rating.refuse();
-    // The other files must never tell of an answer that this one lacks.
     if (!saveTable(SavedFile::prevAnswers)) return;
     writeNow({SavedFile::prevTimes});
+  }
+  if (save.creditData) {
+    creditData = *save.creditData;
+    creditData.maxCredits = creditData.ownedCap();
+    energy.setTimeBetweenCredits();
+    writeNow({SavedFile::creditData});
+  }
+  if (save.blocksFilled) {
+    blocksFilled = *save.blocksFilled;
+    writeNow({SavedFile::filledBlocks});
   }
   if (save.unlocks) {
     takeCloudUnlocks(*save.unlocks, save.replacesUnlocks);

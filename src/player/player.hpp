@@ -207,9 +207,9 @@ public:
   // ---- A save from the game server ----
 
   /// Takes the kinds that `save` holds and writes the files of each before the next kind, in this
-  /// order: the credits, the achievements, the answers and then their locks, the unlock record, the
-  /// rows. Every seat keeps its first right mark alone, and loses its lock. Nothing after the
-  /// answers is written when they cannot be.
+  /// order: the answers and then their locks, the credits, the achievements, the unlock record, the
+  /// rows. Every seat keeps its first right mark alone, and loses its lock. Nothing is written when
+  /// the answers cannot be.
   void applyCloudSave(const CloudSave& save);
   /// Takes the owned pictures that either side owns, and the free energy if the server's record
   /// has given it; writes the unlock record.

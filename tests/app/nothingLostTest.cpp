@@ -15,6 +15,7 @@
 #include "support/ownedState.hpp"
 #include "support/questionDriver.hpp"
 #include "support/savedGame.hpp"
+#include "support/stoppedDead.hpp"
 #include "support/venueDriver.hpp"
 
 namespace vantoro {
@@ -24,19 +25,10 @@ using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
 
-/// Name to contents.
-using Documents = std::map<std::string, std::string>;
-
 Documents documentsOf(const GameDriver& game) {
   Documents documents;
   for (const std::string& file : game->files.list()) documents[file] = *game->files.read(file);
   return documents;
-}
-
-/// For another game, which starts on these files at the first one's time.
-TestOptions startingOn(Documents documents, const GameDriver& earlier) {
-  return {.start = std::chrono::floor<Seconds>(earlier.clock.now()),
-          .documents = std::move(documents)};
 }
 
 int credits(const GameDriver& game) {
@@ -45,48 +37,6 @@ int credits(const GameDriver& game) {
 
 bool isFilled(const GameDriver& game, const SeatRecord& seat) {
   return game.player().prevA[seat.number].isRight();
-}
-
-void expectCountersAgree(const GameDriver& game) {
-  const Player& player = game.player();
-  const int filled = countRightAnswers(player.prevA);
-  EXPECT_EQ(game.progress().scores.seatsFilled, filled);
-  EXPECT_TRUE(game.shows(std::to_string(filled))) << "in the top bar";
-
-  FilledRows rows = player.filledRows;
-  recountRows(rows, player.seating.editPolyTable(), player.prevA);
-  EXPECT_EQ(player.filledRows, rows);
-}
-
-/// Each filled row and block is marked so, and the host sits once in each such block.
-void expectMilestonesAgree(const GameDriver& game) {
-  const Player& player = game.player();
-  for (const FilledRow& row : player.filledRows) EXPECT_EQ(row.filled, row.seatsRemaining == 0);
-
-  for (const int block : player.seating.editPolyTable().numbers()) {
-    bool isFull = true;
-    int hosts = 0;
-    for (const SeatRecord& seat : player.seating.seatsOfBlock(block)) {
-      isFull &= isFilled(game, seat);
-      hosts += static_cast<int>(
-          std::ranges::count(game.player().progress().unlocks.pembleSeats, seat.number));
-    }
-    EXPECT_EQ(player.blocksFilled.blocks.contains(block), isFull) << "block " << block;
-    EXPECT_EQ(hosts, isFull ? 1 : 0) << "block " << block;
-  }
-}
-
-/// The saved files as they stood before each change to them while `play` ran, and after it.
-std::vector<Documents> statesDuring(GameDriver& game, const std::function<void()>& play) {
-  std::vector<Documents> states;
-  game->files.permit = [&](const FileOperation&) {
-    states.push_back(documentsOf(game));
-    return true;
-  };
-  play();
-  game->files.permit = nullptr;
-  states.push_back(documentsOf(game));
-  return states;
 }
 
 /// Runs until the open question has its outcome.
@@ -180,7 +130,7 @@ TEST_P(StoppedDead, AtEachFileOperationAroundTheEndOfAQuestion) {
 
   const Streaks before(played);
   Documents atVerdict;
-  std::vector<Documents> states = statesDuring(played, [&] {
+  std::vector<Documents> states = stopsDuring(played, [&] {
     ASSERT_TRUE(openSeat(played, seat));
     endQuestion(played, ending.outcome);
     atVerdict = documentsOf(played);
@@ -434,7 +384,7 @@ TEST_P(RewardStoppedDead, IsPaidOnceWhereverTheGameStops) {
   Holdings before = unpaid;
   before.credits += reward.credits.value_or(0);
 
-  const std::vector<Documents> states = statesDuring(played, [&] {
+  const std::vector<Documents> states = stopsDuring(played, [&] {
     reward.collect(played);
     playUntilPaid(played);
   });

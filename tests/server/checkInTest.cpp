@@ -203,8 +203,8 @@ TEST_F(CheckIn, ASecondDeviceChoosesBetweenItsSaveTheServersAndTheirMerge) {
       auto ordered = progressWrites(written);
       ordered.resize(std::min<std::size_t>(ordered.size(), 7));
       EXPECT_THAT(ordered,
-                  ElementsAreArray({"unlockData.json", "creditData.json", "filledBlocks.json",
-                                    "prevAnswers.json", "prevTimes.json", "unlockData.json",
+                  ElementsAreArray({"unlockData.json", "prevAnswers.json", "prevTimes.json",
+                                    "creditData.json", "filledBlocks.json", "unlockData.json",
                                     "filledRows.json"}));
     } else {
       EXPECT_THAT(progressWrites(written), ElementsAreArray({"unlockData.json"}));

@@ -50,9 +50,13 @@ std::optional<std::string> readDiskFile(const Descriptor& file) {
   return bytes;
 }
 
-std::error_code replaceDiskFile(const fs::path& path, std::string_view bytes, bool shouldSync) {
+fs::path draftPath(const fs::path& path) {
   // One name for each file, so that what a crash leaves behind is reused and does not pile up.
-  const fs::path draft = path.parent_path() / ("." + path.filename().string() + ".new");
+  return path.parent_path() / ("." + path.filename().string() + ".new");
+}
+
+std::error_code replaceDiskFile(const fs::path& path, std::string_view bytes, bool shouldSync) {
+  const fs::path draft = draftPath(path);
   std::error_code error = writeWhole(draft, bytes, shouldSync);
   if (!error) fs::rename(draft, path, error);
   if (error) ::unlink(draft.c_str());

@@ -19,6 +19,11 @@ Descriptor openDiskFile(const std::filesystem::path& path);
 /// Nothing for what is not a readable, ordinary file. Reads from the start.
 std::optional<std::string> readDiskFile(const Descriptor& file);
 
+/// Where replaceDiskFile() writes the file's new contents before it renames them into place. A
+/// stop that comes first leaves it there, beside the old file; the next replacement starts it
+/// afresh, and a name that begins with a dot is never one of the game's files.
+std::filesystem::path draftPath(const std::filesystem::path& path);
+
 /// Writes beside the file and renames, so that on an error the old file is as it was.
 std::error_code replaceDiskFile(const std::filesystem::path& path, std::string_view bytes,
                                 bool shouldSync);
