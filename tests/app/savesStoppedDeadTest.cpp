@@ -1,7 +1,8 @@
 // The game stopped dead at each change to its files while a second device takes a save from the
-// game server, and while the player logs out: the next start reads every file, and finds each kind
-// of progress as it was before or as it became, never a mix that neither had.
+// game server: the next start reads every file, and finds each kind of progress as it was before
+// or as it became, never a mix that neither had.
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "platform/files/files.hpp"
