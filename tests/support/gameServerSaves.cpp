@@ -77,7 +77,9 @@ Json createPlayer(const GameServerCall& call, GameServerData& data) {
       .set("device_count", std::to_string(player->devices.size()));
 }
 
-Json updatePlayer(const GameServerCall& call, GameServerData& data) {
+}  // namespace
+
+Json keepSentSave(const GameServerCall& call, GameServerData& data) {
   GameServerPlayer* player = findPlayer(call, data);
   if (player == nullptr) return Json::object({{"error", "Unknown player"}});
   player->save = sentSave(call);
@@ -85,11 +87,9 @@ Json updatePlayer(const GameServerCall& call, GameServerData& data) {
   return Json::object({{"id", player->id}});
 }
 
-}  // namespace
-
 void handleSaves(GameServerStandIn& server) {
   server.handle("createPlayer", createPlayer);
-  server.handle("updatePlayer", updatePlayer);
+  server.handle("updatePlayer", keepSentSave);
 }
 
 Json seededSave(const Json& save) {

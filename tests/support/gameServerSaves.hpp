@@ -6,12 +6,18 @@ namespace vantoro {
 
 class GameServerStandIn;
 class Json;
+struct GameServerCall;
+struct GameServerData;
 struct LoginState;
 
 /// Registers the players and keeps their saves: "createPlayer" finds the player by id, or a new
 /// device by the network's id, answers the save with its version, and makes a player whom it does
 /// not know; "updatePlayer" keeps the save that it is sent.
 void handleSaves(GameServerStandIn& server);
+
+/// What "updatePlayer" does with the save that it is sent: keeps it, with its version, as the
+/// player's, which the next "createPlayer" of any of their devices answers.
+Json keepSentSave(const GameServerCall& call, GameServerData& data);
 
 /// A save seeded by name, as the server keeps it by slot: {"creditData": {...}, "achievements":
 /// {...}, "answers": [code, ...], "lockTimes": {seat: second}, "unlockData": {...}, "filledRows":

@@ -7,6 +7,7 @@
 
 #include "platform/files/diskFile.hpp"
 #include "shared/util/text.hpp"
+#include "support/gameServerSaves.hpp"
 #include "support/gameServerStandIn.hpp"
 #include "support/testPlatform.hpp"
 
@@ -140,11 +141,17 @@ GameServerProgress::GameServerProgress(GameServerStandIn& server)
     });
   };
 
-  on("updatePlayer", [](const GameServerCall& call, Data& data) {
-    const std::string id = call.field("player_id");
-    data.saves[id] = call.package;
-    return Json::object({{"id", id}, {"response", "Player Updated"}});
-  });
+  server.handle("updatePlayer",
+                [state = state_](const GameServerCall& call, GameServerData& players) {
+                  const std::scoped_lock lock(state->mutex);
+                  const std::string id = call.field("player_id");
+                  state->data.saves[id] = call.package;
+                  if (const auto score = Json(call.field("score")).toInt())
+                    state->data.scores[id].total = *score;
+                  // The save is the player's from now on, for the next device that checks in as
+                  // them.
+                  return keepSentSave(call, players).set("response", "Player Updated");
+                });
   on("postHistory", [](const GameServerCall& call, Data& data) {
     data.history.push_back({.type = call.field("type"),
                             .playerID = call.field("player_id"),
@@ -155,9 +162,12 @@ GameServerProgress::GameServerProgress(GameServerStandIn& server)
     return Json::object();
   });
   on("postTime", [](const GameServerCall& call, Data& data) {
-    data.times.push_back({.question = Json(call.field("question")).intOr(0),
+    const int question = Json(call.field("question")).intOr(0);
+    data.times.push_back({.question = question,
                           .playerID = call.field("player_id"),
                           .seconds = Json(call.field("score")).numberOr(0)});
+    // A time is posted for a right answer, which is the player's latest activity for friends.
+    data.activity[call.field("player_id")] = {.seat = question, .result = 2};
     return Json::object();
   });
   on("postStat", [](const GameServerCall& call, Data& data) {
@@ -171,15 +181,15 @@ GameServerProgress::GameServerProgress(GameServerStandIn& server)
     return friendsTimes(data, namedPlayers(call), Json(call.field("question")).intOr(0));
   });
   on("getBestScores", [numbers = gameNumbers()](const GameServerCall& call, Data& data) {
-    // A player whom the server has no score for is known by the one they send, in total and in
-    // the column of the edition that sent it, so that their friends see it.
+    // A player is known by the score they send, in total and in the column of the edition that
+    // sent it, so that their friends see it as it grows.
     const std::string asker = call.field("player_id");
     const auto score = Json(call.field("score")).toInt();
-    if (score && !asker.empty() && !data.scores.contains(asker)) {
+    if (score && !asker.empty()) {
       Data::Score& own = data.scores[asker];
       own.total = *score;
       if (const auto game = numbers.find(call.field("gamehelper")); game != numbers.end()) {
-        own.games.resize(game->second, 0);
+        own.games.resize(std::max<std::size_t>(own.games.size(), game->second), 0);
         own.games[game->second - 1] = *score;
       }
     }

@@ -17,15 +17,7 @@
 #include <thread>
 
 #include "platform/json/json.hpp"
-#include "support/advertPartnerStandIn.hpp"
-#include "support/charityStandIn.hpp"
-#include "support/collectorStandIn.hpp"
-#include "support/contentStoreStandIn.hpp"
-#include "support/gameServerStandIn.hpp"
-#include "support/homePageStandIn.hpp"
-#include "support/pictureBucketStandIn.hpp"
-#include "support/progressStandIn.hpp"
-#include "support/socialGraphStandIn.hpp"
+#include "support/standIns.hpp"
 
 namespace {
 
@@ -64,34 +56,24 @@ int main(int argc, char** argv) {
     }
   }
 
-  GameServerStandIn gameServer;
-  GameServerProgress progress(gameServer);
-  SocialGraphStandIn graph;
-  ContentStoreStandIn contentStore;
-  contentStore.announceCatalogue(gameServer);
-  CharityStandIn charity;
-  charity.serveCampaigns(contentStore.loopback());
-  PictureBucketStandIn bucket;
-  HomePageStandIn homePage;
-  CollectorStandIn collector;
-  AdvertPartnerStandIn advertPartner;
-  // The picture edition's own pass phrase opens its question pictures too, so a seed may name it.
-  std::string picturePassPhrase = "the stand-in's picture phrase";
+  StandIns servers;
   if (seedFile) {
     const auto seed = Json::parse(readFile(*seedFile));
     if (!seed || !seed->isObject()) {
       std::cerr << "The seed file " << seedFile->string() << " holds no JSON object.\n";
       return 1;
     }
-    gameServer.seed(*seed);
-    progress.seed(*seed);
-    graph.seed(*seed);
-    picturePassPhrase = (*seed)["picturePassPhrase"].stringOr(picturePassPhrase);
+    servers.seed(*seed);
   }
-  const std::string secretPassPhrase = "the stand-in's secret phrase";
-  bucket.putForAnyObject(PictureBucketStandIn::picture());
-  bucket.lendKeysThrough(gameServer, picturePassPhrase, secretPassPhrase);
-  if (!graph.hasPeople()) addTwoFriends(graph);
+  if (!servers.graph.hasPeople()) addTwoFriends(servers.graph);
+  GameServerStandIn& gameServer = servers.gameServer;
+  const SocialGraphStandIn& graph = servers.graph;
+  const ContentStoreStandIn& contentStore = servers.contentStore;
+  const PictureBucketStandIn& bucket = servers.bucket;
+  const HomePageStandIn& homePage = servers.homePage;
+  CollectorStandIn& collector = servers.collector;
+  const CharityStandIn& charity = servers.charity;
+  const AdvertPartnerStandIn& advertPartner = servers.advertPartner;
 
   std::string folder = (std::filesystem::temp_directory_path() / "vantoro-serve-XXXXXX").string();
   if (mkdtemp(folder.data()) == nullptr) {
@@ -99,19 +81,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   const std::filesystem::path settingsFile = std::filesystem::path(folder) / "settings.json";
-  Json settings = gameServer.settings();
-  settings.merge(graph.settings());
-  settings.merge(contentStore.settings());
-  settings.merge(bucket.settings());
-  settings.merge(homePage.settings());
-  settings.merge(collector.settings());
-  settings.merge(charity.settings());
-  settings.merge(advertPartner.settings());
-  // The venue's big screens, for the native adverts of a device that has their plug-in.
-  settings.set("fbPlacementIDs",
-               Json::array({"ondrela_screens_1", "ondrela_screens_2", "ondrela_screens_3"}));
-  settings.set("picturePassPhrase", picturePassPhrase);
-  settings.set("pictureSecretPassPhrase", secretPassPhrase);
+  const Json settings = servers.settings();
   std::ofstream(settingsFile) << settings.dump() << '\n';
   std::cout << settingsFile.string() << '\n'
             << fmt::format("The game server is at http://{}/ until this is stopped.\n",

@@ -1,0 +1,259 @@
+// The game played online, on the virtual clock against every server on this machine: two new
+// players log in, one on a tablet through the social network's log-in and one on a television by a
+// code entered elsewhere, become friends, see each other's scores, times and activity, and one of
+// them fills the house. After each step the test looks at what the players see and at what the
+// servers hold.
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "app/modules/modules.hpp"
+#include "platform/desktop/desktopSocialNetwork.hpp"
+#include "platform/platform.hpp"
+#include "platform/services/services.hpp"
+#include "player/player.hpp"
+#include "progression/progression.hpp"
+#include "progression/strip/buttonStrip.hpp"
+#include "server/server.hpp"
+#include "server/socialLogin.hpp"
+#include "shared/state/loginState.hpp"
+#include "support/questionDriver.hpp"
+#include "support/savedGame.hpp"
+#include "support/standIns.hpp"
+#include "support/touchPlayer.hpp"
+#include "support/venueDriver.hpp"
+
+namespace vantoro {
+namespace {
+
+constexpr const char* adaID = "1001";
+constexpr const char* bramID = "1002";
+
+/// Ada and Bram, friends on the social network, where both have the game; neither has played.
+struct OnlineWorld {
+  OnlineWorld() {
+    servers.graph.addPerson({.id = adaID,
+                             .name = "Ada Quill",
+                             .firstName = "Ada",
+                             .lastName = "Quill",
+                             .friends = {bramID},
+                             .apps = {servers.graph.appID()}});
+    servers.graph.addPerson({.id = bramID,
+                             .name = "Bram Fenn",
+                             .firstName = "Bram",
+                             .lastName = "Fenn",
+                             .friends = {adaID},
+                             .apps = {servers.graph.appID()}});
+  }
+
+  TestOptions options(std::string device) const {
+    TestOptions options{.device = std::move(device), .settings = servers.settings()};
+    options.addServices = [](Platform& platform) {
+      platform.services.social = makeDesktopSocialNetwork(platform);
+    };
+    return options;
+  }
+
+  /// The player whom the game server knows by that social id.
+  std::optional<GameServerPlayer> playerOf(std::string_view socialID) const {
+    for (const auto& [id, player] : servers.gameServer.data().players) {
+      if (player.networkID == socialID) return player;
+    }
+    return std::nullopt;
+  }
+
+  /// The right answers that the player's last save on the server holds.
+  int seatsFilledOnServer(std::string_view socialID) const {
+    const auto player = playerOf(socialID);
+    if (!player) return -1;
+    // Codes 1 to 4 are the seats answered right at one of the four answers.
+    return static_cast<int>(std::ranges::count_if(player->save["4"].items(), [](const Json& code) {
+      const int value = code.intOr(0);
+      return value >= 1 && value <= 4;
+    }));
+  }
+
+  /// The times that the player posted, by seat; each seat answered right once has one.
+  std::vector<int> postedTimes(std::string_view playerID) const {
+    std::vector<int> seats;
+    for (const GameServerProgressData::Time& time : servers.progress.data().times) {
+      if (time.playerID == playerID) seats.push_back(time.question);
+    }
+    return seats;
+  }
+
+  StandIns servers;
+};
+
+const LoginState& loginOf(const GameDriver& game) {
+  return game.context().login;
+}
+
+const SocialLogin& socialOf(const GameDriver& game) {
+  return game.modules().server.remoteConnect->socialLogin();
+}
+
+/// The seats that the player has answered right, as the venue draws them.
+int seatsAnsweredRight(GameDriver& game) {
+  int count = 0;
+  for (const SeatRecord& seat : game.player().seating.seatsTable()) {
+    count += game.player().prevA[seat.number].isRight();
+  }
+  return count;
+}
+
+/// The player presses the strip's log-in button, reads the code that the game shows and enters it
+/// on the network's page as the person; then waits until the log-in has ended with the pictures.
+testing::AssertionResult logInFromTheStrip(GameDriver& game, SocialGraphStandIn& graph,
+                                           std::string_view socialID) {
+  if (!game.runUntil(
+          [&] { return bool(game.modules().progression->strip.getButton(StripButtonType::login)); },
+          10s)) {
+    return testing::AssertionFailure() << "No log-in on the strip: " << game.describe();
+  }
+  game.modules().progression->strip.getButton(StripButtonType::login)->firePress();
+  if (!game.runUntil([&] { return socialOf(game).codePopup().isShowing(); }, 5s)) {
+    return testing::AssertionFailure() << "No code was shown: " << game.describe();
+  }
+  const std::string shown = socialOf(game).codePopup().userCode();
+  if (!graph.approve(shown, socialID)) {
+    return testing::AssertionFailure() << "The network did not take the code " << shown;
+  }
+  const LoginState& login = loginOf(game);
+  if (!game.runUntil(
+          [&] {
+            return login.account.hasLoggedIn && login.social.userHasPhoto &&
+                   !socialOf(game).pictures().isFetching() &&
+                   socialOf(game).command() == SocialCommand::idle;
+          },
+          30s)) {
+    return testing::AssertionFailure() << "The log-in did not end: " << game.describe();
+  }
+  return testing::AssertionSuccess();
+}
+
+/// Restarts the game after some time away and waits for its check-in and the friends it brings.
+testing::AssertionResult comeBack(GameDriver& game, Seconds away) {
+  game.restart(away);
+  if (!waitForVenue(game)) return testing::AssertionFailure() << "No venue after the restart.";
+  const LoginState& login = loginOf(game);
+  if (!game.runUntil(
+          [&] {
+            return login.account.checkedInServer &&
+                   !game.modules().server.remoteConnect->isCheckingIn() &&
+                   !socialOf(game).pictures().isFetching();
+          },
+          30s)) {
+    return testing::AssertionFailure() << "The check-in did not end: " << game.describe();
+  }
+  return testing::AssertionSuccess();
+}
+
+TEST(OnlineGame, TwoNewPlayersBecomeFriendsSeeEachOtherPlayAndOneFillsTheHouse) {
+  OnlineWorld world;
+  StandIns& servers = world.servers;
+
+  // Ada, on a tablet, logs in through the network's own log-in before her first question.
+  GameDriver ada(world.options("tablet"));
+  ASSERT_TRUE(passWelcome(ada, false));
+  ASSERT_TRUE(logInFromTheStrip(ada, servers.graph, adaID));
+  const std::optional<GameServerPlayer> adaOnServer = world.playerOf(adaID);
+  ASSERT_TRUE(adaOnServer) << "The server registered her.";
+  EXPECT_EQ(loginOf(ada).account.userID, adaOnServer->id);
+  EXPECT_EQ(loginOf(ada).account.userType, UserType::facebook);
+  EXPECT_TRUE(loginOf(ada).social.quizFriendsTable.empty()) << "Bram does not play yet.";
+  EXPECT_FALSE(ada.modules().progression->strip.getButton(StripButtonType::login));
+
+  // Bram, on a television, logs in by the code that it shows, and finds Ada there already.
+  GameDriver bram(world.options("tv"));
+  ASSERT_TRUE(passWelcome(bram, false));
+  ASSERT_TRUE(logInFromTheStrip(bram, servers.graph, bramID));
+  const std::optional<GameServerPlayer> bramOnServer = world.playerOf(bramID);
+  ASSERT_TRUE(bramOnServer);
+  EXPECT_NE(bramOnServer->id, adaOnServer->id);
+  ASSERT_EQ(loginOf(bram).social.quizFriendsTable.size(), 1U);
+  EXPECT_EQ(loginOf(bram).social.quizFriendsTable[0].player_id, adaOnServer->id);
+  EXPECT_TRUE(loginOf(bram).social.quizFriendsTable[0].hasPhoto);
+
+  // Bram answers three seats on the television and comes back to the game later.
+  for (const int seat : {1, 2, 3}) {
+    ASSERT_TRUE(openSeat(bram, seat)) << seat;
+    ASSERT_TRUE(answerRight(bram)) << seat;
+  }
+  ASSERT_TRUE(comeBack(bram, 1h));
+  EXPECT_EQ(bram.progress().scores.seatsFilled, 3);
+  EXPECT_THAT(world.postedTimes(bramOnServer->id), testing::ElementsAre(1, 2, 3));
+
+  // Ada comes back too: her check-in brings Bram as a friend, with his score and his last seat.
+  ASSERT_TRUE(comeBack(ada, 1h));
+  ASSERT_EQ(loginOf(ada).social.quizFriendsTable.size(), 1U);
+  EXPECT_EQ(loginOf(ada).social.quizFriendsTable[0].player_id, bramOnServer->id);
+  ASSERT_TRUE(ada.runUntil(
+      [&] {
+        return std::ranges::any_of(ada.player().friendsScores, [](const ScoreRow& row) {
+          return row.id == bramID && row.total == 3;
+        });
+      },
+      20s))
+      << "Ada sees Bram's score.";
+  EXPECT_TRUE(ada.runUntil([&] { return bool(ada.find(std::string("bubbleHead") + bramID)); }, 10s))
+      << "Ada sees where Bram last sat.";
+
+  // Her first question shows how long Bram took over it.
+  TouchPlayer player(ada);
+  ASSERT_TRUE(player.settle());
+  ASSERT_TRUE(player.openSeat(1));
+  ASSERT_TRUE(waitForCountdown(ada));
+  EXPECT_TRUE(ada.waitFor("friendMarkers"));
+  ASSERT_TRUE(player.answer(true));
+
+  // She plays on to the last seat, answering each through the game.
+  const int total = ada.player().seating.venueSeatTotal();
+  while (ada.progress().scores.seatsFilled < total) {
+    ASSERT_TRUE(player.settle());
+    const std::optional<int> seat = player.nextSeat();
+    if (!seat) {
+      ada.suspendFor(6h);
+      continue;
+    }
+    if (player.credits() < CreditData::creditsToAnswer) {
+      ada.suspendFor(2h);
+      continue;
+    }
+    ASSERT_TRUE(player.openSeat(*seat)) << "seat " << *seat;
+    ASSERT_TRUE(player.answer(true)) << "seat " << *seat;
+    if (ada.progress().scores.seatsFilled == total / 2) {
+      ASSERT_TRUE(comeBack(ada, 1h));
+      player.follow();
+    }
+  }
+  ada.run(5s);
+  ASSERT_TRUE(player.settle());
+  EXPECT_TRUE(ada.player().progress().counters.hasShownWinScreen);
+  EXPECT_EQ(seatsAnsweredRight(ada), total);
+
+  // What the server holds agrees with the answers: each seat's time once, and the whole house in
+  // the save that the next check-in sent.
+  std::vector<int> times = world.postedTimes(adaOnServer->id);
+  std::ranges::sort(times);
+  EXPECT_EQ(std::ranges::adjacent_find(times), times.end()) << "No time was sent twice.";
+  EXPECT_EQ(static_cast<int>(times.size()), total);
+  ASSERT_TRUE(comeBack(ada, 1h));
+  EXPECT_EQ(ada.progress().scores.seatsFilled, total);
+  EXPECT_EQ(world.seatsFilledOnServer(adaID), total);
+  EXPECT_EQ(world.seatsFilledOnServer(bramID), 3);
+
+  // Bram sees her full house among the scores.
+  ASSERT_TRUE(comeBack(bram, 1h));
+  EXPECT_TRUE(bram.runUntil(
+      [&] {
+        return std::ranges::any_of(bram.player().friendsScores, [&](const ScoreRow& row) {
+          return row.id == adaID && row.total == total;
+        });
+      },
+      20s));
+}
+
+}  // namespace
+}  // namespace vantoro
