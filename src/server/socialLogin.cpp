@@ -342,9 +342,10 @@ void SocialLogin::onPluginRequest(bool isError, const std::string& response) {
     isAskingPermission_ = false;
     answerPermission(false);
   }
-  if (isRefusedToken(response)) {
+  if (isOAuthError(response)) {
     // The graph no longer takes the session's token: it is dropped, so that the next log-in
-    // opens a new session instead of trying it again.
+    // opens a new session instead of trying it again. A request that got no answer, as when the
+    // network is lost, says nothing of the token, which is kept.
     saveToken("", std::nullopt);
     context_.platform.services.social->logout();
   }

@@ -255,5 +255,84 @@ TEST(OnlineGame, TwoNewPlayersBecomeFriendsSeeEachOtherPlayAndOneFillsTheHouse) 
       20s));
 }
 
+/// A stage of the check-in at which the server goes away, and how it does.
+struct LostStage {
+  const char* name;
+  /// The address of the graph, or the game server's method, that stops answering.
+  const char* graphPath = nullptr;
+  const char* method = nullptr;
+  GameServerFault::Kind kind = GameServerFault::Kind::closeWithoutAnswer;
+  /// The check-in fails, and the strip offers to connect again.
+  bool isFailure = true;
+};
+
+// Whatever stage of the check-in the server is lost at, the player keeps what they played, the
+// strip offers to reconnect when the check-in could not end, and once the server is back the next
+// check-in brings the friends, with one account and one device on the server.
+TEST(OnlineGame, TheServerGoesAwayAndComesBackAtEachStageOfACheckIn) {
+  using Kind = GameServerFault::Kind;
+  for (const LostStage& stage : {
+           LostStage{.name = "the profile", .graphPath = "me"},
+           {.name = "the save", .method = "createPlayer"},
+           {.name = "the save, with an error", .method = "createPlayer", .kind = Kind::httpError},
+           {.name = "the friends", .method = "updateFriends", .isFailure = false},
+           {.name = "the friends' news", .method = "getFriendsHistory", .isFailure = false},
+       }) {
+    SCOPED_TRACE(stage.name);
+    OnlineWorld world;
+    StandIns& servers = world.servers;
+    GameDriver ada(world.options("tablet"));
+    ASSERT_TRUE(passWelcome(ada, false));
+    ASSERT_TRUE(logInFromTheStrip(ada, servers.graph, adaID));
+    for (const int seat : {1, 2}) {
+      ASSERT_TRUE(openSeat(ada, seat)) << seat;
+      ASSERT_TRUE(answerRight(ada)) << seat;
+    }
+    // Meanwhile Bram starts to play, and is Ada's friend from her next check-in on.
+    servers.gameServer.seed(Json::parseOrNull(R"({"players": [{"id": "77", "salt": "s77",
+        "networkID": "1002", "firstName": "Bram"}]})"));
+
+    if (stage.graphPath != nullptr)
+      servers.graph.misbehave(stage.graphPath, {GraphFault::Kind::drop});
+    if (stage.method != nullptr) servers.gameServer.misbehave(stage.method, {.kind = stage.kind});
+    ada.networkPatience = 1s;
+    ada.restart(1h);
+    ASSERT_TRUE(waitForVenue(ada));
+    ada.run(12s);
+    const LoginState& login = loginOf(ada);
+    EXPECT_EQ(!login.account.checkedInServer, stage.isFailure);
+    EXPECT_EQ(bool(ada.modules().progression->strip.getButton(StripButtonType::reconnect)),
+              stage.isFailure);
+    EXPECT_TRUE(login.account.hasLoggedIn) << "A lost server logs nobody out.";
+    EXPECT_EQ(ada.progress().scores.seatsFilled, 2);
+    EXPECT_FALSE(login.social.facebookToken.empty()) << "A lost server keeps the token.";
+
+    // The server comes back; the game tries again by itself, or when it is next opened.
+    if (stage.graphPath != nullptr) servers.graph.misbehave(stage.graphPath, {});
+    if (stage.method != nullptr) servers.gameServer.misbehave(stage.method, {});
+    ada.run(12s);
+    ada.suspendFor(15s);
+    ASSERT_TRUE(ada.runUntil(
+        [&] {
+          return login.account.checkedInServer && login.social.quizFriendsTable.size() == 1 &&
+                 !ada.modules().server.remoteConnect->isCheckingIn();
+        },
+        30s))
+        << login.account.checkedInServer << " friends " << login.social.quizFriendsTable.size()
+        << " checking " << ada.modules().server.remoteConnect->isCheckingIn() << " me "
+        << servers.graph.requests("me").size() << " create "
+        << servers.gameServer.calls("createPlayer").size();
+    EXPECT_FALSE(ada.modules().progression->strip.getButton(StripButtonType::reconnect));
+    EXPECT_EQ(ada.progress().scores.seatsFilled, 2);
+    EXPECT_EQ(seatsAnsweredRight(ada), 2);
+    const auto players = servers.gameServer.data().players;
+    EXPECT_EQ(std::ranges::count_if(
+                  players, [](const auto& entry) { return entry.second.networkID == adaID; }),
+              1);
+    EXPECT_EQ(world.playerOf(adaID)->devices.size(), 1U);
+    EXPECT_EQ(login.account.userID, world.playerOf(adaID)->id);
+  }
+}
+
 }  // namespace
 }  // namespace vantoro

@@ -76,9 +76,13 @@ DeviceStatus readDeviceStatus(std::string_view body) {
   return {.kind = DeviceStatus::Kind::granted, .granted = {token, *expiresIn}};
 }
 
-bool isRefusedToken(std::string_view body) {
+bool isOAuthError(std::string_view body) {
   const auto reply = Json::parse(body);
-  return !reply || (*reply)["error"]["type"].stringOr() == "OAuthException";
+  return reply && (*reply)["error"]["type"].stringOr() == "OAuthException";
+}
+
+bool isRefusedToken(std::string_view body) {
+  return !Json::parse(body) || isOAuthError(body);
 }
 
 std::string shownAddress(std::string_view verificationUri) {

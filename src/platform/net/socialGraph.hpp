@@ -59,7 +59,9 @@ struct DeviceStatus {
 
 DeviceStatus readDeviceStatus(std::string_view body);
 
-/// A reply of the graph that does not decode, or that says that the token is bad or has expired.
+/// A reply of the graph that says that the token is bad or has expired.
+bool isOAuthError(std::string_view body);
+/// The same, or a reply that does not decode.
 bool isRefusedToken(std::string_view body);
 
 /// The address without the "https://www." in front that nobody needs to type.
