@@ -185,12 +185,13 @@ GameServerProgress::GameServerProgress(GameServerStandIn& server)
     // sent it, so that their friends see it as it grows.
     const std::string asker = call.field("player_id");
     const auto score = Json(call.field("score")).toInt();
-    if (score && !asker.empty()) {
-      Data::Score& own = data.scores[asker];
-      own.total = *score;
+    const auto held = data.scores.find(asker);
+    if (score && !asker.empty() && (held == data.scores.end() || *score > held->second.total)) {
+      Data::Score* own = &data.scores[asker];
+      own->total = *score;
       if (const auto game = numbers.find(call.field("gamehelper")); game != numbers.end()) {
-        own.games.resize(std::max<std::size_t>(own.games.size(), game->second), 0);
-        own.games[game->second - 1] = *score;
+        own->games.resize(std::max<std::size_t>(own->games.size(), game->second), 0);
+        own->games[game->second - 1] = *score;
       }
     }
     return Json::object({{"response", scoreBoard(data, namedPlayers(call))}});
