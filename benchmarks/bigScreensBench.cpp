@@ -6,6 +6,8 @@
 #include "ads/ads.hpp"
 #include "ads/nativeAdverts/bigScreens.hpp"
 #include "frameTimes.hpp"
+#include "platform/net/http.hpp"
+#include "platform/platform.hpp"
 #include "platform/render/renderer.hpp"
 #include "support/advertPartnerStandIn.hpp"
 #include "support/savedGame.hpp"
@@ -49,15 +51,29 @@ struct BigScreenHouse {
                                    .title = "Encore Night"});
   }
   BigScreens& screens() { return dynamic_cast<BigScreens&>(*game.modules().ads.fbAudienceManager); }
+  /// Brings the first screens into view, whose pictures are then drawn.
+  void lookAtScreens() {
+    const Vec2 first = screens().showing(1).front().picture->position();
+    venueScene(game).theatre.camera.jumpTo(
+        CameraPose::showing(first, game.visibleBounds().center(), 0.5));
+    game.run(1s);
+    renderer.draw(game.scope().now());
+  }
 
   AdvertPartnerStandIn partner;
   ReadyGame game;
   Renderer& renderer;
 };
 
-/// The game's own work in the worst frame of a refresh: at most 4 ms.
+/// The game's own work in the worst frame of a refresh, with the camera on the screens: at most
+/// 4 ms. A frame's own work is its step and the building of its picture; handing that to the
+/// graphics driver is not counted. The tick of the refresh timer, with the plug-in's answer that
+/// sends for the cover, counts as one frame, and every frame after it as its own, up to the one
+/// that draws the cover and the first that shows it. The network's time is not the game's: each
+/// frame starts once the answers it is to take have arrived.
 void bigScreensRefresh(benchmark::State& state) {
   BigScreenHouse house;
+  house.lookAtScreens();
   std::vector<WorstFrame> refreshes;
   int placement = 0;
   for ([[maybe_unused]] auto turn : state) {
@@ -65,13 +81,17 @@ void bigScreensRefresh(benchmark::State& state) {
     worst.add(timeSpentOn([&] {
                 house.screens().refresh();
                 house.show(fmt::format("p{}", placement++ % 3 + 1));
-                house.game.step();
               }),
               0);
     for (Milliseconds start = house.game.scope().now();
          house.game.scope().now() - start < refreshSpan;) {
-      worst.add(timeSpentOn([&] { house.game.step(); }), 0);
-      house.renderer.draw(house.game.scope().now());
+      house.game.platform().http.waitForAnswers(house.game.networkPatience);
+      worst.add(timeSpentOn([&] {
+                  house.game.step();
+                  house.renderer.build(house.game.scope().now());
+                }),
+                0);
+      house.renderer.submit();
     }
   }
   reportWorstFrames(state, "refresh", refreshes);
