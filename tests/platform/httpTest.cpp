@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "platform/files/files.hpp"
 #include "platform/net/url.hpp"
 #include "support/loopbackServer.hpp"
@@ -68,6 +70,23 @@ TEST_F(Network, NoAnswerIsToldApartFromAnErrorStatus) {
     EXPECT_TRUE(response.isNetworkError()) << url;
     EXPECT_EQ(response.body, "") << url;
   }
+}
+
+TEST_F(Network, TheBodyIsCheckedOffTheGamesThreadAndOnlyInAnAnswerOf2xx) {
+  server.serve("/good", "a picture");
+  server.serve("/bad", "half a picture");
+  server.serve("/gone", {.status = 404, .body = "a picture"});
+  std::vector<std::pair<std::string, std::thread::id>> checked;
+  const auto check = [&](std::string_view body) {
+    checked.emplace_back(body, std::this_thread::get_id());
+    return body == "a picture";
+  };
+  EXPECT_TRUE(fetch({.url = server.url("/good"), .check = check}).isSound);
+  EXPECT_FALSE(fetch({.url = server.url("/bad"), .check = check}).isSound);
+  EXPECT_FALSE(fetch({.url = server.url("/gone"), .check = check}).isSound);
+  EXPECT_FALSE(fetch({server.url("/good")}).isSound) << "Nothing is sound without a check.";
+  ASSERT_EQ(checked.size(), 2U);
+  for (const auto& [body, thread] : checked) EXPECT_NE(thread, std::this_thread::get_id()) << body;
 }
 
 TEST_F(Network, OnlyAWholeDownloadReplacesTheFile) {

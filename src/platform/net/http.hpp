@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,10 @@ struct HttpRequest {
   std::vector<std::pair<std::string, std::string>> headers;
   /// In real time: for connecting, and then for any silence.
   Milliseconds timeout = 30s;
+  /// Looks at the body of a 2xx answer on the transfer thread, so that a slow look, such as
+  /// decoding a picture, takes no frame; HttpResponse::isSound holds its verdict. It must touch
+  /// nothing that the game's thread uses.
+  std::function<bool(std::string_view body)> check;
 };
 
 struct HttpResponse {
@@ -34,6 +39,8 @@ struct HttpResponse {
   std::map<std::string, std::string> headers;  ///< Names in lower case.
   std::string error;                           ///< Why there was no answer. It holds no address.
   bool hasTimedOut = false;
+  /// What the request's check said of a 2xx answer's body; false without a check.
+  bool isSound = false;
 
   /// No answer at all, as opposed to an answer with an error status.
   bool isNetworkError() const { return status == 0; }

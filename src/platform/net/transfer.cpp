@@ -53,7 +53,7 @@ Value infoOf(CURL* handle, CURLINFO what) {
 }  // namespace
 
 Transfer::Transfer(const HttpRequest& request, Goal goal, Http::Reach reach)
-    : timeout_(request.timeout) {
+    : timeout_(request.timeout), check_(request.check) {
   const auto url = Url::parse(request.url);
   if (!url || (url->scheme != "http" && url->scheme != "https") ||
       std::ranges::any_of(request.headers, hasLineBreak)) {
@@ -141,6 +141,7 @@ void Transfer::end(CURLcode result) {
   if (result == CURLE_OK) {
     response_.status = static_cast<int>(infoOf<long>(handle(), CURLINFO_RESPONSE_CODE));
     readHeaders();
+    response_.isSound = check_ && response_.status / 100 == 2 && check_(response_.body);
   } else {
     response_ = {.error = curl_easy_strerror(result),
                  .hasTimedOut = result == CURLE_OPERATION_TIMEDOUT};

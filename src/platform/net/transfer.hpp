@@ -50,6 +50,7 @@ private:
   CHandle<CURL, curl_easy_cleanup> handle_;
   HttpResponse response_;
   Milliseconds timeout_;
+  std::function<bool(std::string_view body)> check_;
   const RealClock::time_point start_ = RealClock::now();
   RealClock::time_point lastProgress_ = start_;
   std::int64_t bytesMoved_ = 0;

@@ -63,7 +63,8 @@ Task Downloads::fetchPicture(Scope& scope, Request request, Done onDone) {
 
 Task Downloads::fetchPicture(Scope& scope, Request request, Ended onEnded) {
   const bool isNameSafe = isPlainPictureName(request.file);
-  return fetch(scope, std::move(request), isNameSafe, isWholePicture, std::move(onEnded));
+  return fetch(scope, std::move(request), isNameSafe, {.isSound = isWholePicture, .isAside = true},
+               std::move(onEnded));
 }
 
 Task Downloads::fetchPictureInSteps(Scope& scope, Request request,
@@ -100,7 +101,7 @@ Task Downloads::fetchJson(Scope& scope, Request request, Ended onEnded, JsonChec
     const Json document = Json::parseOrNull(body);
     return document.isContainer() && (!accept || accept(document));
   };
-  return fetch(scope, std::move(request), isNameSafe, isSound, std::move(onEnded));
+  return fetch(scope, std::move(request), isNameSafe, {.isSound = isSound}, std::move(onEnded));
 }
 
 bool Downloads::isAllowed(std::string_view url) const {
@@ -115,21 +116,24 @@ bool Downloads::openLink(const std::string& url) const {
   return platform_.services.urlOpener->open(url);
 }
 
-Task Downloads::fetch(Scope& scope, Request request, bool isNameSafe,
-                      std::function<bool(std::string_view body)> isSound, Ended onEnded) {
+Task Downloads::fetch(Scope& scope, Request request, bool isNameSafe, BodyCheck check,
+                      Ended onEnded) {
   if (!onEnded) onEnded = [](const Outcome&) {};
   if (!isNameSafe || !isAllowed(request.url)) {
     return scope.after(0ms, [onEnded = std::move(onEnded)] { onEnded({}); });
   }
+  HttpRequest asked{.url = request.url, .timeout = request.timeout};
+  if (check.isAside) asked.check = std::exchange(check.isSound, nullptr);
   return platform_.http.request(
-      scope, {.url = request.url, .timeout = request.timeout},
-      [&files = platform_.files, request, isSound = std::move(isSound),
+      scope, std::move(asked),
+      [&files = platform_.files, request, isSound = std::move(check.isSound),
        onEnded = std::move(onEnded)](const HttpResponse& response) {
         const bool isSuccess = response.status / 100 == 2;
-        onEnded({.isSaved = isSuccess && isSound(response.body) &&
-                            files.write(request.file, response.body, request.directory),
-                 .isAnswered = !response.isNetworkError(),
-                 .isSuccess = isSuccess && !response.isNetworkError()});
+        const bool isBodySound = isSound ? isSuccess && isSound(response.body) : response.isSound;
+        onEnded(
+            {.isSaved = isBodySound && files.write(request.file, response.body, request.directory),
+             .isAnswered = !response.isNetworkError(),
+             .isSuccess = isSuccess && !response.isNetworkError()});
       });
 }
 

@@ -71,9 +71,16 @@ public:
   bool openLink(const std::string& url) const;
 
 private:
+  /// Judges the body of a 2xx answer: on the transfer thread when `isAside`, for a test that
+  /// touches nothing else and may take longer than a frame, and otherwise in the frame of the
+  /// answer.
+  struct BodyCheck {
+    std::function<bool(std::string_view body)> isSound;
+    bool isAside = false;
+  };
+
   static Ended savedOnly(Done onDone);
-  Task fetch(Scope& scope, Request request, bool isNameSafe,
-             std::function<bool(std::string_view body)> isSound, Ended onEnded);
+  Task fetch(Scope& scope, Request request, bool isNameSafe, BodyCheck check, Ended onEnded);
 
   Platform& platform_;
   std::string s3Path_;
