@@ -6,6 +6,8 @@
 #include "platform/device/settings.hpp"
 #include "platform/display/group.hpp"
 #include "platform/display/image.hpp"
+#include "platform/display/pictureLibrary.hpp"
+#include "platform/display/stage.hpp"
 #include "platform/files/files.hpp"
 #include "platform/platform.hpp"
 #include "platform/services/services.hpp"
@@ -184,8 +186,12 @@ void BigScreens::fetchCover(int placement, const Event& event) {
           return;
         }
         clear(placement);
+        // Decoded while it waits, so that the frame that draws it need not.
         placements_.at(placement - 1).drawing = venueScope_.after(
-            coverDelay, [this, placement, advert] { drawCover(placement, advert); });
+            coverDelay, [this, placement, advert,
+                         ahead = context_.stage.decodeAhead(advert.imgName, Directory::temporary)] {
+              drawCover(placement, advert);
+            });
       });
 }
 

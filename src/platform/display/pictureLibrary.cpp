@@ -184,6 +184,7 @@ std::shared_ptr<const PictureAhead> PictureLibrary::decodeAhead(std::string_view
     PictureAhead::Result result;
     if (const auto bytes = readDiskFile(path)) {
       result = {std::hash<std::string>()(*bytes), outsiderTexture(*bytes)};
+      if (result.texture) result.texture->finishDecoding();
     }
     promise->set_value(std::move(result));
   });

@@ -53,9 +53,10 @@ public:
   std::shared_ptr<Texture> require(std::string_view file, Directory directory);
   std::optional<Vec2> size(std::string_view file, Directory directory);
   void preload(std::string_view file);
-  /// Reads and decodes a picture from another directory on a thread of its own, one after the
-  /// other in the order asked, so that find() need not decode it on the game's thread. A picture
-  /// asked for again while someone holds it is not read twice.
+  /// Reads and decodes a picture from another directory, with its mipmaps, on a thread of its own,
+  /// one after the other in the order asked, so that neither find() nor the first frame that shows
+  /// it need do that work on the game's thread. A picture asked for again while someone holds it
+  /// is not read twice.
   std::shared_ptr<const PictureAhead> decodeAhead(std::string_view file, Directory directory);
 
   std::shared_ptr<const ImageSheet> sheet(std::string_view file);

@@ -47,6 +47,9 @@ public:
 
   /// Starts decoding on another thread.
   void prefetch();
+  /// Makes the mipmaps and the map of opaque parts now, which is otherwise left to their first
+  /// use in a frame. For a thread that holds the texture alone, before it hands it over.
+  void finishDecoding();
   /// The picture and its mipmaps, for a renderer to take over.
   std::vector<Pixels> takeLevels();
 
@@ -65,7 +68,6 @@ private:
     int columns = 0;
   };
   static Decoded prepare(Pixels pixels);
-  void finishDecoding();
 
   std::filesystem::path file_;
   Vec2 pixelSize_;
