@@ -2,6 +2,7 @@
 
 #include "ads/ads.hpp"
 #include "ads/networks/adNetworkHost.hpp"
+#include "ads/networks/advertReward.hpp"
 #include "platform/platform.hpp"
 #include "platform/services/services.hpp"
 #include "player/player.hpp"
@@ -110,7 +111,7 @@ void HandheldAdverts::onVideoEvent(Status status) {
   } else if (status == Status::completed || status == Status::aborted) {
     // "rewarded" comes before "completed", which is the one that pays.
     showing_ = false;
-    if (status == Status::completed) payReward();
+    if (status == Status::completed) payWatchedAdvert(game_, LockRelease::remove);
     loaded_.video = false;
     load(AdFormat::video);
     game_.ads.events.isShowingAd.emit(false);
@@ -167,23 +168,6 @@ void HandheldAdverts::startInterstitials(Milliseconds delay) {
     load(AdFormat::interstitial);
   } else {
     loadLater(AdFormat::interstitial, delay);
-  }
-}
-
-void HandheldAdverts::payReward() {
-  AdvertRequest& request = game_.ads.request;
-  const std::optional<AdType> kind = request.adType();
-  if (kind == AdType::locked) {
-    if (const std::optional<int> seat = request.adSeatNum()) {
-      game_.player.prevT.erase(*seat);
-      request.lockLifted(*seat);
-    }
-    game_.ads.lockAdHandler->reset();
-    game_.player.saveGameData();
-  } else if (kind == AdType::zorbit) {
-    game_.host.payCans(creditsPerRewardUnit * game_.ads.rewards.currentAdvertReward());
-    game_.ads.adHandler->reset();
-    game_.player.saveGameData();
   }
 }
 

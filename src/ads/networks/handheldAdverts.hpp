@@ -32,7 +32,6 @@ private:
   void onError(const Event& event);
   void onLoadError(AdFormat kind);
   void startInterstitials(Milliseconds delay);
-  void payReward();
 
   struct Loaded {
     bool video = false;
