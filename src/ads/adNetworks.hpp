@@ -16,6 +16,8 @@ struct AdEvents {
   Signal<> tryNextAdProvider;
   /// An advert has covered the game, or gone.
   Signal<bool> isShowingAd;
+  /// A partner's rewarded view has covered the game; the next return from the background ends it.
+  Signal<> isShowingPartnerView;
 };
 
 enum class AdFormat { video, interstitial };

@@ -213,6 +213,11 @@ void Player::pressedAdButton() {
   requestSave({SavedFile::unlockData});
 }
 
+void Player::usedAdNetwork(std::string tag) {
+  progress_.counters.lastAdNetwork = std::move(tag);
+  requestSave({SavedFile::profile});
+}
+
 int Player::showedGifPreview() {
   ++progress_.counters.megacoolPreviewsShown;
   requestSave({SavedFile::profile});

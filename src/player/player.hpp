@@ -196,6 +196,8 @@ public:
   void clearStreaks();
   /// Counts a press of the community questions' advert button.
   void pressedAdButton();
+  /// Records the short tag of the advert network that showed an advert last.
+  void usedAdNetwork(std::string tag);
   /// Counts a preview of the animated share, and tells how many have been shown now.
   int showedGifPreview();
   /// Whether to ask for a rating now, which is recorded as asked; see RatingPrompt::takeDue().

@@ -31,6 +31,9 @@ Services FakeServices::asServices() {
   lend(services.tvAdverts, tvAdverts);
   lend(services.surveys, surveys);
   lend(services.nativeAdverts, nativeAdverts);
+  lend(services.zoneVideos, zoneVideos);
+  lend(services.interstitials, interstitials);
+  lend(services.rewardedViews, rewardedViews);
   return services;
 }
 

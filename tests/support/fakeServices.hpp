@@ -296,6 +296,36 @@ struct FakeSurveys : FakeAdvertPlugin<SurveyService> {
   int showCount = 0;
 };
 
+struct FakeZoneVideos : FakeAdvertPlugin<ZoneVideoService> {
+  void init(const std::string&, const std::string& zone, const std::string& app,
+            Listener heard) override {
+    ids = {app, zone};
+    start(std::move(heard));
+  }
+  bool hasAdvert() const override { return hasOne; }
+  void show() override { ++showCount; }
+
+  std::vector<std::string> ids;  ///< The app's and the zone's.
+  bool hasOne = false;
+  int showCount = 0;
+};
+
+struct FakeInterstitials : FakeAdvertPlugin<InterstitialService> {
+  void init(Listener heard) override { start(std::move(heard)); }
+  void show() override { ++showCount; }
+
+  int showCount = 0;
+};
+
+struct FakeRewardedViews : FakeAdvertPlugin<RewardedViewService> {
+  void listen(Listener heard) override { start(std::move(heard)); }
+  void load() override { ++loadCount; }
+  void show() override { ++showCount; }
+
+  int loadCount = 0;
+  int showCount = 0;
+};
+
 /// The native-advert network's plug-in, absent at first as on a desktop. The test plays the
 /// network with emit().
 struct FakeNativeAdverts : FakeAdvertPlugin<NativeAdvertService> {
@@ -341,6 +371,9 @@ struct FakeServices {
   FakeTvAdverts tvAdverts;
   FakeSurveys surveys;
   FakeNativeAdverts nativeAdverts;
+  FakeZoneVideos zoneVideos;
+  FakeInterstitials interstitials;
+  FakeRewardedViews rewardedViews;
 };
 
 }  // namespace vantoro

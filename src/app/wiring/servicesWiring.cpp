@@ -49,6 +49,7 @@ public:
     scope.listen(ads.failedAdView, [this] { game.shell.failedAdView(); });
     scope.listen(ads.tryNextAdProvider, [this] { game.shell.tryNextAdProvider(); });
     scope.listen(ads.isShowingAd, [this](bool isShowing) { game.shell.setIsShowingAd(isShowing); });
+    scope.listen(ads.isShowingPartnerView, [this] { game.shell.setIsShowingMediabrix(true); });
     // Our own advert in place of the partner's: the default one alone, or the house source's next.
     scope.listen(game.server.events.houseAdvertWanted,
                  [this](bool defaultOnly,

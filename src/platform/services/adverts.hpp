@@ -90,4 +90,72 @@ public:
   virtual void hide() {}
 };
 
+/// Rewarded videos of one zone of an app.
+class ZoneVideoService {
+public:
+  struct Event {
+    enum class Phase { started, ended };
+
+    Phase phase = Phase::ended;
+    bool isError = false;
+    // How an ended video went.
+    bool shown = false;
+    bool notShown = false;
+    bool skipped = false;
+    bool canceled = false;
+    bool noFill = false;
+  };
+  using Listener = std::function<void(const Event&)>;
+
+  virtual ~ZoneVideoService() = default;
+
+  virtual bool isAvailable() const { return false; }
+  virtual void init(const std::string& /*appVersion*/, const std::string& /*zoneId*/,
+                    const std::string& /*appId*/, Listener /*listener*/) {}
+  /// Whether a video is ready to be shown.
+  virtual bool hasAdvert() const { return false; }
+  virtual void show() {}
+};
+
+/// Interstitials, which the vendor finds for the game on its own.
+class InterstitialService {
+public:
+  struct Event {
+    enum class Phase { adNotFound, adFound, adClosed };
+
+    Phase phase = Phase::adClosed;
+    bool isError = false;
+  };
+  using Listener = std::function<void(const Event&)>;
+
+  virtual ~InterstitialService() = default;
+
+  virtual bool isAvailable() const { return false; }
+  virtual void init(Listener /*listener*/) {}
+  virtual void show() {}
+};
+
+/// A partner's rewarded views, whose news comes as events of the runtime.
+class RewardedViewService {
+public:
+  struct Event {
+    enum class Type { adUnavailable, adReady, adClosed, adReward, loadView, showView };
+
+    Type type = Type::adUnavailable;
+    /// An error names itself and says what went wrong; its type is the call that failed.
+    bool isError = false;
+    std::string name;
+    std::string message;
+  };
+  using Listener = std::function<void(const Event&)>;
+
+  virtual ~RewardedViewService() = default;
+
+  virtual bool isAvailable() const { return false; }
+  /// Every later event goes to this listener.
+  virtual void listen(Listener /*listener*/) {}
+  virtual void load() {}
+  virtual void show() {}
+};
+
 }  // namespace vantoro

@@ -36,6 +36,9 @@ Services::Services()
       videoAdverts(std::make_shared<VideoAdvertService>()),
       tvAdverts(std::make_shared<TvAdvertService>()),
       surveys(std::make_shared<SurveyService>()),
-      nativeAdverts(std::make_shared<NativeAdvertService>()) {}
+      nativeAdverts(std::make_shared<NativeAdvertService>()),
+      zoneVideos(std::make_shared<ZoneVideoService>()),
+      interstitials(std::make_shared<InterstitialService>()),
+      rewardedViews(std::make_shared<RewardedViewService>()) {}
 
 }  // namespace vantoro

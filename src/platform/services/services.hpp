@@ -8,12 +8,14 @@ class Accelerometer;        // platform/services/sensors.hpp
 class AnimatedPictures;     // platform/services/animatedPictures.hpp
 class EventAnalytics;       // platform/services/eventAnalytics.hpp
 class GameNetwork;          // platform/services/gameNetwork.hpp
+class InterstitialService;  // platform/services/adverts.hpp
 class LocalNotices;         // platform/services/notices.hpp
 class MailComposer;         // platform/services/sharing.hpp
 class NativeAdvertService;  // platform/services/nativeAdverts.hpp
 class PhotoLibrary;         // platform/services/sharing.hpp
 class PushService;          // platform/services/notices.hpp
 class RatingPopup;          // platform/services/links.hpp
+class RewardedViewService;  // platform/services/adverts.hpp
 class ShareSheet;           // platform/services/sharing.hpp
 class SocialNetwork;        // platform/services/socialNetwork.hpp
 class SupportDeskSdk;       // platform/services/supportDesk.hpp
@@ -23,6 +25,7 @@ class UrlOpener;            // platform/services/links.hpp
 class Vibrator;             // platform/services/sensors.hpp
 class VideoAdvertService;   // platform/services/adverts.hpp
 class WebViews;             // platform/services/webView.hpp
+class ZoneVideoService;     // platform/services/adverts.hpp
 
 /// The services of the device and of outside vendors. None is ever null.
 ///
@@ -53,6 +56,9 @@ struct Services {
   std::shared_ptr<TvAdvertService> tvAdverts;
   std::shared_ptr<SurveyService> surveys;
   std::shared_ptr<NativeAdvertService> nativeAdverts;
+  std::shared_ptr<ZoneVideoService> zoneVideos;
+  std::shared_ptr<InterstitialService> interstitials;
+  std::shared_ptr<RewardedViewService> rewardedViews;
 };
 
 }  // namespace vantoro
