@@ -325,7 +325,9 @@ bool Player::saveProfile() {
   energy.writeProfile(profile);
   context_.catList.writeProfile(profile);
   for (const ProfileSection* section : sections_) section->writeProfile(profile);
-  return store.saveData(profile, profileFile);
+  if (!store.saveData(profile, profileFile)) return false;
+  profileWritten.emit();
+  return true;
 }
 
 void Player::saveUnlockRecord() {

@@ -138,6 +138,8 @@ public:
   Signal<const std::string&> achievementAnnounced;
   Signal<const HistoryEvent&> historyEventAdded;
   Signal<> askFriendConsumed;
+  /// The profile is on the disk as it stands now. What it no longer names may go from then on.
+  Signal<> profileWritten;
 
   // ---- The settings and the progress that the profile carries ----
   // Read them freely; change them only through these, which save the files that hold them.

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "platform/files/fileNames.hpp"
 #include "platform/files/files.hpp"
 #include "platform/platform.hpp"
 #include "platform/services/gameNetwork.hpp"
@@ -19,6 +18,15 @@
 #include "shared/state/loginState.hpp"
 
 namespace vantoro {
+namespace {
+
+void clearFriendsTables(Player& player) {
+  player.friendsHistory.clear();
+  player.friendsScores.clear();
+  player.friendsTimes.clear();
+}
+
+}  // namespace
 
 void RemoteConnect::logOut(std::string_view networkName) {
   const LoginState::Account& account = context_.login.account;
@@ -63,24 +71,33 @@ void RemoteConnect::logOutOfFacebook() {
 }
 
 void RemoteConnect::resetFacebookAccount() {
-  const LoginState::Social& social = context_.login.social;
-  Files& files = context_.platform.files;
-  // The friends' pictures and tables are gone from the device too, or the next start reads them.
-  const auto removePicture = [&files](const std::string& socialID) {
-    const std::string file = friendPhotoFile(socialID);
-    if (!socialID.empty() && isPlainPictureName(file)) files.remove(file);
-  };
-  removePicture(social.facebookID);
-  for (const FriendRecord& friendRecord : social.quizFriendsTable) removePicture(friendRecord.id);
   login_.forgetSocialAccount();
-  player_.friendsHistory.clear();
-  player_.friendsScores.clear();
-  player_.friendsTimes.clear();
-  for (const char* file : {friendsHistoryFile, friendsScoresFile, friendsTimesFile}) {
-    files.remove(file);
-  }
+  clearFriendsTables(player_);
   events_.friendsHistoryChanged.emit();
   player_.energy.setFriendsMultiplier();
+}
+
+void RemoteConnect::removeForgottenFriends() {
+  if (!context_.login.social.isForgettingFriends) return;
+  // Gone from the device too, or the next start reads them again. An empty table is never
+  // written, so its file goes by hand.
+  Files& files = context_.platform.files;
+  bool isRemoved = true;
+  for (const char* file : {friendsHistoryFile, friendsScoresFile, friendsTimesFile}) {
+    isRemoved &= files.remove(file);
+  }
+  for (const std::string& file : files.list()) {
+    if (isFriendPhotoFile(file)) isRemoved &= files.remove(file);
+  }
+  if (!isRemoved) return;  // The next profile save, or the next start, tries again.
+  login_.friendsForgotten();
+  player_.requestSave({SavedFile::profile});
+}
+
+void RemoteConnect::finishLogOut() {
+  if (!context_.login.social.isForgettingFriends) return;
+  clearFriendsTables(player_);
+  removeForgottenFriends();
 }
 
 }  // namespace vantoro

@@ -191,6 +191,7 @@ void LoginOwner::forgetSocialAccount() {
   social.friendsTable.clear();
   social.quizFriendsTable.clear();
   social.numberOfFriends = 0;
+  social.isForgettingFriends = true;
 }
 
 void LoginOwner::unlinkGameNetwork(UserType network) {

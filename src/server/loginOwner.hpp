@@ -87,8 +87,11 @@ public:
     state_.social.*permission = value;
   }
   /// Forgets the social network's account: its link, who the player is there, the token, the
-  /// friends and the permissions but the e-mail's.
+  /// friends and the permissions but the e-mail's. Its friends' files are to go once the profile
+  /// that no longer names them is saved.
   void forgetSocialAccount();
+  /// The friends' files of a forgotten account are gone.
+  void friendsForgotten() { state_.social.isForgettingFriends = false; }
   /// Removes the links of a game network, and forgets who the player is on every game network.
   /// The shell ignores a game network's answers until it opens one again.
   void unlinkGameNetwork(UserType network);

@@ -11,6 +11,9 @@ namespace {
 /// Marks an expiry that is in epoch seconds, as older versions did not write it.
 constexpr std::string_view expirationIsEpoch = "facebookExpirationIsUTC";
 
+/// Present while the friends' files of a forgotten social account are still on the device.
+constexpr std::string_view forgettingFriends = "isForgettingFriends";
+
 /// The user id of a player whom the server has not registered.
 constexpr std::string_view unregistered = "0";
 
@@ -86,6 +89,7 @@ void LoginProfile::readProfile(Json& profile, const Json& unlockData) {
   state_.account.serverSaveVersion = 0;
   accountFields(state_, fromProfile);
   readField(profile["ruriDozo"]["starts"], state_.social.ruriDozo.starts);
+  state_.social.isForgettingFriends = profile[forgettingFriends].boolOr(false);
   if (state_.account.userID.empty()) state_.account.userID = std::string(unregistered);
 
   state_.account.hasLoggedIn = isLoggedIn(profile);
@@ -120,6 +124,12 @@ void LoginProfile::writeProfile(Json& profile) const {
   loginFields(state_, write);
   writeExpiration(profile);
   write("hasLoggedIn", account.hasLoggedIn);
+  // The key is there only for the moment between a log-out and the removal of the files.
+  if (state_.social.isForgettingFriends) {
+    write(forgettingFriends, true);
+  } else {
+    profile.erase(forgettingFriends);
+  }
   // The server reads these as a number and as flags when they are unknown.
   if (account.userID.empty() || account.userID == unregistered) write("userID", 0);
   if (!account.salt) write("salt", false);

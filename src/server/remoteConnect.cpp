@@ -56,6 +56,8 @@ RemoteConnect::RemoteConnect(Context& context, ServerEvents& events, LoginOwner&
       gameNetwork_(std::make_unique<GameNetworkLogin>(context, *this)),
       scope_(context.scheduler) {
   friendPictureSize_ = friendPictureSizeFor(context.platform.screen.metrics().pixelSize.x);
+  // Removed first, the friends' files would be missing while the saved profile still names them.
+  scope_.listen(player.profileWritten, [this] { removeForgottenFriends(); });
 }
 
 RemoteConnect::~RemoteConnect() = default;

@@ -135,6 +135,9 @@ public:
   /// goes on as the remaining registered account. Nothing is sent, and a player who has not
   /// logged in is left as they are.
   virtual void logOut(std::string_view network);
+  /// After the profile has been read: a log-out that a stop cut short leaves the friends' tables
+  /// and pictures of the account that it forgot, which go now, before anything shows them.
+  void finishLogOut();
   /// Asks for "publish_actions", "user_friends" or "email".
   virtual void getPlayerPermissions(Outcome onComplete, std::string_view permission, bool askFirst);
 
@@ -282,8 +285,12 @@ private:
   /// such reports.
   void reportBadCheckIn(const ServerOutcome& outcome);
   std::optional<CheckedInPlayer> takeCheckIn(const ServerOutcome& outcome);
-  /// Forgets the social account with the friends' tables and pictures; the caller saves.
+  /// Forgets the social account with the friends' tables; the caller saves. Their files and the
+  /// pictures go once the profile that no longer names them is on the disk.
   void resetFacebookAccount();
+  /// Removes the friends' files and pictures of a forgotten social account, if they are still
+  /// there.
+  void removeForgottenFriends();
 
   Context& context_;
   ServerEvents& events_;

@@ -250,13 +250,7 @@ TEST(SocialAccount, ACheckInReadsTheProfileAgainAndRefreshesTheFriends) {
     const std::string token = world.graph.issueToken("1001");
     ReadyGame game({.logIn =
                         [&](LoginState& login) {
-                          login.account.hasLoggedIn = true;
-                          login.account.userType = UserType::facebook;
-                          login.account.userID = "30";
-                          login.account.linkedSocials = {
-                              {.network = UserType::facebook, .id = "1001", .playerID = "30"}};
-                          login.social.facebookID = "1001";
-                          login.social.facebookToken = token;
+                          logInAsSocialPlayer(login, token);
                           login.social.facebookExpiration = EpochTime(Seconds(4'000'000'000));
                         }},
                    world.options(device));

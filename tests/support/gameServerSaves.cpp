@@ -113,4 +113,13 @@ void logInAsNetworkPlayer(LoginState& login) {
   login.gameNetwork.usingGooglePlayGameServices = true;
 }
 
+void logInAsSocialPlayer(LoginState& login, const std::string& token) {
+  login.account.hasLoggedIn = true;
+  login.account.userType = UserType::facebook;
+  login.account.userID = "30";
+  login.account.linkedSocials = {{.network = UserType::facebook, .id = "1001", .playerID = "30"}};
+  login.social.facebookID = "1001";
+  login.social.facebookToken = token;
+}
+
 }  // namespace vantoro

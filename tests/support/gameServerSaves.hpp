@@ -28,6 +28,10 @@ Json seededSave(const Json& save);
 /// with the server at version 3: the player that a seed names {"networkID": "gp-7"}.
 void logInAsNetworkPlayer(LoginState& login);
 
+/// Logs in as Ada, "1001" on the social network and player "30" of the game server, with the
+/// given token.
+void logInAsSocialPlayer(LoginState& login, const std::string& token);
+
 /// A random salt for a new player.
 std::string newSalt();
 

@@ -61,6 +61,7 @@ void Loader::prepareServices() {
 void Loader::restoreProfile() {
   const LoginState& login = game_.context.login;
   game_.player.restoreProfile();
+  game_.server.remoteConnect->finishLogOut();
   game_.ads.rewards.startRun();
 
   if (parseNumber(login.account.userID) > 0) game_.ads.supportDesk->setUser(login.account.userID);

@@ -62,6 +62,9 @@ struct LoginState {
     int numberOfFriends = 0;  ///< Who also play.
     int prevNumberFriends = 0;
     int numFriendsBeating = 0;
+    /// The account has been forgotten, and its friends' tables and pictures are still on the
+    /// device. Saved, so that a start after a stop removes them before it reads them.
+    bool isForgettingFriends = false;
     struct {
       std::vector<int> starts;  ///< Blocks whose start has been posted.
     } ruriDozo;

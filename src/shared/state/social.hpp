@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "shared/kinds/userType.hpp"
 
@@ -48,6 +49,12 @@ struct LinkedSocial {
 /// The file, in the documents directory, of a friend's or the player's own photo.
 inline std::string friendPhotoFile(const std::string& socialID) {
   return "friend" + socialID + ".png";
+}
+
+/// Whether a file of the documents directory is one of friendPhotoFile().
+inline bool isFriendPhotoFile(std::string_view name) {
+  return name.size() > friendPhotoFile("").size() && name.starts_with("friend") &&
+         name.ends_with(".png");
 }
 
 }  // namespace vantoro
