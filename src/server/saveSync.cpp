@@ -21,6 +21,7 @@ namespace {
 /// The wait of the upload that keeps the device's save, in a check-in and in a social log-in.
 constexpr Milliseconds deviceSaveWait = 3s;
 constexpr Milliseconds loginDeviceSaveWait = 10s;
+constexpr int firstSaveVersion = 1;
 constexpr int lastSaveVersion = 255;
 /// The most seats that the bound question list is read for.
 constexpr int mostListedSeats = 10000;
@@ -30,13 +31,17 @@ constexpr int mostListedSeats = 10000;
 int versionAfter(const std::optional<std::string>& serverVersion) {
   const int version =
       serverVersion ? Json(*serverVersion).toInt(0, lastSaveVersion).value_or(0) : 0;
-  return version >= lastSaveVersion ? 1 : version + 1;
+  return version >= lastSaveVersion ? firstSaveVersion : version + 1;
 }
 
-/// The server's version as the device keeps it; 0 when it gave none that reads as one.
-int versionOf(const std::optional<std::string>& serverVersion) {
-  if (!serverVersion) return 0;
-  return Json(*serverVersion).toInt(0, lastSaveVersion).value_or(0);
+/// The version that the device agrees with the server on, once it has taken the server's save or
+/// found none there. A save without a version, or none at all, is the device's from its next upload
+/// on, as the first version: a device left at 0 would take every later save unasked, another
+/// device's reset or kept save included.
+int agreedVersion(bool hasData, const std::optional<std::string>& serverVersion) {
+  const int version =
+      hasData && serverVersion ? Json(*serverVersion).toInt(0, lastSaveVersion).value_or(0) : 0;
+  return version == 0 ? firstSaveVersion : version;
 }
 
 /// The letter of the right answer in a question record of the bound list, as 1 to 4.
@@ -99,7 +104,9 @@ void SaveSync::offer(Asker asker, CheckedInPlayer checkedIn, std::function<void(
   pendingLastSlot_ = lastSlot;
   if (onDone) onDone_.push_back(std::move(onDone));
   if (lastSlot <= 0) {
-    // The versions differ and nothing else does: the next check-in meets the same difference.
+    // The versions differ and nothing else does: the next check-in meets the same difference. A
+    // server without a save takes the device's next upload as its first.
+    if (!pending_->hasData) login.setServerSaveVersion(firstSaveVersion);
     login.setNewPlayer(false);
     context_.platform.activityIndicator.setShown(false);
     login.setCheckedIn(true);
@@ -206,7 +213,7 @@ void SaveSync::applyFrom(const CheckedInPlayer& checkedIn, const CloudSave& sour
   } else if (source.unlocks) {
     client_.player_.mergeCloudTutorials(*source.unlocks);
   }
-  login.setServerSaveVersion(checkedIn.hasData ? versionOf(comparison.serverVersion) : 0);
+  login.setServerSaveVersion(agreedVersion(checkedIn.hasData, comparison.serverVersion));
   login.setCheckedIn(true);
   client_.player_.requestSave({SavedFile::profile});
   if (onMerged) onMerged();

@@ -6,6 +6,7 @@
 #include "platform/json/json.hpp"
 #include "player/profile.hpp"
 #include "player/shell.hpp"
+#include "player/tables/creditData.hpp"
 #include "server/server.hpp"
 #include "server/sync/answerCodes.hpp"
 #include "shared/catalogue/phrases.hpp"
@@ -128,7 +129,7 @@ TEST_F(CheckIn, AFirstCheckInRegistersThePlayerAndTakesNothing) {
   EXPECT_EQ(account.userID, "1001");
   EXPECT_TRUE(account.authenticated);
   EXPECT_EQ(account.device_count, "1");
-  EXPECT_EQ(account.serverSaveVersion, 0) << "No version is agreed until the server has a save.";
+  EXPECT_EQ(account.serverSaveVersion, 1) << "The server's save is the device's from now on.";
   EXPECT_EQ(fresh.alertText(), "");
 
   const auto calls = server.calls("createPlayer");
@@ -336,6 +337,35 @@ TEST_F(CheckIn, TheShellChecksInEveryTenSecondsUntilItSucceedsAndNeverTwiceAtOnc
   device.run(40s);
   EXPECT_EQ(server.calls("createPlayer").size(), asked);
   EXPECT_TRUE(login().account.checkedInServer);
+}
+
+TEST_F(CheckIn, ASaveThatAPlayersFirstDeviceBeganIsComparedAgainOnEveryDevice) {
+  // The phone finds no save on the server, and its upload becomes the server's.
+  ReadyGame phone({.seatsFilled = 16,
+                   .logIn =
+                       [](LoginState& login) {
+                         logInAsNetworkPlayer(login);
+                         login.account.serverSaveVersion = 0;
+                       }},
+                  {.device = "phone", .settings = server.settings()});
+  ASSERT_TRUE(phone.runUntil([&] { return !server.data().players.at(playerID).save.empty(); }));
+  const int phoneVersion = phone.context().login.account.serverSaveVersion;
+  EXPECT_NE(phoneVersion, 0) << "A device at 0 would take whatever the server holds, unasked.";
+  EXPECT_EQ(server.data().players.at(playerID).saveVersion, phoneVersion);
+
+  // This device, which had agreed on another version, takes the server's save.
+  ReadyGame& device = startOffline({.seatsFilled = 12});
+  server.misbehave("createPlayer", {});
+  ASSERT_TRUE(device.runUntil([&] { return !device.alertText().empty(); }, 15s));
+  device.answerAlert(2);
+  ASSERT_TRUE(device.runUntil([&] { return login().account.checkedInServer; }));
+  device.run(5s);  // Its upload, which keeps the version.
+  EXPECT_EQ(login().account.serverSaveVersion, phoneVersion);
+
+  // Another device makes its save the server's over that one: this device is asked again.
+  letCheckInSucceed(differingSave(), phoneVersion + 1);
+  device.restart();
+  EXPECT_TRUE(device.runUntil([&] { return !device.alertText().empty(); }, 15s));
 }
 
 }  // namespace

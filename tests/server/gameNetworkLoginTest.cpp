@@ -62,7 +62,7 @@ TEST_F(GameNetworkSignIn, RegistersTheAccountAndSettlesTheSaveChoice) {
     bool takesServersAnswers;
     int version;  ///< Agreed afterwards.
   };
-  for (const Case& c : {Case{"new to the server", false, 0, false, 0},
+  for (const Case& c : {Case{"new to the server", false, 0, false, 1},
                         {"keeps the device's save", true, 1, false, 8},
                         {"takes the server's", true, 2, true, 7}}) {
     SCOPED_TRACE(c.name);
