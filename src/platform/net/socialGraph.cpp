@@ -1,5 +1,7 @@
 #include "platform/net/socialGraph.hpp"
 
+#include <algorithm>
+
 #include "platform/device/settings.hpp"
 #include "platform/json/json.hpp"
 #include "platform/net/url.hpp"
