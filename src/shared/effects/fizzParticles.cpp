@@ -1,5 +1,7 @@
 #include "shared/effects/fizzParticles.hpp"
 
+#include <ranges>
+
 #include "platform/core/random.hpp"
 #include "platform/display/display.hpp"
 #include "shared/state/context.hpp"
