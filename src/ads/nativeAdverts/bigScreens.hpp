@@ -52,7 +52,6 @@ public:
   };
   /// What stands on a screen, numbered from 1; empty for a screen that shows nothing.
   std::vector<Shown> showing(int screen) const;
-  bool hasRefreshTimer() const { return timer_.isActive(); }
 
 private:
   using Event = NativeAdvertService::Event;

@@ -50,10 +50,6 @@ public:
 
   bool isVisible() const { return isShown_; }
   bool isOffline() const { return isOffline_; }
-  /// Whether the notice stands in for the page.
-  bool isShowingNotice() const { return isShowingNotice_; }
-  /// Where the view lies on the screen, as it was last placed.
-  const Bounds& viewBounds() const { return placed_; }
   const WebView& view() const { return *view_; }
 
 private:

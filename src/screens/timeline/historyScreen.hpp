@@ -48,11 +48,8 @@ public:
   /// An event has been saved: the own history is drawn again while the page is open.
   void addPlayerHistory(const HistoryEvent& event);
 
-  /// For tests: the views, while the page is built.
+  /// For tests: the feed's view, while the page is built.
   const ScrollView* feedView() const { return feed_.view.get(); }
-  const ScrollView* ownView() const { return own_.view.get(); }
-  /// Made by the first drawing of the feed.
-  const Text* pullLabel() const { return pullLabel_.get(); }
 
 private:
   enum class Board { feed, own };

@@ -62,11 +62,4 @@ const MethodForm& formOf(ServerMethod method) {
   return forms.at(static_cast<std::size_t>(method));
 }
 
-std::optional<ServerMethod> methodNamed(std::string_view name) {
-  for (std::size_t index = 0; index < forms.size(); ++index) {
-    if (forms[index].name == name) return static_cast<ServerMethod>(index);
-  }
-  return {};
-}
-
 }  // namespace vantoro

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string_view>
 
 #include "platform/core/time.hpp"
@@ -67,6 +66,5 @@ struct MethodForm {
 };
 
 const MethodForm& formOf(ServerMethod method);
-std::optional<ServerMethod> methodNamed(std::string_view name);
 
 }  // namespace vantoro
