@@ -13,7 +13,7 @@ namespace {
 constexpr double backdropReach = 2;
 
 /// Through a copy, since the callback may replace itself or destroy the pop-up.
-void call(std::function<void()> callback) {  // NOLINT(performance-unnecessary-value-param)
+void call(std::function<void()> callback) {
   if (callback) callback();
 }
 
