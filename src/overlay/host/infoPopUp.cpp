@@ -19,6 +19,7 @@
 #include "shared/state/loginState.hpp"
 #include "shared/state/showingGate.hpp"
 #include "shared/state/tutorialState.hpp"
+#include "shared/widgets/screenBlocker.hpp"
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {
@@ -39,15 +40,9 @@ bool dimsTheScreen(Kind kind) {
   return kind != Kind::welcome1 && kind != Kind::welcome2 && kind != Kind::scoresOpened;
 }
 
-/// Wide enough to cover the screen however it is turned.
 Ref<Rect> addBlocker(const Context& context) {
-  const double side = 2 * context.screen.Hp;
-  auto blocker =
-      context.stage.root().add<Rect>({.size = {side, side}, .position = context.screen.center()});
+  auto blocker = addScreenBlocker(context, context.stage.root());
   blocker->name = "hostBlocker";
-  blocker->isVisible = false;
-  blocker->isHitTestable = true;
-  blocker->blockTouches();
   return blocker;
 }
 

@@ -7,6 +7,7 @@
 #include "questions/modules/questionModules.hpp"
 #include "questions/modules/questionSharing.hpp"
 #include "shared/state/showingGate.hpp"
+#include "shared/widgets/screenBlocker.hpp"
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {

@@ -7,6 +7,7 @@
 #include "questions/modules/questionModules.hpp"
 #include "questions/play/openQuestion.hpp"
 #include "questions/text/panelLayout.hpp"
+#include "shared/widgets/screenBlocker.hpp"
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {

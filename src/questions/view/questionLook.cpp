@@ -83,13 +83,4 @@ double AnswerMark::place(const Bounds& face, MarkSide side) {
   return 2 * inset;
 }
 
-Ref<Rect> addScreenBlocker(const Context& context, Group& parent) {
-  const double side = 2 * context.screen.Hp;
-  auto blocker = parent.add<Rect>({.size = {side, side}, .position = context.screen.center()});
-  blocker->isVisible = false;
-  blocker->isHitTestable = true;
-  blocker->blockTouches();
-  return blocker;
-}
-
 }  // namespace vantoro

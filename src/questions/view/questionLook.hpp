@@ -67,7 +67,4 @@ private:
   Ref<Image> image_;
 };
 
-/// Takes every touch on the screen, however that is turned.
-Ref<Rect> addScreenBlocker(const Context& context, Group& parent);
-
 }  // namespace vantoro

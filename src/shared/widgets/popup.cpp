@@ -3,14 +3,11 @@
 #include "shared/state/backKey.hpp"
 #include "shared/state/gameConfig.hpp"
 #include "shared/state/showingGate.hpp"
+#include "shared/widgets/screenBlocker.hpp"
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {
 namespace {
-
-/// The backdrop is a square this many times the screen's longer side, so it covers it however the
-/// device is turned, even before the turn has been applied.
-constexpr double backdropReach = 2;
 
 /// Through a copy, since the callback may replace itself or destroy the pop-up.
 void call(std::function<void()> callback) {
@@ -141,11 +138,9 @@ void Popup::setMiscOptions(MiscOptions options) {
 }
 
 Ref<Rect> Popup::addCover() {
-  const double side = context_.screen.Hp * backdropReach;
-  auto cover = root_->add<Rect>(
-      {.size = {side, side}, .position = context_.screen.center(), .color = Color::black()});
-  cover->isHitTestable = true;
-  cover->blockTouches();
+  auto cover = addScreenBlocker(context_, *root_);
+  cover->color = Color::black();
+  cover->isVisible = true;
   return cover;
 }
 
