@@ -5,6 +5,7 @@
 #include "player/shell.hpp"
 #include "screenshots/tour.hpp"
 #include "shared/catalogue/phrases.hpp"
+#include "shared/widgets/popup.hpp"
 #include "support/contextDriver.hpp"
 #include "support/ownedState.hpp"
 #include "support/questionDriver.hpp"
@@ -70,10 +71,11 @@ TEST_P(Tour, HostAfterATurn) {
 TEST_P(Tour, NotificationsRow) {
   GameDriver& game = start();
   startSavedGame(game, {.seatsFilled = 12});
-  const Owned<Group> group = game->stage.root().add<Group>();
-  SpeechBubble bubble(game.context(), *group, InfoPopupKind::welcome1);
+  Popup shell(game.context());
+  shell.open({.name = "notifications", .slideIn = {}});
+  SpeechBubble bubble(game.context(), *shell.content(), InfoPopupKind::welcome1);
   bubble.setText("Shall I tell you when\nyour Zorbit is full\nand new challenges\nare waiting?");
-  const YesNoRow row(game.context(), bubble, HostQuestion::notifications, [](bool) {});
+  const YesNoRow row(game.context(), shell, bubble, HostQuestion::notifications, [](bool) {});
   for (int frame = 0; frame < 30; ++frame) bubble.grow();
   game.run(500ms);
   shoot("host-notifications");

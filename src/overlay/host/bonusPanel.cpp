@@ -1,9 +1,9 @@
 #include "overlay/host/bonusPanel.hpp"
 
 #include "overlay/host/hostModules.hpp"
-#include "shared/state/cursorLink.hpp"
 #include "shared/state/gameConfig.hpp"
 #include "shared/state/visibleArea.hpp"
+#include "shared/widgets/popup.hpp"
 #include "shared/widgets/popupBGClass.hpp"
 #include "shared/widgets/popupButton.hpp"
 #include "shared/widgets/view.hpp"
@@ -18,10 +18,11 @@ constexpr Vec2 buttonSize{0.36, 0.13};
 
 }  // namespace
 
-BonusPanel::BonusPanel(const HostModules& game, Group& parent, const std::string& title,
+BonusPanel::BonusPanel(const HostModules& game, Popup& shell, const std::string& title,
                        const std::string& subtitle)
     : game_(game),
-      group_(parent.add<Group>({.name = "bonusPanel"})),
+      shell_(shell),
+      group_(shell.content()->add<Group>({.name = "bonusPanel"})),
       side_(sideShare * game.context.screen.CWp) {
   const PopupBGClass background(game.context, *group_,
                                 {.size = Vec2(side_, side_), .position = Vec2()});
@@ -41,7 +42,7 @@ void BonusPanel::beginClose() {
 }
 
 void BonusPanel::releaseCursor() {
-  if (std::exchange(isAwaitingConfirm_, false)) game_.context.cursor.setMiscOptions({});
+  if (std::exchange(isAwaitingConfirm_, false)) shell_.releaseCursor();
 }
 
 Ref<Group> BonusPanel::addButton(double x, const std::string& icon, const std::string& name) {
@@ -62,7 +63,7 @@ void BonusPanel::addConfirmButton(double x) {
     releaseCursor();
     confirm();
   });
-  context.cursor.setMiscOptions({{.buttons = {button}, .delay = context.config.popupTransOnTime}});
+  shell_.setMiscOptions({.buttons = {button}, .delay = context.config.popupTransOnTime});
 }
 
 Ref<ShadowText> BonusPanel::addLabel(const std::string& text, Vec2 position, double fontSize,

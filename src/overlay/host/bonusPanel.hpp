@@ -7,6 +7,7 @@
 
 namespace vantoro {
 
+class Popup;
 class ShadowText;
 struct HostModules;
 
@@ -18,7 +19,8 @@ public:
   void beginClose() final;
 
 protected:
-  BonusPanel(const HostModules& game, Group& parent, const std::string& title,
+  /// Lies in the shell's content, and hands its confirm button to the cursor through the shell.
+  BonusPanel(const HostModules& game, Popup& shell, const std::string& title,
              const std::string& subtitle);
 
   /// The confirm button has been pressed, which it can be once.
@@ -43,6 +45,7 @@ private:
   void releaseCursor();
 
   const HostModules& game_;
+  Popup& shell_;
   Ref<Group> group_;
   double side_;
   bool isAwaitingConfirm_ = false;

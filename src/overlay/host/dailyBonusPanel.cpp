@@ -29,8 +29,8 @@ double columnX(int day) {
 
 }  // namespace
 
-DailyBonusPanel::DailyBonusPanel(const HostModules& game, Group& parent, const std::string& title)
-    : BonusPanel(game, parent, title, game.context.phrases("consecutive")),
+DailyBonusPanel::DailyBonusPanel(const HostModules& game, Popup& shell, const std::string& title)
+    : BonusPanel(game, shell, title, game.context.phrases("consecutive")),
       reward_(dailyBonusReward(game.player.progress().days, game.context.login)),
       today_(game.player.startBonusDay()),
       scope_(game.context.scheduler) {

@@ -7,7 +7,7 @@ namespace vantoro {
 /// The reward for coming back day after day: five columns, with today's lit up.
 class DailyBonusPanel final : public BonusPanel {
 public:
-  DailyBonusPanel(const HostModules& game, Group& parent, const std::string& title);
+  DailyBonusPanel(const HostModules& game, Popup& shell, const std::string& title);
 
 private:
   void addColumn(int day);

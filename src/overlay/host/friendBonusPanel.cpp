@@ -33,9 +33,9 @@ std::string subtitle(const Context& context) {
 
 }  // namespace
 
-FriendBonusPanel::FriendBonusPanel(const HostModules& game, Group& parent, const std::string& title,
+FriendBonusPanel::FriendBonusPanel(const HostModules& game, Popup& shell, const std::string& title,
                                    int friends)
-    : BonusPanel(game, parent, title, subtitle(game.context)) {
+    : BonusPanel(game, shell, title, subtitle(game.context)) {
   addSum();
   addTotal(friends);
   const bool isTV = game.context.screen.isTV;

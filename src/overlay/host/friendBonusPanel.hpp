@@ -10,7 +10,7 @@ namespace vantoro {
 /// The reward for each friend who plays, counted out can by can.
 class FriendBonusPanel final : public BonusPanel {
 public:
-  FriendBonusPanel(const HostModules& game, Group& parent, const std::string& title, int friends);
+  FriendBonusPanel(const HostModules& game, Popup& shell, const std::string& title, int friends);
 
   void step(Milliseconds elapsed) override;
   void touch(TouchPhase phase) override;

@@ -3,9 +3,9 @@
 #include "overlay/cursor/mouseCursor.hpp"
 #include "overlay/host/babble.hpp"
 #include "overlay/host/hostModules.hpp"
-#include "shared/state/cursorLink.hpp"
 #include "shared/state/gameConfig.hpp"
 #include "shared/state/playerSettings.hpp"
+#include "shared/widgets/popup.hpp"
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {
@@ -22,14 +22,15 @@ constexpr Vec2 chairPlace{0.4, 0.9};
 
 }  // namespace
 
-HostSpeech::HostSpeech(const HostModules& game, Babble& babble, Group& parent, Kind kind,
+HostSpeech::HostSpeech(const HostModules& game, Babble& babble, Popup& shell, Kind kind,
                        std::vector<std::string> pages)
     : game_(game),
       babble_(babble),
+      shell_(shell),
       kind_(kind),
       pageCount_(static_cast<int>(pages.size())),
       typewriter_(std::move(pages)),
-      bubble_(game.context, parent, kind),
+      bubble_(game.context, *shell.content(), kind),
       scope_(game.context.scheduler) {
   if (kind == Kind::firstQuestion) lesson_.emplace(game.context, game.headerItems);
 }
@@ -106,7 +107,7 @@ void HostSpeech::speak() {
 void HostSpeech::decoratePage() {
   if (const auto asked = question(); asked && typewriter_.pageIndex() == pageCount_) {
     scope_.after(rowDelay, [this, asked] {
-      row_.emplace(game_.context, bubble_, *asked,
+      row_.emplace(game_.context, shell_, bubble_, *asked,
                    [this, asked](bool isYes) { answer(*asked, isYes); });
     });
   }
@@ -139,7 +140,6 @@ void HostSpeech::beginClose() {
   isClosing_ = true;
   scope_.clear();
   babble_.stop();
-  if (row_) game_.context.cursor.setMiscOptions({});
 }
 
 }  // namespace vantoro

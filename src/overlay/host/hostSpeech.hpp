@@ -14,12 +14,14 @@
 namespace vantoro {
 
 class Babble;
+class Popup;
 
 /// The host talking: types each page into the bubble, and turns it on a touch, the centre key or
 /// the back key.
 class HostSpeech final : public HostPresentation {
 public:
-  HostSpeech(const HostModules& game, Babble& babble, Group& parent, InfoPopupKind kind,
+  /// Speaks in the shell's content, and hands its row of answers to the cursor through the shell.
+  HostSpeech(const HostModules& game, Babble& babble, Popup& shell, InfoPopupKind kind,
              std::vector<std::string> pages);
 
   void step(Milliseconds elapsed) override;
@@ -41,6 +43,7 @@ private:
 
   const HostModules& game_;
   Babble& babble_;
+  Popup& shell_;
   InfoPopupKind kind_;
   int pageCount_;
   Typewriter typewriter_;

@@ -94,7 +94,7 @@ bool InfoPopUp::open(Request request) {
   // after he has gone.
   if (kind == Kind::scoresOpened) blindHost_ = context.showing.claim(scope_, Cover::blindHost);
   shell_.open(shellOptions(popup_->request));
-  popup_->presentation = present(kind, *shell_.content(), std::move(pages));
+  popup_->presentation = present(kind, std::move(pages));
   popup_->scope.listen(popup_->presentation->finished, [this] { closeHostPopup(); });
   popup_->scope.after(typingDelay, [this] {
     popup_->scope.everyFrame([this](const FrameEvent& frame) { step(frame.delta); });
@@ -127,14 +127,13 @@ Popup::Options InfoPopUp::shellOptions(const Request& request) {
           .onClosed = [this] { endClose(); }};
 }
 
-std::unique_ptr<HostPresentation> InfoPopUp::present(Kind kind, Group& group,
-                                                     std::vector<std::string> pages) {
+std::unique_ptr<HostPresentation> InfoPopUp::present(Kind kind, std::vector<std::string> pages) {
   switch (kind) {
-    case Kind::dailyBonus: return std::make_unique<DailyBonusPanel>(game_, group, pages.front());
+    case Kind::dailyBonus: return std::make_unique<DailyBonusPanel>(game_, shell_, pages.front());
     case Kind::friendBonus:
-      return std::make_unique<FriendBonusPanel>(game_, group, pages.front(), bonusFriends());
-    case Kind::filled: return std::make_unique<PlainPanel>(game_, group, pages.front());
-    default: return std::make_unique<HostSpeech>(game_, *babble_, group, kind, std::move(pages));
+      return std::make_unique<FriendBonusPanel>(game_, shell_, pages.front(), bonusFriends());
+    case Kind::filled: return std::make_unique<PlainPanel>(game_, *shell_.content(), pages.front());
+    default: return std::make_unique<HostSpeech>(game_, *babble_, shell_, kind, std::move(pages));
   }
 }
 

@@ -61,8 +61,8 @@ public:
 private:
   struct HostPopup;
 
-  std::unique_ptr<HostPresentation> present(InfoPopupKind kind, Group& group,
-                                            std::vector<std::string> pages);
+  /// In the shell's content, which has just opened.
+  std::unique_ptr<HostPresentation> present(InfoPopupKind kind, std::vector<std::string> pages);
   int bonusFriends();
   Popup::Options shellOptions(const Request& request);
   void step(Milliseconds elapsed);

@@ -5,8 +5,8 @@
 #include "overlay/host/speechBubble.hpp"
 #include "player/player.hpp"
 #include "server/server.hpp"
-#include "shared/state/cursorLink.hpp"
 #include "shared/state/gameConfig.hpp"
+#include "shared/widgets/popup.hpp"
 #include "shared/widgets/popupButton.hpp"
 #include "shared/widgets/view.hpp"
 
@@ -28,8 +28,8 @@ double firstDepth(HostQuestion question, Language language) {
 
 }  // namespace
 
-YesNoRow::YesNoRow(const Context& context, SpeechBubble& bubble, HostQuestion question,
-                   const std::function<void(bool isYes)>& onAnswer)
+YesNoRow::YesNoRow(const Context& context, Popup& shell, SpeechBubble& bubble,
+                   HostQuestion question, const std::function<void(bool isYes)>& onAnswer)
     : context_(context), bubble_(bubble) {
   MiscOptions row;
   for (const bool isYes : {true, false}) {
@@ -45,7 +45,7 @@ YesNoRow::YesNoRow(const Context& context, SpeechBubble& bubble, HostQuestion qu
     row.buttons.push_back(button);
   }
   place(firstDepth(question, context.phrases.langInUse()));
-  context.cursor.setMiscOptions(std::move(row));
+  shell.setMiscOptions(std::move(row));
 }
 
 void YesNoRow::placeAfterTurn() {

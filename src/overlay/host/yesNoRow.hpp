@@ -7,16 +7,17 @@
 
 namespace vantoro {
 
+class Popup;
 class SpeechBubble;
 struct Context;
 struct HostModules;
 
 enum class HostQuestion { tutorials, advert, notifications };
 
-/// A yes and a no button in the bubble, below its text, handed to the cursor.
+/// A yes and a no button in the bubble, below its text, handed to the cursor through the shell.
 class YesNoRow {
 public:
-  YesNoRow(const Context& context, SpeechBubble& bubble, HostQuestion question,
+  YesNoRow(const Context& context, Popup& shell, SpeechBubble& bubble, HostQuestion question,
            const std::function<void(bool isYes)>& onAnswer);
 
   /// After a turn every row stands at the same depth, whatever it asks.

@@ -142,6 +142,9 @@ public:
   /// Hands buttons to the cursor until the pop-up closes. While it slides in, the delay defaults to
   /// the time of the slide.
   void setMiscOptions(MiscOptions options);
+  /// Hands the cursor back to the game before the pop-up closes, as a panel does once its one
+  /// button has been pressed. Closing does it anyway.
+  void releaseCursor();
 
   /// For the timers and transitions of one layout: they end when it is rebuilt or gone.
   Scope& layoutScope() { return layoutScope_; }
@@ -167,7 +170,6 @@ private:
   void setBackKey();
   void releaseBackKey();
   void releaseInput();
-  void releaseCursor();
   void playSlide() const;
 
   const Context& context_;
