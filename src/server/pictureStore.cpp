@@ -22,11 +22,6 @@ std::string_view trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-std::string hostOnly(std::string_view host) {
-  if (host.starts_with('[')) return std::string(host.substr(0, host.find(']') + 1));
-  return std::string(host.substr(0, host.find(':')));
-}
-
 bool isHostName(std::string_view host) {
   return !host.empty() && host.find_first_of("/?#@ \\") == std::string_view::npos;
 }

@@ -138,5 +138,14 @@ TEST(Url, EscapesAndSurvivesBrokenEscapes) {
             (FormFields{{"a", "x A"}, {"b", ""}, {"c", "%4%zz%"}}));
 }
 
+// A host setting with a port, or an address in brackets, still tells this machine from another.
+TEST(Url, TheHostOfASettingDropsOnlyItsPort) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"localhost:8080", "localhost"}, {"[::1]:8080", "[::1]"}, {"[::1]", "[::1]"}, {"::1", "::1"},
+      {"example.org", "example.org"},
+  };
+  for (const auto& [setting, host] : cases) EXPECT_EQ(hostOnly(setting), host) << setting;
+}
+
 }  // namespace
 }  // namespace vantoro

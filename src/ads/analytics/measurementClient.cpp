@@ -7,6 +7,7 @@
 #include "platform/core/random.hpp"
 #include "platform/device/settings.hpp"
 #include "platform/net/http.hpp"
+#include "platform/net/url.hpp"
 #include "platform/platform.hpp"
 #include "shared/state/context.hpp"
 #include "shared/state/loginState.hpp"
@@ -28,7 +29,7 @@ MeasurementClient::MeasurementClient(Context& context)
 std::string MeasurementClient::collectorOf(std::string_view setting) {
   const auto url = Url::parse(setting);
   if (!url || url->host.empty() || !url->query.empty()) return {};
-  if (url->scheme != "https" && !(url->scheme == "http" && isLoopbackName(url->host))) return {};
+  if (!isSecureOrLoopback(*url)) return {};
   std::string address(setting);
   while (address.ends_with('/')) address.pop_back();
   return address + "/collect";

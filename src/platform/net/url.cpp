@@ -40,6 +40,18 @@ bool isLoopbackName(std::string_view host) {
          (isNumeric && host.starts_with("127."));
 }
 
+std::string hostOnly(std::string_view host) {
+  if (host.starts_with('[')) return std::string(host.substr(0, host.find(']') + 1));
+  const auto colon = host.find(':');
+  const bool hasPort =
+      colon != std::string_view::npos && host.find(':', colon + 1) == std::string_view::npos;
+  return std::string(hasPort ? host.substr(0, colon) : host);
+}
+
+bool isSecureOrLoopback(const Url& url) {
+  return url.scheme == "https" || (url.scheme == "http" && isLoopbackName(url.host));
+}
+
 std::string urlEscape(std::string_view text) {
   std::string result;
   for (const char letter : text) {

@@ -32,6 +32,11 @@ struct Url {
 
 /// "localhost", "::1" or an address 127.x.x.x: a host on this machine, which plain HTTP may reach.
 bool isLoopbackName(std::string_view host);
+/// The host of a "host:port" as the settings give it, without the port; an address in brackets
+/// keeps them, and one of several colons without brackets is taken whole.
+std::string hostOnly(std::string_view host);
+/// HTTPS, or plain HTTP to this machine: what may be fetched without a setting that allows more.
+bool isSecureOrLoopback(const Url& url);
 
 /// Whether the system may be asked to open it: a web, mail, store or social link without blanks or
 /// control characters.

@@ -56,10 +56,6 @@ std::optional<std::string> hostName(std::string_view text) {
   return asciiLower(text);
 }
 
-std::string hostOnly(std::string_view host) {
-  return std::string(host.substr(0, host.rfind(':')));
-}
-
 std::optional<std::string> chooseHost(const Settings& settings, const Catalogue& catalogue) {
   if (settings.has("homePageHost")) return hostName(settings.text("homePageHost"));
   const std::string domain = catalogue.viewDomain;

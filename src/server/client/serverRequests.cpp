@@ -41,8 +41,7 @@ std::string_view nameOf(Ending ending) {
 
 bool isAllowedBeacon(std::string_view url) {
   const auto parts = Url::parse(url);
-  return parts &&
-         (parts->scheme == "https" || (parts->scheme == "http" && isLoopbackName(parts->host)));
+  return parts && isSecureOrLoopback(*parts);
 }
 
 }  // namespace

@@ -31,10 +31,6 @@ bool isApiPath(std::string_view path) {
   return isSafe && !path.empty() && path.find("//") == std::string_view::npos;
 }
 
-std::string hostOnly(std::string_view host) {
-  return std::string(host.substr(0, host.rfind(':')));
-}
-
 /// The catalogue may move the server only to a host that the settings name.
 std::string chooseHost(const Settings& settings, const Catalogue& catalogue) {
   const std::string host = settings.text("gameServer");

@@ -9,6 +9,7 @@
 #include "platform/files/files.hpp"
 #include "platform/json/json.hpp"
 #include "platform/net/http.hpp"
+#include "platform/net/url.hpp"
 #include "platform/platform.hpp"
 #include "platform/services/links.hpp"
 #include "platform/services/services.hpp"
@@ -107,9 +108,8 @@ Task Downloads::fetchJson(Scope& scope, Request request, Ended onEnded, JsonChec
 bool Downloads::isAllowed(std::string_view url) const {
   const auto parts = Url::parse(url);
   if (!parts) return false;
-  if (parts->scheme == "https") return true;
-  return parts->scheme == "http" &&
-         (isLoopbackName(parts->host) || platform_.settings.flag("allowPlainHttp"));
+  return isSecureOrLoopback(*parts) ||
+         (parts->scheme == "http" && platform_.settings.flag("allowPlainHttp"));
 }
 
 bool Downloads::openLink(const std::string& url) const {
