@@ -186,6 +186,8 @@ std::optional<InfoPopUp::Held> InfoPopUp::holdBack() {
   popup_->scope.clear();
   game_.context.bgFilter.finish(BgFilter::Requester::infopopup);
   if (popup_->questionTimerPaused) host_.resumeQuestionCountdown();
+  // Ends its speech, whose babble would otherwise go on asking the text that goes with it.
+  popup_->presentation->beginClose();
   shell_.dismiss();
   popup_.reset();
   blindHost_.cancel();
