@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include <sys/socket.h>
+
 #include <atomic>
 #include <mutex>
 #include <thread>
@@ -16,6 +18,8 @@ namespace {
 
 constexpr const char* host = "127.0.0.1";
 constexpr const char* contentType = "application/octet-stream";
+/// Connections that may wait to be accepted.
+constexpr int acceptQueue = 256;
 
 ServedRequest describe(const httplib::Request& request, std::string body) {
   ServedRequest served{.method = request.method, .path = request.path, .body = std::move(body)};
@@ -80,6 +84,10 @@ struct LoopbackServer::State {
     server = std::make_unique<httplib::Server>();
     server->set_keep_alive_max_count(1);
     server->set_tcp_nodelay(true);
+    server->set_socket_options([this](int socket) {
+      httplib::default_socket_options(socket);
+      listening = socket;
+    });
     server->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
       answer(describe(request, ""), response);
     });
@@ -99,6 +107,9 @@ struct LoopbackServer::State {
     } else if (!server->bind_to_port(host, port)) {
       throw std::runtime_error("the loopback port could not be opened again");
     }
+    // The game asks for dozens of pictures at once, and the library queues only five connections:
+    // the rest would wait a second for the system to send their first packet again.
+    ::listen(listening, acceptQueue);
     thread = std::jthread([this] { server->listen_after_bind(); });
     while (!server->is_running()) std::this_thread::sleep_for(100us);
   }
@@ -116,6 +127,7 @@ struct LoopbackServer::State {
   std::atomic<bool> isStopping = false;
   std::atomic<int> releases = 0;
   std::unique_ptr<httplib::Server> server;
+  int listening = -1;  ///< The server's socket, which it opens as it binds.
   int port = 0;
   std::jthread thread;
 };
