@@ -24,20 +24,29 @@ Bounds commonPart(const Bounds& a, const Bounds& b) {
           std::min(a.yMax, b.yMax)};
 }
 
-/// Gives whether anything of the group is within `window`.
-bool collectShown(const Group& group, const Bounds& window, Objects& found) {
+/// Where the object lies on the screen, through the view of its group.
+Bounds boundsIn(const DisplayObject& object, const Affine& view) {
+  return object.boundsThrough(view).value_or(Bounds::around(view.origin, {}));
+}
+
+/// Gives whether anything of the group is within `window`. Each view is made from its group's, as
+/// the walk goes down, rather than from the root for every object again.
+bool collectShown(const Group& group, const Affine& groupView, const Bounds& window,
+                  Objects& found) {
   const std::size_t countBefore = found.size();
   for (const Ref<DisplayObject>& child : group.children()) {
     if (!child->isVisible || child->alpha <= 0) continue;
+    const Affine view = groupView * child->transform();
     const auto* inner = dynamic_cast<const Group*>(child.get());
     if (!inner) {
-      if (child->contentBounds().overlaps(window)) found.push_back(child);
+      if (boundsIn(*child, view).overlaps(window)) found.push_back(child);
       continue;
     }
     const bool clips = dynamic_cast<const Container*>(inner) != nullptr;
-    if (clips && !inner->contentBounds().overlaps(window)) continue;
+    const std::optional<Bounds> clip = clips ? std::optional(boundsIn(*inner, view)) : std::nullopt;
+    if (clip && !clip->overlaps(window)) continue;
     found.push_back(child);
-    if (!collectShown(*inner, clips ? commonPart(window, inner->contentBounds()) : window, found)) {
+    if (!collectShown(*inner, view, clip ? commonPart(window, *clip) : window, found)) {
       found.pop_back();
     }
   }
@@ -61,8 +70,9 @@ ScreenDriver::~ScreenDriver() = default;
 
 Objects ScreenDriver::shownObjects() const {
   Objects found;
-  collectShown(platform().stage.root(), visibleBounds(), found);
-  collectShown(platform().stage.systemLayer(), visibleBounds(), found);
+  for (const Group* layer : {&platform().stage.root(), &platform().stage.systemLayer()}) {
+    collectShown(*layer, layer->contentTransform(), visibleBounds(), found);
+  }
   return found;
 }
 

@@ -75,6 +75,9 @@ public:
   virtual Bounds localBounds() const = 0;
   /// The box around the object as it lies on the screen, cut by its mask.
   Bounds contentBounds() const;
+  /// The box around the object as seen through `view`, cut by its mask; none if it is empty. With
+  /// its parent's content transform times its own, the content bounds, for a walk down the tree.
+  std::optional<Bounds> boundsThrough(const Affine& view) const;
   Vec2 localToContent(Vec2 point = {}) const;
   Vec2 contentToLocal(Vec2 point) const;
   /// From the object's own frame to its parent's.
@@ -135,8 +138,6 @@ private:
   friend class Group;
   friend class TouchRouter;
 
-  /// The box around the object as seen through `view`, cut by its mask; none if it is empty.
-  std::optional<Bounds> boundsThrough(const Affine& view) const;
   virtual std::optional<Bounds> unmaskedBoundsThrough(const Affine& view) const;
   bool sendTap(const TapEvent& event);
 
