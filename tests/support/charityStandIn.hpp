@@ -46,6 +46,7 @@ public:
 
   /// The interface.
   const LoopbackServer& loopback() const { return api_; }
+  LoopbackServer& loopback() { return api_; }
 
 private:
   LoopbackServer api_;

@@ -128,6 +128,12 @@ void GameServerStandIn::misbehave(std::string method, GameServerFault fault) {
   faults_[std::move(method)] = fault;
 }
 
+void GameServerStandIn::alterRecords(
+    std::function<void(const std::string& path, std::string& record)> alteration) {
+  const std::scoped_lock lock(mutex_);
+  recordAlteration_ = std::move(alteration);
+}
+
 void GameServerStandIn::watch(std::function<void(const GameServerCall&)> watcher) {
   const std::scoped_lock lock(mutex_);
   watcher_ = std::move(watcher);
@@ -213,12 +219,14 @@ ServedReply GameServerStandIn::answer(const ServedRequest& request) {
                                            : handler->second(call, data_);
   if (fault.kind == Kind::wrongTypes) record = withWrongTypes(record);
   if (fault.kind == Kind::late) reply.fault = ServedReply::Fault::held;
+  std::string text = record.dump();
+  if (recordAlteration_) recordAlteration_(request.path, text);
   if (!call.hasPackage || call.key.empty()) {
-    reply.body = record.dump();
+    reply.body = std::move(text);
     return reply;
   }
   const std::string iv = randomVector();
-  reply.body = iv + crypto::base64Encode(crypto::aesEncrypt(record.dump(), call.key, iv));
+  reply.body = iv + crypto::base64Encode(crypto::aesEncrypt(text, call.key, iv));
   return reply;
 }
 

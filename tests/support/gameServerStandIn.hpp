@@ -103,6 +103,10 @@ public:
   /// Connections are refused while this is on.
   void refuseConnections(bool isRefusing) { loopback_.setRefusing(isRefusing); }
   void releaseLate() { loopback_.releaseHeld(); }
+  /// Runs on the server's thread on the text of every record before it is sealed, with the path.
+  void alterRecords(std::function<void(const std::string& path, std::string& record)> alteration);
+  /// For the replies as they travel.
+  LoopbackServer& loopback() { return loopback_; }
   /// Told of each call as it comes, on the server's thread.
   void watch(std::function<void(const GameServerCall&)> watcher);
 
@@ -122,6 +126,7 @@ private:
   std::map<std::string, GameServerFault> faults_;
   std::vector<GameServerCall> calls_;
   std::function<void(const GameServerCall&)> watcher_;
+  std::function<void(const std::string&, std::string&)> recordAlteration_;
   LoopbackServer loopback_;  // Last, so that it stops before the rest goes.
 };
 

@@ -43,7 +43,10 @@ struct LoopbackServer::State {
     for (std::size_t size = request.path.size() + 1; found == handlers.end() && size-- > 0;) {
       found = handlers.find(request.path.substr(0, size) + "*");
     }
-    return found == handlers.end() ? ServedReply{.status = 404} : Handler(found->second)(request);
+    ServedReply reply =
+        found == handlers.end() ? ServedReply{.status = 404} : Handler(found->second)(request);
+    if (alteration) alteration(request, reply);
+    return reply;
   }
 
   void answer(const ServedRequest& request, httplib::Response& response) {
@@ -123,6 +126,7 @@ struct LoopbackServer::State {
 
   std::recursive_mutex mutex;
   std::map<std::string, Handler> handlers;
+  Alteration alteration;
   std::vector<ServedRequest> requests;
   std::atomic<bool> isStopping = false;
   std::atomic<int> releases = 0;
@@ -179,6 +183,11 @@ void LoopbackServer::serve(std::string path, ServedReply reply) {
 
 void LoopbackServer::serve(std::string path, std::string body, int status) {
   serve(std::move(path), ServedReply{.status = status, .body = std::move(body)});
+}
+
+void LoopbackServer::alterReplies(Alteration alteration) {
+  const std::scoped_lock lock(state_->mutex);
+  state_->alteration = std::move(alteration);
 }
 
 std::vector<ServedRequest> LoopbackServer::requests(std::string_view path) const {

@@ -65,6 +65,10 @@ public:
   void serve(std::string path, ServedReply reply);
   void serve(std::string path, std::string body, int status = 200);
 
+  /// Runs on the server's thread on every reply that a handler gives, before it travels.
+  using Alteration = std::function<void(const ServedRequest&, ServedReply&)>;
+  void alterReplies(Alteration alteration);
+
   /// All so far, or those for one path, in order.
   std::vector<ServedRequest> requests(std::string_view path = {}) const;
 

@@ -51,6 +51,8 @@ public:
   /// Every request that reached the bucket, and those whose signature did not match.
   std::vector<ServedRequest> requests() const;
   int refusals() const;
+  /// For the replies as they travel.
+  LoopbackServer& loopback() { return server_; }
 
 private:
   struct State;

@@ -81,6 +81,8 @@ public:
   void misbehave(std::string path, GraphFault fault);
   /// All so far, or those for one path without its version.
   std::vector<ServedRequest> requests(std::string_view path = {}) const;
+  /// For the replies as they travel.
+  LoopbackServer& loopback() { return loopback_; }
 
 private:
   struct Code {

@@ -90,6 +90,9 @@ public:
 
   /// How many of the `sounds` have this in their names.
   int timesPlayed(std::string_view partOfName) const;
+  /// Where the documents, temporary and resource directories lie, and nothing else of the game.
+  const std::filesystem::path& folder() const { return folder_.path(); }
+
   /// For a test that asks for content that is not there.
   void allowMissingContent() { isMissingContentAllowed_ = true; }
 

@@ -65,4 +65,8 @@ private:
   GameDriver& game_;
 };
 
+/// Whatever is on the screen, a player can get back to the seats and open a question: it answers
+/// an alert, settles, and waits for energy or a lock to end when it must.
+testing::AssertionResult canStillOpenAQuestion(GameDriver& game);
+
 }  // namespace vantoro
