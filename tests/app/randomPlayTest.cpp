@@ -140,19 +140,6 @@ private:
   std::deque<std::string> events_;
 };
 
-/// Whatever is on the screen, a player can get back to the seats and open a question.
-testing::AssertionResult canStillOpenAQuestion(GameDriver& game) {
-  if (!game.alertText().empty()) game.answerAlert(1);
-  TouchPlayer player(game);
-  for (int wait = 0; wait < 4; ++wait) {
-    if (auto settled = player.settle(); !settled) return settled;
-    const std::optional<int> seat = player.nextSeat();
-    if (seat && player.credits() >= CreditData::creditsToAnswer) return player.openSeat(*seat);
-    game.suspendFor(6h);  // For the energy, or for a lock to end.
-  }
-  return testing::AssertionFailure() << "No seat came free: " << game.describe();
-}
-
 class RandomPlay : public testing::TestWithParam<Stage> {};
 
 TEST_P(RandomPlay, LeavesAQuestionThatCanBeOpened) {
