@@ -81,8 +81,15 @@ TEST(CatList, UsesAStoredCatalogueUnlessItIsOlderAsText) {
 }
 
 TEST(CatList, MendsWhatIsWrongInAStoredCatalogueAndLeavesWhatIsAbsent) {
-  const std::string members = R"(
-      "rechargeTime": 0, "gameorder": 7, "downloads": ["../userData.json", "scores.json", "a.png"],
+  // Every picture that a list names is fetched while it is missing: a hostile list of thousands
+  // keeps each name once, and no more than a few hundred.
+  Json manyPictures = Json::array();
+  for (int number = 0; number < 3000; ++number) {
+    manyPictures.append(fmt::format("p{}.png", number % 1000));
+  }
+  const std::string members = R"("gameAssetdownloads": )" + manyPictures.dump() + R"(,
+      "rechargeTime": 0, "gameorder": 7,
+      "downloads": ["../userData.json", "scores.json", "a.png", "a.png"],
       "advertReward": 2.5, "surveyReward": 1e9, "tvAdReward": "12",
       "All": {"en": {"generalPhrases": {"ok": "Righto", "no": {}}, "backToPlay": ["is back in "]},
               "fr": "oui"})";
@@ -91,6 +98,8 @@ TEST(CatList, MendsWhatIsWrongInAStoredCatalogueAndLeavesWhatIsAbsent) {
   EXPECT_EQ(catalogue.rechargeTime, 72);
   EXPECT_EQ(catalogue.gameorder.size(), 10U);
   EXPECT_THAT(catalogue.downloads, ElementsAre("a.png"));
+  ASSERT_EQ(catalogue.gameAssetdownloads.size(), 300U);
+  EXPECT_EQ(catalogue.gameAssetdownloads.back(), "p299.png");
   EXPECT_FALSE(catalogue.admobReward);
   EXPECT_FALSE(catalogue.advertReward) << "only whole numbers";
   EXPECT_FALSE(catalogue.surveyReward) << "nor beyond any reward";
