@@ -7,7 +7,8 @@
 // still opens.
 //
 // VANTORO_HOSTILE_SEEDS (how many seeds), VANTORO_HOSTILE_FIRST_SEED and VANTORO_HOSTILE_REPLIES
-// (replies a seed) make another run than the one that the tests make by default.
+// (replies a seed) make another run than the one that the tests make by default; each seed prints
+// what its replies were, and VANTORO_HOSTILE_EVENTS prints its last events too.
 
 #include <gmock/gmock.h>
 
@@ -403,15 +404,19 @@ TEST_P(HostileNetwork, LosesNothingLeaksNothingAndStillOpensAQuestion) {
         EXPECT_TRUE(game.player().prevA[seat].isTried()) << "seat " << seat << after;
       }
     }
-    ASSERT_TRUE(waitForVenue(game));
+    if (const auto venue = waitForVenue(game); !venue) {
+      ADD_FAILURE() << venue.message() << " after " << after;
+      continue;
+    }
     EXPECT_EQ(game.progress().scores.seatsFilled, static_cast<int>(right.size())) << after;
 
     EXPECT_EQ(listingOutsideTheGame(game.folder()), listingBefore) << after;
     EXPECT_THAT(baitAbove(game.folder(), stem), testing::IsEmpty()) << after;
     for (const std::string& secret : world.secrets()) {
-      for (const std::string& line : game.logLines) {
-        ASSERT_EQ(line.find(secret), std::string::npos) << "a secret in the log: " << line;
-      }
+      const auto leak = std::ranges::find_if(game.logLines, [&](const std::string& line) {
+        return line.find(secret) != std::string::npos;
+      });
+      EXPECT_TRUE(leak == game.logLines.end()) << "a secret in the log: " << *leak;
     }
     EXPECT_TRUE(canStillOpenAQuestion(game)) << "after " << after;
 

@@ -55,7 +55,7 @@ struct LoopbackServer::State {
     if (reply.fault == ServedReply::Fault::silence) isStopping.wait(false);
     if (reply.fault == ServedReply::Fault::held) {
       const int heldAt = releases;
-      while (releases == heldAt && !isStopping) releases.wait(heldAt);
+      while (releases == heldAt && !isStopping && !isClosing) releases.wait(heldAt);
     }
     response.status = reply.status;
     // A page for a browser says what it is; everything else is plain bytes.
@@ -119,9 +119,14 @@ struct LoopbackServer::State {
 
   void close() {
     if (!server) return;
+    // The server waits for every answer to end before it closes.
+    isClosing = true;
+    ++releases;
+    releases.notify_all();
     server->stop();
     thread = {};
     server.reset();
+    isClosing = false;
   }
 
   std::recursive_mutex mutex;
@@ -129,6 +134,7 @@ struct LoopbackServer::State {
   Alteration alteration;
   std::vector<ServedRequest> requests;
   std::atomic<bool> isStopping = false;
+  std::atomic<bool> isClosing = false;
   std::atomic<int> releases = 0;
   std::unique_ptr<httplib::Server> server;
   int listening = -1;  ///< The server's socket, which it opens as it binds.

@@ -25,7 +25,7 @@ struct ServedReply {
     none,
     cutOff,          ///< The connection drops half way through the body: a network error.
     silence,         ///< No answer for as long as the server lives.
-    held,            ///< The answer waits for releaseHeld(), or for the server's end.
+    held,            ///< The answer waits for releaseHeld(), or until the port closes.
     stalledHalfWay,  ///< Half the body comes, then nothing more for as long as the server lives.
   };
 
