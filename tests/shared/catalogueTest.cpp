@@ -176,7 +176,8 @@ TEST_F(ContentStore, ANewCatalogueAppliesOnceItsPicturesAreInAndIsWholeAtTheNext
       "All": {"en": {"generalPhrases": {"ok": "Righto"}}})"));
   server.serve("/catLists/downloads/a b.png", somePicture(test));
   server.serve("/adHandler/tradedCatalogAds.json",
-               R"({"Ondrela": [["x/", "ad.png", 768, 182], ["x/", "../userData.json"]]})");
+               R"({"Ondrela": [["x/", "ad.png", 768, 182], ["x/", "../userData.json"],
+                               ["x/", "ad.png", 768, 182]]})");
   server.serve("/cross_pr/x/ad.png", somePicture(test));
   std::vector<double> rechargeTimes;
   test.scope().listen(context.catList.applied, [&](const Catalogue& catalogue) {
@@ -196,6 +197,8 @@ TEST_F(ContentStore, ANewCatalogueAppliesOnceItsPicturesAreInAndIsWholeAtTheNext
   EXPECT_EQ(context.phrases("ok"), "Righto");
   EXPECT_TRUE(context.catList.disableRatings());
   EXPECT_TRUE(test->files.exists("ad.png", Directory::temporary));
+  // Once as the catalogue's row and once as the traded list's, however often the rows repeat it.
+  EXPECT_EQ(server.requests("/cross_pr/x/ad.png").size(), 2U);
   EXPECT_THAT(server.requests("/catLists/1.03.json").at(0).query, testing::StartsWith("r="));
   EXPECT_EQ(context.catList.startUp().catalogVersionNumber, "1.02");
 

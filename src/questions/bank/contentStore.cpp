@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <set>
+
 #include "platform/display/scope.hpp"
 #include "platform/files/fileNames.hpp"
 #include "platform/json/json.hpp"
@@ -17,9 +19,10 @@ namespace {
 constexpr const char* assetListFile = "assetList_v1.json";
 
 void fetchListedPictures(const Context& context, Scope& scope, Milliseconds timeout) {
+  std::set<std::string> asked;  // A list that names a picture again asks for it once.
   for (const std::string& name : context.jsonHandler.loadFile(assetListFile).strings()) {
     const std::string file = fmt::format("{}{}.jpg", name, toText(context.phrases.langInUse()));
-    if (!isPlainPictureName(file)) continue;
+    if (!isPlainPictureName(file) || !asked.insert(file).second) continue;
     const auto url = context.downloads.contentUrl(questionDataPath(context.unique, "img/" + file));
     context.downloads.fetchPicture(scope, {.url = url, .file = file, .timeout = timeout});
   }

@@ -1,5 +1,7 @@
 #include "shared/catalogue/catList.hpp"
 
+#include <set>
+
 #include "platform/device/settings.hpp"
 #include "platform/files/files.hpp"
 #include "platform/platform.hpp"
@@ -188,8 +190,13 @@ std::optional<std::vector<AdvertRow>> CatList::storedTradedAdverts() {
 }
 
 void CatList::fetchAdvertPictures(const std::vector<AdvertRow>& rows, Milliseconds timeout) {
+  // Rows may share a picture, and a hostile list may name one thousands of times: each is asked
+  // for once.
+  std::set<std::string> asked;
   for (const AdvertRow& row : rows) {
-    if (platform_.files.exists(row.file, Directory::temporary)) continue;
+    if (platform_.files.exists(row.file, Directory::temporary) || !asked.insert(row.file).second) {
+      continue;
+    }
     downloads_.fetchPicture(scope_,
                             {.url = downloads_.contentUrl("/cross_pr/" + row.folder + row.file),
                              .file = row.file,
