@@ -10,6 +10,7 @@
 // (replies a seed) make another run than the one that the tests make by default; each seed prints
 // what its replies were, and VANTORO_HOSTILE_EVENTS prints its last events too.
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <chrono>
@@ -418,7 +419,10 @@ TEST_P(HostileNetwork, LosesNothingLeaksNothingAndStillOpensAQuestion) {
       });
       EXPECT_TRUE(leak == game.logLines.end()) << "a secret in the log: " << *leak;
     }
-    EXPECT_TRUE(canStillOpenAQuestion(game)) << "after " << after;
+    // Near the win the house may have filled, and then no question is left to open.
+    if (std::ssize(right) < game.player().seating.venueSeatTotal()) {
+      EXPECT_TRUE(canStillOpenAQuestion(game)) << "after " << after;
+    }
 
     const auto took =
         std::chrono::duration_cast<Milliseconds>(std::chrono::steady_clock::now() - began);

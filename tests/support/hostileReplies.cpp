@@ -168,7 +168,7 @@ std::string garbage(std::string_view body, std::uint64_t roll) {
       return bytes;
     }
     case 1: return "<html><body><h1>502 Bad Gateway</h1></body></html>";
-    case 2: return std::string(body.substr(0, body.size() / 2));  // Whole to the transfer.
+    case 2: return std::string(body.substr(0, body.size() / 2));  // Half, as if it were all.
     case 3: {
       std::string flipped(body);
       for (std::size_t at = whole(0, 40); at < flipped.size(); at += whole(1, 97)) {
