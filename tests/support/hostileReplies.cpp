@@ -67,15 +67,18 @@ public:
       return chance(70) ? oneOf(numbers) : value;
     }
     if (value.isString()) {
-      return chance(20) ? Json(std::string(static_cast<std::size_t>(whole(1000, 200000)), 'w'))
-                        : value;
+      const auto length = static_cast<std::size_t>(whole(1000, 200000));
+      if (!chance(20) || length > growthLeft_) return value;
+      growthLeft_ -= length;
+      return Json(std::string(length, 'w'));
     }
     Json grown = eachOf(value, &Alteration::huge);
     if (value.isArray() && !value.empty() && chance(50)) {
-      // Many more items, within a few megabytes of text.
+      // Many more items, within what is left of the reply's few megabytes.
       const std::size_t itemSize = std::max<std::size_t>(value.item(1).dump().size(), 1);
-      const int target = static_cast<int>(std::min<std::size_t>(50000, 4000000 / itemSize));
-      for (int index = grown.size(); index < target; ++index) {
+      const std::size_t items = std::min<std::size_t>(50000, growthLeft_ / itemSize);
+      growthLeft_ -= items * itemSize;
+      for (int index = grown.size(); index < static_cast<int>(items); ++index) {
         grown.append(value.item(1 + index % value.size()));
       }
     }
@@ -144,6 +147,8 @@ private:
 
   std::mt19937_64 random_;
   std::string bait_;
+  /// How much larger huge() may still make the reply's text.
+  std::size_t growthLeft_ = 6'000'000;
 };
 
 int countValues(const Json& value) {
