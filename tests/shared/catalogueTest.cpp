@@ -231,10 +231,14 @@ TEST_F(ContentStore, APictureLostOnTheWayHoldsBackOnlyTheCatalogueThatNeedsIt) {
 TEST_F(ContentStore, NoBadReplyReplacesAGoodFile) {
   const std::string picture = somePicture(test);
   ASSERT_TRUE(test->files.write("good.png", picture));
+  // The chunk after the header claims two gigabytes.
+  std::string overlong = picture;
+  overlong.replace(33, 4, "\x7f\xff\xff\xff");
   const ServedReply replies[] = {
       {.status = 404, .body = catalogueText("1.03")},
       {.body = "<html>Please log in</html>"},
       {.body = picture.substr(0, picture.size() / 2)},
+      {.body = overlong},
       {.body = catalogueText("1.03"), .fault = ServedReply::Fault::cutOff},
   };
   for (const ServedReply& reply : replies) {

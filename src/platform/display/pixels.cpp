@@ -35,6 +35,18 @@ std::optional<Vec2> pngSize(std::string_view file) {
   return Vec2(bigEndian(file.substr(16, 4)), bigEndian(file.substr(20, 4)));
 }
 
+/// Whether every chunk of a PNG lies inside the file, up to the closing one. A chunk that claims
+/// more bytes than are there would keep the decoder reading for seconds before it gave up.
+bool hasWholeChunks(std::string_view file) {
+  for (std::size_t at = 8; at + 12 <= file.size();) {
+    const std::size_t length = bigEndian(file.substr(at, 4));
+    if (length > file.size() - at - 12) return false;
+    if (file.substr(at + 4, 4) == "IEND") return true;
+    at += 12 + length;
+  }
+  return false;
+}
+
 std::optional<Vec2> jpegSize(std::string_view file) {
   if (!file.starts_with("\xff\xd8")) return std::nullopt;
   // The size is in the start-of-frame segment; C4, C8 and CC are tables with markers among theirs.
@@ -107,7 +119,7 @@ std::optional<Vec2> Pixels::measure(std::string_view file) {
 }
 
 Pixels Pixels::decode(std::string_view file) {
-  if (!measure(file)) return {};
+  if (!measure(file) || (pngSize(file) && !hasWholeChunks(file))) return {};
   prepareCodecs();
   Surface surface(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1),
                   SDL_FreeSurface);
