@@ -80,7 +80,7 @@ testing::AssertionResult TouchPlayer::settle() {
       game_.drag({middle, screen.yMin + 200}, {middle, screen.yMax - 300}, 1s);
     } else if (game_.find("sharePopup") || game_.find("loginPopup")) {
       game_.tap("cancel");
-    } else if (game_.find("stamp")) {
+    } else if (game_.find("stamp") && !game_.context().showing.hasInfoPopupOpen()) {
       ++journey.blockUnlocks;
       game_.tap(besidePanel());
     } else if (game_.find("getZorbit") || game_.find("seatLock") || game_.find("blockLock")) {
