@@ -35,16 +35,16 @@ std::optional<Vec2> pngSize(std::string_view file) {
   return Vec2(bigEndian(file.substr(16, 4)), bigEndian(file.substr(20, 4)));
 }
 
-/// Whether every chunk of a PNG lies inside the file, up to the closing one. A chunk that claims
-/// more bytes than are there would keep the decoder reading for seconds before it gave up.
-bool hasWholeChunks(std::string_view file) {
+/// Whether no chunk of a PNG claims more bytes than the file holds, which would keep the decoder
+/// reading for seconds before it gave up.
+bool hasNoOverlongChunk(std::string_view file) {
   for (std::size_t at = 8; at + 12 <= file.size();) {
     const std::size_t length = bigEndian(file.substr(at, 4));
     if (length > file.size() - at - 12) return false;
-    if (file.substr(at + 4, 4) == "IEND") return true;
+    if (file.substr(at + 4, 4) == "IEND") break;
     at += 12 + length;
   }
-  return false;
+  return true;
 }
 
 std::optional<Vec2> jpegSize(std::string_view file) {
@@ -119,7 +119,7 @@ std::optional<Vec2> Pixels::measure(std::string_view file) {
 }
 
 Pixels Pixels::decode(std::string_view file) {
-  if (!measure(file) || (pngSize(file) && !hasWholeChunks(file))) return {};
+  if (!measure(file) || (pngSize(file) && !hasNoOverlongChunk(file))) return {};
   prepareCodecs();
   Surface surface(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1),
                   SDL_FreeSurface);
