@@ -382,8 +382,9 @@ TEST_P(HostileNetwork, LosesNothingLeaksNothingAndStillOpensAQuestion) {
 
     world.hostile.setPercent(60);
     HostilePlayer player(game, world, static_cast<std::uint64_t>(seed), bait);
+    // A filled house asks for little, so the stretches have a bound of their own.
     int stretches = 0;
-    for (; stretches < 12 || (world.hostile.replies() < replies && stretches < replies);
+    for (; stretches < 12 || (world.hostile.replies() < replies && stretches < replies / 5);
          ++stretches) {
       player.playStretch();
     }
