@@ -82,14 +82,14 @@ TEST(CatList, UsesAStoredCatalogueUnlessItIsOlderAsText) {
 
 TEST(CatList, MendsWhatIsWrongInAStoredCatalogueAndLeavesWhatIsAbsent) {
   // Every picture that a list names is fetched while it is missing: a hostile list of thousands
-  // keeps each name once, and no more than a few hundred.
+  // keeps no more than a few hundred.
   Json manyPictures = Json::array();
   for (int number = 0; number < 3000; ++number) {
     manyPictures.append(fmt::format("p{}.png", number % 1000));
   }
   const std::string members = R"("gameAssetdownloads": )" + manyPictures.dump() + R"(,
       "rechargeTime": 0, "gameorder": 7,
-      "downloads": ["../userData.json", "scores.json", "a.png", "a.png"],
+      "downloads": ["../userData.json", "scores.json", "a.png"],
       "advertReward": 2.5, "surveyReward": 1e9, "tvAdReward": "12",
       "All": {"en": {"generalPhrases": {"ok": "Righto", "no": {}}, "backToPlay": ["is back in "]},
               "fr": "oui"})";

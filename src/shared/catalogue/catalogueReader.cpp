@@ -79,17 +79,15 @@ std::string pictureName(const Json& name) {
   return isPlainPictureName(name.stringOr()) ? name.stringOr() : std::string();
 }
 
-/// Each picture is fetched at every start while it is missing, so a list keeps each name once,
-/// and no more names than many times what a catalogue has ever listed.
+/// Each picture is fetched at every start while it is missing, so a list keeps no more names than
+/// many times what a catalogue has ever listed.
 constexpr std::size_t mostPicturesInAList = 300;
 
 std::vector<std::string> pictureNames(const Json& list) {
   std::vector<std::string> names;
   for (std::string& name : list.strings()) {
     if (names.size() == mostPicturesInAList) break;
-    if (isPlainPictureName(name) && std::ranges::find(names, name) == names.end()) {
-      names.push_back(std::move(name));
-    }
+    if (isPlainPictureName(name)) names.push_back(std::move(name));
   }
   return names;
 }
