@@ -1,5 +1,7 @@
-// A frame while a question's countdown runs, and the costliest frames from a tap to the close.
+// A frame while a question's countdown runs, and the costliest frames from a tap to the close,
+// offline and checked in with friends.
 
+#include "checkedIn.hpp"
 #include "frameTimes.hpp"
 #include "platform/render/renderer.hpp"
 #include "questions/view/questionLook.hpp"
@@ -26,9 +28,10 @@ void questionFrame(benchmark::State& state) {
 /// worst of the worst frame of the opening, and of the worst from the answer to the venue's
 /// return, by the wall clock and by the game's own processor time, and the most files that one
 /// frame replaced. The game's saves are synced to the disk and it has a speaker, as on the desktop.
-void questionOpenedAndAnswered(benchmark::State& state) {
+void questionOpenedAndAnswered(benchmark::State& state, bool isCheckedIn) {
   ReadyGame game({.seatsFilled = seatsFilled, .credits = 2400},
                  {.window = window, .isLikeTheGame = true});
+  if (isCheckedIn) checkIn(game);
   Renderer& renderer = game.enableDrawing();
   const auto timeFrame = [&](WorstFrame& worst) {
     const int files = game.fileOperationCount();
@@ -64,7 +67,12 @@ void questionOpenedAndAnswered(benchmark::State& state) {
 }
 
 BENCHMARK(questionFrame)->Iterations(600)->Unit(benchmark::kMillisecond);
-BENCHMARK(questionOpenedAndAnswered)->Iterations(12)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(questionOpenedAndAnswered, offline, false)
+    ->Iterations(12)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(questionOpenedAndAnswered, checkedIn, true)
+    ->Iterations(12)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vantoro

@@ -1,10 +1,12 @@
-// The game's own work in a full house: a frame without the graphics driver, and a reload.
+// The game's own work in a full house: a frame without the graphics driver, and a reload; offline,
+// and checked in with a hundred friends whose heads show at their last seats.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 
+#include "checkedIn.hpp"
 #include "frameTimes.hpp"
 #include "platform/render/renderer.hpp"
 #include "player/shell.hpp"
@@ -26,9 +28,10 @@ void report(benchmark::State& state, const std::vector<TimeSpent>& samples) {
 }
 
 /// At most 1 ms and 50 draw calls.
-void venueFrameWhilePanning(benchmark::State& state, bool isCloseUp) {
+void venueFrameWhilePanning(benchmark::State& state, bool isCloseUp, bool isCheckedIn = false) {
   ReadyGame game(
       {.seatsFilled = allSeats, .adjust = [](Player& player) { player.showedWinScreen(); }});
+  if (isCheckedIn) checkIn(game);
   Renderer& renderer = game.enableDrawing();
   CameraRig& camera = venueScene(game).theatre.camera;
   camera.jumpTo(isCloseUp ? camera.model().closeUpOn(game.player().seating.block(6).center())
@@ -53,9 +56,10 @@ void venueFrameWhilePanning(benchmark::State& state, bool isCloseUp) {
 }
 
 /// At most 4 ms. Each turn seats the last guest of the house afresh.
-void venueReloadAfterAQuestion(benchmark::State& state) {
+void venueReloadAfterAQuestion(benchmark::State& state, bool isCheckedIn) {
   ReadyGame game(
       {.seatsFilled = allSeats, .adjust = [](Player& player) { player.showedWinScreen(); }});
+  if (isCheckedIn) checkIn(game);
   const auto reload = [&] {
     game.modules().shell.reloadScene();
     game.step(2);
@@ -79,7 +83,17 @@ BENCHMARK_CAPTURE(venueFrameWhilePanning, zoomedOut, false)
 BENCHMARK_CAPTURE(venueFrameWhilePanning, closeUp, true)
     ->Iterations(600)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(venueReloadAfterAQuestion)
+BENCHMARK_CAPTURE(venueFrameWhilePanning, zoomedOutCheckedIn, false, true)
+    ->Iterations(600)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(venueFrameWhilePanning, closeUpCheckedIn, true, true)
+    ->Iterations(600)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(venueReloadAfterAQuestion, offline, false)
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(venueReloadAfterAQuestion, checkedIn, true)
     ->Iterations(30)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -2,8 +2,6 @@
 // blind alone, the frames that a page that does not change still sends, and the memory of the
 // browser engine's two processes.
 
-#include <filesystem>
-#include <fstream>
 #include <numeric>
 #include <tuple>
 
@@ -11,43 +9,16 @@
 
 #include "frameTimes.hpp"
 #include "overlay/overlay.hpp"
+#include "pageFrames.hpp"
 #include "platform/desktop/desktopWebViews.hpp"
-#include "platform/display/nativeView.hpp"
-#include "platform/display/stage.hpp"
-#include "platform/display/texture.hpp"
 #include "platform/render/renderer.hpp"
+#include "residentMemory.hpp"
 #include "support/loopbackServer.hpp"
 #include "support/realTime.hpp"
 #include "support/savedGame.hpp"
 
 namespace vantoro {
 namespace {
-
-/// The proportional set size of the game's child processes, which are the engine's.
-double childrenPssMegabytes() {
-  double kilobytes = 0;
-  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
-    std::ifstream children(task.path() / "children");
-    for (int id = 0; children >> id;) {
-      std::ifstream rollup(fmt::format("/proc/{}/smaps_rollup", id));
-      for (std::string line; std::getline(rollup, line);) {
-        if (line.starts_with("Pss:")) kilobytes += std::stod(line.substr(4));
-      }
-    }
-  }
-  return kilobytes / 1024;
-}
-
-/// Frames that the page has sent so far.
-int pageFrames(const Stage& stage) {
-  int frames = 0;
-  for (const auto& object : stage.nativeLayer().children()) {
-    if (const auto* view = dynamic_cast<const NativeView*>(object.get())) {
-      frames += view->region()->texture->version();
-    }
-  }
-  return frames;
-}
 
 /// The game's own home page over the lowered blind, from a server on this machine; or, for the
 /// blind alone, a view that draws nothing in its place.
@@ -108,7 +79,7 @@ void webViewFrame(benchmark::State& state, bool hasPage) {
   if (hasPage) {
     state.counters["page_frames"] = pageFrames(game->stage) - framesBefore;
     state.counters["measured_s"] = seconds;
-    state.counters["engine_pss_mb"] = childrenPssMegabytes();
+    state.counters["engine_pss_mb"] = childrenProportionalMegabytes();
   }
 }
 

@@ -2,6 +2,9 @@
 // splash gone. It prints how long that took from the start of the process, and how much memory it
 // then held. `startToVenue` runs it.
 //
+// With --home-page PERSON first, it then logs in as that person against the stand-in servers that
+// its settings name and opens the home page; see HomePageVisit. `homePageMemory` runs it.
+//
 // With --minimise first, it then stays a while shown, a while minimised and a while restored, and
 // prints the frames that the game ran and the processor time that the process used in each.
 // `minimisedGame` runs it.
@@ -16,6 +19,7 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -23,6 +27,7 @@
 #include "app/app.hpp"
 #include "app/desktopGame.hpp"
 #include "app/modules/modules.hpp"
+#include "homePageVisit.hpp"
 #include "platform/device/lifecycle.hpp"
 #include "platform/display/scope.hpp"
 #include "platform/platform.hpp"
@@ -72,15 +77,24 @@ constexpr auto stageLength = std::chrono::seconds(3);
 /// The game, and a watch on it that ends the program when the venue is shown, or after the stages
 /// of minimising.
 struct WatchedGame {
-  WatchedGame(Platform& platform, bool isMinimising)
+  WatchedGame(Platform& platform, bool isMinimising, const std::optional<std::string>& visitor)
       : app(platform), scope(platform.scheduler), isMinimising_(isMinimising) {
+    if (visitor) visit_.emplace(app, platform, *visitor);
     scope.everyFrame([this, &platform](const FrameEvent&) {
       ++frames_;
       const Modules& modules = app.modules();
       if (!modules.context.venue.build.gameFullyLoaded || modules.shell.isSplashShowing()) return;
+      if (stage_ == Stage::visiting) {
+        if (visit_->step()) stop(platform);
+        return;
+      }
       if (stage_ == Stage::loading) {
         std::printf("start_ms %.0f\nresident_mb %.0f\n", secondsSinceProcessStart() * 1000,
                     residentMegabytes());
+        if (visit_) {
+          stage_ = Stage::visiting;
+          return;
+        }
         if (!isMinimising_) return stop(platform);
         beginStage(Stage::shown);
       } else if (isStageOver()) {
@@ -99,7 +113,7 @@ struct WatchedGame {
   Scope scope;
 
 private:
-  enum class Stage { loading, shown, minimised, restored };
+  enum class Stage { loading, visiting, shown, minimised, restored };
 
   /// A minimised game runs no frame, so that stage ends on the first frame after it.
   bool isStageOver() const {
@@ -146,6 +160,7 @@ private:
   std::thread restorer_;
   std::atomic<double> processorAtRestore_ = 0;
   std::atomic<bool> isRestored_ = false;
+  std::optional<HomePageVisit> visit_;
 };
 
 }  // namespace
@@ -157,9 +172,16 @@ int main(int argc, char** argv) {
     --argc;
     ++argv;
   }
+  std::optional<std::string> visitor;
+  if (argc > 2 && std::strcmp(argv[1], "--home-page") == 0) {
+    visitor = argv[2];
+    argv[2] = argv[0];
+    argc -= 2;
+    argv += 2;
+  }
   GameDescription game = desktopGame();
-  game.start = [isMinimising](Platform& platform) {
-    return std::make_shared<WatchedGame>(platform, isMinimising);
+  game.start = [isMinimising, visitor](Platform& platform) {
+    return std::make_shared<WatchedGame>(platform, isMinimising, visitor);
   };
   return runOnDesktop(game, argc, argv);
 }

@@ -8,7 +8,6 @@
 
 #include "app/modules/modules.hpp"
 #include "player/player.hpp"
-#include "program/onlineWorld.hpp"
 #include "progression/progression.hpp"
 #include "progression/strip/buttonStrip.hpp"
 #include "screens/screens.hpp"
@@ -16,6 +15,7 @@
 #include "server/socialLogin.hpp"
 #include "shared/catalogue/phrases.hpp"
 #include "shared/state/loginState.hpp"
+#include "support/onlineWorld.hpp"
 #include "support/questionDriver.hpp"
 #include "support/savedGame.hpp"
 #include "support/screensDriver.hpp"

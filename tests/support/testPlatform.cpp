@@ -102,7 +102,11 @@ void TestPlatform::step(int frames) {
   for (int frame = 0; frame < frames; ++frame) {
     platform_->http.waitForAnswers(networkPatience);
     clock.advance(frameDuration);
-    platform_->step();
+    if (aroundFrame) {
+      aroundFrame([this] { platform_->step(); });
+    } else {
+      platform_->step();
+    }
   }
 }
 

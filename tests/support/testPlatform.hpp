@@ -103,6 +103,10 @@ public:
   std::vector<std::string> logLines;
   /// The files of the documents directory that have been written, by name, in order.
   std::vector<std::string> documentWrites;
+  /// When set, each frame is run through it, however the test steps the game: for a benchmark that
+  /// times and draws every frame. It must call `runFrame` once. The wait for the network's answers
+  /// comes before it.
+  std::function<void(const std::function<void()>& runFrame)> aroundFrame;
   /// How long, in real time, frames wait for each answer. Lower it for a server that stays silent.
   Milliseconds networkPatience = 3s;
 

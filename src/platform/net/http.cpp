@@ -112,7 +112,9 @@ int Http::pendingCount() const {
 void Http::deliver() {
   for (const auto& job : std::vector(pending_)) {
     if (job->hasEnded || job->isPaused) continue;
-    if (job->report(job->transfer->hasEnded())) job->hasEnded = true;
+    if (!job->report(job->transfer->hasEnded())) continue;
+    job->hasEnded = true;
+    ++answeredCount_;
   }
   dropEndedJobs(pending_);
 }

@@ -88,6 +88,9 @@ public:
 
   /// Transfers that have neither ended nor been cancelled.
   int pendingCount() const;
+  /// Transfers whose last report has been given since the start: a frame in which this grows is
+  /// one that an answer landed in.
+  int answeredCount() const { return answeredCount_; }
 
   // For the platform.
 
@@ -106,6 +109,7 @@ private:
   Files& files_;
   Reach reach_;
   std::vector<std::shared_ptr<Pending>> pending_;
+  int answeredCount_ = 0;
   std::unique_ptr<TransferThread> thread_;  // Started with the first transfer.
 };
 

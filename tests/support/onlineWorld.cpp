@@ -1,4 +1,4 @@
-#include "program/onlineWorld.hpp"
+#include "support/onlineWorld.hpp"
 
 #include <algorithm>
 
