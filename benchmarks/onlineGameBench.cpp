@@ -176,12 +176,10 @@ std::string playOnline(FrameWatch& watch, int seats) {
   };
   watch.beginStage("Ada's welcome and log-in");
   if (auto done = passWelcome(ada, false); !done) return failed(done);
-  if (auto done = logInFromTheStrip(ada, servers.graph, OnlineWorld::adaID); !done)
-    return failed(done);
+  if (auto done = logInFromTheStrip(ada, servers.graph, adaID); !done) return failed(done);
   watch.beginStage("Bram's welcome and log-in");
   if (auto done = passWelcome(bram, false); !done) return failed(done);
-  if (auto done = logInFromTheStrip(bram, servers.graph, OnlineWorld::bramID); !done)
-    return failed(done);
+  if (auto done = logInFromTheStrip(bram, servers.graph, bramID); !done) return failed(done);
   watch.beginStage("Bram plays three seats");
   for (const int seat : {1, 2, 3}) {
     if (auto done = openSeat(bram, seat); !done) return failed(done);
