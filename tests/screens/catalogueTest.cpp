@@ -2,7 +2,6 @@
 
 #include "ads/ads.hpp"
 #include "ads/partners.hpp"
-#include "platform/display/image.hpp"
 #include "platform/display/scrollView.hpp"
 #include "platform/files/files.hpp"
 #include "screens/pages/catalogueListing.hpp"
@@ -55,25 +54,8 @@ protected:
     game_->modules().ads.googleAnalytics = std::move(plays);
   }
   CatalogueScreen& page() { return game_->modules().screens->catalogueScreen; }
-  std::vector<std::string> bannerPictures() {
-    std::vector<std::string> pictures;
-    for (const Ref<DisplayObject>& target : page().getButtons()) {
-      pictures.emplace_back(std::static_pointer_cast<Image>(target)->pictureName());
-    }
-    return pictures;
-  }
-  /// Taps the banner with this picture, scrolled into view.
-  void tapBanner(std::string_view picture) {
-    for (const Ref<DisplayObject>& target : page().getButtons()) {
-      if (std::static_pointer_cast<Image>(target)->pictureName() != picture) continue;
-      auto& view = const_cast<ScrollView&>(*page().listView());
-      view.scrollTo(-target->y + 100);
-      game_->run(100ms);
-      game_->tap(target);
-      return;
-    }
-    ADD_FAILURE() << "No banner shows " << picture;
-  }
+  std::vector<std::string> bannerPictures() { return catalogueBanners(*game_); }
+  void tapBanner(std::string_view picture) { EXPECT_TRUE(tapCatalogueBanner(*game_, picture)); }
   std::vector<std::string>& opened() { return game_->fakes.urlOpener.opened; }
 
   std::unique_ptr<ReadyGame> game_;

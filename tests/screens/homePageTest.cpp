@@ -36,11 +36,6 @@ const HomeScreen& homeOf(GameDriver& game) {
   return game.modules().screens->homeScreen;
 }
 
-FakeWebView& viewOf(GameDriver& game) {
-  EXPECT_EQ(game.fakes.webViews.views.size(), 1U);
-  return *game.fakes.webViews.views.at(0);
-}
-
 /// The home page's loads that the view was asked for.
 std::vector<std::string> homeLoads(const FakeWebView& view) {
   std::vector<std::string> loads;
@@ -50,18 +45,11 @@ std::vector<std::string> homeLoads(const FakeWebView& view) {
   return loads;
 }
 
-/// Follows a link, as the page's player would, and lets the game act on it.
-NavigationDecision follow(GameDriver& game, const std::string& url) {
-  const NavigationDecision decision = viewOf(game).navigate(url);
-  game.run(3s);
-  return decision;
-}
-
 TEST(HomePage, TellsThePageOfTheBuildAndDoesWhatEachOfItsLinksAsks) {
   const HomePageStandIn home;
   ReadyGame game({.seatsFilled = 12}, homeOptions(home));
   ASSERT_TRUE(openTab(game, TabKind::news));
-  FakeWebView& view = viewOf(game);
+  FakeWebView& view = homeView(game);
   EXPECT_TRUE(view.isVisible());
   const auto loads = homeLoads(view);
   ASSERT_EQ(loads.size(), 1U);
@@ -123,7 +111,7 @@ TEST(HomePage, TellsThePageOfTheBuildAndDoesWhatEachOfItsLinksAsks) {
     EXPECT_EQ(links[index], expected[index].link);
     opened.clear();
     const std::size_t loadsBefore = homeLoads(view).size();
-    EXPECT_EQ(follow(game, links[index]), expected[index].decision);
+    EXPECT_EQ(followLink(game, links[index]), expected[index].decision);
     EXPECT_EQ(opened, expected[index].opened);
     EXPECT_EQ(homeLoads(view).size(), loadsBefore + (expected[index].reloads ? 1 : 0));
   }
@@ -147,7 +135,7 @@ TEST(HomePage, OfflineShowsTheNoticeOnAndroidAndTheShippedPageElsewhere) {
     ReadyGame game({.seatsFilled = 12}, homeOptions(home, device));
     ASSERT_TRUE(openTab(game, TabKind::news));
     const bool isAndroid = std::string_view(device) == "tablet";
-    FakeWebView& view = viewOf(game);
+    FakeWebView& view = homeView(game);
     ReloadTabButton& notice = game.modules().overlay->reloadTabButton;
     EXPECT_EQ(view.isVisible(), !isAndroid);
     EXPECT_EQ(notice.isActive(), isAndroid);
@@ -175,15 +163,15 @@ TEST(HomePage, WithoutAHostItOpensNoConnectionAndShowsTheShippedPage) {
                                          fakes.webViews.available = true;
                                        }});
   ASSERT_TRUE(openTab(game, TabKind::news));
-  EXPECT_THAT(viewOf(game).requests, ElementsAre("cachepage.html"));
-  EXPECT_TRUE(viewOf(game).isVisible());
+  EXPECT_THAT(homeView(game).requests, ElementsAre("cachepage.html"));
+  EXPECT_TRUE(homeView(game).isVisible());
   // A shipped page that fails, as the engine names it, is not asked for again.
-  viewOf(game).urlRequested.emit(
+  homeView(game).urlRequested.emit(
       {.type = WebViewEvent::Type::failed, .url = "file:///game/resources/cachepage.html"});
   game.run(1s);
-  EXPECT_THAT(viewOf(game).requests, ElementsAre("cachepage.html"));
+  EXPECT_THAT(homeView(game).requests, ElementsAre("cachepage.html"));
   // The page that comes with the game leads nowhere.
-  EXPECT_EQ(viewOf(game).navigate("https://example.org/"), NavigationDecision::refuse);
+  EXPECT_EQ(homeView(game).navigate("https://example.org/"), NavigationDecision::refuse);
 }
 
 TEST(HomePage, CustomLinksComeFromTheDownloadedCatalogueElseTheBuiltInOne) {
@@ -201,7 +189,7 @@ TEST(HomePage, CustomLinksComeFromTheDownloadedCatalogueElseTheBuiltInOne) {
   ASSERT_TRUE(openTab(game, TabKind::news));
   const std::string origin = "http://" + home.host();
   for (int number = 1; number <= 4; ++number)
-    follow(game, origin + "/custom" + std::to_string(number));
+    followLink(game, origin + "/custom" + std::to_string(number));
   EXPECT_THAT(game.fakes.urlOpener.opened,
               ElementsAre("https://downloaded.example/1", "https://ours.example/2",
                           "https://ours.example/3"));
@@ -211,7 +199,7 @@ TEST(HomePage, TheViewIsMadeOnceFollowsTheBlindAndComesBackTallerAfterATurn) {
   const HomePageStandIn home;
   ReadyGame game({.seatsFilled = 12}, homeOptions(home));
   ASSERT_TRUE(openTab(game, TabKind::news));
-  FakeWebView& view = viewOf(game);
+  FakeWebView& view = homeView(game);
   const double portraitHeight = view.bounds.height();
   EXPECT_GT(portraitHeight, 0);
 
