@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <variant>
 
@@ -9,6 +10,8 @@
 #include "platform/files/directory.hpp"
 
 namespace vantoro {
+
+class Texture;
 
 /// A blend of two colours across an object.
 struct Gradient {
@@ -23,6 +26,10 @@ struct Gradient {
 struct ImageFill {
   std::string file;
   Directory directory = Directory::resources;
+  /// Instead of the file: a picture in memory, of which `source`, as shares of it, is one copy.
+  /// Pictures that share one texture this way share a batch. A part does not repeat.
+  std::shared_ptr<Texture> texture;
+  Bounds source{0, 0, 1, 1};
   bool repeats = false;
   Vec2 scale{1, 1};  ///< The size of one copy, as a share of the shape's.
   Vec2 offset;       ///< In copies.

@@ -16,7 +16,8 @@ void Drawable::setFill(Fill fill) {
   auto paint = std::make_unique<Paint>();
   PictureLibrary& pictures = stage().pictures();
   if (const auto* image = std::get_if<ImageFill>(&fill)) {
-    paint->texture = pictures.require(image->file, image->directory);
+    paint->texture =
+        image->texture ? image->texture : pictures.require(image->file, image->directory);
   } else if (const auto* relief = std::get_if<NormalMapFill>(&fill)) {
     paint->normals = pictures.require(relief->normalFile, Directory::resources);
     paint->texture = pictures.require(relief->file, Directory::resources);

@@ -10,10 +10,16 @@ void tile(Brush& brush, Texture& picture, const ImageFill& fill, const Bounds& b
           const Affine& view) {
   const Affine copy = Affine::onto(box) * Affine::place({0.5, 0.5}, fill.rotation, fill.scale) *
                       Affine::place(-fill.offset - Vec2(0.5, 0.5));
+  const Bounds& source = fill.texture ? fill.source : wholePicture;
   brush.material.shading = Shading::picture;
-  brush.material.picture = Sampling::fit(picture, 1, (view * copy).determinant());
-  brush.material.picture.repeats = fill.repeats;
+  brush.material.picture =
+      Sampling::fit(picture, source.width() * source.height(), (view * copy).determinant());
+  brush.material.picture.repeats = fill.repeats && !fill.texture;
   brush.toTexture = copy.inverse().value_or(Affine());
+  if (fill.texture) {
+    brush.toTexture = Affine::place({}, 0, brush.material.picture.stretch()) *
+                      Affine::onto(source) * brush.toTexture;
+  }
 }
 
 void light(Brush& brush, const Shape& shape, const NormalMapFill& fill, const Bounds& box,

@@ -22,7 +22,8 @@ constexpr double largestHeart = 2;
 constexpr Milliseconds activityDelay = 500ms;
 constexpr Vec2 pictureSize{125, 125};
 constexpr double pictureWobble = 25;
-constexpr double maskScale = 0.46;
+/// The round window that the face shows through.
+constexpr double windowRadius = 43.24;
 constexpr Vec2 filmSize{90, 90};
 constexpr Vec2 tickSize{32.64, 27.84};
 constexpr Vec2 crossSize{23.68, 24.64};
@@ -60,6 +61,7 @@ BubbleHeads::BubbleHeads(const Context& context, const SeatingPlan& plan, Ref<Gr
       plan_(plan),
       group_(std::move(group)),
       seatHeight_(seatHeight),
+      faces_(context.stage),
       scope_(context.scheduler) {}
 
 void BubbleHeads::showActivity(std::span<const FriendActivity> rows) {
@@ -99,13 +101,11 @@ void BubbleHeads::show(const std::string& friendId, Vec2 point, std::optional<bo
 
 BubbleHeads::Bubble BubbleHeads::make(const std::string& friendId, Vec2 point) {
   const auto group = group_->add<Group>({.position = point, .name = "bubbleHead" + friendId});
-  const auto window = group->add<Group>();
-  window->setMask(Mask{.file = "images/circleMask.png", .scale = {maskScale, maskScale}});
-  const auto picture = window->add<Image>({.file = friendPhotoFile(friendId),
-                                           .size = pictureSize,
-                                           .color = Color::white(0.75),
-                                           .directory = Directory::documents});
-  group->add<Image>({.file = "images/bubble.png", .size = filmSize, .color = Color::white(0.5)});
+  std::string photo = friendPhotoFile(friendId);
+  faces_.request(photo);
+  const auto face = group->add<Circle>({.radius = windowRadius, .color = Color::white(0.75)});
+  face->isVisible = false;
+  const auto film = group->add<Image>({.size = filmSize, .color = Color::white(0.5)});
   const auto addMark = [&](const char* frame, Vec2 size) {
     return group->add<Image>({.frame = context_.mainSheet.frame(frame),
                               .size = size,
@@ -115,7 +115,9 @@ BubbleHeads::Bubble BubbleHeads::make(const std::string& friendId, Vec2 point) {
   fadeInSoon(scope_, context_.random, group);
   return {.drift = startDrift(context_.random, point),
           .group = group,
-          .picture = picture,
+          .photo = std::move(photo),
+          .face = face,
+          .film = film,
           .tick = addMark("tick", tickSize),
           .cross = addMark("cross", crossSize)};
 }
@@ -126,6 +128,7 @@ void BubbleHeads::removeAll() {
 }
 
 void BubbleHeads::update(double venueScale) {
+  faces_.update();
   for (auto& [id, bubble] : bubbles_) {
     bubble.group->setPosition(bubble.drift.step());
     bubble.group->setScale(bubbleScale(largestHead, venueScale));
@@ -134,8 +137,23 @@ void BubbleHeads::update(double venueScale) {
     const Vec2 topLeft =
         Vec2(std::sin(bubble.drift.moveSin), std::cos(bubble.drift.moveSin)) * pictureWobble;
     const Vec2 bottomRight{topLeft.y, topLeft.x};
-    bubble.picture->setPosition((topLeft + bottomRight) / 4);
-    bubble.picture->setSize(pictureSize + (bottomRight - topLeft) / 2);
+    const FacePages::Face* face = faces_.find(bubble.photo);
+    bubble.face->isVisible = face != nullptr;
+    bubble.film->isVisible = face != nullptr;
+    if (!face) continue;
+    if (const TextureRegion* region = bubble.film->region();
+        !region || region->texture != face->texture) {
+      bubble.film->setFrame(
+          SheetFrame({.name = "images/bubble.png",
+                      .size = filmSize,
+                      .region = {.texture = face->texture, .source = face->film}}));
+    }
+    const Vec2 center = (topLeft + bottomRight) / 4;
+    const Vec2 size = pictureSize + (bottomRight - topLeft) / 2;
+    bubble.face->setFill(ImageFill{.texture = face->texture,
+                                   .source = face->source,
+                                   .scale = size / (2 * windowRadius),
+                                   .offset = {-center.x / size.x, -center.y / size.y}});
   }
 }
 

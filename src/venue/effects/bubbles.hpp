@@ -7,6 +7,8 @@
 
 #include "platform/display/group.hpp"
 #include "platform/display/scope.hpp"
+#include "platform/display/shape.hpp"
+#include "venue/effects/facePages.hpp"
 
 namespace vantoro {
 
@@ -43,7 +45,9 @@ private:
   struct Bubble {
     BubbleDrift drift;
     Owned<Group> group;
-    Ref<Image> picture;
+    std::string photo;
+    Ref<Circle> face;
+    Ref<Image> film;
     Ref<Image> tick;
     Ref<Image> cross;
   };
@@ -56,6 +60,7 @@ private:
   Ref<Group> group_;
   double seatHeight_;
   std::map<std::string, Bubble> bubbles_;
+  FacePages faces_;
   Task pending_;
   Scope scope_;
 };
