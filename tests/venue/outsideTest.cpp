@@ -4,8 +4,10 @@
 
 #include "ads/ads.hpp"
 #include "platform/files/files.hpp"
+#include "platform/render/renderer.hpp"
 #include "server/server.hpp"
 #include "shared/storage/jsonHandler.hpp"
+#include "support/realTime.hpp"
 #include "support/savedGame.hpp"
 #include "support/venueDriver.hpp"
 #include "venue/rules/scoreOrder.hpp"
@@ -44,6 +46,27 @@ TEST(FriendsBubbles, OnlyTheLastListShowsAndOnlyWithAPlainPictureAndARealSeat) {
   activity.emit({{.facebookID = "2", .seatNumber = 12}});
   game.run(1s);
   EXPECT_FALSE(game.shows("tick") || game.shows("cross"));
+}
+
+TEST(FriendsBubbles, ManyHeadsCostAboutTheDrawCallsOfOne) {
+  ReadyGame game;
+  Renderer& renderer = game.enableDrawing();
+  std::vector<FriendActivity> rows;
+  for (int seat = 1; seat <= 12; ++seat) {
+    const std::string id = std::to_string(seat);
+    storePicture(game, friendPhotoFile(id), Directory::documents);
+    rows.push_back({.facebookID = id, .seatNumber = seat, .wasRight = seat % 2 == 0});
+  }
+  const auto drawCallsWith = [&](const std::vector<FriendActivity>& shown) {
+    game.modules().server.events.friendsActivity.emit(shown);
+    EXPECT_TRUE(runUntilInRealTime(
+        game, [&] { return game.findAll("bubble").size() == shown.size(); }, 10s));
+    game.run(3s);  // Until all have faded in.
+    return renderer.build(0ms).drawCalls;
+  };
+  const int one = drawCallsWith({rows.front()});
+  // The marks still take a call where they overlap another head; each face took two of its own.
+  EXPECT_LE(drawCallsWith(rows), one + 6);
 }
 
 TEST(ScoreOrder, OnlyAChangeOfPlacesCounts) {
