@@ -7,7 +7,6 @@
 #include "platform/render/renderer.hpp"
 #include "server/server.hpp"
 #include "shared/storage/jsonHandler.hpp"
-#include "support/realTime.hpp"
 #include "support/savedGame.hpp"
 #include "support/venueDriver.hpp"
 #include "venue/rules/scoreOrder.hpp"
@@ -59,8 +58,7 @@ TEST(FriendsBubbles, ManyHeadsCostAboutTheDrawCallsOfOne) {
   }
   const auto drawCallsWith = [&](const std::vector<FriendActivity>& shown) {
     game.modules().server.events.friendsActivity.emit(shown);
-    EXPECT_TRUE(runUntilInRealTime(
-        game, [&] { return game.findAll("bubble").size() == shown.size(); }, 10s));
+    EXPECT_TRUE(game.runUntil([&] { return game.findAll("bubble").size() == shown.size(); }, 10s));
     game.run(3s);  // Until all have faded in.
     return renderer.build(0ms).drawCalls;
   };

@@ -24,6 +24,7 @@ constexpr int filmSide = 86;
 constexpr int filmCorner = (cellSide - filmSide) / 2;
 constexpr int facesToAPage = columns * rowsToAPage - 1;
 constexpr const char* filmFile = "images/bubble.png";
+constexpr std::ptrdiff_t photosAtATime = 8;
 
 std::uint32_t mixed(std::uint32_t a, std::uint32_t b, double share) {
   std::uint32_t result = 0;
@@ -75,8 +76,10 @@ FacePages::FacePages(Stage& stage) : stage_(stage) {}
 FacePages::~FacePages() = default;
 
 void FacePages::request(const std::string& file) {
-  if (placed_.contains(file) || pending_.contains(file)) return;
-  pending_.emplace(file, stage_.decodeAhead(file, Directory::documents));
+  if (faces_.contains(file) || book_.placed.contains(file)) return;
+  const auto has = [&](const auto& entry) { return entry.first == file; };
+  if (std::ranges::any_of(pending_, has) || std::ranges::any_of(decoded_, has)) return;
+  pending_.emplace_back(file, stage_.decodeAhead(file, Directory::documents));
 }
 
 const FacePages::Face* FacePages::find(const std::string& file) const {
@@ -85,28 +88,34 @@ const FacePages::Face* FacePages::find(const std::string& file) const {
 }
 
 void FacePages::update() {
-  for (auto entry = pending_.begin(); entry != pending_.end();) {
-    if (entry->second && !entry->second->isDecoded()) {
-      ++entry;
-      continue;
-    }
+  // A few at a time, in the order asked, waiting for those that are not decoded yet: so a face
+  // shows a set number of frames after it was asked for, and no frame waits for many.
+  const auto taken = pending_.begin() + std::min<std::ptrdiff_t>(photosAtATime, pending_.size());
+  for (auto entry = pending_.begin(); entry != taken; ++entry) {
     if (const auto texture = stage_.pictures().find(entry->first, Directory::documents)) {
-      if (const Pixels& photo = texture->pixels(); !photo.empty()) copyIn(entry->first, photo);
+      if (const Pixels& photo = texture->pixels(); !photo.empty()) {
+        decoded_.emplace_back(entry->first, photo);
+      }
     }
-    entry = pending_.erase(entry);
   }
+  pending_.erase(pending_.begin(), taken);
 
-  bool isChanged = false;
-  for (Page& page : pages_) {
-    if (!page.isChanged) continue;
-    const Vec2 size(page.pixels.width, page.pixels.height);
-    page.texture = std::make_shared<Texture>(page.pixels, size);
-    page.isChanged = false;
-    isChanged = true;
+  // What was handed over in the last frame has been copied in meanwhile.
+  if (copying_.valid()) adopt(copying_.get());
+  if (decoded_.empty()) return;
+  if (film_.empty()) {
+    if (const auto film = stage_.pictures().require(filmFile, Directory::resources)) {
+      film_ = film->pixels();
+    }
   }
-  if (!isChanged) return;
-  for (const auto& [file, place] : placed_) {
-    const Page& page = pages_[place.page];
+  copying_ = std::async(std::launch::async, &FacePages::copyIn, std::move(book_),
+                        std::exchange(decoded_, {}), film_);
+}
+
+void FacePages::adopt(Book book) {
+  book_ = std::move(book);
+  for (const auto& [file, place] : book_.placed) {
+    const Page& page = book_.pages[place.page];
     const Vec2 size(page.pixels.width, page.pixels.height);
     const int row = place.cell / columns;
     const double left = place.cell % columns * cellSide + margin;
@@ -120,29 +129,34 @@ void FacePages::update() {
   }
 }
 
-void FacePages::addPage() {
-  Page& page = pages_.emplace_back();
-  page.pixels = Pixels::transparent(pageWidth, cellSide);
-  if (const auto film = stage_.pictures().require(filmFile, Directory::resources)) {
-    if (const Pixels& pixels = film->pixels(); !pixels.empty()) {
-      paste(pixels, page.pixels, filmCorner - margin, filmCorner - margin, filmSide);
+FacePages::Book FacePages::copyIn(Book book, Photos photos, const Pixels& film) {
+  for (const auto& [file, photo] : photos) {
+    if (book.pages.empty() || book.pages.back().faces == facesToAPage) {
+      Page& fresh = book.pages.emplace_back();
+      fresh.pixels = Pixels::transparent(pageWidth, cellSide);
+      if (!film.empty()) {
+        paste(film, fresh.pixels, filmCorner - margin, filmCorner - margin, filmSide);
+      }
     }
+    Page& page = book.pages.back();
+    const int cell = ++page.faces;
+    const int rows = cell / columns + 1;
+    if (page.pixels.height < rows * cellSide) {
+      Pixels taller = Pixels::transparent(pageWidth, rows * cellSide);
+      std::ranges::copy(page.pixels.data, taller.data.begin());
+      page.pixels = std::move(taller);
+    }
+    paste(photo, page.pixels, cell % columns * cellSide, cell / columns * cellSide, faceSide);
+    page.isChanged = true;
+    book.placed.insert_or_assign(file, Place{.page = book.pages.size() - 1, .cell = cell});
   }
-}
-
-void FacePages::copyIn(const std::string& file, const Pixels& photo) {
-  if (pages_.empty() || pages_.back().faces == facesToAPage) addPage();
-  Page& page = pages_.back();
-  const int cell = ++page.faces;
-  const int rows = cell / columns + 1;
-  if (page.pixels.height < rows * cellSide) {
-    Pixels taller = Pixels::transparent(pageWidth, rows * cellSide);
-    std::ranges::copy(page.pixels.data, taller.data.begin());
-    page.pixels = std::move(taller);
+  for (Page& page : book.pages) {
+    if (!std::exchange(page.isChanged, false)) continue;
+    page.texture =
+        std::make_shared<Texture>(page.pixels, Vec2(page.pixels.width, page.pixels.height));
+    page.texture->finishDecoding();
   }
-  paste(photo, page.pixels, cell % columns * cellSide, cell / columns * cellSide, faceSide);
-  page.isChanged = true;
-  placed_.insert_or_assign(file, Place{.page = pages_.size() - 1, .cell = cell});
+  return book;
 }
 
 }  // namespace vantoro
