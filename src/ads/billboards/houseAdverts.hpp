@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <optional>
 #include <set>
 #include <string>
@@ -32,14 +33,24 @@ class WholePictures {
 public:
   WholePictures(const Context& context, Directory directory);
 
+  /// Starts to read and decode these pictures on a thread of its own, so that has() finds them
+  /// judged when the list that names them comes back, instead of decoding them all in that frame.
+  void checkAhead(const std::vector<std::string>& names);
   bool has(const std::string& name);
   /// A download has just brought it whole.
   void arrived(const std::string& name) { whole_.insert(name); }
 
 private:
+  /// Waits for what checkAhead() is judging, if anything.
+  void takeChecked();
+
   const Context& context_;
   Directory directory_;
   std::set<std::string> whole_;
+  /// The names that checkAhead() is judging; those it finds whole join `whole_` once taken, and
+  /// one that it found broken is read again when asked for, as if it had never been checked.
+  std::set<std::string> checking_;
+  std::future<std::set<std::string>> checked_;
 };
 
 /// The house adverts, for the sibling editions and the maker's other app, in turn.
@@ -67,6 +78,7 @@ private:
   BillboardAdRecord recordOf(const HouseAdRow& row) const;
   std::string clickUrlOf(const HouseAdRow& row) const;
   void takeUp(std::vector<HouseAdRow> rows);
+  void checkPicturesAhead();
   void fetchPictures();
 
   const Context& context_;
