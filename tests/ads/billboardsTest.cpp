@@ -122,6 +122,28 @@ TEST(BillboardSources, AListThatIsNotWholeLeavesTheStoredOne) {
   }
 }
 
+TEST(BillboardSources, ASavedHousePictureShowsOnlyWholeAndACutOneOnceItHasComeAgain) {
+  const std::string picture = CharityStandIn::badgePicture(8);
+  ContentStoreStandIn store;
+  ContextDriver test({.settings = store.settings(),
+                      .documents = {{"ad_Plovant.png", picture},
+                                    {"ad_Kestova.png", picture.substr(0, picture.size() / 2)}}});
+  HouseAdverts house(test.context());
+  const auto shown = [&house] {
+    std::set<std::string> files;
+    for (std::size_t count = 0; count < 2 * house.rows().size(); ++count) {
+      if (const auto advert = house.nextAdvert()) files.insert(advert->filename);
+    }
+    return files;
+  };
+  EXPECT_THAT(shown(), testing::Contains("ad_Plovant.png"));
+  EXPECT_THAT(shown(), testing::Not(testing::Contains("ad_Kestova.png")));
+
+  house.update();
+  test.run(4s);
+  EXPECT_THAT(shown(), testing::IsSupersetOf({"ad_Plovant.png", "ad_Kestova.png"}));
+}
+
 TEST(BillboardSources, AHostileListWritesNothingOutsideItsPlace) {
   const Json house = Json::parseOrNull(R"({"Ondrela": [
       ["../userData.png", 200, 200], ["userData.json", 200, 200], ["friend1001.png", 200, 200],
