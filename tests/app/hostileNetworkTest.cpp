@@ -29,6 +29,7 @@
 #include "platform/platform.hpp"
 #include "platform/services/services.hpp"
 #include "player/player.hpp"
+#include "questions/play/openQuestion.hpp"
 #include "server/remoteConnect.hpp"
 #include "server/server.hpp"
 #include "server/socialLogin.hpp"
@@ -41,6 +42,7 @@
 #include "support/hostileReplies.hpp"
 #include "support/pictureBucketStandIn.hpp"
 #include "support/progressStandIn.hpp"
+#include "support/questionDriver.hpp"
 #include "support/savedGame.hpp"
 #include "support/screensDriver.hpp"
 #include "support/socialGraphStandIn.hpp"
@@ -268,7 +270,9 @@ private:
     const std::optional<int> seat = player.nextSeat();
     if (!seat || player.credits() < CreditData::creditsToAnswer) return note("no seat");
     if (!player.openSeat(*seat)) return note("no question", *seat);
-    const bool isRight = whole(0, 3) > 0;
+    // A seat whose wrong answers have all been tried can only be answered right.
+    const OpenQuestion* question = openQuestion(game_);
+    const bool isRight = whole(0, 3) > 0 || (question != nullptr && question->candidates().empty());
     note(isRight ? "right" : "wrong", *seat);
     if (player.answer(isRight)) answers_[*seat] = isRight;
   }

@@ -167,9 +167,11 @@ testing::AssertionResult TouchPlayer::answer(bool isRight) {
   if (openQuestion(game_) == nullptr) {
     return testing::AssertionFailure() << "The question ran out first: " << game_.describe();
   }
-  const int choice = isRight ? rightAnswer(game_) : wrongAnswer(game_);
+  // Once every wrong answer has been tried, the right one is all that is left to give.
+  const bool givesRight = isRight || openQuestion(game_)->candidates().empty();
+  const int choice = givesRight ? rightAnswer(game_) : wrongAnswer(game_);
   if (auto result = chooseAnswer(game_, choice); !result) return result;
-  if (!isRight) ++journey.wrongAnswers;
+  if (!givesRight) ++journey.wrongAnswers;
   return waitForQuestionToClose(game_);
 }
 

@@ -44,7 +44,8 @@ public:
   testing::AssertionResult openSeat(int seat);
   /// Taps the seat until the pop-up of that name comes, and leaves that open.
   testing::AssertionResult tapSeatFor(int seat, std::string_view popup);
-  /// Answers the open question, and runs until it has gone.
+  /// Answers the open question, and runs until it has gone. Wrong when asked, unless every wrong
+  /// answer has been tried already: then right.
   testing::AssertionResult answer(bool isRight);
   /// Asking a friend sends the question away; the other hints help to answer it right.
   testing::AssertionResult useHint(Hint hint);
