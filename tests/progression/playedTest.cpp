@@ -5,6 +5,7 @@
 #include "seating/unlockLimits.hpp"
 #include "shared/state/showingGate.hpp"
 #include "support/questionDriver.hpp"
+#include "support/touchPlayer.hpp"
 #include "support/venueDriver.hpp"
 
 namespace vantoro {
@@ -89,14 +90,34 @@ TEST(PlayedRewards, AWrongAnswerLeavesALockAndNoEnergy) {
   EXPECT_TRUE(game.waitFor("getZorbit"));
 }
 
+/// The seats that open the third block.
+int thirdBlockLimit() {
+  return unlockLimits(ReadyGame().player().seating.editPolyTable())[3];
+}
+
+/// Answers the seat that reaches the third block's limit, and waits for the block's stamp.
+testing::AssertionResult reachThirdBlock(RewardsGame& game) {
+  if (auto opened = openSeat(game, thirdBlockLimit()); !opened) return opened;
+  if (auto answered = answerRight(game); !answered) return answered;
+  return game.waitFor("stamp");
+}
+
 TEST(PlayedRewards, ABlockOpensWhenItsLimitIsReached) {
-  const int limit = unlockLimits(ReadyGame().player().seating.editPolyTable())[3];
-  RewardsGame game({.seatsFilled = limit - 1});
-  ASSERT_TRUE(openSeat(game, limit));
-  ASSERT_TRUE(answerRight(game));
-  ASSERT_TRUE(game.waitFor("stamp"));
+  RewardsGame game({.seatsFilled = thirdBlockLimit() - 1});
+  ASSERT_TRUE(reachThirdBlock(game));
   game.tap(game.besidePanel());
   EXPECT_TRUE(openSeat(game, game.player().seating.seatsOfBlock(3).front().number));
+}
+
+TEST(PlayedRewards, ANewDaysBonusOverAStampShownAgainIsAnsweredFirstAndThenTheBlockTaken) {
+  RewardsGame game({.seatsFilled = thirdBlockLimit() - 1});
+  ASSERT_TRUE(reachThirdBlock(game));
+  game.restart(30h);
+  ASSERT_TRUE(game.runUntil([&] { return game.find("stamp") && game.find("bonusPanel"); }));
+
+  EXPECT_TRUE(TouchPlayer(game).settle());
+  EXPECT_FALSE(game.find("stamp") || game.find("bonusPanel"));
+  EXPECT_TRUE(game.player().progress().unlocks.unlockedBlocks[3]);
 }
 
 TEST(PlayedRewards, LeavingWhileTheHostExplainsTheFirstRowPaysItOnce) {

@@ -58,11 +58,14 @@ testing::AssertionResult TouchPlayer::settle() {
   for (int round = 0; round < 400; ++round) {
     const Bounds screen = game_.visibleBounds();
     const double middle = screen.center().x;
+    // The host may come up over a block's pop-up, as the day's bonus does over a stamp that a new
+    // day's start shows again, and takes the taps until he is answered.
+    const bool isHostTalking = game_.context().showing.hasInfoPopupOpen();
     if (const OpenQuestion* question = openQuestion(game_)) {
       // A tap meant for the host may have landed on a seat. The host may come up in front of the
       // question, as the day's bonus does, and is seen to first.
       const QuestionPhase phase = question->phase();
-      if (game_.context().showing.hasInfoPopupOpen()) {
+      if (isHostTalking) {
         answerHost();
       } else if (question->wasAlreadyRight()) {
         if (phase == QuestionPhase::viewing) game_.tap(screen.center());
@@ -80,14 +83,15 @@ testing::AssertionResult TouchPlayer::settle() {
       game_.drag({middle, screen.yMin + 200}, {middle, screen.yMax - 300}, 1s);
     } else if (game_.find("sharePopup") || game_.find("loginPopup")) {
       game_.tap("cancel");
-    } else if (game_.find("stamp") && !game_.context().showing.hasInfoPopupOpen()) {
+    } else if (game_.find("stamp") && !isHostTalking) {
       ++journey.blockUnlocks;
       game_.tap(besidePanel());
-    } else if (game_.find("getZorbit") || game_.find("seatLock") || game_.find("blockLock")) {
+    } else if (game_.find("getZorbit") || game_.find("seatLock") ||
+               (game_.find("blockLock") && !isHostTalking)) {
       game_.tap(game_.find("cross") ? game_.find("cross")->localToContent() : besidePanel());
     } else if (game_.modules().screens->rateGamePopup.isShowing()) {
       game_.tap(besidePanel());
-    } else if (game_.context().showing.hasInfoPopupOpen()) {
+    } else if (isHostTalking) {
       answerHost();
     } else if (canChooseSeat(game_) && blind.getIsBlindRaised()) {
       return testing::AssertionSuccess();
