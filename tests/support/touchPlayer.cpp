@@ -61,7 +61,10 @@ testing::AssertionResult TouchPlayer::settle() {
     // The host may come up over a block's pop-up, as the day's bonus does over a stamp that a new
     // day's start shows again, and takes the taps until he is answered.
     const bool isHostTalking = game_.context().showing.hasInfoPopupOpen();
-    if (const OpenQuestion* question = openQuestion(game_)) {
+    if (!game_.alertText().empty()) {
+      // An alert stands over everything. Its first button keeps what the device has, or says no.
+      game_.answerAlert(1);
+    } else if (const OpenQuestion* question = openQuestion(game_)) {
       // A tap meant for the host may have landed on a seat. The host may come up in front of the
       // question, as the day's bonus does, and is seen to first.
       const QuestionPhase phase = question->phase();
@@ -76,13 +79,15 @@ testing::AssertionResult TouchPlayer::settle() {
     } else if (game_.find("wheelDisc") && !game_.find("wheelResult")) {
       if (auto spun = spinWheel(); !spun) return spun;
       game_.tap("wheelResult");
+    } else if (game_.find("sharePopup") || game_.find("loginPopup") ||
+               game_.find("fbTVLoginPopup")) {
+      // Before the blind, since a log-in asked for on the settings page shows its code over it.
+      game_.tap("cancel");
     } else if (blind.getIsBlindLowered()) {
       game_.drag({middle, screen.yMax - 300}, {middle, screen.yMin + 100}, 500ms);
     } else if (game_.find("pointer") && blind.waitForBlindDown) {
       // The host's hand shows where to pull the blind down.
       game_.drag({middle, screen.yMin + 200}, {middle, screen.yMax - 300}, 1s);
-    } else if (game_.find("sharePopup") || game_.find("loginPopup")) {
-      game_.tap("cancel");
     } else if (game_.find("stamp") && !isHostTalking) {
       ++journey.blockUnlocks;
       game_.tap(besidePanel());
@@ -201,7 +206,6 @@ testing::AssertionResult TouchPlayer::useHint(Hint hint) {
 }
 
 testing::AssertionResult canStillOpenAQuestion(GameDriver& game) {
-  if (!game.alertText().empty()) game.answerAlert(1);
   TouchPlayer player(game);
   for (int wait = 0; wait < 4; ++wait) {
     if (auto settled = player.settle(); !settled) return settled;

@@ -31,7 +31,7 @@ public:
 
   explicit TouchPlayer(GameDriver& game);
 
-  /// Runs, dealing with pop-ups and any question that is open, until a seat can be chosen.
+  /// Runs, dealing with alerts, pop-ups and any question that is open, until a seat can be chosen.
   testing::AssertionResult settle();
 
   /// A seat of today's challenge first, then the lowest that can be played: its block is open, it
@@ -66,8 +66,8 @@ private:
   GameDriver& game_;
 };
 
-/// Whatever is on the screen, a player can get back to the seats and open a question: it answers
-/// an alert, settles, and waits for energy or a lock to end when it must.
+/// Whatever is on the screen, a player can get back to the seats and open a question: it settles,
+/// and waits for energy or a lock to end when it must.
 testing::AssertionResult canStillOpenAQuestion(GameDriver& game);
 
 }  // namespace vantoro
