@@ -80,8 +80,9 @@ testing::AssertionResult TouchPlayer::settle() {
       if (auto spun = spinWheel(); !spun) return spun;
       game_.tap("wheelResult");
     } else if (game_.find("sharePopup") || game_.find("loginPopup") ||
-               game_.find("fbTVLoginPopup")) {
+               (game_.find("fbTVLoginPopup") && !isHostTalking)) {
       // Before the blind, since a log-in asked for on the settings page shows its code over it.
+      // The host may talk over the code, and is answered first.
       game_.tap("cancel");
     } else if (blind.getIsBlindLowered()) {
       game_.drag({middle, screen.yMax - 300}, {middle, screen.yMin + 100}, 500ms);
