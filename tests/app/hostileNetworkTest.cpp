@@ -33,19 +33,11 @@
 #include "server/remoteConnect.hpp"
 #include "server/server.hpp"
 #include "server/socialLogin.hpp"
-#include "support/advertPartnerStandIn.hpp"
-#include "support/charityStandIn.hpp"
-#include "support/collectorStandIn.hpp"
-#include "support/contentStoreStandIn.hpp"
-#include "support/gameServerStandIn.hpp"
-#include "support/homePageStandIn.hpp"
 #include "support/hostileReplies.hpp"
-#include "support/pictureBucketStandIn.hpp"
-#include "support/progressStandIn.hpp"
 #include "support/questionDriver.hpp"
 #include "support/savedGame.hpp"
 #include "support/screensDriver.hpp"
-#include "support/socialGraphStandIn.hpp"
+#include "support/standIns.hpp"
 #include "support/touchPlayer.hpp"
 
 namespace vantoro {
@@ -58,8 +50,6 @@ int fromEnvironment(const char* name, int fallback) {
   return text != nullptr && std::atoi(text) > 0 ? std::atoi(text) : fallback;
 }
 
-constexpr const char* picturePassPhrase = "the hostile run's picture phrase";
-constexpr const char* secretPassPhrase = "the hostile run's secret phrase";
 constexpr const char* playerSalt = "ada-hostile-salt";
 
 /// Every stand-in, as the game meets them when it is played against them, with one source of
@@ -77,14 +67,7 @@ struct HostileWorld {
     for (std::size_t at; (at = players.find("APP")) != std::string::npos;) {
       players.replace(at, 3, Json(graph.appID()).dump());
     }
-    const Json data = Json::parseOrNull(players);
-    gameServer.seed(data);
-    progress.seed(data);
-    graph.seed(data);
-    contentStore.announceCatalogue(gameServer);
-    charity.serveCampaigns(contentStore.loopback());
-    bucket.putForAnyObject(PictureBucketStandIn::picture());
-    bucket.lendKeysThrough(gameServer, picturePassPhrase, secretPassPhrase);
+    servers.seed(Json::parseOrNull(players));
 
     hostile.attach(gameServer.loopback(), "game server");
     gameServer.alterRecords(hostile.recordAlteration());
@@ -96,37 +79,24 @@ struct HostileWorld {
     hostile.attach(advertPartner.loopback(), "advert partner");
   }
 
-  Json settings() const {
-    Json settings = gameServer.settings();
-    for (const Json& more :
-         {graph.settings(), contentStore.settings(), bucket.settings(), homePage.settings(),
-          collector.settings(), charity.settings(), advertPartner.settings()}) {
-      settings.merge(more);
-    }
-    settings.set("picturePassPhrase", picturePassPhrase);
-    settings.set("pictureSecretPassPhrase", secretPassPhrase);
-    return settings;
-  }
+  Json settings() const { return servers.settings(); }
 
-  std::vector<LoopbackServer*> servers() {
+  std::vector<LoopbackServer*> loopbacks() {
     return {&gameServer.loopback(),   &graph.loopback(),  &contentStore.loopback(),
             &charity.loopback(),      &bucket.loopback(), &collector.loopback(),
             &advertPartner.loopback()};
   }
 
   void releaseLate() {
-    for (LoopbackServer* server : servers()) server->releaseHeld();
+    for (LoopbackServer* server : loopbacks()) server->releaseHeld();
   }
 
   /// What must never reach the log: the keys and pass phrases of the settings, the salt, and
   /// every token that the graph gave.
   std::vector<std::string> secrets() const {
-    std::vector<std::string> secrets{gameServer.defaultMessageKey(),
-                                     picturePassPhrase,
-                                     secretPassPhrase,
-                                     playerSalt,
-                                     CharityStandIn::accessKey,
-                                     PictureBucketStandIn::secret,
+    std::vector<std::string> secrets{gameServer.defaultMessageKey(),   StandIns::picturePassPhrase,
+                                     StandIns::secretPassPhrase,       playerSalt,
+                                     CharityStandIn::accessKey,        PictureBucketStandIn::secret,
                                      settings()["fbClient"].stringOr()};
     for (const ServedRequest& request : graph.requests()) {
       const auto token = request.fields.find("access_token");
@@ -139,15 +109,14 @@ struct HostileWorld {
   }
 
   HostileReplies hostile;
-  GameServerStandIn gameServer;
-  GameServerProgress progress{gameServer};
-  SocialGraphStandIn graph;
-  ContentStoreStandIn contentStore;
-  CharityStandIn charity;
-  PictureBucketStandIn bucket;
-  HomePageStandIn homePage;
-  CollectorStandIn collector;
-  AdvertPartnerStandIn advertPartner;
+  StandIns servers;
+  GameServerStandIn& gameServer = servers.gameServer;
+  SocialGraphStandIn& graph = servers.graph;
+  ContentStoreStandIn& contentStore = servers.contentStore;
+  CharityStandIn& charity = servers.charity;
+  PictureBucketStandIn& bucket = servers.bucket;
+  CollectorStandIn& collector = servers.collector;
+  AdvertPartnerStandIn& advertPartner = servers.advertPartner;
 };
 
 struct Stage {
@@ -210,7 +179,7 @@ public:
     world_.hostile.setPercent(oneOf({10, 40, 60, 90}));
     LoopbackServer* refused = nullptr;
     if (whole(0, 9) == 0) {
-      refused = world_.servers()[static_cast<std::size_t>(whole(0, 6))];
+      refused = world_.loopbacks()[static_cast<std::size_t>(whole(0, 6))];
       note("refuse");
       refused->setRefusing(true);
     }
@@ -290,7 +259,7 @@ private:
       std::vector<std::string> links{"file://" + bait_ + ".png", "javascript:void(0)",
                                      "vantoro://open/../../" + stem_};
       for (const std::string& link :
-           HomePageStandIn::linksOf(world_.homePage.fetch(view->requests.back()))) {
+           HomePageStandIn::linksOf(world_.servers.homePage.fetch(view->requests.back()))) {
         links.insert(links.end(), {link, link + "/../../" + stem_,
                                    link + "?file=../../" + stem_ + "&url=file://" + bait_});
       }
