@@ -34,6 +34,9 @@ void addTwoFriends(vantoro::SocialGraphStandIn& graph) {
       {.id = "1002", .name = "Bram Fenn", .friends = {"1001"}, .apps = {graph.appID()}});
 }
 
+/// Without a seed, a promo code to try, which gives each player eight cans once.
+constexpr const char* defaultPromoCode = "SPRING";
+
 std::string readFile(const std::filesystem::path& path) {
   std::ifstream file(path);
   std::stringstream text;
@@ -46,6 +49,7 @@ std::string readFile(const std::filesystem::path& path) {
 int main(int argc, char** argv) {
   using namespace vantoro;
   std::optional<std::filesystem::path> seedFile;
+  std::optional<Json> seed;
   for (int index = 1; index < argc; ++index) {
     const std::string_view argument = argv[index];
     if (argument == "--seed" && index + 1 < argc) {
@@ -58,7 +62,7 @@ int main(int argc, char** argv) {
 
   StandIns servers;
   if (seedFile) {
-    const auto seed = Json::parse(readFile(*seedFile));
+    seed = Json::parse(readFile(*seedFile));
     if (!seed || !seed->isObject()) {
       std::cerr << "The seed file " << seedFile->string() << " holds no JSON object.\n";
       return 1;
@@ -66,6 +70,12 @@ int main(int argc, char** argv) {
     servers.seed(*seed);
   }
   if (!servers.graph.hasPeople()) addTwoFriends(servers.graph);
+  const bool hasOwnCodes = seed && seed->has("promoCodes");
+  if (!hasOwnCodes) {
+    servers.gameServer.seed(Json::object(
+        {{"promoCodes",
+          Json::object({{defaultPromoCode, Json::object({{"specialTokens", 80}})}})}}));
+  }
   GameServerStandIn& gameServer = servers.gameServer;
   const SocialGraphStandIn& graph = servers.graph;
   const ContentStoreStandIn& contentStore = servers.contentStore;
@@ -87,6 +97,9 @@ int main(int argc, char** argv) {
             << fmt::format("The game server is at http://{}/ until this is stopped.\n",
                            gameServer.host())
             << fmt::format("Log in to the social network at http://{}/device.\n", graph.host())
+            << (hasOwnCodes ? std::string()
+                            : fmt::format("The promo code {} gives each player 8 cans, once.\n",
+                                          defaultPromoCode))
             << fmt::format("The content store is at {}.\n", contentStore.loopback().url("/"))
             << fmt::format("Bought pictures come from http://{}/.\n", bucket.host())
             << fmt::format("The home page is at http://{}/webViews/homepage.php.\n",
