@@ -115,5 +115,13 @@ TEST(DesktopServices, OnlyWebAndMailLinksReachTheBrowser) {
   }
 }
 
+TEST(DesktopServices, WithoutABrowserOffersNoLinks) {
+  TestPlatform test;
+  addDesktopServices(*test, {});
+  UrlOpener& opener = *test->services.urlOpener;
+  EXPECT_FALSE(opener.isAvailable());
+  EXPECT_FALSE(opener.open("https://example.invalid/"));
+}
+
 }  // namespace
 }  // namespace vantoro

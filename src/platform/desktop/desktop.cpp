@@ -78,10 +78,15 @@ Descriptor claimDataDirectory(const fs::path& folder) {
 }
 
 DesktopFacilities facilities() {
-  return {.picturesFolder = userPicturesFolder(),
-          .copyToClipboard =
-              [](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; },
-          .openInBrowser = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }};
+  DesktopFacilities desktop{.picturesFolder = userPicturesFolder(),
+                            .copyToClipboard = [](const std::string& text) {
+                              return SDL_SetClipboardText(text.c_str()) == 0;
+                            }};
+  // The library hands a link to xdg-open, and answers that it did whether that is there or not.
+  if (isOnPath("xdg-open")) {
+    desktop.openInBrowser = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; };
+  }
+  return desktop;
 }
 
 void play(const GameDescription& game, const CommandLine& line) {

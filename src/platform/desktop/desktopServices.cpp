@@ -97,31 +97,19 @@ class Browser : public UrlOpener {
 public:
   explicit Browser(std::function<bool(const std::string&)> open) : open_(std::move(open)) {}
 
-  bool isAvailable() const override { return true; }
+  bool isAvailable() const override { return open_ != nullptr; }
 
 private:
   bool launch(const std::string& url) override {
     // A desktop has none of the apps that store and social links are for.
     const std::string scheme = asciiLower(url.substr(0, url.find(':')));
-    return (scheme == "http" || scheme == "https" || scheme == "mailto") && open_(url);
+    return (scheme == "http" || scheme == "https" || scheme == "mailto") && open_ && open_(url);
   }
 
   std::function<bool(const std::string&)> open_;
 };
 
 constexpr const char* mailProgram = "xdg-email";
-
-bool isOnPath(std::string_view program) {
-  const char* path = std::getenv("PATH");
-  std::string_view folders = path ? path : "";
-  while (!folders.empty()) {
-    const auto end = folders.find(':');
-    const fs::path folder(folders.substr(0, end));
-    folders = end == std::string_view::npos ? std::string_view() : folders.substr(end + 1);
-    if (!folder.empty() && ::access((folder / program).c_str(), X_OK) == 0) return true;
-  }
-  return false;
-}
 
 /// Runs a program by itself, with no shell to read its arguments, and reaps it when it ends.
 bool spawnProgram(const std::vector<std::string>& arguments) {
@@ -170,6 +158,18 @@ private:
 };
 
 }  // namespace
+
+bool isOnPath(std::string_view program) {
+  const char* path = std::getenv("PATH");
+  std::string_view folders = path ? path : "";
+  while (!folders.empty()) {
+    const auto end = folders.find(':');
+    const fs::path folder(folders.substr(0, end));
+    folders = end == std::string_view::npos ? std::string_view() : folders.substr(end + 1);
+    if (!folder.empty() && ::access((folder / program).c_str(), X_OK) == 0) return true;
+  }
+  return false;
+}
 
 std::shared_ptr<DesktopWebViews> addDesktopServices(Platform& platform,
                                                     const DesktopFacilities& facilities) {
