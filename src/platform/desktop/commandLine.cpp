@@ -47,7 +47,10 @@ std::optional<CommandLine> CommandLine::parse(const GameDescription& game, int a
                               fmt::join(Device::kinds(), ", "), line.device))
       ->check(CLI::IsMember(Device::kinds()))
       ->option_text("KIND");
-  parser.add_option("--window", window, "The window's size, such as 720x1152")->option_text("WxH");
+  parser
+      .add_option("--window", window,
+                  "The window's size, such as 720x1152; wider than tall turns the device")
+      ->option_text("WxH");
   parser
       .add_option("--data-dir", dataDirectory,
                   "Where progress is saved (default: $XDG_DATA_HOME/" + game.folderName + ")")
