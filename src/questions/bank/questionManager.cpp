@@ -53,10 +53,33 @@ std::string questionBankFile(Language language) {
 QuestionManager::QuestionManager(Context& context, Player& player)
     : context_(context), player_(player), scope_(context.scheduler) {}
 
+/// What the list was last bound from. The same stored text, block names and blocks bind to the
+/// same list again.
+struct QuestionManager::Source {
+  Language language;
+  std::string stored;
+  std::vector<std::string> blockNames;
+  Layout layout;
+
+  friend bool operator==(const Source&, const Source&) = default;
+};
+
+QuestionManager::~QuestionManager() = default;
+
 void QuestionManager::formatQuestions() {
   const Language language = context_.phrases.langInUse();
   const std::string file = questionBankFile(language);
-  auto binding = bind(readJson(context_, file, Directory::documents), language);
+  const Files& files = context_.platform.files;
+  const std::optional<std::string> stored = files.read(file, Directory::documents);
+  // Every entry of the venue binds again. The stored bank is then mostly the list written the last
+  // time, and reading, binding and writing it anew would only weigh on the frame of the entry.
+  const auto sourceOf = [&](std::string text) {
+    return Source{language, std::move(text), blockNames(list_, language),
+                  player_.seating.editPolyTable()};
+  };
+  if (bound_ && stored && *bound_ == sourceOf(*stored)) return;
+
+  auto binding = bind(Json::parseOrNull(stored.value_or("")), language);
   if (!binding) binding = bind(readJson(context_, file, Directory::resources), language);
   if (!binding) return;
 
@@ -64,6 +87,10 @@ void QuestionManager::formatQuestions() {
   categoryData_ = std::move(binding->categoryData);
   Json boundList = writeQuestionList(list_);
   context_.jsonHandler.saveData(boundList, file);
+  bound_.reset();
+  if (auto written = files.read(file, Directory::documents)) {
+    bound_ = std::make_unique<Source>(sourceOf(std::move(*written)));
+  }
   if (!std::exchange(hasRepairedAnswers_, true)) repairAnswers();
   bound.emit(list_);
   resetChangedSeatsSoon(language, std::move(boundList));
@@ -86,9 +113,26 @@ std::vector<std::string> QuestionManager::blockNames(const QuestionList& bank,
 }
 
 void QuestionManager::resetChangedSeatsSoon(Language language, Json boundList) {
+  // Without a record, this list is the first one and changes no seat: it is recorded at once, so
+  // that a binding that follows before the reset is compared with it. Otherwise the record is read
+  // when the time comes, so that the frame of the binding need not.
+  const std::string file = previousBindingFile(language);
+  if (!context_.platform.files.exists(file, Directory::documents)) {
+    context_.jsonHandler.saveData(boundList, file);
+  }
+  // An earlier reset that still waits was found against the same record, so this one covers it.
+  pendingResets_[language].cancel();
+  pendingResets_[language] =
+      scope_.after(resetDelay, [this, language, boundList = std::move(boundList)]() mutable {
+        resetSeats(changedSeatsOf(language, std::move(boundList)));
+      });
+}
+
+QuestionManager::Reset QuestionManager::changedSeatsOf(Language language, Json boundList) const {
   const std::string file = previousBindingFile(language);
   const auto previous = readQuestionList(readJson(context_, file, Directory::documents));
-  Reset reset{.language = language, .seats = findChangedSeats(previous.value_or(list_), list_)};
+  const auto current = readQuestionList(boundList).value_or(QuestionList{});
+  Reset reset{.language = language, .seats = findChangedSeats(previous.value_or(current), current)};
   for (const ChangedSeat& seat : reset.seats) {
     constexpr const char* mismatch = "{} mismatch on question {}, resetting answer data";
     if (seat.hasNewImage) context_.dprnt(fmt::format(mismatch, "image", seat.number));
@@ -100,10 +144,7 @@ void QuestionManager::resetChangedSeatsSoon(Language language, Json boundList) {
   } else {
     reset.boundList = std::move(boundList);
   }
-  // An earlier reset that still waits was found against the same record, so this one covers it.
-  pendingResets_[language].cancel();
-  pendingResets_[language] =
-      scope_.after(resetDelay, [this, reset = std::move(reset)] { resetSeats(reset); });
+  return reset;
 }
 
 void QuestionManager::resetSeats(const Reset& reset) {
