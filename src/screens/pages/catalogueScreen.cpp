@@ -4,6 +4,7 @@
 #include "ads/partners.hpp"
 #include "overlay/blind/menuOverlay.hpp"
 #include "platform/device/settings.hpp"
+#include "platform/display/decodedPicture.hpp"
 #include "platform/display/image.hpp"
 #include "platform/display/scrollView.hpp"
 #include "platform/display/stage.hpp"
@@ -165,11 +166,11 @@ double CatalogueScreen::drawRecommended(const std::vector<AdvertBanner>& adverts
 }
 
 Ref<Image> CatalogueScreen::addBanner(const PictureFile& picture, double top, double height) {
-  return view_->content().add<Image>({.file = picture.file,
-                                      .size = Vec2{rowWidth_, height},
-                                      .position = {rowWidth_ / 2, top},
-                                      .anchor = {0.5, 0},
-                                      .directory = picture.directory});
+  const Ref<Image> banner = view_->content().add<Image>(
+      {.size = Vec2{rowWidth_, height}, .position = {rowWidth_ / 2, top}, .anchor = {0.5, 0}});
+  // The page is built again at each entry of the venue, with the downloaded banners among it.
+  showDecoded(scope_, banner, picture.file, picture.directory);
+  return banner;
 }
 
 void CatalogueScreen::onBannerPress(DisplayObject& object, std::function<void()> action) {

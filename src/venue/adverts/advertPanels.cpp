@@ -2,6 +2,7 @@
 
 #include "ads/ads.hpp"
 #include "platform/core/random.hpp"
+#include "platform/display/decodedPicture.hpp"
 #include "platform/display/tiledMap.hpp"
 #include "platform/files/fileNames.hpp"
 #include "server/server.hpp"
@@ -124,12 +125,12 @@ const AdvertPanels::Cell* AdvertPanels::freeCell() {
 
 void AdvertPanels::addPanel(const Cell& cell, const BillboardAdRecord& record) {
   const auto image = layer_->add<Image>(
-      {.file = record.filename,
-       .size = context_.unique.is(EditionKey::talbrisk) ? tournamentPanelSize
+      {.size = context_.unique.is(EditionKey::talbrisk) ? tournamentPanelSize
                                                         : Vec2(cell.board.w, cell.board.h),
-       .position = cell.center + Vec2(cell.board.xOffset, cell.board.yOffset),
-       .directory = pictureDirectory(record)});
+       .position = cell.center + Vec2(cell.board.xOffset, cell.board.yOffset)});
   image->name = "advertPanel";
+  // A venue's build fills every billboard at once, too many downloaded pictures for one frame.
+  showDecoded(scope_, image, record.filename, pictureDirectory(record));
   image->onTap([this, record](const TapEvent&) {
     openSoon(record);
     return true;
