@@ -25,7 +25,7 @@ struct ShellEvents {
   Signal<> loginRestored;
   /// The saves come from a version that kept the venue's camera in another scale.
   Signal<> contentScalingFixDue;
-  /// Everything saved has been read, and the venue is about to be entered.
+  /// Everything saved has been read, and the venue is entered in the next frame.
   Signal<> loaded;
   /// Once a run, after the venue has appeared: the time for downloads.
   Signal<> postLoad;

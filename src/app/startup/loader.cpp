@@ -27,10 +27,12 @@
 namespace vantoro {
 namespace {
 
-enum class LoaderStage { services, analytics, holdings, progress, meter, profile, venue };
+/// One a frame. What has been read is taken up (the bank bound to the seats) a frame before the
+/// venue is built, so that the two do not weigh on the same frame.
+enum class LoaderStage { services, analytics, holdings, progress, meter, profile, loaded, venue };
 
 /// The splash's step after each stage. The gap leaves room for a check-in's steps.
-constexpr std::array tracerAfterStage{1, 2, 3, 4, 5, 19, 20};
+constexpr std::array tracerAfterStage{1, 2, 3, 4, 5, 19, 19, 20};
 
 }  // namespace
 
@@ -49,6 +51,7 @@ void Loader::runStage() {
       if (game_.context.config.isDebug) meter_.create();
       break;
     case LoaderStage::profile: restoreProfile(); break;
+    case LoaderStage::loaded: game_.events.loaded.emit(); break;
     case LoaderStage::venue: enterVenue(); break;
   }
   game_.shell.setTracer(tracerAfterStage.at(loadingStage_++));
@@ -109,7 +112,6 @@ void Loader::reportSession() {
 }
 
 void Loader::enterVenue() {
-  game_.events.loaded.emit();
   game_.context.platform.scenes.gotoScene(venueSceneName);
 }
 

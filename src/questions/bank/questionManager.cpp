@@ -53,53 +53,33 @@ std::string questionBankFile(Language language) {
 QuestionManager::QuestionManager(Context& context, Player& player)
     : context_(context), player_(player), scope_(context.scheduler) {}
 
-/// What the list was last bound from. The same stored text, block names and blocks bind to the
-/// same list again.
-struct QuestionManager::Source {
-  Language language;
-  std::string stored;
-  std::vector<std::string> blockNames;
-  Layout layout;
-
-  friend bool operator==(const Source&, const Source&) = default;
-};
-
-QuestionManager::~QuestionManager() = default;
-
 void QuestionManager::formatQuestions() {
   const Language language = context_.phrases.langInUse();
   const std::string file = questionBankFile(language);
-  const Files& files = context_.platform.files;
-  const std::optional<std::string> stored = files.read(file, Directory::documents);
-  // Every entry of the venue binds again. The stored bank is then mostly the list written the last
-  // time, and reading, binding and writing it anew would only weigh on the frame of the entry.
-  const auto sourceOf = [&](std::string text) {
-    return Source{language, std::move(text), blockNames(list_, language),
-                  player_.seating.editPolyTable()};
-  };
-  if (bound_ && stored && *bound_ == sourceOf(*stored)) return;
-
-  auto binding = bind(Json::parseOrNull(stored.value_or("")), language);
+  const auto stored = readQuestionList(readJson(context_, file, Directory::documents));
+  auto binding = stored ? bind(*stored, language) : std::nullopt;
   if (!binding) binding = bind(readJson(context_, file, Directory::resources), language);
   if (!binding) return;
 
+  // Binding the stored list, which is the one bound last time, mostly changes nothing, and then
+  // writing it again would only weigh on the frame.
+  const bool isStoredAsBound = stored && binding->list == *stored;
   list_ = std::move(binding->list);
   categoryData_ = std::move(binding->categoryData);
-  Json boundList = writeQuestionList(list_);
-  context_.jsonHandler.saveData(boundList, file);
-  bound_.reset();
-  if (auto written = files.read(file, Directory::documents)) {
-    bound_ = std::make_unique<Source>(sourceOf(std::move(*written)));
-  }
+  if (!isStoredAsBound) context_.jsonHandler.saveData(writeQuestionList(list_), file);
   if (!std::exchange(hasRepairedAnswers_, true)) repairAnswers();
   bound.emit(list_);
-  resetChangedSeatsSoon(language, std::move(boundList));
+  resetChangedSeatsSoon(language);
 }
 
 std::optional<SeatBinding> QuestionManager::bind(const Json& bank, Language language) const {
   const auto list = readQuestionList(bank);
-  if (!list) return std::nullopt;
-  auto binding = bindQuestions(*list, blockNames(*list, language), player_.seating.editPolyTable());
+  return list ? bind(*list, language) : std::nullopt;
+}
+
+std::optional<SeatBinding> QuestionManager::bind(const QuestionList& bank,
+                                                 Language language) const {
+  auto binding = bindQuestions(bank, blockNames(bank, language), player_.seating.editPolyTable());
   if (!binding.hasQuestions()) return std::nullopt;
   return binding;
 }
@@ -112,27 +92,25 @@ std::vector<std::string> QuestionManager::blockNames(const QuestionList& bank,
   return {names.begin(), names.end()};
 }
 
-void QuestionManager::resetChangedSeatsSoon(Language language, Json boundList) {
+void QuestionManager::resetChangedSeatsSoon(Language language) {
   // Without a record, this list is the first one and changes no seat: it is recorded at once, so
   // that a binding that follows before the reset is compared with it. Otherwise the record is read
   // when the time comes, so that the frame of the binding need not.
   const std::string file = previousBindingFile(language);
   if (!context_.platform.files.exists(file, Directory::documents)) {
-    context_.jsonHandler.saveData(boundList, file);
+    context_.jsonHandler.saveData(writeQuestionList(list_), file);
   }
   // An earlier reset that still waits was found against the same record, so this one covers it.
   pendingResets_[language].cancel();
-  pendingResets_[language] =
-      scope_.after(resetDelay, [this, language, boundList = std::move(boundList)]() mutable {
-        resetSeats(changedSeatsOf(language, std::move(boundList)));
-      });
+  pendingResets_[language] = scope_.after(
+      resetDelay, [this, language, list = list_] { resetSeats(changedSeatsOf(language, list)); });
 }
 
-QuestionManager::Reset QuestionManager::changedSeatsOf(Language language, Json boundList) const {
+QuestionManager::Reset QuestionManager::changedSeatsOf(Language language,
+                                                       const QuestionList& list) const {
   const std::string file = previousBindingFile(language);
   const auto previous = readQuestionList(readJson(context_, file, Directory::documents));
-  const auto current = readQuestionList(boundList).value_or(QuestionList{});
-  Reset reset{.language = language, .seats = findChangedSeats(previous.value_or(current), current)};
+  Reset reset{.language = language, .seats = findChangedSeats(previous.value_or(list), list)};
   for (const ChangedSeat& seat : reset.seats) {
     constexpr const char* mismatch = "{} mismatch on question {}, resetting answer data";
     if (seat.hasNewImage) context_.dprnt(fmt::format(mismatch, "image", seat.number));
@@ -140,9 +118,9 @@ QuestionManager::Reset QuestionManager::changedSeatsOf(Language language, Json b
   }
   // While seats wait for their reset the old record must stand, or quitting now would lose it.
   if (reset.seats.empty()) {
-    context_.jsonHandler.saveData(boundList, file);
+    context_.jsonHandler.saveData(writeQuestionList(list), file);
   } else {
-    reset.boundList = std::move(boundList);
+    reset.boundList = writeQuestionList(list);
   }
   return reset;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <memory>
 #include <set>
 #include <string>
 
@@ -23,7 +22,6 @@ std::string questionBankFile(Language language);
 class QuestionManager {
 public:
   QuestionManager(Context& context, Player& player);
-  ~QuestionManager();
 
   /// Binds the stored bank or, when that is missing or unreadable, the shipped one, and stores the
   /// result. Five seconds later the seats whose question has changed lose their answer marks. With
@@ -44,15 +42,15 @@ public:
 
 private:
   struct Reset;
-  struct Source;
 
   /// Nothing for a document that is no bank, or that gives no seat a question.
   std::optional<SeatBinding> bind(const Json& bank, Language language) const;
+  std::optional<SeatBinding> bind(const QuestionList& bank, Language language) const;
   std::vector<std::string> blockNames(const QuestionList& bank, Language language) const;
-  void resetChangedSeatsSoon(Language language, Json boundList);
+  void resetChangedSeatsSoon(Language language);
   /// The seats whose question differs from the one that the last reset recorded. With none, the
   /// new list is recorded at once.
-  Reset changedSeatsOf(Language language, Json boundList) const;
+  Reset changedSeatsOf(Language language, const QuestionList& list) const;
   void resetSeats(const Reset& reset);
   void repairAnswers();
 
@@ -60,7 +58,6 @@ private:
   Player& player_;
   QuestionList list_;
   std::map<std::string, int> categoryData_;
-  std::unique_ptr<const Source> bound_;
   std::set<Language> awaitedBanks_;
   std::map<Language, Task> pendingResets_;
   bool hasRepairedAnswers_ = false;
