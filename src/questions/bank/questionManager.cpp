@@ -93,17 +93,25 @@ std::vector<std::string> QuestionManager::blockNames(const QuestionList& bank,
 }
 
 void QuestionManager::resetChangedSeatsSoon(Language language) {
-  // Without a record, this list is the first one and changes no seat: it is recorded at once, so
-  // that a binding that follows before the reset is compared with it. Otherwise the record is read
-  // when the time comes, so that the frame of the binding need not.
-  const std::string file = previousBindingFile(language);
-  if (!context_.platform.files.exists(file, Directory::documents)) {
-    context_.jsonHandler.saveData(writeQuestionList(list_), file);
+  // The record is read when the time comes, so that the frame of the binding need not. Without a
+  // record, the first list of the run changes no seat and becomes the record then; a binding that
+  // comes before must be compared with that list, which is recorded first.
+  PendingReset& pending = pendingResets_[language];
+  if (!context_.platform.files.exists(previousBindingFile(language), Directory::documents)) {
+    if (!pending.task.isActive()) {
+      pending.unrecorded = list_;
+    } else if (pending.unrecorded) {
+      context_.jsonHandler.saveData(writeQuestionList(*pending.unrecorded),
+                                    previousBindingFile(language));
+      pending.unrecorded.reset();
+    }
   }
   // An earlier reset that still waits was found against the same record, so this one covers it.
-  pendingResets_[language].cancel();
-  pendingResets_[language] = scope_.after(
-      resetDelay, [this, language, list = list_] { resetSeats(changedSeatsOf(language, list)); });
+  pending.task.cancel();
+  pending.task = scope_.after(resetDelay, [this, language, list = list_] {
+    pendingResets_[language].unrecorded.reset();
+    resetSeats(changedSeatsOf(language, list));
+  });
 }
 
 QuestionManager::Reset QuestionManager::changedSeatsOf(Language language,
@@ -127,7 +135,7 @@ QuestionManager::Reset QuestionManager::changedSeatsOf(Language language,
 
 void QuestionManager::resetSeats(const Reset& reset) {
   if (player_.isSavingHeld()) {
-    pendingResets_[reset.language] =
+    pendingResets_[reset.language].task =
         scope_.after(resetRetryDelay, [this, reset] { resetSeats(reset); });
     return;
   }

@@ -59,7 +59,12 @@ private:
   QuestionList list_;
   std::map<std::string, int> categoryData_;
   std::set<Language> awaitedBanks_;
-  std::map<Language, Task> pendingResets_;
+  struct PendingReset {
+    Task task;
+    /// The list that a missing record stands for until the reset records it.
+    std::optional<QuestionList> unrecorded;
+  };
+  std::map<Language, PendingReset> pendingResets_;
   bool hasRepairedAnswers_ = false;
   Scope scope_;
 };
