@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/device/screen.hpp"
+#include "platform/display/displayMetrics.hpp"
 #include "platform/platform.hpp"
 #include "progression/popups/popupParts.hpp"
 #include "progression/wheel/wheelMotion.hpp"
@@ -147,16 +148,23 @@ void WheelView::addWheel(Group& content, double scale) {
 }
 
 void WheelView::takeStill() {
+  // The still is this frame, which is drawn anyway, copied on the graphics device: drawing the
+  // screen once more in the frame would cost as much as the frame itself. The wheel takes the
+  // venue's place from the next frame on, when the copy shows.
   hideVenue(false);
   root_->isVisible = false;
-  const Capture capture = context_.stage.captureScreen();
-  root_->isVisible = true;
-  hideVenue(true);
-
+  const DisplayMetrics& metrics = context_.stage.metrics();
+  const Capture capture =
+      context_.stage.captureNextFrame(metrics.visibleBounds().size() / metrics.contentScale);
   still_ = root_->add<Image>({.texture = capture.texture,
                               .size = capture.bounds.size(),
                               .position = capture.bounds.center()});
   still_->toBack();
+  showing_.cancel();
+  showing_ = scope_.after(0ms, [this] {
+    root_->isVisible = true;
+    hideVenue(true);
+  });
 }
 
 void WheelView::hideVenue(bool isHidden) {

@@ -55,6 +55,7 @@ private:
   Ref<DisplayObject> dragCircle_;
   Popup result_;
   Task refitting_;
+  Task showing_;  ///< Of the wheel in the venue's place, a frame after its still.
   Scope scope_;
 };
 
