@@ -9,6 +9,8 @@
 // VANTORO_HOSTILE_SEEDS (how many seeds), VANTORO_HOSTILE_FIRST_SEED and VANTORO_HOSTILE_REPLIES
 // (replies a seed) make another run than the one that the tests make by default; each seed prints
 // what its replies were, and VANTORO_HOSTILE_EVENTS prints its last events too.
+// VANTORO_HOSTILE_PATIENCE_MS (how long in real time a frame waits for each reply, 40 by default)
+// moves the frames that replies land in, for a fault that hangs on their timing.
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -329,7 +331,7 @@ TEST_P(HostileNetwork, LosesNothingLeaksNothingAndStillOpensAQuestion) {
                            platform.services.social = makeDesktopSocialNetwork(platform);
                          }});
     // A reply that does not come costs each frame this much real time, once.
-    game.networkPatience = 40ms;
+    game.networkPatience = Milliseconds(fromEnvironment("VANTORO_HOSTILE_PATIENCE_MS", 40));
     const std::string stem = fmt::format("vantoro-bait-{}-{}", ::getpid(), seed);
     const fs::path bait = game.folder() / "outside" / stem;
     world.hostile.aimNamesAt(bait);

@@ -179,6 +179,8 @@ testing::AssertionResult bringIntoView(GameDriver& game, int seat) {
   constexpr double margin = 300;
   for (int move = 0; move < 60; ++move) {
     if (auto ready = waitForSeats(game); !ready) return ready;
+    // An alert that came up meanwhile would take the drag or the tap on one of its buttons.
+    if (!game.alertText().empty()) return outcome(false, game, "An alert stands over the seats");
 
     const Camera& camera = venueScene(game).theatre.camera.model();
     const Bounds& screen = camera.screen().visible;
