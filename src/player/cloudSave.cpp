@@ -1,9 +1,11 @@
 // How the player's progress takes a save from the game server.
 
 #include <algorithm>
+#include <optional>
 
 #include "player/player.hpp"
 #include "shared/state/context.hpp"
+#include "shared/state/questionState.hpp"
 
 namespace vantoro {
 namespace {
@@ -43,9 +45,20 @@ void Player::applyCloudSave(const CloudSave& save) {
   // block that the server has filled is marked so only once its seats are answered on the disk, and
   // a stop before leaves the block for the venue's next entry to fill and reward.
   if (save.answers) {
+    // The seat of a question that has not ended keeps its lock as the device has it. A lock from
+    // the server would make its ending look recorded already, and the player's answer would be
+    // dropped.
+    const std::optional<int> open = context_.question.currentlyActiveQuestion();
+    const auto openLock = open ? prevT.find(*open) : prevT.end();
+    const std::optional<EpochTime> keptLock =
+        openLock != prevT.end() ? std::optional(openLock->second) : std::nullopt;
     prevA = *save.answers;
     prevA.padTo(seating.venueSeatTotal());
     prevT = save.lockTimes;
+    if (open) {
+      prevT.erase(*open);
+      if (keptLock) prevT[*open] = *keptLock;
+    }
     int rightSeats = 0;
     for (const int seat : prevA.numbers()) {
       AnswerMarks& marks = prevA[seat];

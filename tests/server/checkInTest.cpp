@@ -14,7 +14,9 @@
 #include "shared/storage/jsonHandler.hpp"
 #include "support/gameServerSaves.hpp"
 #include "support/gameServerStandIn.hpp"
+#include "support/questionDriver.hpp"
 #include "support/savedGame.hpp"
+#include "support/venueDriver.hpp"
 
 namespace vantoro {
 namespace {
@@ -317,6 +319,27 @@ TEST_F(CheckIn, EachFaultEndsTheCheckInOnceWithNothingWritten) {
     EXPECT_THAT(
         std::vector(device.documentWrites.begin() + writesBefore, device.documentWrites.end()),
         testing::IsEmpty());
+  }
+}
+
+// The server's copy locks the seat whose question is open, as a wrong answer on another device
+// would; the answer that the player gives then still counts.
+TEST_F(CheckIn, AnAnswerGivenAfterACheckInLockedItsSeatStillCounts) {
+  for (const bool isRight : {true, false}) {
+    SCOPED_TRACE(isRight ? "right" : "wrong");
+    ReadyGame& device = startOffline({.seatsFilled = 12});
+    ASSERT_TRUE(openSeat(device, 13));
+    Json save = differingSave();
+    const EpochTime now = device.context().clock.utcSecond();
+    save.set("lockTimes", Json::object({{"13", now.time_since_epoch().count()}}));
+    letCheckInSucceed(save, 3);
+    ASSERT_TRUE(device.runUntil([&] { return login().account.checkedInServer; }, 12s));
+    ASSERT_TRUE(device.player().prevA[20].isTried()) << "The server's marks were taken.";
+
+    ASSERT_TRUE(isRight ? answerRight(device) : answerWrong(device));
+    const AnswerMarks& marks = device.player().prevA[13];
+    EXPECT_EQ(marks.isRight(), isRight);
+    EXPECT_TRUE(marks.isTried());
   }
 }
 
