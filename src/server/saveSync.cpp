@@ -142,9 +142,18 @@ void SaveSync::offer(Asker asker, CheckedInPlayer checkedIn, std::function<void(
 }
 
 void SaveSync::choose(Choice choice) {
-  if (!pending_) return;
   if (auto onChosen = std::exchange(onChosen_, nullptr)) onChosen(choice);
   client_.player_.energy.deactivateZBBar();
+  if (!pending_) {
+    // A check-in has applied its merge while the alert waited, and nothing of the server's is left
+    // to take; the device's save, merged by now, still goes to the server when the player keeps it.
+    if (choice == Choice::device) {
+      keepDeviceSave();
+    } else {
+      finishChoice();
+    }
+    return;
+  }
   switch (choice) {
     case Choice::device: keepDeviceSave(); break;
     case Choice::cloud: take(pending_->comparison.cloud); break;
@@ -153,7 +162,11 @@ void SaveSync::choose(Choice choice) {
 }
 
 void SaveSync::keepDeviceSave() {
-  client_.login_.setServerSaveVersion(versionAfter(pending_->comparison.serverVersion));
+  // Without a pending reply the device has just agreed on the server's version.
+  const std::optional<std::string> serverVersion =
+      pending_ ? pending_->comparison.serverVersion
+               : std::to_string(context_.login.account.serverSaveVersion);
+  client_.login_.setServerSaveVersion(versionAfter(serverVersion));
   // The owned pictures were joined as the answer came; the unlock record is written with them.
   client_.player_.saveUnlockData();
   armLoginWait(asker_ == Asker::socialLogin ? loginDeviceSaveWait : deviceSaveWait);

@@ -19,6 +19,7 @@
 #include "progression/progression.hpp"
 #include "progression/strip/buttonStrip.hpp"
 #include "screens/screens.hpp"
+#include "server/remoteConnect.hpp"
 #include "server/server.hpp"
 #include "server/socialLogin.hpp"
 #include "shared/catalogue/catList.hpp"
@@ -70,8 +71,49 @@ struct SaveChoice {
   int seatsOnDevice;
 };
 
-// Ada has two seats on her tablet and the server; her phone, before it logs in, has three others.
-// The log-in asks which save to keep, and the phone and the server then hold what she chose.
+/// Ada has two seats on her tablet and the server; her phone, before it logs in, has three others.
+/// The phone logs in, which shows the alert that asks which save to keep.
+testing::AssertionResult divergeAndLogIn(OnlineWorld& world, GameDriver& tablet,
+                                         GameDriver& phone) {
+  testing::AssertionResult step = passWelcome(tablet, false);
+  if (step) step = logInFromTheStrip(tablet, world.servers.graph, adaID);
+  if (step) step = answerSeats(tablet, {1, 2});
+  if (step) step = comeBack(tablet, 1h);
+  if (step && world.seatsFilledOnServer(adaID) != 2) step = testing::AssertionFailure() << "Unsent";
+  if (step) step = passWelcome(phone, false);
+  if (step) step = answerSeats(phone, {3, 4, 5});
+  if (!step) return step;
+  ButtonStrip& strip = phone.modules().progression->strip;
+  if (!phone.runUntil([&] { return bool(strip.getButton(StripButtonType::login)); }, 10s)) {
+    return testing::AssertionFailure() << "No log-in button: " << phone.describe();
+  }
+  strip.getButton(StripButtonType::login)->firePress();
+  const SocialLogin& social = socialOf(phone);
+  if (!phone.runUntil([&] { return social.codePopup().isShowing(); }, 5s) ||
+      !world.servers.graph.approve(social.codePopup().userCode(), adaID) ||
+      !phone.runUntil([&] { return !phone.alertText().empty(); }, 20s)) {
+    return testing::AssertionFailure() << "No choice: " << phone.describe();
+  }
+  if (phone.alertText().find(phone.context().phrases("mergeWithCloud1")) == std::string::npos) {
+    return testing::AssertionFailure() << "Another alert: " << phone.alertText();
+  }
+  return testing::AssertionSuccess();
+}
+
+/// The log-in has ended with its choice, and the phone is checked in.
+testing::AssertionResult waitForTheChoiceToEnd(GameDriver& phone) {
+  const LoginState& login = loginOf(phone);
+  const bool hasEnded = phone.runUntil(
+      [&] {
+        return login.account.hasLoggedIn && login.account.checkedInServer &&
+               socialOf(phone).command() == SocialCommand::idle;
+      },
+      30s);
+  phone.run(5s);
+  return hasEnded ? testing::AssertionSuccess() : testing::AssertionFailure() << phone.describe();
+}
+
+// The phone and the server then hold what she chose.
 TEST(OnlineSteps, ASecondDeviceWithADivergingSaveKeepsWhatThePlayerChooses) {
   for (const SaveChoice& choice : {SaveChoice{"this device's save", 1, 3},
                                    {"the server's save", 2, 2},
@@ -79,34 +121,10 @@ TEST(OnlineSteps, ASecondDeviceWithADivergingSaveKeepsWhatThePlayerChooses) {
     SCOPED_TRACE(choice.name);
     OnlineWorld world;
     GameDriver tablet(world.options("tablet"));
-    ASSERT_TRUE(passWelcome(tablet, false));
-    ASSERT_TRUE(logInFromTheStrip(tablet, world.servers.graph, adaID));
-    ASSERT_TRUE(answerSeats(tablet, {1, 2}));
-    ASSERT_TRUE(comeBack(tablet, 1h));
-    ASSERT_EQ(world.seatsFilledOnServer(adaID), 2);
-
     GameDriver phone(world.options("phone"));
-    ASSERT_TRUE(passWelcome(phone, false));
-    ASSERT_TRUE(answerSeats(phone, {3, 4, 5}));
-    ASSERT_TRUE(phone.runUntil(
-        [&] { return bool(phone.modules().progression->strip.getButton(StripButtonType::login)); },
-        10s));
-    phone.modules().progression->strip.getButton(StripButtonType::login)->firePress();
-    ASSERT_TRUE(phone.runUntil([&] { return socialOf(phone).codePopup().isShowing(); }, 5s));
-    ASSERT_TRUE(world.servers.graph.approve(socialOf(phone).codePopup().userCode(), adaID));
-    ASSERT_TRUE(phone.runUntil([&] { return !phone.alertText().empty(); }, 20s))
-        << phone.describe();
-    EXPECT_THAT(phone.alertText(), testing::HasSubstr(phone.context().phrases("mergeWithCloud1")));
+    ASSERT_TRUE(divergeAndLogIn(world, tablet, phone));
     phone.answerAlert(choice.button);
-    const LoginState& login = loginOf(phone);
-    ASSERT_TRUE(phone.runUntil(
-        [&] {
-          return login.account.hasLoggedIn && login.account.checkedInServer &&
-                 socialOf(phone).command() == SocialCommand::idle;
-        },
-        30s))
-        << phone.describe();
-    phone.run(5s);
+    ASSERT_TRUE(waitForTheChoiceToEnd(phone));
     EXPECT_EQ(phone.progress().scores.seatsFilled, choice.seatsOnDevice);
     EXPECT_EQ(seatsAnsweredRight(phone), choice.seatsOnDevice);
 
@@ -118,6 +136,30 @@ TEST(OnlineSteps, ASecondDeviceWithADivergingSaveKeepsWhatThePlayerChooses) {
     EXPECT_EQ(world.playerOf(adaID)->devices.size(), 2U);
     EXPECT_EQ(loginOf(phone).account.userID, world.playerOf(adaID)->id);
   }
+}
+
+// The shell's check-in may merge while the alert waits, and take what the alert asks about. Keeping
+// this device's save afterwards still sends it in place of the server's.
+TEST(OnlineSteps, KeepingTheDevicesSaveAfterACheckInHasMergedStillSendsIt) {
+  OnlineWorld world;
+  GameDriver tablet(world.options("tablet"));
+  GameDriver phone(world.options("phone"));
+  ASSERT_TRUE(divergeAndLogIn(world, tablet, phone));
+  bool isCheckedIn = false;
+  phone.modules().server.remoteConnect->authenticate(
+      {}, [&] { isCheckedIn = true; }, true);
+  ASSERT_TRUE(phone.runUntil([&] { return isCheckedIn; }, 20s)) << phone.describe();
+  const auto overwrites = [&] {
+    return std::ranges::count_if(
+        world.servers.gameServer.calls("updatePlayer"),
+        [](const auto& call) { return call.field("thisplayer") == "overwrite"; });
+  };
+  ASSERT_EQ(overwrites(), 0);
+
+  phone.answerAlert(1);
+  ASSERT_TRUE(waitForTheChoiceToEnd(phone));
+  EXPECT_EQ(overwrites(), 1);
+  EXPECT_EQ(world.seatsFilledOnServer(adaID), 5);
 }
 
 // A promo code rewards once; a log-out keeps the progress and the account, and the log-in again
