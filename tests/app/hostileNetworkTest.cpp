@@ -411,5 +411,15 @@ TEST_P(HostileNetwork, LosesNothingLeaksNothingAndStillOpensAQuestion) {
 INSTANTIATE_TEST_SUITE_P(Stages, HostileNetwork, testing::ValuesIn(stages),
                          [](const auto& test) { return std::string(test.param.name); });
 
+// A list whose first item is small says nothing of the size of the others: grown, it still stays
+// within a few megabytes.
+TEST(HostileReplies, HugeValuesStayWithinAFewMegabytesWhateverTheFirstItem) {
+  const HostileReplies hostile(1);
+  const std::string list = Json::array({1, std::string(2000, 'x'), Json::array({2, "y"})}).dump();
+  for (std::uint64_t roll = 0; roll < 16; ++roll) {
+    EXPECT_LT(hostile.alterJson(list, Hostility::hugeValues, roll).size(), 8'000'000U) << roll;
+  }
+}
+
 }  // namespace
 }  // namespace vantoro

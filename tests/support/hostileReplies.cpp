@@ -6,6 +6,7 @@
 #include <array>
 #include <limits>
 #include <random>
+#include <vector>
 
 #include "platform/json/json.hpp"
 
@@ -74,12 +75,18 @@ public:
     }
     Json grown = eachOf(value, &Alteration::huge);
     if (value.isArray() && !value.empty() && chance(50)) {
-      // Many more items, within what is left of the reply's few megabytes.
-      const std::size_t itemSize = std::max<std::size_t>(value.item(1).dump().size(), 1);
-      const std::size_t items = std::min<std::size_t>(50000, growthLeft_ / itemSize);
-      growthLeft_ -= items * itemSize;
-      for (int index = grown.size(); index < static_cast<int>(items); ++index) {
-        grown.append(value.item(1 + index % value.size()));
+      // Many more items, within what is left of the reply's few megabytes. Each item is counted at
+      // its own size, as a small first one says nothing of those after it.
+      std::vector<std::size_t> sizes;
+      for (const Json& item : value.items()) {
+        sizes.push_back(std::max<std::size_t>(item.dump().size(), 1));
+      }
+      for (int index = grown.size(); index < 50000; ++index) {
+        const int at = index % value.size();
+        const std::size_t size = sizes[static_cast<std::size_t>(at)];
+        if (size > growthLeft_) break;
+        growthLeft_ -= size;
+        grown.append(value.item(1 + at));
       }
     }
     return grown;
