@@ -122,6 +122,14 @@ TEST(CatList, MendsWhatIsWrongInAStoredCatalogueAndLeavesWhatIsAbsent) {
   EXPECT_EQ(test->log.missing().size(), 1U);
 }
 
+TEST(CatList, TakesNoEditionNumberBeyondAnyEdition) {
+  const std::string members =
+      R"("adverts": [], "Ondrela": {"complete": true, "serverid": 2147483647})";
+  ContextDriver test({.documents = {{storedFile, catalogueText("2", members)}}});
+  test.context().catList.startUp();
+  EXPECT_EQ(test.context().catList.ownEntry().serverid, 0);
+}
+
 TEST(CatList, FitsEditionsAndAdvertsToThePlatform) {
   struct Case {
     const char* device;

@@ -79,6 +79,10 @@ std::string pictureName(const Json& name) {
   return isPlainPictureName(name.stringOr()) ? name.stringOr() : std::string();
 }
 
+/// The highest edition number: the score rows are kept by edition, and a larger one would size
+/// them.
+constexpr int highestServerid = 10000;
+
 /// Each picture is fetched at every start while it is missing, so a list keeps no more names than
 /// many times what a catalogue has ever listed.
 constexpr std::size_t mostPicturesInAList = 300;
@@ -98,9 +102,10 @@ TitlePicture readTitle(const Json& row) {
 
 CatalogueEntry readEntry(const Json& record) {
   const Json& tab = record["logtab"];
+  const int serverid = record["serverid"].intOr(0);
   CatalogueEntry entry{
       .complete = record["complete"].boolOr(false),
-      .serverid = record["serverid"].intOr(0),
+      .serverid = serverid <= highestServerid ? serverid : 0,
       .logtab = {pictureName(tab.item(1)), tab.item(2).stringOr(), tab.item(3).stringOr(),
                  tab.item(4).stringOr(), tab.item(5).stringOr(), tab.item(6).stringOr(),
                  tab.item(7).boolOr(!tab.item(7).isNull())},
