@@ -16,6 +16,7 @@
 #include "shared/catalogue/catalogue.hpp"
 #include "shared/device/gameClock.hpp"
 #include "shared/state/gameConfig.hpp"
+#include "shared/util/plainHttp.hpp"
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {
@@ -88,8 +89,7 @@ HomeSite readHomeSite(const Settings& settings, const Catalogue& catalogue) {
   HomeSite site;
   const auto host = chooseHost(settings, catalogue);
   if (!host) return site;
-  const bool mayBePlain = isLoopbackName(hostOnly(*host)) || settings.flag("allowPlainHttp");
-  site.origin = (mayBePlain ? "http://" : "https://") + *host;
+  site.origin = (mayUsePlainHttp(settings, *host) ? "http://" : "https://") + *host;
   site.actionHost = hostName(settings.text("homeActionHost")).value_or(*host);
   site.socialPageID = settings.text("socialPageID");
   site.shortMessageAccount = settings.text("shortMessageAccount");

@@ -6,9 +6,9 @@
 #include "platform/device/device.hpp"
 #include "platform/device/settings.hpp"
 #include "platform/json/json.hpp"
-#include "platform/net/url.hpp"
 #include "shared/catalogue/catalogue.hpp"
 #include "shared/state/gameConfig.hpp"
+#include "shared/util/plainHttp.hpp"
 
 namespace vantoro {
 namespace {
@@ -42,8 +42,7 @@ std::string chooseHost(const Settings& settings, const Catalogue& catalogue) {
 }
 
 std::string chooseScheme(std::string_view wanted, std::string_view host, const Settings& settings) {
-  const bool mayBePlain = isLoopbackName(hostOnly(host)) || settings.flag("allowPlainHttp");
-  return wanted == "http" && mayBePlain ? "http" : "https";
+  return wanted == "http" && mayUsePlainHttp(settings, host) ? "http" : "https";
 }
 
 std::optional<TestIdentity> readIdentity(const Json& record) {

@@ -14,6 +14,7 @@
 #include "platform/services/links.hpp"
 #include "platform/services/services.hpp"
 #include "shared/storage/jsonHandler.hpp"
+#include "shared/util/plainHttp.hpp"
 #include "shared/util/text.hpp"
 
 namespace vantoro {
@@ -108,8 +109,8 @@ Task Downloads::fetchJson(Scope& scope, Request request, Ended onEnded, JsonChec
 bool Downloads::isAllowed(std::string_view url) const {
   const auto parts = Url::parse(url);
   if (!parts) return false;
-  return isSecureOrLoopback(*parts) ||
-         (parts->scheme == "http" && platform_.settings.flag("allowPlainHttp"));
+  return parts->scheme == "https" ||
+         (parts->scheme == "http" && mayUsePlainHttp(platform_.settings, parts->host));
 }
 
 bool Downloads::openLink(const std::string& url) const {
