@@ -81,6 +81,11 @@ TEST(BillboardSources, HouseAndTradedAdvertsComeInTurnOnceTheirPicturesAreWhole)
       UnorderedElementsAre("ad_Zimra.png", "ad_Kestova.png", "ad_Corrandel.png", "ad_Plovant.png"));
   EXPECT_EQ(std::vector(house.begin(), house.begin() + 4),
             std::vector(house.begin() + 4, house.end()));
+  // Both lists are asked for past the caches.
+  for (const char* list :
+       {ContentStoreStandIn::houseListPath, ContentStoreStandIn::tradedListPath}) {
+    EXPECT_THAT(world.store.loopback().requests(list).at(0).query, StartsWith("r=")) << list;
+  }
 
   const auto first = nextOf(*world.ads().billboardTradedAd);
   const auto second = nextOf(*world.ads().billboardTradedAd);

@@ -14,7 +14,6 @@
 #include "shared/catalogue/catalogue.hpp"
 #include "shared/catalogue/downloads.hpp"
 #include "shared/catalogue/edition.hpp"
-#include "shared/device/gameClock.hpp"
 #include "shared/net/storePage.hpp"
 #include "shared/state/context.hpp"
 #include "shared/state/gameConfig.hpp"
@@ -214,10 +213,8 @@ void fetchAdvertList(const Context& context, Scope& scope, const std::string& ur
 }
 
 void HouseAdverts::update() {
-  const std::string url = context_.downloads.contentUrl(listPath);
-  const auto now = context_.clock.realNow().time_since_epoch().count();
   fetchAdvertList(
-      context_, scope_, url.empty() ? url : fmt::format("{}?{}", url, now), houseListFile, [this] {
+      context_, scope_, context_.downloads.freshContentUrl(listPath), houseListFile, [this] {
         auto rows =
             readHouseRows(context_.jsonHandler.loadFile(houseListFile), context_.unique.key());
         if (rows) takeUp(std::move(*rows));
