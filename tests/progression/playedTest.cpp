@@ -109,15 +109,19 @@ TEST(PlayedRewards, ABlockOpensWhenItsLimitIsReached) {
   EXPECT_TRUE(openSeat(game, game.player().seating.seatsOfBlock(3).front().number));
 }
 
-TEST(PlayedRewards, ANewDaysBonusOverAStampShownAgainIsAnsweredFirstAndThenTheBlockTaken) {
+TEST(PlayedRewards, ANewDaysBonusWaitsForAStampShownAgainAndComesOnceTheBlockIsTaken) {
   RewardsGame game({.seatsFilled = thirdBlockLimit() - 1});
   ASSERT_TRUE(reachThirdBlock(game));
   game.restart(30h);
-  ASSERT_TRUE(game.runUntil([&] { return game.find("stamp") && game.find("bonusPanel"); }));
+  ASSERT_TRUE(game.waitFor("stamp"));
+  game.run(3s);
+  EXPECT_FALSE(game.find("bonusPanel")) << "The host never speaks over another pop-up.";
 
+  game.tap(game.besidePanel());
+  EXPECT_TRUE(game.waitFor("bonusPanel"));
+  EXPECT_TRUE(game.player().progress().unlocks.unlockedBlocks[3]);
   EXPECT_TRUE(TouchPlayer(game).settle());
   EXPECT_FALSE(game.find("stamp") || game.find("bonusPanel"));
-  EXPECT_TRUE(game.player().progress().unlocks.unlockedBlocks[3]);
 }
 
 TEST(PlayedRewards, LeavingWhileTheHostExplainsTheFirstRowPaysItOnce) {

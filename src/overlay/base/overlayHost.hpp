@@ -24,7 +24,7 @@ public:
   virtual bool canOpenHostPopup() const = 0;
   /// The mascot is on the screen.
   virtual bool isPemblePlaying() const = 0;
-  /// Opens the first of the queued host pop-ups, if there is one.
+  /// Opens the first of the queued host pop-ups, if there is one and nothing stands in its way.
   virtual void releaseStoredPopup() = 0;
   /// Opens a host pop-up, or queues it.
   virtual void showHostPopup(InfoPopupKind kind, const std::string& text) = 0;

@@ -185,9 +185,7 @@ void MenuOverlay::step(Milliseconds dt) {
 
   if (limit) pages_->reportRest(limit == End::down);
   pages_->followBlind(isRaised);
-  if (isIdle && host_.canOpenHostPopup() && !context_.showing.unlockPopupExists()) {
-    host_.releaseStoredPopup();
-  }
+  if (isIdle) host_.releaseStoredPopup();
   stepped.emit();
 }
 

@@ -48,8 +48,8 @@ HostPopups::~HostPopups() {
 
 bool HostPopups::isScreenFree(std::optional<Kind> kind) const {
   const ShowingGate& showing = game_.context.showing;
-  return game_.overlay.infoPopUp.canCreateNew(kind) && !showing.isLookingAtShare() &&
-         !showing.wheelExists() && !vars_.canShowWheel;
+  return game_.overlay.infoPopUp.canCreateNew(kind) && !showing.unlockPopupExists() &&
+         !showing.isLookingAtShare() && !showing.wheelExists() && !vars_.canShowWheel;
 }
 
 void HostPopups::callInfoPopUp(Kind kind, std::string text, std::optional<Pointer::Options> pointer,

@@ -32,7 +32,8 @@ public:
   bool dropIntroductions() { return storedPopups_.dropIntroductions(); }
   const StoredPopups& storedPopups() const { return storedPopups_; }
 
-  /// Whether a pop-up could open now.
+  /// Whether a pop-up could open now: the host's gate admits it, and no other pop-up, share view
+  /// or prize wheel stands in its way. Every way to a host pop-up asks this.
   bool isScreenFree(std::optional<InfoPopupKind> kind = {}) const;
 
   void removeTutorialPointer();

@@ -20,7 +20,8 @@ struct StoredPopup {
 struct PopupConditions {
   int seatsFilled = 0;
   int totalQuestions = 0;
-  bool isScreenFree = true;  ///< No host pop-up, share view or prize wheel is in the way.
+  /// No host pop-up, unlock pop-up, share view or prize wheel is in the way.
+  bool isScreenFree = true;
   bool isCountingDown = false;
 };
 
