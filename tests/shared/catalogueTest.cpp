@@ -7,8 +7,10 @@
 #include "shared/net/connectivity.hpp"
 #include "shared/state/gameConfig.hpp"
 #include "shared/widgets/view.hpp"
+#include "support/charityStandIn.hpp"
 #include "support/contextDriver.hpp"
 #include "support/loopbackServer.hpp"
+#include "support/realTime.hpp"
 
 namespace vantoro {
 namespace {
@@ -205,13 +207,48 @@ TEST_F(ContentStore, ANewCatalogueAppliesOnceItsPicturesAreInAndIsWholeAtTheNext
   EXPECT_EQ(context.phrases("ok"), "Righto");
   EXPECT_TRUE(context.catList.disableRatings());
   EXPECT_TRUE(test->files.exists("ad.png", Directory::temporary));
-  // Once as the catalogue's row and once as the traded list's, however often the rows repeat it.
-  EXPECT_EQ(server.requests("/cross_pr/x/ad.png").size(), 2U);
+  // Once, though it is both the catalogue's row and the traded list's, and the rows repeat it.
+  EXPECT_EQ(server.requests("/cross_pr/x/ad.png").size(), 1U);
   EXPECT_THAT(server.requests("/catLists/1.03.json").at(0).query, testing::StartsWith("r="));
   EXPECT_EQ(context.catList.startUp().catalogVersionNumber, "1.02");
 
   test.restart();
   EXPECT_EQ(test.context().catList.startUp().catalogVersionNumber, "1.03");
+}
+
+// The catalogue of the start and the one that the server announces name the same pictures: each is
+// asked for once, and the newer catalogue waits for the one still on its way.
+TEST(CataloguePictures, AreAskedForOnceARunHoweverManyCataloguesNameThem) {
+  const std::string pictures = R"("downloads": ["slow.png", "gone.png"])";
+  LoopbackServer server;
+  server.serve("/catLists/downloads/slow.png",
+               {.body = CharityStandIn::badgePicture(8), .fault = ServedReply::Fault::held});
+  server.serve("/catLists/1.03.json",
+               catalogueText("1.03", std::string(pictures) + R"(, "rechargeTime": 30)"));
+  ContextDriver test{{.settings = Json::object({{"s3Path", server.url("/")}}),
+                      .documents = {{storedFile, catalogueText("1.02", pictures)}}}};
+  Context& context = test.context();
+  std::vector<double> rechargeTimes;
+  test.scope().listen(context.catList.applied, [&](const Catalogue& catalogue) {
+    rechargeTimes.push_back(catalogue.rechargeTime.value_or(0));
+  });
+  test.networkPatience = 20ms;
+  test.step(5);
+
+  context.catList.update("path", "1.03");
+  // The traded list is asked for once the catalogue has come.
+  ASSERT_TRUE(runUntilInRealTime(
+      test, [&] { return !server.requests("/adHandler/tradedCatalogAds.json").empty(); }, 5s));
+  EXPECT_TRUE(rechargeTimes.empty()) << "The picture on its way is still awaited.";
+  server.releaseHeld();
+  // Its answer comes over a real connection, in real time.
+  ASSERT_TRUE(runUntilInRealTime(
+      test, [&] { return !rechargeTimes.empty(); }, 5s));
+  test.step(5);
+  EXPECT_THAT(rechargeTimes, ElementsAre(30));
+  for (const char* picture : {"/catLists/downloads/slow.png", "/catLists/downloads/gone.png"}) {
+    EXPECT_EQ(server.requests(picture).size(), 1U) << picture;
+  }
 }
 
 TEST_F(ContentStore, APictureLostOnTheWayHoldsBackOnlyTheCatalogueThatNeedsIt) {

@@ -139,20 +139,20 @@ bool CatList::fetchMissingAssets(const Catalogue& catalogue) {
   bool isAnyMissing = false;
   for (const auto& [list, folder] : assetFolders) {
     for (const std::string& file : catalogue.*list) {
-      if (platform_.files.exists(file)) continue;
+      if (platform_.files.exists(file) || answeredAssets_.contains(file)) continue;
       isAnyMissing = true;
-      pendingAssets_.insert(file);
+      // One on its way for an earlier catalogue ends the wait of this one too.
+      if (!pendingAssets_.insert(file).second) continue;
       downloads_.fetchPicture(
           scope_,
           {.url = downloads_.contentUrl(folder + file), .file = file, .timeout = catalogueTimeout},
           [this, file](const Downloads::Outcome& outcome) {
             // A reply of any kind ends the wait for the picture, even an error page that was not
-            // kept. Without one the picture stays awaited, and this run applies nothing more;
-            // the next start asks for it again.
+            // kept, and no later catalogue of this run asks for it again. Without one the picture
+            // stays awaited, and this run applies nothing more; the next start asks for it again.
             if (!outcome.isAnswered) return;
-            if (const auto pending = pendingAssets_.find(file); pending != pendingAssets_.end()) {
-              pendingAssets_.erase(pending);
-            }
+            answeredAssets_.insert(file);
+            pendingAssets_.erase(file);
             if (pendingAssets_.empty()) apply();
           });
     }
@@ -190,18 +190,20 @@ std::optional<std::vector<AdvertRow>> CatList::storedTradedAdverts() {
 }
 
 void CatList::fetchAdvertPictures(const std::vector<AdvertRow>& rows, Milliseconds timeout) {
-  // Rows may share a picture, and a hostile list may name one thousands of times: each is asked
-  // for once.
-  std::set<std::string> asked;
+  // Rows may share a picture, a hostile list may name one thousands of times, and the traded
+  // list's rows come here both as the catalogue's and as its own: each is asked for once while it
+  // is on its way.
   for (const AdvertRow& row : rows) {
-    if (platform_.files.exists(row.file, Directory::temporary) || !asked.insert(row.file).second) {
+    if (platform_.files.exists(row.file, Directory::temporary) ||
+        !advertPicturesOnTheWay_.insert(row.file).second) {
       continue;
     }
     downloads_.fetchPicture(scope_,
                             {.url = downloads_.contentUrl("/cross_pr/" + row.folder + row.file),
                              .file = row.file,
                              .directory = Directory::temporary,
-                             .timeout = timeout});
+                             .timeout = timeout},
+                            [this, file = row.file](bool) { advertPicturesOnTheWay_.erase(file); });
   }
 }
 

@@ -94,7 +94,11 @@ private:
   std::optional<Catalogue> downloaded_;
   std::optional<Catalogue> awaitingAssets_;
   /// Asked for and not yet answered, over the whole run.
-  std::multiset<std::string> pendingAssets_;
+  std::set<std::string> pendingAssets_;
+  /// Answered in this run, whether or not a picture came: they count as there until the next start.
+  std::set<std::string> answeredAssets_;
+  /// The advert pictures that are on their way.
+  std::set<std::string> advertPicturesOnTheWay_;
   std::vector<AdvertRow> tradedAdverts_;
   bool useTVOfferwall_ = false;
   Scope scope_;
