@@ -2,12 +2,10 @@
 
 #include <fmt/format.h>
 
-#include <filesystem>
+#include <set>
 #include <utility>
 
 #include "platform/device/settings.hpp"
-#include "platform/files/diskFile.hpp"
-#include "platform/files/files.hpp"
 #include "platform/json/json.hpp"
 #include "platform/platform.hpp"
 #include "shared/catalogue/catList.hpp"
@@ -25,8 +23,6 @@ namespace {
 constexpr std::string_view listPath = "/adHandler/houseAds_v2.json";
 constexpr std::string_view picturesPath = "/catLists/downloads/pubnative/";
 constexpr Milliseconds downloadTimeout = 3s;
-/// Enough for the pictures of a list to be judged on another thread before the missing are fetched.
-constexpr Milliseconds pictureCheckWait = 100ms;
 constexpr int builtInSide = 200;
 constexpr int defaultSide = 202;
 constexpr std::string_view televisionMaker = "Norvelt";
@@ -84,44 +80,6 @@ std::optional<BillboardAdRecord> defaultAdvert(const Context& context) {
   return std::nullopt;
 }
 
-WholePictures::WholePictures(const Context& context, Directory directory)
-    : context_(context), directory_(directory) {}
-
-void WholePictures::checkAhead(const std::vector<std::string>& names) {
-  takeChecked();
-  std::vector<std::pair<std::string, std::filesystem::path>> files;
-  for (const std::string& name : names) {
-    if (whole_.contains(name) || !checking_.insert(name).second) continue;
-    files.emplace_back(name, context_.platform.files.path(name, directory_));
-  }
-  if (files.empty()) return;
-  checked_ = std::async(std::launch::async, [files = std::move(files)] {
-    std::set<std::string> whole;
-    for (const auto& [name, path] : files) {
-      const auto bytes = readDiskFile(path);
-      if (bytes && Downloads::isWholePicture(*bytes)) whole.insert(name);
-    }
-    return whole;
-  });
-}
-
-void WholePictures::takeChecked() {
-  if (checked_.valid()) whole_.merge(checked_.get());
-  checking_.clear();
-}
-
-bool WholePictures::has(const std::string& name) {
-  if (whole_.contains(name)) return true;
-  if (checking_.contains(name)) {
-    takeChecked();
-    if (whole_.contains(name)) return true;
-  }
-  const auto bytes = context_.platform.files.read(name, directory_);
-  if (!bytes || !Downloads::isWholePicture(*bytes)) return false;
-  whole_.insert(name);
-  return true;
-}
-
 std::vector<HouseAdRow> builtInHouseRows(const Context& context) {
   const Settings& settings = context.platform.settings;
   const std::string forward = settings.text("familyForwardURL");
@@ -153,7 +111,7 @@ HouseAdverts::HouseAdverts(const Context& context)
       scope_(context.scheduler) {
   auto rows = readHouseRows(context.jsonHandler.loadFile(houseListFile), context.unique.key());
   rows_ = rows && !rows->empty() ? std::move(*rows) : builtInHouseRows(context);
-  checkPicturesAhead();
+  pictures_.checkAhead(WholePictures::namesOf(rows_));
 }
 
 std::optional<BillboardAdRecord> HouseAdverts::nextAdvert() {
@@ -218,23 +176,14 @@ void HouseAdverts::update() {
         auto rows =
             readHouseRows(context_.jsonHandler.loadFile(houseListFile), context_.unique.key());
         if (rows) takeUp(std::move(*rows));
-        // The pictures that are there already are judged aside, and those missing fetched a
-        // moment later, so that the frame the list lands in decodes none of them.
-        checkPicturesAhead();
-        scope_.after(pictureCheckWait, [this] { fetchPictures(); });
+        pictures_.checkThenFetch(scope_, WholePictures::namesOf(rows_),
+                                 [this] { fetchPictures(); });
       });
 }
 
 void HouseAdverts::takeUp(std::vector<HouseAdRow> rows) {
   rows_ = std::move(rows);
   turn_.listChanged(rows_.size());
-}
-
-void HouseAdverts::checkPicturesAhead() {
-  std::vector<std::string> names;
-  names.reserve(rows_.size());
-  for (const HouseAdRow& row : rows_) names.push_back(row.picture);
-  pictures_.checkAhead(names);
 }
 
 void HouseAdverts::fetchPictures() {

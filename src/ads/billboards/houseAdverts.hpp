@@ -1,15 +1,13 @@
 #pragma once
 
-#include <future>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "ads/billboards.hpp"
 #include "ads/billboards/billboardRows.hpp"
+#include "ads/billboards/wholePictures.hpp"
 #include "platform/display/scope.hpp"
-#include "platform/files/directory.hpp"
 
 namespace vantoro {
 
@@ -27,31 +25,6 @@ std::optional<BillboardAdRecord> defaultAdvert(const Context& context);
 /// then reads it. Nothing is fetched without a content store.
 void fetchAdvertList(const Context& context, Scope& scope, const std::string& url,
                      std::string_view file, std::function<void()> onSaved);
-
-/// Keeps which pictures of a folder are there whole, reading each at most once a run.
-class WholePictures {
-public:
-  WholePictures(const Context& context, Directory directory);
-
-  /// Starts to read and decode these pictures on a thread of its own, so that has() finds them
-  /// judged when the list that names them comes back, instead of decoding them all in that frame.
-  void checkAhead(const std::vector<std::string>& names);
-  bool has(const std::string& name);
-  /// A download has just brought it whole.
-  void arrived(const std::string& name) { whole_.insert(name); }
-
-private:
-  /// Waits for what checkAhead() is judging, if anything.
-  void takeChecked();
-
-  const Context& context_;
-  Directory directory_;
-  std::set<std::string> whole_;
-  /// The names that checkAhead() is judging; those it finds whole join `whole_` once taken, and
-  /// one that it found broken is read again when asked for, as if it had never been checked.
-  std::set<std::string> checking_;
-  std::future<std::set<std::string>> checked_;
-};
 
 /// The house adverts, for the sibling editions and the maker's other app, in turn.
 ///
@@ -78,7 +51,6 @@ private:
   BillboardAdRecord recordOf(const HouseAdRow& row) const;
   std::string clickUrlOf(const HouseAdRow& row) const;
   void takeUp(std::vector<HouseAdRow> rows);
-  void checkPicturesAhead();
   void fetchPictures();
 
   const Context& context_;

@@ -27,7 +27,9 @@ TradedAdverts::TradedAdverts(const Context& context, Server& server)
       rows_(readTradedRows(context.jsonHandler.loadFile(tradedListFile), context.unique.key())
                 .value_or(std::vector<TradedAdRow>{})),
       pictures_(context, Directory::temporary),
-      scope_(context.scheduler) {}
+      scope_(context.scheduler) {
+  pictures_.checkAhead(WholePictures::namesOf(rows_));
+}
 
 std::optional<BillboardAdRecord> TradedAdverts::nextAdvert() {
   const TradedAdRow* shown = turn_.next(rows_, [this](const TradedAdRow& row) {
@@ -74,7 +76,8 @@ void TradedAdverts::update() {
       context_, scope_, context_.downloads.freshContentUrl(listPath), tradedListFile, [this] {
         takeUp(readTradedRows(context_.jsonHandler.loadFile(tradedListFile), context_.unique.key())
                    .value_or(std::vector<TradedAdRow>{}));
-        fetchPictures();
+        pictures_.checkThenFetch(scope_, WholePictures::namesOf(rows_),
+                                 [this] { fetchPictures(); });
       });
 }
 

@@ -6,6 +6,7 @@
 
 #include "ads/billboards/billboardRows.hpp"
 #include "ads/billboards/houseAdverts.hpp"
+#include "ads/billboards/wholePictures.hpp"
 
 namespace vantoro {
 
