@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "platform/core/log.hpp"
+#include "platform/display/pictureLibrary.hpp"
+#include "platform/display/stage.hpp"
 #include "platform/files/files.hpp"
 #include "shared/catalogue/catList.hpp"
 #include "shared/catalogue/downloads.hpp"
@@ -297,6 +299,32 @@ TEST_F(ContentStore, NoBadReplyReplacesAGoodFile) {
     EXPECT_EQ(test->files.read("good.png"), picture);
     EXPECT_EQ(test->files.read(storedFile), catalogueText("1.02"));
   }
+}
+
+// A picture fetched to be shown is decoded once, by the download's check: the stage shows what that
+// decoded, and a body that is no whole picture brings nothing.
+TEST_F(ContentStore, APictureFetchedToShowIsDecodedOnceOnItsWay) {
+  const std::string picture = somePicture(test);
+  server.serve("/cover.png", picture);
+  server.serve("/cut.png", picture.substr(0, picture.size() / 2));
+  std::map<std::string, std::shared_ptr<const PictureAhead>> given;
+  for (const std::string name : {"cover.png", "cut.png"}) {
+    context.downloads.fetchPictureToShow(test.scope(),
+                                         {server.url("/" + name), name, Directory::temporary},
+                                         [&given, name](std::shared_ptr<const PictureAhead> ahead) {
+                                           given[name] = std::move(ahead);
+                                         });
+  }
+  test.step(5);
+  ASSERT_EQ(given.size(), 2U);
+  EXPECT_FALSE(given["cut.png"]);
+  EXPECT_FALSE(test->files.exists("cut.png", Directory::temporary));
+  const std::shared_ptr<const PictureAhead>& ahead = given["cover.png"];
+  ASSERT_TRUE(ahead && ahead->isDecoded());
+  const auto shown =
+      context.stage.root().add<Image>({.file = "cover.png", .directory = Directory::temporary});
+  ASSERT_TRUE(shown->isLoaded());
+  EXPECT_EQ(shown->region()->texture, ahead->texture()) << "Not decoded again.";
 }
 
 TEST_F(ContentStore, RefusesUnsafeNamesAndAddresses) {

@@ -7,7 +7,6 @@
 #include "platform/display/group.hpp"
 #include "platform/display/image.hpp"
 #include "platform/display/pictureLibrary.hpp"
-#include "platform/display/stage.hpp"
 #include "platform/files/files.hpp"
 #include "platform/platform.hpp"
 #include "platform/services/services.hpp"
@@ -177,21 +176,20 @@ void BigScreens::fetchCover(int placement, const Event& event) {
                             .size = {coverWidthOnScreen, *height},
                             .isDefault = false,
                             .placementId = event.placementId};
-  state.download = context_.downloads.fetchPicture(
+  state.download = context_.downloads.fetchPictureToShow(
       venueScope_,
       {.url = event.coverUrl, .file = advert.imgName, .directory = Directory::temporary},
-      [this, placement, advert](bool isSaved) {
-        if (!isSaved) {
+      [this, placement, advert](std::shared_ptr<const PictureAhead> ahead) {
+        if (!ahead) {
           showHousePanels(placement);
           return;
         }
         clear(placement);
-        // Decoded while it waits, so that the frame that draws it need not.
+        // The download decoded it, and it is held while it waits, so that the frame that draws it
+        // need not decode it again.
         placements_.at(placement - 1).drawing = venueScope_.after(
-            coverDelay, [this, placement, advert,
-                         ahead = context_.stage.decodeAhead(advert.imgName, Directory::temporary)] {
-              drawCover(placement, advert);
-            });
+            coverDelay,
+            [this, placement, advert, ahead = std::move(ahead)] { drawCover(placement, advert); });
       });
 }
 

@@ -87,6 +87,21 @@ private:
   std::jthread thread_;  // Declared last: it starts once the rest is there.
 };
 
+std::shared_ptr<PictureAhead> PictureAhead::decode(std::string_view bytes) {
+  auto texture = outsiderTexture(bytes);
+  if (!texture) return nullptr;
+  texture->finishDecoding();
+  std::promise<Result> decoded;
+  decoded.set_value({std::hash<std::string_view>()(bytes), std::move(texture)});
+  auto ahead = std::make_shared<PictureAhead>();
+  ahead->result_ = decoded.get_future().share();
+  return ahead;
+}
+
+std::shared_ptr<Texture> PictureAhead::texture() const {
+  return result_.get().texture;
+}
+
 bool PictureAhead::isDecoded() const {
   return result_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
@@ -190,6 +205,13 @@ std::shared_ptr<const PictureAhead> PictureLibrary::decodeAhead(std::string_view
   });
   ahead_[key] = ahead;
   return ahead;
+}
+
+void PictureLibrary::adopt(std::string_view file, Directory directory,
+                           std::shared_ptr<const PictureAhead> ahead) {
+  if (!ahead) return;
+  std::erase_if(ahead_, [](const auto& entry) { return entry.second.expired(); });
+  ahead_[{std::string(file), directory}] = ahead;
 }
 
 std::shared_ptr<Texture> PictureLibrary::takeAhead(const std::pair<std::string, Directory>& key,

@@ -20,8 +20,14 @@ class Log;
 /// find() that takes it later to use without decoding. It waits for find() while someone holds it.
 class PictureAhead {
 public:
+  /// Decodes the bytes of a picture at once, with its mipmaps, on the calling thread, for a
+  /// library to adopt. Null when they are no picture. Safe on any thread.
+  static std::shared_ptr<PictureAhead> decode(std::string_view bytes);
+
   /// Whether find() would take it at once, without waiting for the decoding.
   bool isDecoded() const;
+  /// What it decoded, once it has; null for a file that was missing or broken.
+  std::shared_ptr<Texture> texture() const;
 
 private:
   friend class PictureLibrary;
@@ -58,6 +64,9 @@ public:
   /// it need do that work on the game's thread. A picture asked for again while someone holds it
   /// is not read twice.
   std::shared_ptr<const PictureAhead> decodeAhead(std::string_view file, Directory directory);
+  /// Takes a picture that was decoded elsewhere from the bytes the file now holds, such as a
+  /// download's check decoded, as decodeAhead() would have decoded it.
+  void adopt(std::string_view file, Directory directory, std::shared_ptr<const PictureAhead> ahead);
 
   std::shared_ptr<const ImageSheet> sheet(std::string_view file);
 

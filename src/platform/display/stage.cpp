@@ -69,6 +69,11 @@ std::shared_ptr<const PictureAhead> Stage::decodeAhead(std::string_view file, Di
   return pictures_->decodeAhead(file, directory);
 }
 
+void Stage::adoptPicture(std::string_view file, Directory directory,
+                         std::shared_ptr<const PictureAhead> ahead) {
+  pictures_->adopt(file, directory, std::move(ahead));
+}
+
 Vec2 Stage::measureText(const Text::Options& options) {
   return Text(*this, options).textSize();
 }

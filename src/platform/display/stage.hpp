@@ -63,6 +63,10 @@ public:
   /// to take later without decoding it in a frame; while it is still being decoded, that Image
   /// waits for it.
   std::shared_ptr<const PictureAhead> decodeAhead(std::string_view file, Directory directory);
+  /// Takes a picture decoded elsewhere from the bytes that the file now holds (see
+  /// PictureAhead::decode()), for an Image of it to use as one decoded ahead.
+  void adoptPicture(std::string_view file, Directory directory,
+                    std::shared_ptr<const PictureAhead> ahead);
   /// What textSize() of such a Text would give.
   Vec2 measureText(const Text::Options& options);
 

@@ -4,8 +4,10 @@
 
 #include "platform/core/random.hpp"
 #include "platform/device/settings.hpp"
+#include "platform/display/pictureLibrary.hpp"
 #include "platform/display/pixels.hpp"
 #include "platform/display/scope.hpp"
+#include "platform/display/stage.hpp"
 #include "platform/files/files.hpp"
 #include "platform/json/json.hpp"
 #include "platform/net/http.hpp"
@@ -22,15 +24,17 @@ namespace {
 
 constexpr int cacheBusterRange = 10'000;
 
+/// A JPEG that was cut short still decodes, in part, so its closing mark is looked for.
+bool isCutShortJpeg(std::string_view bytes) {
+  if (!bytes.starts_with("\xff\xd8")) return false;
+  const std::size_t lastScan = bytes.rfind("\xff\xda");
+  return bytes.find("\xff\xd9", lastScan) == std::string_view::npos;
+}
+
 }  // namespace
 
 bool Downloads::isWholePicture(std::string_view bytes) {
-  // A JPEG that was cut short still decodes, in part, so its closing mark is looked for.
-  if (bytes.starts_with("\xff\xd8")) {
-    const std::size_t lastScan = bytes.rfind("\xff\xda");
-    if (bytes.find("\xff\xd9", lastScan) == std::string_view::npos) return false;
-  }
-  return !Pixels::decode(bytes).empty();
+  return !isCutShortJpeg(bytes) && !Pixels::decode(bytes).empty();
 }
 
 Downloads::Downloads(Platform& platform)
@@ -67,6 +71,29 @@ Task Downloads::fetchPicture(Scope& scope, Request request, Ended onEnded) {
   const bool isNameSafe = isPlainPictureName(request.file);
   return fetch(scope, std::move(request), isNameSafe, {.isSound = isWholePicture, .isAside = true},
                std::move(onEnded));
+}
+
+Task Downloads::fetchPictureToShow(
+    Scope& scope, Request request,
+    std::function<void(std::shared_ptr<const PictureAhead>)> onDone) {
+  // Written by the check on the transfer thread, and read only once the answer has been handed
+  // over to this one.
+  auto decoded = std::make_shared<std::shared_ptr<PictureAhead>>();
+  const auto isSound = [decoded](std::string_view body) {
+    if (!isCutShortJpeg(body)) *decoded = PictureAhead::decode(body);
+    return *decoded != nullptr;
+  };
+  const bool isNameSafe = isPlainPictureName(request.file);
+  const std::string file = request.file;
+  const Directory directory = request.directory;
+  return fetch(scope, std::move(request), isNameSafe, {.isSound = isSound, .isAside = true},
+               [&stage = platform_.stage, decoded, file, directory,
+                onDone = std::move(onDone)](const Outcome& outcome) {
+                 std::shared_ptr<const PictureAhead> ahead = std::exchange(*decoded, nullptr);
+                 if (!outcome.isSaved) ahead.reset();
+                 stage.adoptPicture(file, directory, ahead);
+                 if (onDone) onDone(std::move(ahead));
+               });
 }
 
 Task Downloads::fetchPictureInSteps(Scope& scope, Request request,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -13,6 +14,7 @@
 namespace vantoro {
 
 class Json;
+class PictureAhead;
 class Platform;
 class Scope;
 struct DownloadEvent;
@@ -52,6 +54,12 @@ public:
   Task fetchPicture(Scope& scope, Request request, Done onDone = nullptr);
   /// The same, telling also whether the server answered at all.
   Task fetchPicture(Scope& scope, Request request, Ended onEnded);
+  /// Keeps a whole picture as fetchPicture() does, for the stage to show soon: the picture that
+  /// the check decoded goes on to the stage, so that neither the stage nor the frame that shows it
+  /// decodes it again. `onDone` gets it, to hold until the picture is shown; null when nothing was
+  /// kept.
+  Task fetchPictureToShow(Scope& scope, Request request,
+                          std::function<void(std::shared_ptr<const PictureAhead>)> onDone);
   /// Keeps a whole picture as fetchPicture() does, sending these headers, and reports each phase of
   /// the transfer as it comes. The body is written beside the file and renamed into place only
   /// when a 200 answer brought a whole picture, which the end's `isSaved` tells.
