@@ -58,7 +58,7 @@ void checkInAndMerge(benchmark::State& state) {
                         login.account.hasLoggedIn = true;
                         login.gameNetwork.GPUserID = "gp-7";
                       }},
-                 {.window = Vec2{720, 1152}, .settings = server.settings()});
+                 {.window = Vec2{720, 1152}, .settings = server.settings(), .isLikeTheGame = true});
   game.modules().shell.cancelPeriodicAuthentication();
   Renderer& renderer = game.enableDrawing();
   game.run(2s);

@@ -45,7 +45,7 @@ struct Platform::Parts {
   Deliveries deliveries;
   Random random{setup.seed};
   Scheduler scheduler;
-  Files files{setup.roots, setup.log, setup.durability};
+  Files files{setup.roots, setup.log, setup.durability, setup.writing};
   Stage stage{files, setup.log};
   Screen screen{stage, setup.device, setup.pixelSize, deliveries};
   Input input{stage, scheduler, deliveries};
@@ -93,6 +93,7 @@ Platform::~Platform() = default;
 
 void Platform::step() {
   if (lifecycle.isSuspended()) return;
+  files.queueWrites();
   const auto delivery = deliveries.open();
   input.deliverMoves();
   http.deliver();

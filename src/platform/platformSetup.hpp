@@ -27,6 +27,7 @@ struct PlatformSetup {
   std::uint64_t seed = 0;
   FileRoots roots;
   Files::Durability durability = Files::Durability::synced;
+  Files::Writing writing = Files::Writing::queued;
   Http::Reach reach = Http::Reach::anywhere;
   std::unique_ptr<Speaker> speaker;  ///< Null for silence.
   Services services;

@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <future>
 
 #include "platform/core/log.hpp"
 #include "support/testPlatform.hpp"
@@ -77,6 +78,44 @@ TEST(Files, SyncedChangesStandAtOnceAndHoldNothingOpenOnceFlushed) {
   files.reset();
   EXPECT_EQ(readDiskFile(root.path() / "save.json"), "last");
   EXPECT_THAT(std::vector(fs::directory_iterator(root.path()), {}), testing::SizeIs(2));
+}
+
+// As the game writes: a thread of its own replaces the files in the order written, while the game
+// reads them as written at once; a write that fails drops those behind it, and is logged.
+TEST(Files, QueuedWritesLandInOrderAndAFailureDropsThoseBehindIt) {
+  const TemporaryFolder root;
+  std::vector<std::string> lines;
+  Log log([&](std::string_view line) { lines.emplace_back(line); });
+  Files files(FileRoots{root.path(), root.path(), root.path()}, log, Files::Durability::unsynced);
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  std::vector<std::string> changes;
+  files.permit = [&](const FileOperation& operation) {
+    changes.emplace_back(operation.name);
+    if (operation.name == "first.json") released.wait();
+    return operation.name != "fails.json";
+  };
+
+  ASSERT_TRUE(files.write("first.json", "1"));
+  ASSERT_TRUE(files.write("fails.json", "2"));
+  ASSERT_TRUE(files.write("after.json", "3"));
+  ASSERT_TRUE(files.write("first.json", "4"));
+  EXPECT_EQ(files.read("first.json"), "4");
+  EXPECT_TRUE(files.exists("after.json"));
+  EXPECT_EQ(readDiskFile(root.path() / "after.json"), std::nullopt);
+  EXPECT_FALSE(files.write("../outside.json", "5"));
+
+  release.set_value();
+  files.flush();
+  EXPECT_THAT(changes, ElementsAre("first.json", "fails.json"));
+  EXPECT_EQ(readDiskFile(root.path() / "first.json"), "1");
+  EXPECT_FALSE(files.exists("after.json"));
+  EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("fails.json")));
+  EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("after.json")));
+
+  // Once flushed, the game may be stopped dead at any moment, so a write lands before it returns.
+  ASSERT_TRUE(files.write("late.json", "6"));
+  EXPECT_EQ(readDiskFile(root.path() / "late.json"), "6");
 }
 
 TEST(Files, NoNameLeavesItsDirectoryAndResourcesAreReadOnly) {

@@ -1,5 +1,6 @@
 #include "support/savedGame.hpp"
 
+#include "platform/files/files.hpp"
 #include "player/shell.hpp"
 #include "seating/unlockLimits.hpp"
 #include "shared/state/venueState.hpp"
@@ -72,6 +73,8 @@ void loadSavedGame(GameDriver& game, const SavedGame& save) {
   player.saveGameData();
   player.saveUnlockData();
   player.energy.save();
+  // As the game has it the writes are queued; they must be on the disk before the stop.
+  game->files.flush();
   game.crashAndRestart();
 }
 

@@ -8,7 +8,7 @@ namespace vantoro {
 
 StageRig::StageRig(Vec2 canvas, Vec2 pixelSize)
     : files({VANTORO_RESOURCE_DIR, scratch_.path(), scratch_.path(), scratch_.path()}, log,
-            Files::Durability::unsynced) {
+            Files::Durability::unsynced, Files::Writing::inPlace) {
   stage.setMetrics(DisplayMetrics::letterbox(canvas, pixelSize));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -36,8 +37,8 @@ struct TestOptions {
   std::function<void(FakeServices&)> prepare;
   /// Puts in services that are made on the platform, as the desktop's are, at every start.
   std::function<void(Platform&)> addServices;
-  /// As the game has it, for timing: saves are synced to the disk, and the machine's speaker
-  /// measures and decodes sounds on a thread of its own.
+  /// As the game has it, for timing: saves are written and synced to the disk, and the machine's
+  /// speaker measures and decodes sounds, on threads of their own.
   bool isLikeTheGame = false;
 };
 
@@ -121,7 +122,8 @@ private:
 
   TemporaryFolder folder_;
   std::optional<int> operationsLeft_;
-  int operationCount_ = 0;
+  /// Counted where the files change, which is the write queue's thread as the game has it.
+  std::atomic<int> operationCount_ = 0;
   int startCount_ = 0;
   bool isMissingContentAllowed_ = false;
   std::unique_ptr<Platform> platform_;

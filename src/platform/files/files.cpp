@@ -8,6 +8,7 @@
 #include "platform/core/log.hpp"
 #include "platform/files/diskFile.hpp"
 #include "platform/files/diskSync.hpp"
+#include "platform/files/writeQueue.hpp"
 
 namespace vantoro {
 namespace {
@@ -36,14 +37,35 @@ void collectNames(const fs::path& folder, std::set<std::string>& names) {
 
 }  // namespace
 
-Files::Files(FileRoots roots, Log& log, Durability durability)
+Files::Files(FileRoots roots, Log& log, Durability durability, Writing writing)
     : roots_(std::move(roots)),
       log_(log),
-      sync_(durability == Durability::synced ? std::make_unique<DiskSync>() : nullptr) {}
+      sync_(durability == Durability::synced ? std::make_unique<DiskSync>() : nullptr),
+      queue_(writing == Writing::queued
+                 ? std::make_unique<WriteQueue>(
+                       [this](std::string_view name, std::string_view bytes, Directory directory) {
+                         return replace(name, bytes, directory);
+                       })
+                 : nullptr) {}
 
-Files::~Files() = default;
+Files::~Files() {
+  settle();
+  queue_.reset();
+}
+
+void Files::settle() const {
+  if (!queue_) return;
+  queue_->drain();
+  for (const std::string& failure : queue_->takeFailures()) log_.write(failure);
+}
 
 fs::path Files::path(std::string_view name, Directory directory) const {
+  // Whoever asks for the path opens the file himself, past the queue.
+  if (queue_ && queue_->queued(name, directory)) settle();
+  return locate(name, directory);
+}
+
+fs::path Files::locate(std::string_view name, Directory directory) const {
   if (!staysInside(name)) return {};
   if (directory == Directory::documents) return roots_.documents / name;
   if (directory == Directory::temporary) return roots_.temporary / name;
@@ -52,17 +74,22 @@ fs::path Files::path(std::string_view name, Directory directory) const {
 }
 
 bool Files::exists(std::string_view name, Directory directory) const {
-  return isFile(path(name, directory));
+  if (queue_ && queue_->queued(name, directory)) return true;
+  return isFile(locate(name, directory));
 }
 
 std::optional<std::string> Files::read(std::string_view name, Directory directory) const {
-  return readDiskFile(path(name, directory));
+  if (queue_) {
+    if (auto bytes = queue_->queued(name, directory)) return bytes;
+  }
+  return readDiskFile(locate(name, directory));
 }
 
 std::vector<std::string> Files::list(Directory directory, std::string_view folder) const {
   if (!staysInside(folder)) return {};
+  settle();
   std::set<std::string> names;
-  collectNames(path(folder, directory), names);
+  collectNames(locate(folder, directory), names);
   if (directory == Directory::resources && !roots_.resourceOverlay.empty()) {
     collectNames(roots_.resourceOverlay / folder, names);
   }
@@ -70,15 +97,31 @@ std::vector<std::string> Files::list(Directory directory, std::string_view folde
 }
 
 bool Files::write(std::string_view name, std::string_view bytes, Directory directory) {
-  Descriptor old = openDiskFile(path(name, directory));
-  if (readDiskFile(old) == bytes) return true;
-  const bool isWritten =
-      change({FileOperation::Kind::write, name, directory}, [&](const fs::path& file) {
+  if (!queue_ || isWritingInPlace_) {
+    const std::optional<std::string> failure = replace(name, bytes, directory);
+    if (failure) log_.write(*failure);
+    return !failure;
+  }
+  if (locate(name, directory).empty() || directory == Directory::resources) {
+    log_.write(fmt::format("cannot change {:?}: {}", name, "not a file of the game's own"));
+    return false;
+  }
+  for (const std::string& failure : queue_->takeFailures()) log_.write(failure);
+  queue_->add(std::string(name), std::string(bytes), directory);
+  return true;
+}
+
+std::optional<std::string> Files::replace(std::string_view name, std::string_view bytes,
+                                          Directory directory) {
+  Descriptor old = openDiskFile(locate(name, directory));
+  if (readDiskFile(old) == bytes) return std::nullopt;
+  std::optional<std::string> failure =
+      attempt({FileOperation::Kind::write, name, directory}, [&](const fs::path& file) {
         const std::error_code error = makePrivateFolders(file.parent_path());
         return error ? error : replaceDiskFile(file, bytes, /*shouldSync=*/false);
       });
   if (old && sync_) sync_->letGo(std::move(old));
-  return isWritten;
+  return failure;
 }
 
 bool Files::copy(std::string_view from, Directory fromDirectory, std::string_view to,
@@ -88,15 +131,17 @@ bool Files::copy(std::string_view from, Directory fromDirectory, std::string_vie
 }
 
 bool Files::rename(std::string_view from, std::string_view to, Directory directory) {
+  settle();
   if (!exists(from, directory)) return false;
   return change({FileOperation::Kind::rename, to, directory}, [&](const fs::path& file) {
     std::error_code error = makePrivateFolders(file.parent_path());
-    if (!error) fs::rename(path(from, directory), file, error);
+    if (!error) fs::rename(locate(from, directory), file, error);
     return error;
   });
 }
 
 bool Files::remove(std::string_view name, Directory directory) {
+  settle();
   if (!exists(name, directory)) return true;
   return change({FileOperation::Kind::remove, name, directory}, [](const fs::path& file) {
     std::error_code error;
@@ -106,6 +151,8 @@ bool Files::remove(std::string_view name, Directory directory) {
 }
 
 void Files::flush() {
+  settle();
+  isWritingInPlace_ = true;
   if (!sync_) return;
   if (const std::error_code error = sync_->wait()) {
     log_.write(fmt::format("cannot keep the saves safe on the disk: {}", error.message()));
@@ -114,7 +161,14 @@ void Files::flush() {
 
 bool Files::change(const FileOperation& operation,
                    const std::function<std::error_code(const fs::path&)>& action) {
-  const fs::path file = path(operation.name, operation.directory);
+  const std::optional<std::string> failure = attempt(operation, action);
+  if (failure) log_.write(*failure);
+  return !failure;
+}
+
+std::optional<std::string> Files::attempt(
+    const FileOperation& operation, const std::function<std::error_code(const fs::path&)>& action) {
+  const fs::path file = locate(operation.name, operation.directory);
   std::error_code error;
   if (!file.has_filename()) {
     error = std::make_error_code(std::errc::invalid_argument);
@@ -125,9 +179,9 @@ bool Files::change(const FileOperation& operation,
   } else {
     error = action(file);
   }
-  if (error) log_.write(fmt::format("cannot change {:?}: {}", operation.name, error.message()));
-  if (!error && sync_ && operation.directory == Directory::documents) sync_->add(file);
-  return !error;
+  if (error) return fmt::format("cannot change {:?}: {}", operation.name, error.message());
+  if (sync_ && operation.directory == Directory::documents) sync_->add(file);
+  return std::nullopt;
 }
 
 }  // namespace vantoro

@@ -15,6 +15,7 @@ namespace vantoro {
 
 class DiskSync;
 class Log;
+class WriteQueue;
 
 /// Where the three directories are. All must exist.
 struct FileRoots {
@@ -44,14 +45,23 @@ struct FileOperation {
 /// on a thread of its own once the saves pause, and flush() waits for that. Until then a power cut
 /// may take the latest changes back and, on a file system that does not write a renamed file's data
 /// before the rename, leave a file replaced since the last sync empty. Failures are logged.
+///
+/// The game's writes are queued: a thread of their own replaces the files one after the other in
+/// the order written, and until then reading, or asking whether a file exists, gives its new bytes.
+/// Whatever else touches the files (a path, a list, a rename, a removal, a flush) waits for the
+/// queue first. A failed write, and any queued behind it, which it drops, are logged on a later
+/// call.
 class Files {
 public:
   enum class Durability { synced, unsynced };
+  enum class Writing { queued, inPlace };
 
-  Files(FileRoots roots, Log& log, Durability durability = Durability::synced);
+  Files(FileRoots roots, Log& log, Durability durability = Durability::synced,
+        Writing writing = Writing::queued);
   ~Files();
 
-  /// For a library that opens the file itself. Empty for a name that would leave the directory.
+  /// For a library that opens the file itself, once it is written. Empty for a name that would
+  /// leave the directory.
   std::filesystem::path path(std::string_view name,
                              Directory directory = Directory::documents) const;
 
@@ -64,7 +74,8 @@ public:
                                 std::string_view folder = {}) const;
 
   /// Makes or replaces a file that only its owner can read, with any folders on the way. On false
-  /// the old file is untouched. Writing what the file already holds costs only a read.
+  /// the old file is untouched; a queued write is false only for a name that is not the game's to
+  /// write. Writing what the file already holds costs only a read.
   [[nodiscard]] bool write(std::string_view name, std::string_view bytes,
                            Directory directory = Directory::documents);
   [[nodiscard]] bool copy(std::string_view from, Directory fromDirectory, std::string_view to,
@@ -76,20 +87,36 @@ public:
   bool remove(std::string_view name, Directory directory = Directory::documents);
 
   /// Returns when every change so far is proof against a power cut. The platform flushes at suspend
-  /// and exit.
+  /// and exit, after which the game may be stopped dead at any moment: so from then on each write
+  /// is made before it returns, until queueWrites().
   void flush();
+  /// Queues the writes again; the platform does so as it steps.
+  void queueWrites() { isWritingInPlace_ = false; }
 
-  /// Asked before every change; false makes it fail as on a full disk. For tests.
+  /// Asked before every change, for a queued write on the queue's thread; false makes it fail as
+  /// on a full disk. For tests.
   std::function<bool(const FileOperation&)> permit;
 
 private:
+  std::filesystem::path locate(std::string_view name, Directory directory) const;
+  /// Waits for the queue, and logs what failed in it.
+  void settle() const;
+  /// Writes the file now; the reason when it could not.
+  std::optional<std::string> replace(std::string_view name, std::string_view bytes,
+                                     Directory directory);
   /// Runs `action` on the file's path if the change is allowed, and logs the error it gives.
   bool change(const FileOperation& operation,
               const std::function<std::error_code(const std::filesystem::path&)>& action);
+  /// The same, but gives the error instead of logging it.
+  std::optional<std::string> attempt(
+      const FileOperation& operation,
+      const std::function<std::error_code(const std::filesystem::path&)>& action);
 
   FileRoots roots_;
   Log& log_;
-  std::unique_ptr<DiskSync> sync_;  ///< None when unsynced.
+  std::unique_ptr<DiskSync> sync_;     ///< None when unsynced.
+  std::unique_ptr<WriteQueue> queue_;  ///< None when writing in place. Goes first.
+  bool isWritingInPlace_ = false;      ///< Since a flush.
 };
 
 }  // namespace vantoro
