@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "player/player.hpp"
 #include "shared/state/context.hpp"
@@ -40,7 +41,7 @@ void Player::writeNow(SavedFiles files) {
   writeChanged();
 }
 
-void Player::applyCloudSave(const CloudSave& save) {
+void Player::applyCloudSave(CloudSave save) {
   // The answers come first, for the other files must never tell of an answer that they lack: a
   // block that the server has filled is marked so only once its seats are answered on the disk, and
   // a stop before leaves the block for the venue's next entry to fill and reward.
@@ -52,9 +53,9 @@ void Player::applyCloudSave(const CloudSave& save) {
     const auto openLock = open ? prevT.find(*open) : prevT.end();
     const std::optional<EpochTime> keptLock =
         openLock != prevT.end() ? std::optional(openLock->second) : std::nullopt;
-    prevA = *save.answers;
+    prevA = std::move(*save.answers);
     prevA.padTo(seating.venueSeatTotal());
-    prevT = save.lockTimes;
+    prevT = std::move(save.lockTimes);
     if (open) {
       prevT.erase(*open);
       if (keptLock) prevT[*open] = *keptLock;
@@ -73,13 +74,13 @@ void Player::applyCloudSave(const CloudSave& save) {
     writeNow({SavedFile::prevTimes});
   }
   if (save.creditData) {
-    creditData = *save.creditData;
+    creditData = std::move(*save.creditData);
     creditData.maxCredits = creditData.ownedCap();
     energy.setTimeBetweenCredits();
     writeNow({SavedFile::creditData});
   }
   if (save.blocksFilled) {
-    blocksFilled = *save.blocksFilled;
+    blocksFilled = std::move(*save.blocksFilled);
     writeNow({SavedFile::filledBlocks});
   }
   if (save.unlocks) {
@@ -87,7 +88,7 @@ void Player::applyCloudSave(const CloudSave& save) {
     writeNow({SavedFile::unlockData});
   }
   if (save.filledRows) {
-    filledRows = *save.filledRows;
+    filledRows = std::move(*save.filledRows);
     recountRows(filledRows, seating.editPolyTable(), prevA);
     writeNow({SavedFile::filledRows});
   }

@@ -214,7 +214,7 @@ public:
   /// order: the answers and then their locks, the credits, the achievements, the unlock record, the
   /// rows. Every seat keeps its first right mark alone, and loses its lock. Nothing is written when
   /// the answers cannot be.
-  void applyCloudSave(const CloudSave& save);
+  void applyCloudSave(CloudSave save);
   /// Takes the owned pictures that either side owns, and the free energy if the server's record
   /// has given it; writes the unlock record.
   void mergeOwnedPictures(const std::set<int>& purchasedImages, bool hasGivenFreeZB);

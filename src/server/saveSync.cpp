@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "platform/alerts/activityIndicator.hpp"
 #include "platform/alerts/alerts.hpp"
 #include "platform/json/json.hpp"
@@ -156,8 +158,8 @@ void SaveSync::choose(Choice choice) {
   }
   switch (choice) {
     case Choice::device: keepDeviceSave(); break;
-    case Choice::cloud: take(pending_->comparison.cloud); break;
-    case Choice::merge: take(pending_->comparison.merged); break;
+    case Choice::cloud:
+    case Choice::merge: take(choice); break;
   }
 }
 
@@ -182,14 +184,21 @@ void SaveSync::keepDeviceSave() {
                        /*overwrite=*/true);
 }
 
-void SaveSync::take(const CloudSave& source) {
+void SaveSync::take(Choice choice) {
+  // Each save holds every seat's marks and locks, too much to copy in the frame of the choice. With
+  // kinds to take the check-in ends with the choice, so the saves can go with it.
+  CloudComparison& comparison = pending_->comparison;
+  const bool endsCheckIn = comparison.lastSlot > 0;
+  CloudSave& offered = choice == Choice::cloud ? comparison.cloud : comparison.merged;
+  CloudSave source = endsCheckIn ? std::move(offered) : offered;
+  if (endsCheckIn) comparison.cloud = comparison.merged = CloudSave{};
   const CheckedInPlayer chosen = *pending_;
   // A game network's log-in hears of the choice once the venue stands again on the save, unless
   // the first log-in of an installation waits for it, which must end at once.
   const bool opensUnlocks = isGameNetwork();
   const bool waitsForVenue = asker_ == Asker::gameNetwork;
   if (opensUnlocks) client_.events_.unlocksReplaced.emit();
-  applyFrom(chosen, source, [this, waitsForVenue] {
+  applyFrom(chosen, std::move(source), [this, waitsForVenue] {
     client_.events_.afterVenueFrame.emit(scope_.guard([this, waitsForVenue] {
       endLoginWait();
       if (waitsForVenue) finishChoice();
@@ -203,7 +212,7 @@ void SaveSync::apply(const CheckedInPlayer& checkedIn, std::function<void()> onM
   applyFrom(checkedIn, checkedIn.comparison.merged, std::move(onMerged));
 }
 
-void SaveSync::applyFrom(const CheckedInPlayer& checkedIn, const CloudSave& source,
+void SaveSync::applyFrom(const CheckedInPlayer& checkedIn, CloudSave source,
                          std::function<void()> onMerged) {
   const CloudComparison& comparison = checkedIn.comparison;
   LoginOwner& login = client_.login_;
@@ -212,17 +221,19 @@ void SaveSync::applyFrom(const CheckedInPlayer& checkedIn, const CloudSave& sour
   if (hasKinds) {
     // The offered kinds; and the unlock record's flags whenever it compared.
     CloudSave save;
-    if (comparison.offers(SyncKind::creditData)) save.creditData = source.creditData;
-    if (comparison.offers(SyncKind::achievements)) save.blocksFilled = source.blocksFilled;
-    if (comparison.offers(SyncKind::answers)) {
-      save.answers = source.answers;
-      save.lockTimes = source.lockTimes;
+    if (comparison.offers(SyncKind::creditData)) save.creditData = std::move(source.creditData);
+    if (comparison.offers(SyncKind::achievements)) {
+      save.blocksFilled = std::move(source.blocksFilled);
     }
-    save.unlocks = source.unlocks;
+    if (comparison.offers(SyncKind::answers)) {
+      save.answers = std::move(source.answers);
+      save.lockTimes = std::move(source.lockTimes);
+    }
+    save.unlocks = std::move(source.unlocks);
     save.replacesUnlocks = comparison.offers(SyncKind::unlockData);
-    if (comparison.offers(SyncKind::filledRows)) save.filledRows = source.filledRows;
+    if (comparison.offers(SyncKind::filledRows)) save.filledRows = std::move(source.filledRows);
     if (save.replacesUnlocks) events.unlocksReplaced.emit();
-    client_.player_.applyCloudSave(save);
+    client_.player_.applyCloudSave(std::move(save));
   } else if (source.unlocks) {
     client_.player_.mergeCloudTutorials(*source.unlocks);
   }

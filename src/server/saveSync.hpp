@@ -63,8 +63,9 @@ private:
   }
   void choose(Choice choice);
   void keepDeviceSave();
-  void take(const CloudSave& source);
-  void applyFrom(const CheckedInPlayer& checkedIn, const CloudSave& source,
+  /// Takes the server's save, or the merged one.
+  void take(Choice choice);
+  void applyFrom(const CheckedInPlayer& checkedIn, CloudSave source,
                  std::function<void()> onMerged);
   void finishChoice();
   void armLoginWait(Milliseconds span);
