@@ -74,7 +74,7 @@ void Player::applyCloudSave(CloudSave save) {
     writeNow({SavedFile::prevTimes});
   }
   if (save.creditData) {
-    creditData = std::move(*save.creditData);
+    creditData = *save.creditData;
     creditData.maxCredits = creditData.ownedCap();
     energy.setTimeBetweenCredits();
     writeNow({SavedFile::creditData});

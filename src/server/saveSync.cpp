@@ -221,7 +221,7 @@ void SaveSync::applyFrom(const CheckedInPlayer& checkedIn, CloudSave source,
   if (hasKinds) {
     // The offered kinds; and the unlock record's flags whenever it compared.
     CloudSave save;
-    if (comparison.offers(SyncKind::creditData)) save.creditData = std::move(source.creditData);
+    if (comparison.offers(SyncKind::creditData)) save.creditData = source.creditData;
     if (comparison.offers(SyncKind::achievements)) {
       save.blocksFilled = std::move(source.blocksFilled);
     }
