@@ -103,7 +103,9 @@ TEST(Files, QueuedWritesLandInOrderAndAFailureDropsThoseBehindIt) {
   EXPECT_EQ(files.read("first.json"), "4");
   EXPECT_TRUE(files.exists("after.json"));
   EXPECT_EQ(readDiskFile(root.path() / "after.json"), std::nullopt);
-  EXPECT_FALSE(files.write("../outside.json", "5"));
+  for (const char* notOurs : {"../outside.json", "", "folder/"}) {
+    EXPECT_FALSE(files.write(notOurs, "5")) << notOurs;
+  }
 
   release.set_value();
   files.flush();

@@ -102,7 +102,7 @@ bool Files::write(std::string_view name, std::string_view bytes, Directory direc
     if (failure) log_.write(*failure);
     return !failure;
   }
-  if (locate(name, directory).empty() || directory == Directory::resources) {
+  if (!locate(name, directory).has_filename() || directory == Directory::resources) {
     log_.write(fmt::format("cannot change {:?}: {}", name, "not a file of the game's own"));
     return false;
   }
