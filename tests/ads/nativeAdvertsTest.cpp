@@ -6,6 +6,7 @@
 #include "ads/nativeAdverts/nativeAdvertPopup.hpp"
 #include "app/modules/modules.hpp"
 #include "platform/display/displayObject.hpp"
+#include "platform/files/files.hpp"
 #include "player/shell.hpp"
 #include "shared/catalogue/phrases.hpp"
 #include "support/advertPartnerStandIn.hpp"
@@ -118,6 +119,34 @@ TEST(BigScreens, ShowCoversFromThePlugInAndTheHousePanelOnTheLastScreen) {
   EXPECT_THAT(test.on(3), ElementsAre("house")) << "A cover of no width.";
   EXPECT_THAT(test.sdk().impressions, ElementsAre(1));
   EXPECT_EQ(test.partner.loopback().requests(AdvertPartnerStandIn::coverPath).size(), 1u);
+}
+
+TEST(BigScreens, ACoverThatBringsNoWholePictureLeavesTheHousePanels) {
+  Screens test;
+  test.showCover("p1", "Encore Night");
+  const std::string whole = test.game->files.read("fbAd1.png", Directory::temporary).value_or("");
+  ASSERT_FALSE(whole.empty());
+
+  // Each replaces what stands on its placement's screens, the cover of the first among them.
+  struct Case {
+    const char* placement;
+    const char* path;
+    std::string body;
+    int status;
+  };
+  for (const Case& cover : {Case{"p1", "/covers/page.png", "<html>no picture</html>", 200},
+                            Case{"p2", "/covers/short.png", whole.substr(0, whole.size() / 2), 200},
+                            Case{"p3", "/covers/gone.png", whole, 404}}) {
+    test.partner.loopback().serve(cover.path, cover.body, cover.status);
+    Event event = test.show(cover.placement, "Broken");
+    event.coverUrl = test.partner.loopback().url(cover.path);
+    test.sdk().emit(event);
+  }
+  test.game.run(3s);
+  for (int screen = 1; screen <= 3; ++screen) {
+    EXPECT_THAT(test.on(screen), ElementsAre("house")) << screen;
+  }
+  EXPECT_THAT(test.sdk().impressions, ElementsAre(1)) << "Only the whole cover's.";
 }
 
 TEST(BigScreens, WithoutThePlugInOrTheNetworkEveryPlacementShowsTheHousePanel) {
