@@ -273,6 +273,15 @@ TEST_F(ContentStore, APictureLostOnTheWayHoldsBackOnlyTheCatalogueThatNeedsIt) {
   test.step(10);
   EXPECT_EQ(applies, 1);
   EXPECT_EQ(context.phrases("ok"), "Cheers");
+
+  // A later catalogue that names it asks for it again, and it lands; the wait it held up still
+  // lasts until the next start.
+  server.serve("/catLists/downloads/cut.png", somePicture(test));
+  context.catList.update("path", "1.03");
+  test.step(10);
+  EXPECT_EQ(server.requests("/catLists/downloads/cut.png").size(), 2U);
+  EXPECT_TRUE(test->files.exists("cut.png"));
+  EXPECT_EQ(applies, 1);
 }
 
 TEST_F(ContentStore, NoBadReplyReplacesAGoodFile) {

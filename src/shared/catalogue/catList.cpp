@@ -141,7 +141,8 @@ bool CatList::fetchMissingAssets(const Catalogue& catalogue) {
     for (const std::string& file : catalogue.*list) {
       if (platform_.files.exists(file) || answeredAssets_.contains(file)) continue;
       isAnyMissing = true;
-      // One on its way for an earlier catalogue ends the wait of this one too.
+      // One on its way for an earlier catalogue ends the wait of this one too; one that was lost
+      // on the way is asked for again.
       if (!pendingAssets_.insert(file).second) continue;
       downloads_.fetchPicture(
           scope_,
@@ -149,11 +150,15 @@ bool CatList::fetchMissingAssets(const Catalogue& catalogue) {
           [this, file](const Downloads::Outcome& outcome) {
             // A reply of any kind ends the wait for the picture, even an error page that was not
             // kept, and no later catalogue of this run asks for it again. Without one the picture
-            // stays awaited, and this run applies nothing more; the next start asks for it again.
-            if (!outcome.isAnswered) return;
-            answeredAssets_.insert(file);
+            // stays awaited, and this run applies nothing more; a later catalogue and the next
+            // start ask for it again.
             pendingAssets_.erase(file);
-            if (pendingAssets_.empty()) apply();
+            if (!outcome.isAnswered) {
+              lostAssets_.insert(file);
+              return;
+            }
+            answeredAssets_.insert(file);
+            if (pendingAssets_.empty() && lostAssets_.empty()) apply();
           });
     }
   }

@@ -93,8 +93,11 @@ private:
   Catalogue startUp_;
   std::optional<Catalogue> downloaded_;
   std::optional<Catalogue> awaitingAssets_;
-  /// Asked for and not yet answered, over the whole run.
+  /// On their way.
   std::set<std::string> pendingAssets_;
+  /// Lost on the way in this run: a later catalogue asks for them again, but the wait that they
+  /// held up never ends before the next start, and this run applies no more catalogues that fetch.
+  std::set<std::string> lostAssets_;
   /// Answered in this run, whether or not a picture came: they count as there until the next start.
   std::set<std::string> answeredAssets_;
   /// The advert pictures that are on their way.
