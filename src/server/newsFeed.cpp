@@ -72,7 +72,9 @@ void NewsFeed::getMessages() {
   scope_.clear();
   const Downloads& downloads = context_.downloads;
   context_.downloads.fetchJson(
-      scope_, {.url = downloads.freshContentUrl(newsPath), .file = std::string(newsFile)},
+      scope_,
+      {.url = downloads.freshContentUrl(newsPath, FreshQuery::fraction),
+       .file = std::string(newsFile)},
       [this](const Downloads::Outcome& outcome) {
         if (outcome.isSaved) {
           readStoredFile();

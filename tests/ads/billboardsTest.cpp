@@ -81,11 +81,13 @@ TEST(BillboardSources, HouseAndTradedAdvertsComeInTurnOnceTheirPicturesAreWhole)
       UnorderedElementsAre("ad_Zimra.png", "ad_Kestova.png", "ad_Corrandel.png", "ad_Plovant.png"));
   EXPECT_EQ(std::vector(house.begin(), house.begin() + 4),
             std::vector(house.begin() + 4, house.end()));
-  // Both lists are asked for past the caches.
-  for (const char* list :
-       {ContentStoreStandIn::houseListPath, ContentStoreStandIn::tradedListPath}) {
-    EXPECT_THAT(world.store.loopback().requests(list).at(0).query, StartsWith("r=")) << list;
-  }
+  // Both lists are asked for past the caches: the house list with the time, the traded list with
+  // a random fraction.
+  const auto queryOf = [&](std::string_view list) {
+    return world.store.loopback().requests(list).at(0).query;
+  };
+  EXPECT_THAT(queryOf(ContentStoreStandIn::houseListPath), testing::MatchesRegex("[0-9]+"));
+  EXPECT_THAT(queryOf(ContentStoreStandIn::tradedListPath), testing::MatchesRegex("r=0\\.[0-9]+"));
 
   const auto first = nextOf(*world.ads().billboardTradedAd);
   const auto second = nextOf(*world.ads().billboardTradedAd);

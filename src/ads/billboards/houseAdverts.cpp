@@ -12,6 +12,7 @@
 #include "shared/catalogue/catalogue.hpp"
 #include "shared/catalogue/downloads.hpp"
 #include "shared/catalogue/edition.hpp"
+#include "shared/device/gameClock.hpp"
 #include "shared/net/storePage.hpp"
 #include "shared/state/context.hpp"
 #include "shared/state/gameConfig.hpp"
@@ -172,7 +173,8 @@ void fetchAdvertList(const Context& context, Scope& scope, const std::string& ur
 
 void HouseAdverts::update() {
   fetchAdvertList(
-      context_, scope_, context_.downloads.freshContentUrl(listPath), houseListFile, [this] {
+      context_, scope_, context_.downloads.freshContentUrl(listPath, context_.clock.realNow()),
+      houseListFile, [this] {
         auto rows =
             readHouseRows(context_.jsonHandler.loadFile(houseListFile), context_.unique.key());
         if (rows) takeUp(std::move(*rows));

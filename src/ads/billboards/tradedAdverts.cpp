@@ -73,7 +73,8 @@ std::optional<std::string> TradedAdverts::clickUrlOf(const TradedAdRow& row) con
 
 void TradedAdverts::update() {
   fetchAdvertList(
-      context_, scope_, context_.downloads.freshContentUrl(listPath), tradedListFile, [this] {
+      context_, scope_, context_.downloads.freshContentUrl(listPath, FreshQuery::fraction),
+      tradedListFile, [this] {
         takeUp(readTradedRows(context_.jsonHandler.loadFile(tradedListFile), context_.unique.key())
                    .value_or(std::vector<TradedAdRow>{}));
         pictures_.checkThenFetch(scope_, WholePictures::namesOf(rows_),

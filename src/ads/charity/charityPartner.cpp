@@ -36,7 +36,8 @@ void CharityPartner::update() {
   const Downloads& downloads = context_.downloads;
   context_.downloads.fetchJson(
       listScope_,
-      {.url = downloads.freshContentUrl(listPath), .file = std::string(campaignListFile)},
+      {.url = downloads.freshContentUrl(listPath, FreshQuery::fraction),
+       .file = std::string(campaignListFile)},
       [this](bool isSaved) {
         if (!isSaved) return;
         const Json list = context_.jsonHandler.loadFile(campaignListFile);

@@ -78,8 +78,8 @@ void AdRotation::update() {
 
   const std::string path = "/adHandler/" + std::string(member.file);
   const Downloads& downloads = context_.downloads;
-  std::string url =
-      member.hasFreshQuery ? downloads.freshContentUrl(path) : downloads.contentUrl(path);
+  std::string url = member.hasFreshQuery ? downloads.freshContentUrl(path, FreshQuery::fraction)
+                                         : downloads.contentUrl(path);
   if (url.empty()) return;
   context_.downloads.fetchJson(
       scope_, {.url = std::move(url), .file = std::string(member.file), .timeout = downloadTimeout},

@@ -52,10 +52,18 @@ std::string Downloads::contentUrl(std::string_view path) const {
   return url;
 }
 
-std::string Downloads::freshContentUrl(std::string_view path) const {
+std::string Downloads::freshContentUrl(std::string_view path, FreshQuery query) const {
   const std::string url = contentUrl(path);
   if (url.empty()) return {};
+  if (query == FreshQuery::fraction)
+    return fmt::format("{}?r={}", url, platform_.random.fraction());
   return fmt::format("{}?r={}", url, platform_.random.between(1, cacheBusterRange));
+}
+
+std::string Downloads::freshContentUrl(std::string_view path, EpochTime now) const {
+  const std::string url = contentUrl(path);
+  if (url.empty()) return {};
+  return fmt::format("{}?{}", url, now.time_since_epoch().count());
 }
 
 Downloads::Ended Downloads::savedOnly(Done onDone) {

@@ -19,6 +19,12 @@ class Platform;
 class Scope;
 struct DownloadEvent;
 
+/// The random query of a fresh address.
+enum class FreshQuery {
+  wholeNumber,  ///< "?r=" and a whole number from 1 to 10000.
+  fraction,     ///< "?r=" and a fraction between 0 and 1.
+};
+
 /// The content store's address, and downloads that never replace a good file with a bad one.
 ///
 /// Content comes over HTTPS; plain HTTP is used only for a loopback address or with the setting
@@ -47,8 +53,11 @@ public:
   /// The address of a path such as "/catLists/downloads/a b.png", every piece escaped. Empty when
   /// there is no content store or a piece is "." or "..".
   std::string contentUrl(std::string_view path) const;
-  /// The same with a random "?r=" query, to get past caches.
-  std::string freshContentUrl(std::string_view path) const;
+  /// The same with a query that gets it past caches, in the form that the list is asked for with.
+  std::string freshContentUrl(std::string_view path,
+                              FreshQuery query = FreshQuery::wholeNumber) const;
+  /// The same with "?" and the epoch second `now`, as the house adverts' list is asked for.
+  std::string freshContentUrl(std::string_view path, EpochTime now) const;
 
   /// Keeps a whole PNG or JPEG picture, under a plain picture name only.
   Task fetchPicture(Scope& scope, Request request, Done onDone = nullptr);
