@@ -96,6 +96,10 @@ bool RemoteConnect::isCheckingIn() const {
   return checkIn_->isRunning();
 }
 
+bool RemoteConnect::isChoosingSave() const {
+  return sync_->isChoosing();
+}
+
 void RemoteConnect::createPlayer(Callback<CheckedInPlayer> callback) {
   const LoginState& login = context_.login;
   if (login.account.userType == UserType::gamecircle && login.gameNetwork.GPUserName == guestName) {
@@ -159,6 +163,12 @@ void RemoteConnect::reportBadCheckIn(const ServerOutcome& outcome) {
               formOf(ServerMethod::createPlayer).name, "[RC] NETWROK ERROR bad data");
 }
 
+CloudComparison RemoteConnect::compareWithDevice(const Json& data) {
+  const GameClock& clock = context_.clock;
+  return compareCloudSave(data, player_, clock.calendar(), clock.utcSecond(),
+                          [this](int seat) { return sync_->rightAnswerOf(seat); });
+}
+
 std::optional<CheckedInPlayer> RemoteConnect::takeCheckIn(const ServerOutcome& outcome) {
   context_.spinner.hide();
   const auto reply = outcome.isAnswered() ? readCheckInReply(outcome.reply) : std::nullopt;
@@ -170,10 +180,8 @@ std::optional<CheckedInPlayer> RemoteConnect::takeCheckIn(const ServerOutcome& o
 
   CheckedInPlayer checkedIn{.hasData = reply->data != nullptr};
   if (reply->data) {
-    const GameClock& clock = context_.clock;
-    checkedIn.comparison =
-        compareCloudSave(*reply->data, player_, clock.calendar(), clock.utcSecond(),
-                         [this](int seat) { return sync_->rightAnswerOf(seat); });
+    checkedIn.data = *reply->data;
+    checkedIn.comparison = compareWithDevice(checkedIn.data);
     if (const auto& pictures = checkedIn.comparison.pictures) {
       player_.mergeOwnedPictures(pictures->purchasedImages, pictures->hasGivenFreeZB);
     }

@@ -108,6 +108,9 @@ public:
   virtual void authenticate(std::function<void()> onFail, std::function<void()> onDone,
                             bool silent);
   bool isCheckingIn() const;
+  /// The alert that asks which save to keep is waiting for the player. A check-in meanwhile would
+  /// settle the saves that the alert asks about.
+  bool isChoosingSave() const;
   /// Registers the device's save with the server as the player's, and compares the server's copy
   /// with it. Sends nothing for a game network's guest, who is never answered.
   virtual void createPlayer(Callback<CheckedInPlayer> callback);
@@ -285,6 +288,8 @@ private:
   /// such reports.
   void reportBadCheckIn(const ServerOutcome& outcome);
   std::optional<CheckedInPlayer> takeCheckIn(const ServerOutcome& outcome);
+  /// The server's copy of the save, `data` of a check-in's answer, against the device's as it is.
+  CloudComparison compareWithDevice(const Json& data);
   /// Forgets the social account with the friends' tables; the caller saves. Their files and the
   /// pictures go once the profile that no longer names them is on the disk.
   void resetFacebookAccount();

@@ -136,16 +136,33 @@ void SaveSync::offer(Asker asker, CheckedInPlayer checkedIn, std::function<void(
        .buttons = {phrases.findOr("deviceSave", "Device"), phrases.findOr("cloudSave", "Cloud"),
                    phrases.findOr("mergeSaves", "Merge")},
        .onAnswer = [this](int button) {
-         if (button < 1 || button > 3) return;  // The choice stays pending.
          isChoosing_ = false;
          client_.login_.holdRechecks(false);
-         choose(static_cast<Choice>(button));
+         if (button >= 1 && button <= 3) {
+           choose(static_cast<Choice>(button));
+         } else {
+           putOffChoice();
+         }
        }});
+}
+
+void SaveSync::putOffChoice() {
+  // Closed without a choice, as by the back key: both saves stay as they are. The device counts as
+  // not checked in, so that it sends nothing over the server's save, and the shell's next check-in
+  // asks again.
+  client_.login_.setCheckedIn(false);
+  endLoginWait();
+  finishChoice();
 }
 
 void SaveSync::choose(Choice choice) {
   if (auto onChosen = std::exchange(onChosen_, nullptr)) onChosen(choice);
   client_.player_.energy.deactivateZBBar();
+  if (pending_ && choice != Choice::device) {
+    // The game has gone on under the alert; what is taken is weighed against the device's save as
+    // it stands now, so that nothing played meanwhile is lost to a merge.
+    pending_->comparison = client_.compareWithDevice(pending_->data);
+  }
   if (!pending_) {
     // A check-in has applied its merge while the alert waited, and nothing of the server's is left
     // to take; the device's save, merged by now, still goes to the server when the player keeps it.

@@ -62,6 +62,7 @@ private:
     return asker_ == Asker::gameNetwork || asker_ == Asker::firstGameNetwork;
   }
   void choose(Choice choice);
+  void putOffChoice();
   void keepDeviceSave();
   /// Takes the server's save, or the merged one.
   void take(Choice choice);

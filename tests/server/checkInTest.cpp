@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "app/modules/modules.hpp"
+#include "platform/alerts/alerts.hpp"
 #include "platform/json/json.hpp"
 #include "player/profile.hpp"
 #include "player/shell.hpp"
 #include "player/tables/creditData.hpp"
+#include "server/remoteConnect.hpp"
 #include "server/server.hpp"
 #include "server/sync/answerCodes.hpp"
 #include "shared/catalogue/phrases.hpp"
@@ -341,6 +343,46 @@ TEST_F(CheckIn, AnAnswerGivenAfterACheckInLockedItsSeatStillCounts) {
     EXPECT_EQ(marks.isRight(), isRight);
     EXPECT_TRUE(marks.isTried());
   }
+}
+
+// The back key closes the alert without a choice: the check-in ends on the device's save, the
+// server keeps its own, and the next check-in asks again.
+TEST_F(CheckIn, AChoiceClosedByTheBackKeyKeepsBothSavesAndComesAgain) {
+  ReadyGame& device = startOffline({.seatsFilled = 12});
+  letCheckInSucceed(differingSave(), 7);
+  ASSERT_TRUE(device.runUntil([&] { return !device.alertText().empty(); }, 15s));
+  steps.clear();
+  device.answerAlert(Alert::cancelled);
+  device.run(3s);
+  EXPECT_THAT(steps, ElementsAreArray({9, 10, 11}));
+  EXPECT_FALSE(device.player().prevA[20].isRight());
+  EXPECT_FALSE(device.player().creditData.creditRatex2);
+  EXPECT_EQ(login().account.serverSaveVersion, 3);
+
+  ASSERT_TRUE(device.runUntil([&] { return !device.alertText().empty(); }, 15s));
+  EXPECT_TRUE(server.calls("updatePlayer").empty()) << "The server keeps its save.";
+  device.answerAlert(3);
+  device.run(3s);
+  EXPECT_TRUE(device.player().prevA[20].isRight());
+}
+
+// The game runs on under the alert. An answer judged after the server's save was compared is the
+// device's when the player merges.
+TEST_F(CheckIn, AMergeKeepsAnAnswerJudgedWhileTheAlertWaited) {
+  ReadyGame& device = startOffline({.seatsFilled = 12});
+  device.modules().shell.cancelPeriodicAuthentication();
+  ASSERT_TRUE(openSeat(device, 13));
+  letCheckInSucceed(differingSave(), 7);
+  ASSERT_TRUE(chooseAnswer(device, rightAnswer(device)));
+  device.modules().server.remoteConnect->authenticate({}, {}, true);
+  ASSERT_TRUE(device.runUntil([&] { return !device.alertText().empty(); }, 5s));
+  ASSERT_FALSE(device.player().prevA[13].isRight()) << "Judged before the comparison.";
+  ASSERT_TRUE(device.runUntil([&] { return device.player().prevA[13].isRight(); }, 10s));
+
+  device.answerAlert(3);
+  device.run(3s);
+  EXPECT_TRUE(device.player().prevA[13].isRight());
+  EXPECT_TRUE(device.player().prevA[20].isRight()) << "The server's answer joins it.";
 }
 
 TEST_F(CheckIn, TheShellChecksInEveryTenSecondsUntilItSucceedsAndNeverTwiceAtOnce) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/json/json.hpp"
 #include "server/sync/cloudComparison.hpp"
 
 namespace vantoro {
@@ -8,6 +9,8 @@ namespace vantoro {
 struct CheckedInPlayer {
   bool hasData = false;  ///< The server holds a save for the player.
   CloudComparison comparison;
+  /// The server's copy as it came, to be weighed again against the device's save.
+  Json data;
 };
 
 }  // namespace vantoro
