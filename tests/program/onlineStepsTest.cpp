@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -72,9 +73,10 @@ struct SaveChoice {
 };
 
 /// Ada has two seats on her tablet and the server; her phone, before it logs in, has three others.
-/// The phone logs in, which shows the alert that asks which save to keep.
-testing::AssertionResult divergeAndLogIn(OnlineWorld& world, GameDriver& tablet,
-                                         GameDriver& phone) {
+/// The phone logs in, from the strip or else through `logIn`, which shows the alert that asks which
+/// save to keep.
+testing::AssertionResult divergeAndLogIn(OnlineWorld& world, GameDriver& tablet, GameDriver& phone,
+                                         const std::function<void()>& logIn = {}) {
   testing::AssertionResult step = passWelcome(tablet, false);
   if (step) step = logInFromTheStrip(tablet, world.servers.graph, adaID);
   if (step) step = answerSeats(tablet, {1, 2});
@@ -84,10 +86,13 @@ testing::AssertionResult divergeAndLogIn(OnlineWorld& world, GameDriver& tablet,
   if (step) step = answerSeats(phone, {3, 4, 5});
   if (!step) return step;
   ButtonStrip& strip = phone.modules().progression->strip;
-  if (!phone.runUntil([&] { return bool(strip.getButton(StripButtonType::login)); }, 10s)) {
+  if (logIn) {
+    logIn();
+  } else if (!phone.runUntil([&] { return bool(strip.getButton(StripButtonType::login)); }, 10s)) {
     return testing::AssertionFailure() << "No log-in button: " << phone.describe();
+  } else {
+    strip.getButton(StripButtonType::login)->firePress();
   }
-  strip.getButton(StripButtonType::login)->firePress();
   const SocialLogin& social = socialOf(phone);
   if (!phone.runUntil([&] { return social.codePopup().isShowing(); }, 5s) ||
       !world.servers.graph.approve(social.codePopup().userCode(), adaID) ||
@@ -160,6 +165,34 @@ TEST(OnlineSteps, KeepingTheDevicesSaveAfterACheckInHasMergedStillSendsIt) {
   ASSERT_TRUE(waitForTheChoiceToEnd(phone));
   EXPECT_EQ(overwrites(), 1);
   EXPECT_EQ(world.seatsFilledOnServer(adaID), 5);
+}
+
+// A guest of a game network, whom the shell tries to check in every ten seconds, logs in through
+// the social network. Neither those tries nor a return to the game settle the saves under the
+// alert: the server's save is still there to take.
+TEST(OnlineSteps, NoCheckInTakesASaveWhileTheAlertAsksWhichToKeep) {
+  OnlineWorld world;
+  GameDriver tablet(world.options("tablet"));
+  GameDriver phone(world.options("phone"));
+  ASSERT_TRUE(divergeAndLogIn(world, tablet, phone, [&] {
+    LoginState& login = phone.login();
+    login.account.hasLoggedIn = true;
+    login.account.userType = UserType::gamecircle;
+    login.gameNetwork.GPUserName = "Guest";
+    phone.restart();
+    ASSERT_TRUE(waitForVenue(phone));
+    // As a friend's lock panel does.
+    phone.modules().server.remoteConnect->logInToFacebook(/*silent=*/false);
+  }));
+  const std::size_t asked = world.servers.gameServer.calls("createPlayer").size();
+  phone.run(25s);
+  phone.suspendFor(1min);
+  phone.run(5s);
+  EXPECT_EQ(world.servers.gameServer.calls("createPlayer").size(), asked);
+
+  phone.answerAlert(2);
+  ASSERT_TRUE(waitForTheChoiceToEnd(phone));
+  EXPECT_EQ(seatsAnsweredRight(phone), 2);
 }
 
 // A promo code rewards once; a log-out keeps the progress and the account, and the log-in again

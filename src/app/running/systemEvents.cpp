@@ -130,6 +130,8 @@ void SystemEvents::resume() {
 
 void SystemEvents::checkInAfterAbsence() {
   if (wasBackgroundedViaGameNetwork_ || isShowingAd_) return;
+  // The alert that asks which save to keep is still up; the choice settles the saves.
+  if (game_.server.remoteConnect->isChoosingSave()) return;
   if (!loadProfile(context_.jsonHandler)["hasLoggedIn"].boolOr(false)) return;
 
   EpochTime suspendedAt{};

@@ -83,8 +83,9 @@ void CheckIn::startAdvertServices() {
 void CheckIn::tick() {
   const LoginState& login = game_.context.login;
   if (!login.account.hasLoggedIn || login.account.checkedInServer) return;
-  // The attempt on its way ends by itself.
-  if (game_.server.remoteConnect->isCheckingIn()) return;
+  // The attempt on its way ends by itself, and the player's choice of a save comes first.
+  if (game_.server.remoteConnect->isCheckingIn() || game_.server.remoteConnect->isChoosingSave())
+    return;
   game_.events.checkInStarted.emit();
   authenticate(false);
 }
