@@ -86,6 +86,13 @@ SDL_RWops streamInto(std::string& bytes) {
   return stream;
 }
 
+/// SDL keeps the message of a failure in a store of the thread's own, which it frees only for the
+/// threads that it started, and pictures are decoded on threads of ours. The thread that draws
+/// keeps its store, for its graphics context is kept there too.
+void forgetFailure() {
+  if (SDL_GL_GetCurrentContext() == nullptr) SDL_TLSCleanup();
+}
+
 }  // namespace
 
 Pixels Pixels::transparent(int width, int height) {
@@ -126,7 +133,10 @@ Pixels Pixels::decode(std::string_view file) {
   if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
     surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
   }
-  if (!surface) return {};
+  if (!surface) {
+    forgetFailure();
+    return {};
+  }
   Pixels pixels = transparent(surface->w, surface->h);
   // The one format that SDL premultiplies differs from ours only in the order of the colours.
   SDL_PremultiplyAlpha(pixels.width, pixels.height, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
