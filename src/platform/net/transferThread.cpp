@@ -17,8 +17,10 @@ TransferThread::~TransferThread() {
 }
 
 void TransferThread::add(std::shared_ptr<Transfer> transfer) {
-  const std::scoped_lock lock(mutex_);
-  arrivals_.push_back(std::move(transfer));
+  {
+    const std::scoped_lock lock(mutex_);
+    arrivals_.push_back(std::move(transfer));
+  }
   curl_multi_wakeup(multi_.get());
 }
 
@@ -40,8 +42,14 @@ void TransferThread::run(const std::stop_token& stop) {
 }
 
 void TransferThread::admit() {
-  const std::scoped_lock lock(mutex_);
-  for (const auto& transfer : std::exchange(arrivals_, {})) {
+  // The lock only hands the arrivals over, so that the game's thread never waits for the
+  // connection's set-up.
+  std::vector<std::shared_ptr<Transfer>> arrivals;
+  {
+    const std::scoped_lock lock(mutex_);
+    arrivals.swap(arrivals_);
+  }
+  for (const auto& transfer : arrivals) {
     curl_multi_add_handle(multi_.get(), transfer->handle());
     running_[transfer->handle()] = transfer;
   }
