@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "platform/core/random.hpp"
+#include "platform/display/pictureLibrary.hpp"
 #include "platform/files/fileNames.hpp"
 #include "seating/seatingPlan.hpp"
 #include "server/serverTypes.hpp"
@@ -66,26 +67,34 @@ BubbleHeads::BubbleHeads(const Context& context, const SeatingPlan& plan, Ref<Gr
 
 void BubbleHeads::showActivity(std::span<const FriendActivity> rows) {
   pending_.cancel();
-  pending_ = scope_.after(activityDelay, [this, list = std::vector(rows.begin(), rows.end())] {
-    for (const FriendActivity& row : list) {
+  // The photos are read and decoded meanwhile, so that learning which of them can be shown costs
+  // the frame nothing.
+  std::vector<std::pair<FriendActivity, std::shared_ptr<const PictureAhead>>> list;
+  for (const FriendActivity& row : rows) {
+    const std::string file = friendPhotoFile(row.facebookID);
+    list.emplace_back(row, isPlainPictureName(file)
+                               ? context_.stage.decodeAhead(file, Directory::documents)
+                               : nullptr);
+  }
+  pending_ = scope_.after(activityDelay, [this, list = std::move(list)] {
+    for (const auto& [row, photo] : list) {
       if (const SeatRecord* seat = plan_.seatsTable().find(row.seatNumber)) {
-        show(row.facebookID, seat->point - Vec2(0, 0.1 * seatHeight_), row.wasRight);
+        show(row.facebookID, seat->point - Vec2(0, 0.1 * seatHeight_), row.wasRight, photo.get());
       }
     }
   });
 }
 
-bool BubbleHeads::hasPicture(const std::string& friendId) const {
+bool BubbleHeads::hasPicture(const std::string& friendId, const PictureAhead* photo) const {
   const bool isKnownToLackOne = std::ranges::any_of(
       context_.login.social.quizFriendsTable,
       [&](const FriendRecord& known) { return known.id == friendId && !known.hasPhoto; });
-  const std::string file = friendPhotoFile(friendId);
-  return !isKnownToLackOne && isPlainPictureName(file) &&
-         context_.stage.pictureSize(file, Directory::documents).has_value();
+  return !isKnownToLackOne && photo != nullptr && photo->texture() != nullptr;
 }
 
-void BubbleHeads::show(const std::string& friendId, Vec2 point, std::optional<bool> wasRight) {
-  if (context_.config.isVideoBuild || !hasPicture(friendId)) return;
+void BubbleHeads::show(const std::string& friendId, Vec2 point, std::optional<bool> wasRight,
+                       const PictureAhead* photo) {
+  if (context_.config.isVideoBuild || !hasPicture(friendId, photo)) return;
 
   auto found = bubbles_.find(friendId);
   if (found == bubbles_.end()) {

@@ -34,9 +34,6 @@ public:
 
   /// Shows the list in half a second, unless another comes first.
   void showActivity(std::span<const FriendActivity> rows);
-  /// Makes the friend's bubble, or moves it, with a tick or a cross for the result when there is
-  /// one. A friend without a picture gets none.
-  void show(const std::string& friendId, Vec2 point, std::optional<bool> wasRight);
   void removeOne(const std::string& friendId) { bubbles_.erase(friendId); }
   void removeAll();
   void update(double venueScale);
@@ -52,7 +49,11 @@ private:
     Ref<Image> cross;
   };
 
-  bool hasPicture(const std::string& friendId) const;
+  /// Makes the friend's bubble, or moves it, with a tick or a cross for the result when there is
+  /// one. A friend without a picture gets none; `photo` is the friend's photo as decoded ahead.
+  void show(const std::string& friendId, Vec2 point, std::optional<bool> wasRight,
+            const PictureAhead* photo);
+  bool hasPicture(const std::string& friendId, const PictureAhead* photo) const;
   Bubble make(const std::string& friendId, Vec2 point);
 
   const Context& context_;
