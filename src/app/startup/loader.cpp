@@ -17,6 +17,7 @@
 #include "player/player.hpp"
 #include "player/profile.hpp"
 #include "player/shell.hpp"
+#include "questions/questions.hpp"
 #include "server/server.hpp"
 #include "shared/catalogue/edition.hpp"
 #include "shared/net/analytics.hpp"
@@ -27,8 +28,9 @@
 namespace vantoro {
 namespace {
 
-/// One a frame. What has been read is taken up (the bank bound to the seats) a frame before the
-/// venue is built, so that the two do not weigh on the same frame.
+/// One a frame. The question bank is read and parsed on another thread from the first stage on, and
+/// bound to the seats a frame before the venue is built, so that the two do not weigh on the same
+/// frame.
 enum class LoaderStage { services, analytics, holdings, progress, meter, profile, loaded, venue };
 
 /// The splash's step after each stage. The gap leaves room for a check-in's steps.
@@ -58,6 +60,7 @@ void Loader::runStage() {
 }
 
 void Loader::prepareServices() {
+  game_.questions->questionManager.readAhead();
   cancelLocalNotices(game_.context);
 }
 

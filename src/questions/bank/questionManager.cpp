@@ -53,12 +53,36 @@ std::string questionBankFile(Language language) {
 QuestionManager::QuestionManager(Context& context, Player& player)
     : context_(context), player_(player), scope_(context.scheduler) {}
 
+QuestionManager::~QuestionManager() {
+  if (readingAhead_.valid()) readingAhead_.wait();
+}
+
+void QuestionManager::readAhead() {
+  if (readingAhead_.valid()) return;
+  readingAhead_ = std::async(std::launch::async, &QuestionManager::readBanks, this,
+                             context_.phrases.langInUse());
+}
+
+QuestionManager::Banks QuestionManager::readBanks(Language language) const {
+  // Reading goes to the files alone, which may be read from any thread.
+  const std::string file = questionBankFile(language);
+  return {.language = language,
+          .stored = readQuestionList(readJson(context_, file, Directory::documents)),
+          .shipped = readQuestionList(readJson(context_, file, Directory::resources))};
+}
+
 void QuestionManager::formatQuestions() {
   const Language language = context_.phrases.langInUse();
   const std::string file = questionBankFile(language);
-  const auto stored = readQuestionList(readJson(context_, file, Directory::documents));
+  // The banks read ahead hold for the first binding alone: later ones follow a download.
+  std::optional<Banks> ahead;
+  if (readingAhead_.valid()) ahead = readingAhead_.get();
+  if (ahead && ahead->language != language) ahead.reset();
+  const auto stored = ahead ? std::move(ahead->stored)
+                            : readQuestionList(readJson(context_, file, Directory::documents));
   auto binding = stored ? bind(*stored, language) : std::nullopt;
-  if (!binding) binding = bind(readJson(context_, file, Directory::resources), language);
+  if (!binding && ahead && ahead->shipped) binding = bind(*ahead->shipped, language);
+  if (!binding && !ahead) binding = bind(readJson(context_, file, Directory::resources), language);
   if (!binding) return;
 
   // Binding the stored list, which is the one bound last time, mostly changes nothing, and then

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <set>
 #include <string>
@@ -22,7 +23,11 @@ std::string questionBankFile(Language language);
 class QuestionManager {
 public:
   QuestionManager(Context& context, Player& player);
+  ~QuestionManager();
 
+  /// Starts reading and parsing the banks of the language in use on another thread, for the next
+  /// formatQuestions() in that language to bind without the wait.
+  void readAhead();
   /// Binds the stored bank or, when that is missing or unreadable, the shipped one, and stores the
   /// result. Five seconds later the seats whose question has changed lose their answer marks. With
   /// no bank at all, the list stays as it was.
@@ -42,6 +47,13 @@ public:
 
 private:
   struct Reset;
+  /// The stored and the shipped bank of a language, as read and parsed.
+  struct Banks {
+    Language language;
+    std::optional<QuestionList> stored;
+    std::optional<QuestionList> shipped;
+  };
+  Banks readBanks(Language language) const;
 
   /// Nothing for a document that is no bank, or that gives no seat a question.
   std::optional<SeatBinding> bind(const Json& bank, Language language) const;
@@ -66,6 +78,7 @@ private:
   };
   std::map<Language, PendingReset> pendingResets_;
   bool hasRepairedAnswers_ = false;
+  std::future<Banks> readingAhead_;
   Scope scope_;
 };
 
