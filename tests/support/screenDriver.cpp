@@ -280,7 +280,10 @@ Renderer& ScreenDriver::enableDrawing() {
   if (!graphics_) graphics_ = OffscreenContext::create(platform().screen.metrics().pixelSize);
   if (!graphics_) throw std::runtime_error("this machine cannot draw off screen");
   graphics_->makeCurrent();
-  if (!renderer_) renderer_ = std::make_unique<Renderer>(platform().stage);
+  // As the game's window draws; captures, and so screenshots, still wait for every picture.
+  if (!renderer_) {
+    renderer_ = std::make_unique<Renderer>(platform().stage, Renderer::Undecoded::drawNextFrame);
+  }
   return *renderer_;
 }
 

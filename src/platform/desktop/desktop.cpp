@@ -113,7 +113,7 @@ void play(const GameDescription& game, const CommandLine& line) {
                      .roots = {resources, documents, temporary.path()},
                      .speaker = openSystemSpeaker()});
   const auto webViews = addDesktopServices(platform, facilities());
-  Renderer renderer(platform.stage);
+  Renderer renderer(platform.stage, Renderer::Undecoded::drawNextFrame);
   const std::shared_ptr<void> running = game.start(platform);
   window.show(resources / "icon.png");
   MainLoop(platform, window, renderer, *clock, *webViews).run();

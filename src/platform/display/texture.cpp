@@ -71,7 +71,11 @@ bool Texture::isBrightAt(Vec2 point) {
 
 bool Texture::isOpaque(const Bounds& area) {
   if (isCanvas_ || isStreamed_) return false;
-  if (!wasDecoded_) finishDecoding();
+  if (!wasDecoded_) {
+    // Blending a picture that proves opaque draws the same pixels, only with more work.
+    if (isDecoding()) return false;
+    finishDecoding();
+  }
   const int columns = decoded_.columns;
   if (columns == 0) return false;
   const int rows = static_cast<int>(decoded_.opaqueCells.size()) / columns;
@@ -95,6 +99,11 @@ void Texture::prefetch() {
   if (pixelSize_.x * pixelSize_.y < minPrefetchArea) return;
   decoding_ = std::async(std::launch::async | std::launch::deferred,
                          [file = file_] { return prepare(decodeFile(file)); });
+}
+
+bool Texture::isDecoding() const {
+  return decoding_.valid() &&
+         decoding_.wait_for(std::chrono::seconds(0)) == std::future_status::timeout;
 }
 
 std::vector<Pixels> Texture::takeLevels() {

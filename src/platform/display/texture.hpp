@@ -42,11 +42,15 @@ public:
   const Pixels& pixels();
   /// Whether a mask lets a touch through at a point, given as shares of the picture.
   bool isBrightAt(Vec2 point);
-  /// Whether an area, given as shares of the picture, has no transparency. Waits for the decoding.
+  /// Whether an area, given as shares of the picture, has no transparency. A picture still
+  /// decoding on another thread is not waited for, and counts as transparent until it is done.
   bool isOpaque(const Bounds& area);
 
   /// Starts decoding on another thread.
   void prefetch();
+  /// Whether the decoding that prefetch() started is still under way, so that anything that needs
+  /// the picture now would wait for it.
+  bool isDecoding() const;
   /// Makes the mipmaps and the map of opaque parts now, which is otherwise left to their first
   /// use in a frame. For a thread that holds the texture alone, before it hands it over.
   void finishDecoding();

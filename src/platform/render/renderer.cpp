@@ -39,7 +39,8 @@ void count(FrameStats& stats, const Pass& pass) {
 
 class Renderer::Device final : public GraphicsDevice {
 public:
-  explicit Device(Stage& stage) : stage_(stage), shaders_(stage.log()) {
+  Device(Stage& stage, Undecoded undecoded)
+      : stage_(stage), undecoded_(undecoded), shaders_(stage.log()) {
     frame_.picture.begin(nullptr, {}, Color::black());
     stage_.attach(this);
   }
@@ -64,7 +65,7 @@ public:
 
   void submitFrame() {
     copies_.readBack(textures_);
-    submit(frame_, rootBatches_);
+    submit(frame_, rootBatches_, undecoded_ == Undecoded::drawNextFrame && rootBatches_ == noCopy);
     textures_.dropUnused();
     isPresenting_ = true;
   }
@@ -124,14 +125,20 @@ private:
     attempt();
   }
 
-  /// With `copyAfter`, the frame is copied once that many of its batches are drawn.
-  void submit(const DrawList& list, std::size_t copyAfter = noCopy) {
+  /// With `copyAfter`, the frame is copied once that many of its batches are drawn. With
+  /// `mayLeaveOut`, pictures still decoding are left out of the list's picture, not its canvases.
+  void submit(const DrawList& list, std::size_t copyAfter = noCopy, bool mayLeaveOut = false) {
     for (const auto& patch : atlas_.takePatches()) {
       textures_.patch(atlas_.texture(), patch.x, patch.y, patch.pixels);
     }
     const EffectInputs inputs{time_, stage_.metrics().contentScale};
     for (const Pass& pass : list.canvases) drawPass(pass, inputs, shaders_, textures_);
-    if (copyAfter == noCopy) return drawPass(list.picture, inputs, shaders_, textures_);
+    if (copyAfter == noCopy) {
+      textures_.waitsForDecoding = !mayLeaveOut;
+      drawPass(list.picture, inputs, shaders_, textures_);
+      textures_.waitsForDecoding = true;
+      return;
+    }
     drawPass(list.picture, inputs, shaders_, textures_, 0, copyAfter);
     copies_.copyWindow(textures_, list.picture.pixelSize());
     drawPass(list.picture, inputs, shaders_, textures_, copyAfter);
@@ -140,6 +147,7 @@ private:
   static constexpr std::size_t noCopy = std::numeric_limits<std::size_t>::max();
 
   Stage& stage_;
+  Undecoded undecoded_;
   Shaders shaders_;
   TextureStore textures_;
   GlyphAtlas atlas_;
@@ -151,7 +159,8 @@ private:
   bool isPresenting_ = false;
 };
 
-Renderer::Renderer(Stage& stage) : device_(std::make_unique<Device>(stage)) {}
+Renderer::Renderer(Stage& stage, Undecoded undecoded)
+    : device_(std::make_unique<Device>(stage, undecoded)) {}
 
 Renderer::~Renderer() = default;
 

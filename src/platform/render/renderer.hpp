@@ -22,7 +22,13 @@ struct FrameStats {
 /// lives, the stage's captures hold real pictures and new pictures are decoded ahead of their use.
 class Renderer {
 public:
-  explicit Renderer(Stage& stage);
+  /// What a frame does with a picture that is first drawn while it is still decoding on another
+  /// thread: wait for it, or leave it out and draw it in the first frame after it is done. Pictures
+  /// drawn on canvases, captures and frames that are copied are always waited for, since they are
+  /// kept.
+  enum class Undecoded { waitFor, drawNextFrame };
+
+  explicit Renderer(Stage& stage, Undecoded undecoded = Undecoded::waitFor);
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;

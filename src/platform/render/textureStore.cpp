@@ -27,6 +27,7 @@ GlTexture upload(int width, int height, const std::uint32_t* pixels) {
 TextureStore::TextureStore() {
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide_);
   white_ = upload(1, 1, &opaqueWhite);
+  transparent_ = upload(1, 1, &transparentPixel);
 }
 
 TextureStore::~TextureStore() {
@@ -104,6 +105,9 @@ void TextureStore::refreshStream(Entry& entry, Texture& texture) {
 void TextureStore::bind(const Sampling& sampling, int unit) {
   glActiveTexture(GL_TEXTURE0 + unit);
   if (!sampling.texture) return glBindTexture(GL_TEXTURE_2D, white_.name());
+  if (!waitsForDecoding && sampling.texture->isDecoding() && !entries_.contains(sampling.texture)) {
+    return glBindTexture(GL_TEXTURE_2D, transparent_.name());
+  }
   Entry& entry = entryOf(*sampling.texture);
   const int last = static_cast<int>(entry.levels.size()) - 1;
   Level& level = entry.levels[std::clamp(sampling.level - entry.firstLevel, 0, last)];

@@ -22,8 +22,10 @@ public:
   /// Of those, what the resources take that nothing shows any more.
   std::size_t sparedBytes() const;
 
-  /// Without a texture it binds plain white.
+  /// Without a texture it binds plain white. While `waitsForDecoding` is off, a picture that has no
+  /// copy yet and is still decoding binds as transparent, to be drawn once it is done.
   void bind(const Sampling& sampling, int unit);
+  bool waitsForDecoding = true;
   /// Sends what is drawn next to a canvas.
   void drawOn(Texture& canvas);
   void patch(Texture& canvas, int x, int y, const Pixels& pixels);
@@ -53,6 +55,7 @@ private:
   int maxSide_ = 0;
   long frame_ = 0;
   GlTexture white_;
+  GlTexture transparent_;
   std::unordered_map<const Texture*, Entry> entries_;
 };
 
