@@ -33,10 +33,11 @@ struct Shader {
   std::array<MaskUniforms, ClipRegion::maxMasks> masks;
 };
 
-/// Compiles shaders as they are first needed.
+/// Compiles shaders as they are first needed, but for those that nearly every frame needs, which
+/// it compiles at once so that the first frames need not.
 class Shaders {
 public:
-  explicit Shaders(Log& log) : log_(log) {}
+  explicit Shaders(Log& log);
 
   /// An effect that does not compile is logged, and shows its picture unchanged.
   const Shader& find(Shading shading, std::size_t maskCount, const std::string* effect);
