@@ -25,6 +25,29 @@ Affine viewOf(const Bounds& area, Vec2 pixels) {
          Affine::place({-area.xMin, -area.yMin});
 }
 
+/// A pixel with each of the shadings that nearly every frame draws, tinted and white, blended and
+/// not: drawing them makes the driver prepare its code for them, which it would otherwise do in the
+/// first frames.
+void addEveryCommonKind(Pass& pass, Texture& picture) {
+  const Bounds pixel{0, 0, 1, 1};
+  const std::uint32_t tint = premultiplied(Color::grey(0.5), 1);
+  for (const Shading shading : {Shading::solid, Shading::picture, Shading::hue, Shading::sprite}) {
+    for (const bool isOpaque : {false, true}) {
+      for (const std::uint32_t color : {tint, opaqueWhite}) {
+        Material material{.shading = shading, .isOpaque = isOpaque};
+        if (shading != Shading::solid) material.picture = {.texture = &picture};
+        Batch& batch = pass.batchFor(material, pixel);
+        if (shading == Shading::sprite) {
+          batch.vertices.emplace_back(Vec2(0.5, 0.5), Vec2(), color, 1.0F);
+          continue;
+        }
+        batch.addQuad({Vertex({0, 0}, {0, 0}, color), Vertex({1, 0}, {1, 0}, color),
+                       Vertex({1, 1}, {1, 1}, color), Vertex({0, 1}, {0, 1}, color)});
+      }
+    }
+  }
+}
+
 void count(FrameStats& stats, const Pass& pass) {
   for (const Batch& batch : pass.batches()) {
     ++stats.drawCalls;
@@ -41,6 +64,7 @@ class Renderer::Device final : public GraphicsDevice {
 public:
   Device(Stage& stage, Undecoded undecoded)
       : stage_(stage), undecoded_(undecoded), shaders_(stage.log()) {
+    prepareDrawing();
     frame_.picture.begin(nullptr, {}, Color::black());
     stage_.attach(this);
   }
@@ -110,6 +134,16 @@ public:
   std::size_t sparedTextureBytes() const { return textures_.sparedBytes(); }
 
 private:
+  /// Draws what addEveryCommonKind() gives on the window, which the first frame clears.
+  void prepareDrawing() {
+    const auto picture = std::make_shared<Texture>(Pixels::transparent(3, 3), Vec2(3, 3));
+    Pass pass;
+    pass.begin(nullptr, stage_.metrics().pixelSize, Color::black());
+    addEveryCommonKind(pass, *picture);
+    drawPass(pass, {}, shaders_, textures_);
+    glFinish();
+  }
+
   void build(DrawList& list, const std::shared_ptr<Texture>& target, Vec2 pixels, Color background,
              const std::function<void(Painter&)>& paint) {
     const auto attempt = [&] {

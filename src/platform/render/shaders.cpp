@@ -179,13 +179,6 @@ Shader describe(GlProgram program) {
 
 }  // namespace
 
-Shaders::Shaders(Log& log) : log_(log) {
-  for (const Shading shading :
-       {Shading::solid, Shading::picture, Shading::untinted, Shading::sprite}) {
-    find(shading, 0, nullptr);
-  }
-}
-
 const Shader& Shaders::find(Shading shading, std::size_t maskCount, const std::string* effect) {
   const std::tuple key(shading, maskCount, effect);
   if (const auto known = shaders_.find(key); known != shaders_.end()) return known->second;

@@ -33,11 +33,10 @@ struct Shader {
   std::array<MaskUniforms, ClipRegion::maxMasks> masks;
 };
 
-/// Compiles shaders as they are first needed, but for those that nearly every frame needs, which
-/// it compiles at once so that the first frames need not.
+/// Compiles shaders as they are first needed.
 class Shaders {
 public:
-  explicit Shaders(Log& log);
+  explicit Shaders(Log& log) : log_(log) {}
 
   /// An effect that does not compile is logged, and shows its picture unchanged.
   const Shader& find(Shading shading, std::size_t maskCount, const std::string* effect);
