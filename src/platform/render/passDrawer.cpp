@@ -109,6 +109,9 @@ void drawPass(const Pass& pass, const EffectInputs& inputs, Shaders& shaders,
   const std::size_t from = std::min(first, to);
   for (const Batch& batch : all.subspan(from, to - from)) {
     const Material& material = batch.material;
+    // A picture left for a later frame is not drawn at all: drawn as transparent without blending,
+    // it would blot out what lies behind it.
+    if (textures.isPutOff(material.picture)) continue;
     const ClipRegion& clip = pass.clip(material.clip);
     const Uniforms& uniforms = pass.uniforms(material.uniforms);
     const Shader& shader =

@@ -160,7 +160,7 @@ private:
   }
 
   /// With `copyAfter`, the frame is copied once that many of its batches are drawn. With
-  /// `mayLeaveOut`, pictures still decoding are left out of the list's picture, not its canvases.
+  /// `mayLeaveOut`, the list's picture, not its canvases, may leave pictures for a later frame.
   void submit(const DrawList& list, std::size_t copyAfter = noCopy, bool mayLeaveOut = false) {
     for (const auto& patch : atlas_.takePatches()) {
       textures_.patch(atlas_.texture(), patch.x, patch.y, patch.pixels);
@@ -168,9 +168,9 @@ private:
     const EffectInputs inputs{time_, stage_.metrics().contentScale};
     for (const Pass& pass : list.canvases) drawPass(pass, inputs, shaders_, textures_);
     if (copyAfter == noCopy) {
-      textures_.waitsForDecoding = !mayLeaveOut;
+      textures_.mayPutOff = mayLeaveOut;
       drawPass(list.picture, inputs, shaders_, textures_);
-      textures_.waitsForDecoding = true;
+      textures_.mayPutOff = false;
       return;
     }
     drawPass(list.picture, inputs, shaders_, textures_, 0, copyAfter);

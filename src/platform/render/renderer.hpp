@@ -23,9 +23,9 @@ struct FrameStats {
 class Renderer {
 public:
   /// What a frame does with a picture that is first drawn while it is still decoding on another
-  /// thread: wait for it, or leave it out and draw it in the first frame after it is done. Pictures
-  /// drawn on canvases, captures and frames that are copied are always waited for, since they are
-  /// kept.
+  /// thread, or after the frame has sent the device many pictures already: wait for it, or leave
+  /// it out and draw it in the first frame that can take it. Pictures drawn on canvases, captures
+  /// and frames that are copied are always waited for, since they are kept.
   enum class Undecoded { waitFor, drawNextFrame };
 
   explicit Renderer(Stage& stage, Undecoded undecoded = Undecoded::waitFor);

@@ -4,6 +4,9 @@ namespace vantoro {
 namespace {
 
 constexpr std::size_t mostSparedBytes = 24 << 20;
+/// About what a software renderer takes 4 ms to copy in: a frame that shows many new pictures
+/// sends the rest in the frames after it.
+constexpr std::size_t mostUploadedInAFrame = 8 << 20;
 constexpr std::size_t pixelBytes = sizeof(std::uint32_t);
 constexpr std::uint32_t transparentPixel = 0;
 
@@ -61,6 +64,7 @@ TextureStore::Entry& TextureStore::entryOf(Texture& texture) {
   const auto addLevel = [&](int width, int height, const std::uint32_t* pixels) {
     entry.levels.push_back({upload(width, height, pixels)});
     entry.bytes += pixelBytes * width * height;
+    uploadedThisFrame_ += pixelBytes * width * height;
   };
   if (texture.isCanvas()) {
     const Vec2 size = texture.pixelSize();
@@ -105,9 +109,7 @@ void TextureStore::refreshStream(Entry& entry, Texture& texture) {
 void TextureStore::bind(const Sampling& sampling, int unit) {
   glActiveTexture(GL_TEXTURE0 + unit);
   if (!sampling.texture) return glBindTexture(GL_TEXTURE_2D, white_.name());
-  if (!waitsForDecoding && sampling.texture->isDecoding() && !entries_.contains(sampling.texture)) {
-    return glBindTexture(GL_TEXTURE_2D, transparent_.name());
-  }
+  if (isPutOff(sampling)) return glBindTexture(GL_TEXTURE_2D, transparent_.name());
   Entry& entry = entryOf(*sampling.texture);
   const int last = static_cast<int>(entry.levels.size()) - 1;
   Level& level = entry.levels[std::clamp(sampling.level - entry.firstLevel, 0, last)];
@@ -115,6 +117,12 @@ void TextureStore::bind(const Sampling& sampling, int unit) {
   if (std::exchange(level.repeats, sampling.repeats) != sampling.repeats) {
     setWrap(sampling.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   }
+}
+
+bool TextureStore::isPutOff(const Sampling& sampling) const {
+  return mayPutOff && sampling.texture && !sampling.texture->isCanvas() &&
+         !sampling.texture->isStreamed() && !entries_.contains(sampling.texture) &&
+         (sampling.texture->isDecoding() || uploadedThisFrame_ >= mostUploadedInAFrame);
 }
 
 void TextureStore::drawOn(Texture& canvas) {
@@ -138,6 +146,7 @@ void TextureStore::patch(Texture& canvas, int x, int y, const Pixels& pixels) {
 
 void TextureStore::dropUnused() {
   ++frame_;
+  uploadedThisFrame_ = 0;
   std::vector<const Entry*> unused;
   for (const auto& [key, entry] : entries_) {
     if (entry.texture.use_count() == 1) unused.push_back(&entry);

@@ -22,10 +22,13 @@ public:
   /// Of those, what the resources take that nothing shows any more.
   std::size_t sparedBytes() const;
 
-  /// Without a texture it binds plain white. While `waitsForDecoding` is off, a picture that has no
-  /// copy yet and is still decoding binds as transparent, to be drawn once it is done.
+  /// Without a texture it binds plain white. While `mayPutOff` is on, a picture that has no copy
+  /// yet binds as transparent, to be drawn in a later frame, when it is still decoding or when this
+  /// frame has sent the device as many pictures as it is worth waiting for.
   void bind(const Sampling& sampling, int unit);
-  bool waitsForDecoding = true;
+  bool mayPutOff = false;
+  /// Whether bind() would put the picture off.
+  bool isPutOff(const Sampling& sampling) const;
   /// Sends what is drawn next to a canvas.
   void drawOn(Texture& canvas);
   void patch(Texture& canvas, int x, int y, const Pixels& pixels);
@@ -54,6 +57,7 @@ private:
 
   int maxSide_ = 0;
   long frame_ = 0;
+  std::size_t uploadedThisFrame_ = 0;
   GlTexture white_;
   GlTexture transparent_;
   std::unordered_map<const Texture*, Entry> entries_;
