@@ -345,5 +345,21 @@ TEST_F(RendererTest, TexturesOfRemovedThingsAreDropped) {
   EXPECT_EQ(renderer->textureBytes(), before);
 }
 
+TEST_F(RendererTest, AWindowsFrameLeavesNewPicturesBeyondItsShareToTheNextButACaptureWaits) {
+  renderer.emplace(stage, Renderer::Undecoded::drawNextFrame);
+  root.add<Rect>({.size = screen, .anchor = {0, 0}, .color = green});
+  constexpr int side = 1024;  // With its mipmaps, a little over five megabytes on the device.
+  for (const auto& [x, color] : {std::pair{30.0, red}, {90.0, blue}, {150.0, white}}) {
+    Pixels pixels{side, side, std::vector(side * side, premultiplied(color, 1))};
+    root.add<Image>({.texture = std::make_shared<Texture>(std::move(pixels), Vec2(side, side)),
+                     .size = Vec2(50, 50),
+                     .position = {x, 100}});
+  }
+  // The third is left out, and what lies behind it shows meanwhile.
+  expectSpots({{30, 100, red}, {90, 100, blue}, {150, 100, green}});
+  expectSpots(stage.captureScreen().texture->pixels(), {{150, 100, white}});
+  expectSpots({{30, 100, red}, {90, 100, blue}, {150, 100, white}});
+}
+
 }  // namespace
 }  // namespace vantoro
