@@ -5,10 +5,16 @@ namespace {
 
 constexpr std::size_t mostSparedBytes = 24 << 20;
 /// About what a software renderer takes 4 ms to copy in: a frame that shows many new pictures
-/// sends the rest in the frames after it.
+/// sends the rest in the frames after it, but always one.
 constexpr std::size_t mostUploadedInAFrame = 8 << 20;
 constexpr std::size_t pixelBytes = sizeof(std::uint32_t);
 constexpr std::uint32_t transparentPixel = 0;
+
+/// What a picture takes on the device, with its mipmaps, near enough.
+std::size_t bytesOf(const Texture& texture) {
+  const Vec2 size = texture.pixelSize();
+  return static_cast<std::size_t>(size.x * size.y * pixelBytes * 4 / 3);
+}
 
 void setWrap(GLint mode) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mode);
@@ -122,7 +128,9 @@ void TextureStore::bind(const Sampling& sampling, int unit) {
 bool TextureStore::isPutOff(const Sampling& sampling) const {
   return mayPutOff && sampling.texture && !sampling.texture->isCanvas() &&
          !sampling.texture->isStreamed() && !entries_.contains(sampling.texture) &&
-         (sampling.texture->isDecoding() || uploadedThisFrame_ >= mostUploadedInAFrame);
+         (sampling.texture->isDecoding() ||
+          (uploadedThisFrame_ > 0 &&
+           uploadedThisFrame_ + bytesOf(*sampling.texture) > mostUploadedInAFrame));
 }
 
 void TextureStore::drawOn(Texture& canvas) {

@@ -355,7 +355,8 @@ TEST_F(RendererTest, AWindowsFrameLeavesNewPicturesBeyondItsShareToTheNextButACa
                      .size = Vec2(50, 50),
                      .position = {x, 100}});
   }
-  // The third is left out, and what lies behind it shows meanwhile.
+  // One a frame: those left out show what lies behind them meanwhile.
+  expectSpots({{30, 100, red}, {90, 100, green}, {150, 100, green}});
   expectSpots({{30, 100, red}, {90, 100, blue}, {150, 100, green}});
   expectSpots(stage.captureScreen().texture->pixels(), {{150, 100, white}});
   expectSpots({{30, 100, red}, {90, 100, blue}, {150, 100, white}});
