@@ -25,25 +25,25 @@ Affine viewOf(const Bounds& area, Vec2 pixels) {
          Affine::place({-area.xMin, -area.yMin});
 }
 
-/// A pixel with each of the shadings that nearly every frame draws, tinted and white, blended and
-/// not: drawing them makes the driver prepare its code for them, which it would otherwise do in the
-/// first frames.
-void addEveryCommonKind(Pass& pass, Texture& picture) {
+/// A pixel in `color` with each of the shadings that nearly every frame draws, blended and not:
+/// drawing them makes the driver prepare its code for them, which it would otherwise do in the
+/// first frames. A batch of one colour alone shows whether it may be drawn untinted. Within a mask
+/// only pictures are common.
+void addEveryCommonKind(Pass& pass, Texture& picture, std::uint32_t color, int clip) {
   const Bounds pixel{0, 0, 1, 1};
-  const std::uint32_t tint = premultiplied(Color::grey(0.5), 1);
-  for (const Shading shading : {Shading::solid, Shading::picture, Shading::hue, Shading::sprite}) {
+  const std::vector<Shading> common{Shading::solid, Shading::picture, Shading::hue,
+                                    Shading::sprite};
+  for (const Shading shading : clip == 0 ? common : std::vector{Shading::picture}) {
     for (const bool isOpaque : {false, true}) {
-      for (const std::uint32_t color : {tint, opaqueWhite}) {
-        Material material{.shading = shading, .isOpaque = isOpaque};
-        if (shading != Shading::solid) material.picture = {.texture = &picture};
-        Batch& batch = pass.batchFor(material, pixel);
-        if (shading == Shading::sprite) {
-          batch.vertices.emplace_back(Vec2(0.5, 0.5), Vec2(), color, 1.0F);
-          continue;
-        }
-        batch.addQuad({Vertex({0, 0}, {0, 0}, color), Vertex({1, 0}, {1, 0}, color),
-                       Vertex({1, 1}, {1, 1}, color), Vertex({0, 1}, {0, 1}, color)});
+      Material material{.shading = shading, .isOpaque = isOpaque, .clip = clip};
+      if (shading != Shading::solid) material.picture = {.texture = &picture};
+      Batch& batch = pass.batchFor(material, pixel);
+      if (shading == Shading::sprite) {
+        batch.vertices.emplace_back(Vec2(0.5, 0.5), Vec2(), color, 1.0F);
+        continue;
       }
+      batch.addQuad({Vertex({0, 0}, {0, 0}, color), Vertex({1, 0}, {1, 0}, color),
+                     Vertex({1, 1}, {1, 1}, color), Vertex({0, 1}, {0, 1}, color)});
     }
   }
 }
@@ -134,13 +134,22 @@ public:
   std::size_t sparedTextureBytes() const { return textures_.sparedBytes(); }
 
 private:
-  /// Draws what addEveryCommonKind() gives on the window, which the first frame clears.
+  /// Draws what addEveryCommonKind() gives on the window, tinted and white, with and without a
+  /// mask; the first frame clears it.
   void prepareDrawing() {
     const auto picture = std::make_shared<Texture>(Pixels::transparent(3, 3), Vec2(3, 3));
-    Pass pass;
-    pass.begin(nullptr, stage_.metrics().pixelSize, Color::black());
-    addEveryCommonKind(pass, *picture);
-    drawPass(pass, {}, shaders_, textures_);
+    const Vec2 size = stage_.metrics().pixelSize;
+    for (const std::uint32_t color : {premultiplied(Color::grey(0.5), 1), opaqueWhite}) {
+      for (const bool isMasked : {false, true}) {
+        Pass pass;
+        pass.begin(nullptr, size, Color::black());
+        const ClipRegion::Mask mask{.picture = {.texture = picture.get()}, .pixelSize = size};
+        const int clip =
+            isMasked ? pass.addClip({.box = {0, 0, size.x, size.y}, .masks = {mask}}) : 0;
+        addEveryCommonKind(pass, *picture, color, clip);
+        drawPass(pass, {}, shaders_, textures_);
+      }
+    }
     glFinish();
   }
 
