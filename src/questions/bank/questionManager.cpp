@@ -26,7 +26,6 @@ namespace {
 constexpr Milliseconds resetDelay = 5s;
 constexpr Milliseconds resetRetryDelay = 1s;
 constexpr Milliseconds downloadTimeout = 3s;
-constexpr int largestCacheBuster = 10000;
 constexpr int repairCredits = 300;
 
 std::string previousBindingFile(Language language) {
@@ -194,7 +193,8 @@ void QuestionManager::download() {
   if (context_.unique.is(EditionKey::corrandel)) {
     for (const Language language : allOf<Language>()) awaitedBanks_.insert(language);
   }
-  const std::string query = fmt::format("?r={}", context_.random.between(1, largestCacheBuster));
+  // The banks are asked for together, under one query.
+  const std::string query = context_.downloads.freshQuery();
   for (const Language language : awaitedBanks_ | std::views::reverse) {
     const std::string file = questionBankFile(language);
     const std::string url = context_.downloads.contentUrl(questionDataPath(context_.unique, file));

@@ -54,10 +54,12 @@ std::string Downloads::contentUrl(std::string_view path) const {
 
 std::string Downloads::freshContentUrl(std::string_view path, FreshQuery query) const {
   const std::string url = contentUrl(path);
-  if (url.empty()) return {};
-  if (query == FreshQuery::fraction)
-    return fmt::format("{}?r={}", url, platform_.random.fraction());
-  return fmt::format("{}?r={}", url, platform_.random.between(1, cacheBusterRange));
+  return url.empty() ? url : url + freshQuery(query);
+}
+
+std::string Downloads::freshQuery(FreshQuery query) const {
+  if (query == FreshQuery::fraction) return fmt::format("?r={}", platform_.random.fraction());
+  return fmt::format("?r={}", platform_.random.between(1, cacheBusterRange));
 }
 
 std::string Downloads::freshContentUrl(std::string_view path, EpochTime now) const {

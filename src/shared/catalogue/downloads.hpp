@@ -56,6 +56,8 @@ public:
   /// The same with a query that gets it past caches, in the form that the list is asked for with.
   std::string freshContentUrl(std::string_view path,
                               FreshQuery query = FreshQuery::wholeNumber) const;
+  /// Such a query alone, "?r=" and a new random number, for files that are asked for together.
+  std::string freshQuery(FreshQuery query = FreshQuery::wholeNumber) const;
   /// The same with "?" and the epoch second `now`, as the house adverts' list is asked for.
   std::string freshContentUrl(std::string_view path, EpochTime now) const;
 
