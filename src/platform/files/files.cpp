@@ -61,7 +61,7 @@ void Files::settle() const {
 
 fs::path Files::path(std::string_view name, Directory directory) const {
   // Whoever asks for the path opens the file himself, past the queue.
-  if (queue_ && queue_->queued(name, directory)) settle();
+  if (queue_ && queue_->holds(name, directory)) settle();
   return locate(name, directory);
 }
 
@@ -74,7 +74,7 @@ fs::path Files::locate(std::string_view name, Directory directory) const {
 }
 
 bool Files::exists(std::string_view name, Directory directory) const {
-  if (queue_ && queue_->queued(name, directory)) return true;
+  if (queue_ && queue_->holds(name, directory)) return true;
   return isFile(locate(name, directory));
 }
 

@@ -20,13 +20,23 @@ void WriteQueue::add(std::string name, std::string bytes, Directory directory) {
   changed_.notify_all();
 }
 
+std::deque<WriteQueue::Write>::const_reverse_iterator WriteQueue::newest(
+    std::string_view name, Directory directory) const {
+  return std::ranges::find_if(writes_.crbegin(), writes_.crend(), [&](const Write& write) {
+    return write.directory == directory && write.name == name;
+  });
+}
+
 std::optional<std::string> WriteQueue::queued(std::string_view name, Directory directory) const {
   const std::scoped_lock lock(mutex_);
-  const auto newest = std::ranges::find_if(
-      writes_.rbegin(), writes_.rend(),
-      [&](const Write& write) { return write.directory == directory && write.name == name; });
-  if (newest == writes_.rend()) return std::nullopt;
-  return newest->bytes;
+  const auto write = newest(name, directory);
+  if (write == writes_.crend()) return std::nullopt;
+  return write->bytes;
+}
+
+bool WriteQueue::holds(std::string_view name, Directory directory) const {
+  const std::scoped_lock lock(mutex_);
+  return newest(name, directory) != writes_.crend();
 }
 
 void WriteQueue::drain() {

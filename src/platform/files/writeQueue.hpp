@@ -35,6 +35,8 @@ public:
   void add(std::string name, std::string bytes, Directory directory);
   /// The newest bytes queued for the file, if any are still to be written.
   std::optional<std::string> queued(std::string_view name, Directory directory) const;
+  /// Whether any bytes are still to be written to the file.
+  bool holds(std::string_view name, Directory directory) const;
   /// Returns once everything queued before is written or dropped.
   void drain();
   /// The reasons of the failures since the last call, oldest first.
@@ -48,6 +50,9 @@ private:
   };
 
   void run(const std::stop_token& stop);
+  /// The newest write queued for the file, or the end; with the lock held.
+  std::deque<Write>::const_reverse_iterator newest(std::string_view name,
+                                                   Directory directory) const;
 
   Replace replace_;
   mutable std::mutex mutex_;
