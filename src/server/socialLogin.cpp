@@ -108,7 +108,6 @@ SocialLogin::SocialLogin(Context& context, RemoteConnect& client, LoginOwner& lo
       popup_(context),
       pictures_(context, client, login, player),
       pollScope_(context.scheduler),
-      waitScope_(context.scheduler),
       scope_(context.scheduler) {
   SocialNetwork& social = *context.platform.services.social;
   scope_.listen(social.session,
@@ -375,7 +374,8 @@ void SocialLogin::deviceCodeLogin() {
   }
   if (!social.facebookToken.empty() && social.facebookExpiration &&
       *social.facebookExpiration > now + reuseMargin) {
-    if (command_ == Command::idle) command_ = Command::getUserInfo;
+    // Whatever was asked, the chain starts again at the profile.
+    command_ = Command::getUserInfo;
     return runDeviceCommand();
   }
   if (isSilentLogin_) return end(false);
@@ -434,7 +434,7 @@ void SocialLogin::onCode(const std::string& body) {
   context_.spinner.hide();
   popup_.open(code->verificationUri, code->userCode);
   pollScope_.clear();
-  pollScope_.after(code->expiresIn, [this] { endLoginWait(); });
+  armLoginWait(code->expiresIn);
   pollScope_.every(
       code->interval, [this, device = code->code] { pollDeviceLogin(device); }, code->pollCount());
 }
@@ -645,10 +645,13 @@ void SocialLogin::fallBackToGameNetwork() {
 }
 
 void SocialLogin::armLoginWait(Milliseconds span) {
-  waitScope_.after(span, [this] { endLoginWait(); });
+  // One wait at a time: an earlier one left running would end a later wait's spinner early.
+  loginTimer_.cancel();
+  loginTimer_ = scope_.after(span, [this] { endLoginWait(); });
 }
 
 void SocialLogin::endLoginWait() {
+  loginTimer_.cancel();
   context_.spinner.hide();
   context_.platform.activityIndicator.setShown(false);
 }

@@ -138,8 +138,8 @@ private:
   std::string socialContextStr_;  ///< Their ids, each led by a comma.
   FbTVLoginPopup popup_;
   FriendsPictures pictures_;
-  Scope pollScope_;  ///< The code's questions and its wait.
-  Scope waitScope_;  ///< The waits of the log-in, which end the spinner.
+  Scope pollScope_;  ///< The code's questions.
+  Task loginTimer_;  ///< The log-in's wait, which ends the spinner; one at a time.
   Scope scope_;
 };
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "platform/core/clock.hpp"
 #include "platform/desktop/desktopSocialNetwork.hpp"
 #include "platform/net/http.hpp"
@@ -97,6 +99,35 @@ TEST(SocialLogin, ATokenThatTheGraphRefusesIsForgottenAndANewCodeShown) {
   test.askForCode();
   EXPECT_EQ(test.graph.requests("me").size(), 1u) << "The stored token was tried first.";
   EXPECT_NE(test.login().social.facebookToken, stale);
+}
+
+TEST(SocialLogin, AStoredTokenStartsEveryChainAtTheProfile) {
+  SocialLogIn test("tv");
+  test.game.login().social.facebookToken = test.graph.issueToken("1001");
+  test.game.login().social.facebookExpiration = test.game->clock.now() + 24h;
+  std::optional<bool> refreshed;
+  test.game.modules().server.remoteConnect->getLatestFacebookFriends(
+      [&](bool isDone) { refreshed = isDone; });
+  ASSERT_TRUE(test.game.runUntil([&] { return refreshed.has_value(); }, 10s));
+  EXPECT_TRUE(*refreshed);
+  EXPECT_EQ(test.graph.requests("device/login").size(), 0u) << "No code is asked for.";
+  EXPECT_EQ(test.login().social.facebookID, "1001") << "The profile was read first.";
+  EXPECT_EQ(test.login().social.friendStr, "1002,1003");
+}
+
+TEST(SocialLogin, AnEndedLogInsWaitLeavesALaterSpinnerAlone) {
+  SocialLogIn test("tv");
+  test.game.login().social.facebookToken = test.graph.issueToken("1001");
+  test.game.login().social.facebookExpiration = test.game->clock.now() + 24h;
+  std::optional<bool> checked;
+  test.game.modules().server.remoteConnect->getPlayerInfo([&](bool isRead) { checked = isRead; },
+                                                          /*silent=*/true);
+  ASSERT_TRUE(test.game.runUntil([&] { return checked.has_value(); }, 10s));
+  EXPECT_TRUE(*checked);
+  Spinner& spinner = test.game.context().spinner;
+  spinner.show();
+  test.game.run(20s);
+  EXPECT_TRUE(spinner.isActive()) << "The check-in's wait ended with it.";
 }
 
 TEST(SocialLogin, ACancelledLogInHandsTheAccountBackToARegisteredGameNetwork) {
