@@ -98,6 +98,7 @@ CatalogueListing listCatalogue(const Context& context, const Catalogue& catalogu
                                   .accentColor = entry->accentColor});
     }
   }
+  listing.hasComingSoon = !catalogue.comingsoon.empty();
   for (const std::string& key : catalogue.comingsoon) {
     const CatalogueEntry* entry = catalogue.entry(key);
     if (key == ownKey || entry == nullptr || entry->logtab.logo.empty()) continue;

@@ -48,6 +48,8 @@ struct AdvertBanner {
 
 struct CatalogueListing {
   std::vector<SiblingBanner> siblings;
+  /// The coming-soon section shows, with its header even when none of its pictures is in.
+  bool hasComingSoon = false;
   /// Pictures of the resources, one an announced edition.
   std::vector<std::string> comingSoon;
   /// The recommended section shows, with its header even when no advert's picture is in.

@@ -30,10 +30,10 @@ constexpr Milliseconds cursorScrollTime = 200ms;
 // Units of the page.
 constexpr double viewInset = 20;   // The list is this much narrower than the page,
 constexpr double viewShort = 35;   // and this much less high.
-constexpr double firstTop = 25;    // Above the first banner.
+constexpr double firstTop = 250;   // Above the first banner.
 constexpr double barHeight = 120;  // Of a play-now bar and of a header.
 constexpr double stripHeight = 12;
-constexpr double siblingGap = 75;  // Between an edition's bar and the next banner.
+constexpr double siblingGap = 25;  // Between an edition's bar and the next banner.
 constexpr double headerGap = 75;   // Above a header.
 constexpr double bannerGap = 15;   // Between the banners of a section.
 constexpr double barFontSize = 62;
@@ -68,7 +68,7 @@ void CatalogueScreen::createScene(const PageArea& area) {
 
   const CatalogueListing listing = listCatalogue(context_, context_.catList.current());
   double bottom = drawSiblings(listing.siblings, firstTop);
-  if (!listing.comingSoon.empty()) {
+  if (listing.hasComingSoon) {
     bottom = drawComingSoon(listing.comingSoon, drawHeader("comingSoon", bottom));
   }
   if (listing.hasRecommended) {
@@ -84,6 +84,7 @@ void CatalogueScreen::createScene(const PageArea& area) {
   }
   if (services_.blind.getIsBlindLowered()) placeEggsLater();
   services_.blind.reenableTabPress();
+  scope_.after(eggDelay, [this] { services_.bonusItem.moveToFront(); });
 }
 
 void CatalogueScreen::exitScene() {
