@@ -23,7 +23,7 @@ QuestionFeedback::QuestionFeedback(const QuestionModules& game, OpenQuestion& qu
                                    const QuestionView& view, DrainSound& drainSound)
     : game_(game), question_(question), view_(view), scope_(game.context.scheduler) {
   HeaderItems& topBar = game.overlay.headerItems;
-  if (question.risksEnergy() &&
+  if (question.showsRefund() &&
       game.player.consumableData.playerCredits <= CreditData::maxPossibleCredits) {
     topBar.showQuestionDrain(refundAtStake());
   }

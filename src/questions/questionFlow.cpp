@@ -100,6 +100,9 @@ void QuestionFlow::show(std::function<void()> onClose, const SeatRecord& seat, b
   showing_ = std::make_unique<Showing>(*this, seat, *record);
   showing_->onClose = std::move(onClose);
   game_.context.showing.claimQuestion(showing_->claim, seat.number);
+  const OpenQuestion& question = showing_->question;
+  hasClearedTopBar_ = question.rules().clearsTopBarMiddle && !question.wasAlreadyRight();
+  if (hasClearedTopBar_) game_.overlay.menuOverlay.showCentralObjects(false);
   // The profile holds the seat open from now on, so that the next start ends a question that a
   // stop cuts short.
   game_.player.requestSave({SavedFile::profile});
@@ -266,6 +269,7 @@ void QuestionFlow::close() {
   showing.capture.cancel();
   showing.question.stop();
   showing.view->slideOut();
+  if (std::exchange(hasClearedTopBar_, false)) game_.overlay.menuOverlay.showCentralObjects(true);
   game_.cursor.fadeOut();
   status_.isAdTokenQuestion = false;
   // Now, since sharing sends the game to the background in mid-close.

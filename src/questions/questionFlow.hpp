@@ -145,6 +145,7 @@ private:
   BorrowedCovers covers_;
   DrainSound drainSound_;
   std::unique_ptr<Showing> showing_;
+  bool hasClearedTopBar_ = false;  ///< Its middle slid out for this question.
   Scope scope_;
 };
 

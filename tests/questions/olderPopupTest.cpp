@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "overlay/overlay.hpp"
 #include "platform/files/files.hpp"
+#include "player/player.hpp"
 #include "questions/questionPopup.hpp"
 #include "questions/questions.hpp"
 #include "questions/view/questionLook.hpp"
@@ -109,6 +111,26 @@ TEST(OlderPopup, ChargesJudgesRefundsAndSavesAsTheCurrentOneDoes) {
       older.secondsOpen = current.secondsOpen;
     EXPECT_EQ(older, current) << name;
   }
+}
+
+TEST(OlderPopup, AnAdTokenQuestionTakesThePlaceOfTheFirstQuestionPaidAheadAndClearsTheBar) {
+  ReadyGame game({.seatsFilled = seasoned}, withOlderPopup(true));
+  const int before = game.player().consumableData.playerCredits;
+  popup(game).takePriceAhead();
+  const Ref<Group> middle = game.modules().overlay->menuOverlay.getUIButtonGroup();
+  popup(game).show(nullptr, game.player().seating.seat(freeSeat), /*isAdToken=*/true);
+  game.run(1s);
+  EXPECT_LT(middle->x, 0) << "The bar's middle makes way for the question.";
+  popup(game).forceQuitQuestion();
+  ASSERT_TRUE(waitForQuestionToClose(game));
+  game.run(1s);
+  EXPECT_EQ(middle->x, 0);
+  EXPECT_EQ(game.player().consumableData.playerCredits, before - CreditData::creditsToAnswer);
+
+  // The price paid ahead was spent on the ad-token question: the next one is charged.
+  ASSERT_TRUE(waitForSeats(game));
+  ASSERT_TRUE(openSeat(game, freeSeat + 1));
+  EXPECT_EQ(game.player().consumableData.playerCredits, before - 2 * CreditData::creditsToAnswer);
 }
 
 TEST(OlderPopup, LooksAsItDid) {

@@ -54,7 +54,9 @@ QuestionRules olderRules(const Context& context) {
   constexpr Milliseconds videoDrainBase = 700ms;
   QuestionRules rules{.offersAskFriend = !context.screen.isTV,
                       .dimmedOpacity = dimmedOpacity,
-                      .hasFiftyFiftySound = false};
+                      .hasFiftyFiftySound = false,
+                      .isAdTokenCountedAsPaid = true,
+                      .clearsTopBarMiddle = true};
   if (context.config.isVideoBuild) rules.drainBase = videoDrainBase;
   return rules;
 }

@@ -49,7 +49,9 @@ OpenQuestion::OpenQuestion(const Context& context, Player& player, QuestionStatu
 
 void OpenQuestion::charge() {
   player_.countQuestionOpened();
-  if (isAdTokenQuestion_ || std::exchange(status_.hasAlreadyDeductedFirstQuestion, false)) return;
+  if (isAdTokenQuestion_ && !rules_.isAdTokenCountedAsPaid) return;
+  const bool wasChargedBefore = std::exchange(status_.hasAlreadyDeductedFirstQuestion, false);
+  if (isAdTokenQuestion_ || wasChargedBefore) return;
   player_.updateCredits(-CreditData::creditsToAnswer, /*allowOverMax=*/false,
                         /*skipFriendsRefresh=*/true);
 }

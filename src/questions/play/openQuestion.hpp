@@ -76,6 +76,10 @@ public:
   bool isFirstTry() const { return !marksAtOpening_.isTried(); }
   /// It was paid for with energy, some of which a right answer wins back.
   bool risksEnergy() const { return !isAdTokenQuestion_ && !wasAlreadyRight(); }
+  /// Whether the top bar shows what a right answer would give back.
+  bool showsRefund() const {
+    return risksEnergy() || (rules_.isAdTokenCountedAsPaid && !wasAlreadyRight());
+  }
   /// It ends with the bar draining into the energy.
   bool earnsRefund() const;
   /// Unlike the saved marks, these keep their crosses beside a tick.

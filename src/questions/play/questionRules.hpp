@@ -33,6 +33,11 @@ struct QuestionRules {
   bool hasFiftyFiftySound = true;
   /// The question stays, with the buttons favourite, share and next, until the player moves on.
   bool hasPostQuestionButtons = false;
+  /// An ad-token question is free, yet shows the strip of what a right answer gives back, and
+  /// stands for the first question that was charged before its tutorial.
+  bool isAdTokenCountedAsPaid = false;
+  /// The middle of the top bar slides out while a question is played.
+  bool clearsTopBarMiddle = false;
 };
 
 }  // namespace vantoro
