@@ -14,7 +14,9 @@ PageServices pageServices(Player& player, Server& server, Ads& ads, Overlay& ove
           .ads = ads,
           .blind = overlay.menuOverlay,
           .bonusItem = progression.bonusItem,
-          .reloadTabButton = overlay.reloadTabButton};
+          .reloadTabButton = overlay.reloadTabButton,
+          .bubbles = overlay.notificationBubbles,
+          .cursor = overlay.mouseCursor};
 }
 
 }  // namespace

@@ -86,6 +86,7 @@ void VenueScene::createScene(Group& view, const SceneParams& /*params*/) {
 
 void VenueScene::enterScene(const SceneParams& /*params*/) {
   VenueBuild& build = records_.build;
+  build.shouldBlockTabSpinner = true;
   game_.shell.splashToFront();
   scope_.after(500ms, [this] { game_.ads.pollfishManager->init(); });
   if (build.isCreatingGameScene) return;

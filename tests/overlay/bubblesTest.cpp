@@ -118,7 +118,7 @@ TEST_F(BubblesTest, OnlyTheBubblesOnTheScreenHoldTheirPictures) {
   EXPECT_EQ(expectPicturesOnTheScreenOnly(), heldAtFirst);
 }
 
-TEST(ScoresBubble, ComesWithANetworkAndGoesWhenItHasLedToTheScores) {
+TEST(ScoresBubble, ComesWithANetworkAndLeadsToTheScores) {
   const LoopbackServer network;
   ScreenDriver screen(
       {.settings = Json::object({{"probeHost", fmt::format("127.0.0.1:{}", network.port())}})});
@@ -131,7 +131,6 @@ TEST(ScoresBubble, ComesWithANetworkAndGoesWhenItHasLedToTheScores) {
   screen.run(2s);
   EXPECT_TRUE(rig.menu.getIsBlindLowered());
   EXPECT_EQ(rig.menu.getCurrentTab().kind, TabKind::scores);
-  EXPECT_THAT(rig.bubbles.ids(), testing::IsEmpty());
 }
 
 }  // namespace

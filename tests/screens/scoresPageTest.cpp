@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "overlay/overlay.hpp"
 #include "platform/files/files.hpp"
 #include "platform/platform.hpp"
 #include "player/player.hpp"
@@ -7,6 +8,7 @@
 #include "shared/catalogue/catList.hpp"
 #include "shared/storage/jsonHandler.hpp"
 #include "support/friendsServer.hpp"
+#include "support/loopbackServer.hpp"
 #include "support/savedGame.hpp"
 #include "support/screensDriver.hpp"
 
@@ -26,7 +28,10 @@ double heightOf(GameDriver& game, std::string_view name) {
 }
 
 TEST(ScoresPage, CountsUpReSortsAndThenTakesDrags) {
-  ReadyGame game({.seatsFilled = 40});
+  const LoopbackServer network;  // Where the bubble of new scores finds the network.
+  ReadyGame game(
+      {.seatsFilled = 40},
+      {.settings = Json::object({{"probeHost", fmt::format("127.0.0.1:{}", network.port())}})});
   seedFriends(game, {.friends = 4});
   Player& player = game.player();
   player.prevScores = player.friendsScores;
@@ -35,11 +40,18 @@ TEST(ScoresPage, CountsUpReSortsAndThenTakesDrags) {
   player.friendsScores[1].scores[3] += 40;
   player.friendsScores.push_back({.total = 50, .id = "555"});
   player.prevScores.push_back({.total = 10, .id = "555"});
+  NotificationBubbles& bubbles = game.modules().overlay->notificationBubbles;
+  bubbles.createBubble(BubbleId::highscores());
+  ASSERT_TRUE(game.runUntil([&] { return !bubbles.ids().empty(); }, 5s));
 
   ASSERT_TRUE(openTab(game, TabKind::scores));
   EXPECT_LT(heightOf(game, "Ada"), heightOf(game, "Zoë"));
+  game.run(1s);
+  EXPECT_THAT(bubbles.ids(), testing::ElementsAre(BubbleId::highscores()))
+      << "The news stays until the count has told it.";
   game.run(20s);
   EXPECT_FALSE(pageOf(game).getIsAnimating()) << "Every count ends.";
+  EXPECT_THAT(bubbles.ids(), testing::IsEmpty());
   EXPECT_TRUE(game.shows("90"));
   EXPECT_LT(heightOf(game, "Zoë"), heightOf(game, "Ada")) << "Zoë has moved to the top.";
   const auto saved = readFriendsScores(game.context().jsonHandler.loadFile(prevScoresFile));

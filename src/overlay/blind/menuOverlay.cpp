@@ -134,11 +134,6 @@ void MenuOverlay::requestLowering() {
   }
   blind_->motion.headFor(End::down);
   isLoweringAsked_ = true;
-  noteLowering();
-}
-
-void MenuOverlay::noteLowering() {
-  if (getCurrentTab().kind == TabKind::scores) scoresShown.emit();
 }
 
 bool MenuOverlay::canBeDragged() const {
@@ -168,7 +163,7 @@ void MenuOverlay::handleTouch(const TouchEvent& event) {
 void MenuOverlay::endDrag() {
   if (!blind_ || !blind_->motion.isHeld()) return;
   context_.stage.releaseFocus(blind_->finger);
-  if (blind_->motion.release() == End::down) noteLowering();
+  blind_->motion.release();
   waitForBlindDown.call();
 }
 
@@ -211,6 +206,16 @@ void MenuOverlay::fadeTo(double alpha) {
   scope_.transition(blind_->view.group(), {.alpha = alpha, .time = fadeTime});
 }
 
+void MenuOverlay::showCentralObjects(bool show) {
+  if (!blind_) return;
+  const Ref<Group>& layer = blind_->view.badgeLayer();
+  // The bar's whole width, so that nothing of the layer is left on a wide screen either.
+  const double width = blind_->view.layout().size.x;
+  layer->cancelTransitions();
+  if (show) layer->x = width;
+  scope_.transition(layer, {.x = show ? 0 : -width, .time = slideTime, .easing = easing::outExpo});
+}
+
 // ---- Tabs and pages ----
 
 void MenuOverlay::registerPage(TabKind kind, TabScreen* page) {
@@ -246,11 +251,9 @@ void MenuOverlay::pressTab(int number, bool delayed) {
   if (!blind_ || context_.showing.webviewLoading() || !pages_->takePress()) return;
   buttonPress(context_, TouchPhase::ended, PressSound::tab);
   selectTab(number);
-  if (isLoweringAsked_) {
-    noteLowering();
-  } else if (delayed && isSlowToBuild(getCurrentTab().kind)) {
+  if (!isLoweringAsked_ && delayed && isSlowToBuild(getCurrentTab().kind)) {
     scope_.after(slowPageDelay, [this] { requestLowering(); });
-  } else {
+  } else if (!isLoweringAsked_) {
     requestLowering();
   }
   pages_->open(blind_->view.pageArea());

@@ -60,6 +60,8 @@ public:
   /// Fade the whole blind.
   void hideMenu();
   void showMenu();
+  /// Slides the dial, the counter, the buttons and the badge in from the right or out to the left.
+  void showCentralObjects(bool show);
 
   // Tabs and pages.
 
@@ -107,14 +109,11 @@ public:
   Signal<> built;
   /// Every frame, after the blind has taken its place.
   Signal<> stepped;
-  /// The blind is on its way down with the scores page open.
-  Signal<> scoresShown;
 
 private:
   struct Blind;
 
   void requestLowering();
-  void noteLowering();
   void lowerOnto(TabKind kind);
   void selectTab(int number);
   void pressTab(int number, bool delayed);

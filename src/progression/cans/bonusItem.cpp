@@ -80,6 +80,12 @@ void BonusItem::makeEggs(int kind, const Ref<Group>& hostGroup, Vec2 position) {
   }
 }
 
+void BonusItem::moveToFront() const {
+  for (const auto& can : cans_) {
+    if (can->isHiddenEgg()) can->toFront();
+  }
+}
+
 void BonusItem::strikeOffPaidEggs() {
   const auto isPaid = [this](int kind) {
     return player_.energy.wasPromisedEarlier(eggReward(kind));

@@ -41,6 +41,8 @@ public:
   void makeEggs(int kind, const Ref<Group>& hostGroup, const DisplayObject& anchorObject);
   /// Places them at a point of the group.
   void makeEggs(int kind, const Ref<Group>& hostGroup, Vec2 position);
+  /// Brings the eggs placed on the pages in front of what the pages drew since.
+  void moveToFront() const;
   /// Forgets today's eggs that the last run had found already.
   void strikeOffPaidEggs();
 

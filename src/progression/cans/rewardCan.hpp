@@ -41,6 +41,8 @@ public:
 
   void holdClock(bool isHeld) const;
   void toFront() const;
+  /// An easter egg still in its hiding place.
+  bool isHiddenEgg() const { return isEgg_ && state_ == State::waiting && !isGone(); }
 
   const std::string& reward() const { return reward_; }
   /// What the player has been promised but not yet given. An egg is owed only once it is found.

@@ -6,6 +6,8 @@ namespace vantoro {
 
 class BonusItem;
 class MenuOverlay;
+class MouseCursor;
+class NotificationBubbles;
 class Player;
 class ReloadTabButton;
 struct Ads;
@@ -19,6 +21,8 @@ struct PageServices {
   MenuOverlay& blind;
   BonusItem& bonusItem;  ///< Hides the day's cans on the pages.
   ReloadTabButton& reloadTabButton;
+  NotificationBubbles& bubbles;
+  MouseCursor& cursor;  ///< The remote's, on a television.
 };
 
 /// Logged in through the social network, which gives the friends' feed and the invite buttons.

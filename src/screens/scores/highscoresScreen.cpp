@@ -6,6 +6,8 @@
 #include "ads/ads.hpp"
 #include "ads/partners.hpp"
 #include "overlay/blind/menuOverlay.hpp"
+#include "overlay/bubbles/notificationBubbles.hpp"
+#include "overlay/cursor/mouseCursor.hpp"
 #include "platform/display/image.hpp"
 #include "platform/display/stage.hpp"
 #include "player/player.hpp"
@@ -18,6 +20,7 @@
 #include "shared/net/connectivity.hpp"
 #include "shared/net/storePage.hpp"
 #include "shared/state/loginState.hpp"
+#include "shared/state/venueState.hpp"
 #include "shared/widgets/phraseAlert.hpp"
 #include "shared/widgets/reloadTabButton.hpp"
 #include "shared/widgets/spinner.hpp"
@@ -71,7 +74,11 @@ void HighscoresScreen::createScene(const PageArea& area) {
   services_.ads.googleAnalytics->visitPage("/highscores", "Highscores");
 
   if (area.showSpinner) {
-    context_.spinner.show();
+    if (context_.venue.build.shouldBlockTabSpinner || context_.screen.isTurning()) {
+      context_.spinner.hide();
+    } else {
+      context_.spinner.show();
+    }
     spinnerTimeout_ = scope_.after(spinnerLimit, [this] { context_.spinner.hide(); });
   }
 
@@ -94,15 +101,10 @@ void HighscoresScreen::createScene(const PageArea& area) {
   placeholder.setCallback(scope_.guard([this] { reauthenticate(); }));
   placeholder.hide();
 
-  board_ = std::make_unique<BoardContainer>(
-      context_.scheduler, *group_,
-      BoardContainer::Options{.size = {geometry_.width, geometry_.height},
-                              .position = middle,
-                              .rowPitch = geometry_.pitch,
-                              .firstSlot = geometry_.slot(0),
-                              .columnWidth = geometry_.column,
-                              .stripWidth = geometry_.stripWidth()});
+  boardPosition_ = middle;
+  board_ = std::make_unique<BoardContainer>(context_.scheduler, *group_, boardOptions());
   board_->canDrag = [this] { return !getIsAnimating(); };
+  columnKey_ = "total";
 
   requestBoard();
   scope_.after(listenerDelay,
@@ -133,13 +135,22 @@ void HighscoresScreen::exitScene() {
   group_.reset();
 }
 
+BoardContainer::Options HighscoresScreen::boardOptions() const {
+  return {.size = {geometry_.width, geometry_.height},
+          .position = boardPosition_,
+          .rowPitch = geometry_.pitch,
+          .firstSlot = geometry_.slot(0),
+          .columnWidth = geometry_.column,
+          .stripWidth = geometry_.stripWidth()};
+}
+
 void HighscoresScreen::requestBoard() {
   const LoginState::Account& account = context_.login.account;
   const bool isKnown = !account.userID.empty() && account.userID != "0";
   if (isSocialUser(context_.login) || isKnown) {
     if (!account.checkedInServer) return receiveRows(std::nullopt);
     services_.server.remoteConnect->getBestScores(
-        "total", scope_.guard([this](std::optional<std::vector<ScoreRow>> rows) {
+        columnKey_, scope_.guard([this](std::optional<std::vector<ScoreRow>> rows) {
           receiveRows(std::move(rows));
         }));
     return;
@@ -200,6 +211,8 @@ void HighscoresScreen::buildBoard(const std::vector<ScoreRow>& rows) {
     if (!fillRows(rowsPerFrame)) fillTask_.cancel();
   });
 
+  scope_.after(eggDelay, [this] { services_.bonusItem.moveToFront(); });
+  header_->toFront();
   hasNewPlayer_ = countUp_->hasNewPlayer();
   isBuilt_ = true;
   isFinished_ = false;
@@ -209,6 +222,7 @@ void HighscoresScreen::buildBoard(const std::vector<ScoreRow>& rows) {
       (services_.player.progress().tutorial.hasExplainedScores ||
        !context_.settings.isUsingTutorials)) {
     runScope_.after(delayedStart, [this] { startRun(/*isDelayedStart=*/true); });
+    fadeCursor(0);
   }
 }
 
@@ -247,11 +261,13 @@ void HighscoresScreen::drawHeader() {
 
   if (isSocialUser(context_.login) && !context_.screen.isTV) {
     auto invite = header_->add<Group>({.position = {g.names / 2, y}, .name = "inviteHead"});
-    invite->add<Rect>({.size = {0.8 * g.names, 0.8 * g.row}, .color = Color::white(0.01)});
-    const double icon = 0.6 * g.row;
+    const double inviteWidth = 0.8 * g.names;
+    // The touch area; nothing of it shows.
+    invite->add<Rect>({.size = {inviteWidth, 0.3 * inviteWidth}, .color = Color::white(0.01)});
+    const double icon = photoShare * g.row;
     invite->add<Image>({.frame = context_.mainSheet.frame("Button_Invite"),
                         .size = Vec2{icon, icon},
-                        .position = {-0.4 * g.names + icon / 2, 0}});
+                        .position = {-inviteWidth / 2 + icon / 2, 0}});
     const Language language = context_.phrases.langInUse();
     const double size =
         language == Language::fr || language == Language::it                               ? 60
@@ -260,7 +276,7 @@ void HighscoresScreen::drawHeader() {
     newShadowText(*invite, {.text = context_.phrases("inviteFriendsBreak"),
                             .font = theme.fontsRaw.OSSemiBold,
                             .fontSize = std::min(size, 0.36 * g.row),
-                            .position = {-0.4 * g.names + icon + 20, 0},
+                            .position = {-inviteWidth / 2 + icon + 20, 0},
                             .anchor = {0, 0.5},
                             .textColor = Color::white()});
     onButtonPress(context_, *invite, [this, invite = Ref<Group>(invite)] {
@@ -461,7 +477,7 @@ void HighscoresScreen::drawBottomPanel(std::size_t rowCount) {
   }
   auto back = panel->add<Rect>({.size = {g.width, 4 * height},
                                 .position = {g.width / 2, 2 * height},
-                                .color = theme.secondaryColor});
+                                .color = theme.logoColor});
   back->toBack();
 
   if (isSocialUser(context_.login)) {
@@ -529,11 +545,32 @@ void HighscoresScreen::saveShownScores() {
   services_.player.requestSave({SavedFile::prevScores});
 }
 
+void HighscoresScreen::reloadCurrentBoard() {
+  if (!context_.login.account.hasLoggedIn || !group_) return;
+  buttonPress(context_);
+  endAnimation();
+  fillTask_.cancel();
+  header_.reset();
+  countUp_.reset();
+  rows_.clear();
+  unfilled_.clear();
+  board_ = std::make_unique<BoardContainer>(context_.scheduler, *group_, boardOptions());
+  board_->canDrag = [this] { return !getIsAnimating(); };
+  if (!context_.connectivity.hasInternet() || !context_.login.account.checkedInServer) {
+    return reauthenticate();
+  }
+  services_.server.remoteConnect->getBestScores(
+      columnKey_, scope_.guard([this](std::optional<std::vector<ScoreRow>> rows) {
+        receiveRows(std::move(rows));
+      }));
+}
+
 // ---- The count ----
 
 void HighscoresScreen::startAnimation() {
   if (!isBuilt_ || !isActive_) return;
   runScope_.after(100ms, [this] { startRun(/*isDelayedStart=*/true); });
+  fadeCursor(0);
 }
 
 void HighscoresScreen::endAnimation() {
@@ -544,6 +581,8 @@ void HighscoresScreen::endAnimation() {
   isRunning_ = false;
   isBuilt_ = false;
   saveShownScores();
+  // A count cut short gives the cursor back at once.
+  if (std::exchange(hasHiddenCursor_, false)) services_.cursor.setAlpha(1);
 }
 
 void HighscoresScreen::frame() {
@@ -562,7 +601,14 @@ void HighscoresScreen::frame() {
   if (isBuilt_ && !isStarted_ && isLowered &&
       (player.progress().tutorial.hasExplainedScores || !usesTutorials)) {
     startRun(/*isDelayedStart=*/false);
+    fadeCursor(0);
   }
+}
+
+void HighscoresScreen::fadeCursor(double alpha) {
+  if (!context_.screen.isTV || services_.cursor.getPageName() != TabKind::scores) return;
+  hasHiddenCursor_ = alpha == 0;
+  services_.cursor.setAlpha(alpha, MouseCursor::fadeTime);
 }
 
 void HighscoresScreen::startRun(bool isDelayedStart) {
@@ -686,9 +732,11 @@ void HighscoresScreen::moveRow(Row& row, double y, Milliseconds time) {
     }
   }
   if (time > 0ms && rise > 1) {
-    // A row that overtakes passes in front of those it overtakes.
-    row.group->toFront();
-    row.cellGroup->toFront();
+    // A row that overtakes swells as it passes in front of those it overtakes.
+    for (const Ref<Group>& part : {row.group, row.cellGroup}) {
+      pulse(part, time / 2);
+      part->toFront();
+    }
   }
 }
 
@@ -697,11 +745,15 @@ void HighscoresScreen::finish() {
   isFinished_ = true;
   isRunning_ = false;
   saveShownScores();
+  services_.bubbles.removeOne(BubbleId::highscores());
   if (context_.screen.isTV) {
     rowIndex_ = 1;
     board_->scrollToIndex(1, byTouch(board_->isTouching(), 125ms, 250ms));
   }
-  runScope_.after(eggDelay, [this] { placeEggs(); });
+  runScope_.after(eggDelay, [this] {
+    placeEggs();
+    fadeCursor(1);
+  });
 }
 
 void HighscoresScreen::placeEggs() {
@@ -729,12 +781,29 @@ std::optional<int> HighscoresScreen::getCurrentIndex() const {
   return rowIndex_;
 }
 
-void HighscoresScreen::scrollInDirection(ScrollDirection direction, int /*index*/,
+void HighscoresScreen::scrollInDirection(ScrollDirection direction, int index,
                                          std::function<void(bool hasMoved)> onDone) {
   const auto done = [&onDone](bool hasMoved) {
     if (onDone) onDone(hasMoved);
   };
   if (!board_ || rows_.empty() || !board_->clip().isVisible) return done(false);
+  if (!context_.login.account.hasLoggedIn) {
+    // The cursor has stepped to the item `index` already; the board brings it along. The board
+    // of the device's own progress has one row, and nothing moves under it.
+    const std::vector<Ref<DisplayObject>> items = getButtons();
+    const int count = static_cast<int>(items.size());
+    const auto y = [&items](int item) {
+      return items[static_cast<std::size_t>(item - 1)]->localToContent().y;
+    };
+    if (direction == ScrollDirection::up && index > 1 && index <= count) {
+      ++rowIndex_;
+      board_->scrollBy({0, y(index - 1) - y(index)}, 200ms);
+    } else if (direction == ScrollDirection::down && index >= 1 && index < count) {
+      --rowIndex_;
+      board_->scrollBy({0, y(index + 1) - y(index)}, 200ms);
+    }
+    return done(false);
+  }
   const Milliseconds time = context_.screen.isTV ? 100ms : 300ms;
   const int rowCount = static_cast<int>(rows_.size());
   const int columnCount = static_cast<int>(std::ranges::count_if(columns_, &BoardColumn::isShown));

@@ -43,6 +43,8 @@ public:
   void startAnimation();
   /// Stops the count where it is, and keeps the latest scores as the ones shown.
   void endAnimation();
+  /// For a player who has logged in: an empty board, and the board asked for again.
+  void reloadCurrentBoard();
   /// True while a built board has yet to finish its count.
   bool getIsAnimating() const override { return isBuilt_ && !isFinished_; }
 
@@ -91,6 +93,7 @@ private:
     }
   };
 
+  BoardContainer::Options boardOptions() const;
   void requestBoard();
   void receiveRows(std::optional<std::vector<ScoreRow>> rows);
   void showPlaceholder();
@@ -117,6 +120,8 @@ private:
   void pulse(const Ref<Group>& target, Milliseconds time);
   void moveRow(Row& row, double y, Milliseconds time);
   void placeEggs();
+  /// On a television, while the remote's cursor is on this page.
+  void fadeCursor(double alpha);
 
   const Context& context_;
   PageServices services_;
@@ -142,6 +147,9 @@ private:
   bool isDelayedRun_ = false;
   bool hasNewPlayer_ = false;
   bool hasPlacedEggs_ = false;
+  bool hasHiddenCursor_ = false;
+  Vec2 boardPosition_;
+  std::string columnKey_ = "total";  ///< What the board is ordered by.
   int rowIndex_ = 1;
   int columnIndex_ = 1;
   Task pendingStep_;

@@ -12,6 +12,8 @@ struct VenueBuild {
   /// The venue is being built again for data that came from the server: the celebrations and the
   /// rewards of what that data fills are left out.
   bool serverSceneReload = false;
+  /// From the venue's entry until a second after it: the blind's pages open without the spinner.
+  bool shouldBlockTabSpinner = false;
 };
 
 /// How the venue's camera moves, for the blind and the remote's cursor, which follow it. The

@@ -106,7 +106,9 @@ void VisibleArea::apply() {
   flipShiftY = focusMinVis == Axis::x ? 0 : minVisX;
 
   if (std::exchange(lastAppliedOrientation_, globalOrientation) == globalOrientation) return;
+  isTurning_ = true;
   orientationChanged.emit(globalOrientation);
+  isTurning_ = false;
 }
 
 void VisibleArea::setPortraitOrientation() {

@@ -66,6 +66,8 @@ public:
   /// A turn has been applied and the fields are the new ones. Lay out again. The only moment at
   /// which any of them changes; only the owner of the area emits it.
   mutable Signal<Orientation> orientationChanged;
+  /// While those who heard of a turn lay out again: the blind's pages open without the spinner.
+  bool isTurning() const { return isTurning_; }
 
   // For the shell, which holds the one VisibleArea& (everyone else has it const), in the order of
   // a change.
@@ -90,6 +92,7 @@ private:
   std::optional<Orientation> lastAppliedOrientation_;
   Vec2 storedPixelSize_;
   bool hasMeasuredShift_ = false;
+  bool isTurning_ = false;
 };
 
 }  // namespace vantoro

@@ -53,7 +53,10 @@ void EntryTimetable::arm(bool isFreshLoad) {
   }
   scope_.after(500ms, [this] { afterSplash(); });
   scope_.after(700ms, [this] { game_.player.energy.activateZBBar(); });
-  scope_.after(1s, [this] { game_.shell.postLoadConnections(); });
+  scope_.after(1s, [this] {
+    records_.build.shouldBlockTabSpinner = false;
+    game_.shell.postLoadConnections();
+  });
 
   game_.shell.setPostLoadCallback(scope_.guard([this] { postLoad(); }));
   postLoadTimer_.cancel();
