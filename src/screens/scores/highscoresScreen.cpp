@@ -606,7 +606,9 @@ void HighscoresScreen::frame() {
 }
 
 void HighscoresScreen::fadeCursor(double alpha) {
-  if (!context_.screen.isTV || services_.cursor.getPageName() != TabKind::scores) return;
+  const bool isOnPage = context_.screen.isTV && services_.cursor.getPageName() == TabKind::scores;
+  // What this page has hidden it gives back, wherever the cursor has gone since.
+  if (!isOnPage && !(alpha > 0 && hasHiddenCursor_)) return;
   hasHiddenCursor_ = alpha == 0;
   services_.cursor.setAlpha(alpha, MouseCursor::fadeTime);
 }
