@@ -65,8 +65,8 @@ KeyHints::KeyHints(const Context& context)
   select_ = addHint(
       context, *group_,
       {isAmazon ? "images/FireTV_fire.png" : "images/AndroidTV_OK.png", square * 1.5, "Select"});
-  // The menu's legend lies over the venue beside the lowered blind, where a block's name and
-  // unlock count may stand: one panel under all three keeps either from showing through.
+  // The menu's legends lie over the venue beside the lowered blind, where a block's name and
+  // unlock count may stand: one panel under them keeps those from showing through.
   legend_ = group_->add<Rect>({.color = Color::black(), .cornerRadius = iconSide / 2});
   legend_->alpha = 0;
   legend_->toBack();
@@ -87,10 +87,10 @@ void KeyHints::layOut() {
   // camera brings what lies below the seat in focus, such as a block's name and unlock count.
   zoomOut_->setPosition(back_->position());
 
-  Bounds menuKeys = menu_->contentBounds();
-  for (const Ref<Group>& hint : {back_, select_})
-    menuKeys = menuKeys.unitedWith(hint->contentBounds());
-  legend_->setSize(menuKeys.size() + Vec2{2 * gap, 2 * gap});
+  // From the legends to the screen's edge, and clear of the lowered blind's buttons on the left.
+  Bounds menuKeys = back_->contentBounds().unitedWith(select_->contentBounds());
+  menuKeys = {menuKeys.xMin - gap, menuKeys.yMin - gap, screen.maxVisX, menuKeys.yMax + gap};
+  legend_->setSize(menuKeys.size());
   legend_->setPosition(menuKeys.center());
 }
 
