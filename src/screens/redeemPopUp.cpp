@@ -27,7 +27,6 @@ constexpr Milliseconds slideTime = 500ms;
 constexpr double titleSize = 30 * layoutUnit;
 constexpr Vec2 ticketSize = Vec2{39, 30} * layoutUnit;
 constexpr Vec2 fieldSize = Vec2{180, 30} * layoutUnit;
-constexpr double hintSize = 17 * layoutUnit;
 constexpr double gap = 4 * layoutUnit;
 
 // Of the width of the canvas held upright.
@@ -37,7 +36,6 @@ constexpr Vec2 panelShare{0.9, 0.45};
 constexpr double titleY = 0.13;
 constexpr double fieldY = 0.37;
 constexpr double ruleY = 0.5;
-constexpr double hintY = 0.59;
 /// From the bottom: the buttons' middle.
 constexpr double buttonsUp = 0.18;
 /// Of the panel's width, either side of the middle.
@@ -54,6 +52,8 @@ bool RedeemPopUp::open() {
   ++opening_;
   isBusy_ = false;
   return popup_.open({.name = "redeemPopUp",
+                      // The settings behind it are dimmed, as behind every other form.
+                      .dim = 0.5,
                       .backSlot = Popup::BackSlot::backButtonFunction,
                       .onTurn = Popup::OnTurn::rebuild,
                       .slideIn = {.by = 1, .time = slideTime},
@@ -108,15 +108,8 @@ void RedeemPopUp::layOut(Group& content) {
     }
   };
 
+  // The field shows the hint itself until something is typed, in the place where it goes.
   addDivider(context_, content, size.x, top + ruleY * size.y);
-  newShadowText(content, {.text = context_.phrases("redeemInfo"),
-                          .font = context_.images.fontsRaw.OSReg,
-                          .fontSize = hintSize,
-                          .position = {centre.x, top + hintY * size.y},
-                          .width = 0.95 * size.x,
-                          .align = TextAlign::center,
-                          .textColor = Color::white(),
-                          .shadowColor = Color::black(0.3)});
 
   const double buttonsY = top + (1 - buttonsUp) * size.y;
   const auto ok = addPanelButton(context_, content, PanelButton::tick, size.x,

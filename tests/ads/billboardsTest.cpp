@@ -10,6 +10,7 @@
 #include "server/server.hpp"
 #include "shared/catalogue/catList.hpp"
 #include "shared/catalogue/catalogue.hpp"
+#include "shared/state/visibleArea.hpp"
 #include "support/charityStandIn.hpp"
 #include "support/contentStoreStandIn.hpp"
 #include "support/contextDriver.hpp"
@@ -299,9 +300,17 @@ TEST(BillboardPopup, TheHeadlineShrinksWithItsLengthAndTheButtonSaysYesUnlessThe
   game.press("back");
   game.run(1s);
   EXPECT_FALSE(popup.isShowing());
-  popup.show({.filename = "images/norvelt_200.png", .buttonName = "Watch now"});
+  popup.show({.filename = "images/norvelt_200.png",
+              .clickUrl = "https://house.example/",
+              .buttonName = "Watch now"});
   game.run(1s);
   EXPECT_TRUE(game.shows("Watch now"));
+  // Without a back key, a press beside the panel is the way out, and follows no link.
+  const VisibleArea& screen = game.context().screen;
+  game.tap(Vec2{screen.maxVisX - 20, screen.maxVisY - 20});
+  game.run(1s);
+  EXPECT_FALSE(popup.isShowing());
+  EXPECT_THAT(game.fakes.urlOpener.opened, testing::IsEmpty());
 }
 
 }  // namespace

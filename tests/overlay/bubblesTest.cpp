@@ -58,17 +58,41 @@ TEST_F(BubblesTest, AChallengeShowsWhatIsLeftAndTellsWhatIsDone) {
 }
 
 TEST_F(BubblesTest, ThePressedAchievementGoesOnceThoughTheColumnChangesMeanwhile) {
-  show({second, first});
+  show({row, first});
   const std::vector<double> slots = heights();
   const auto pressed = bubbles.getBubbles()[1];
   pressed->firePress();
   pressed->firePress();
-  bubbles.createBubble(row);
+  bubbles.createBubble(BubbleId::highscores());
+  bubbles.createBubble(BubbleId::imageDownload("1.jpg"));
   screen.run(3s);
 
-  EXPECT_THAT(rig.host.calls, ElementsAre("certificate 2"));
-  EXPECT_THAT(bubbles.ids(), ElementsAre(row, first));
-  EXPECT_THAT(heights(), testing::Pointwise(testing::DoubleNear(0.01), slots));
+  EXPECT_THAT(rig.host.calls, ElementsAre("certificate 1"));
+  EXPECT_THAT(bubbles.ids(), ElementsAre(row, BubbleId::imageDownload("1.jpg")));
+  EXPECT_THAT(heights(), testing::UnorderedPointwise(testing::DoubleNear(0.01), slots));
+}
+
+TEST_F(BubblesTest, AchievementsComeOneAtATimeEachAfterThePressOfTheLast) {
+  const BubbleId third = BubbleId::ofAchievement(3);
+  show({first, second, third, second});
+  bubbles.createBubble(first);
+  // Made from the last asked for to the first, as ever, but shown one by one.
+  for (const BubbleId& shown : {second, third, first}) {
+    ASSERT_THAT(bubbles.ids(), ElementsAre(shown));
+    bubbles.getBubbles().front()->firePress();
+    screen.run(5s);
+  }
+  EXPECT_THAT(rig.host.calls, ElementsAre("certificate 2", "certificate 3", "certificate 1"));
+  EXPECT_THAT(bubbles.ids(), testing::IsEmpty());
+
+  show({first, second});
+  bubbles.removeOne(second);
+  EXPECT_THAT(bubbles.ids(), ElementsAre(first)) << "the next one follows any removal";
+  bubbles.createBubble(second);
+  bubbles.removeAll();
+  bubbles.createBubble(third);
+  bubbles.removeOne(third);
+  EXPECT_THAT(bubbles.ids(), testing::IsEmpty()) << "none waits on once all have gone";
 }
 
 TEST_F(BubblesTest, ADownloadIsCancelledOnlyWhenThePlayerSaysSo) {
@@ -86,36 +110,25 @@ TEST_F(BubblesTest, ADownloadIsCancelledOnlyWhenThePlayerSaysSo) {
 
 TEST_F(BubblesTest, OnlyTheBubblesOnTheScreenHoldTheirPictures) {
   const double screenFoot = rig.context.screen.maxVisY;
-  std::vector<BubbleId> column;  // Long enough that three stay below the screen after two go.
-  int below = 0;
-  for (const int achievement : rig.context.unique.achievementDetails.numbers()) {
-    column.push_back(BubbleId::ofAchievement(achievement));
-    bubbles.createBubble(column.back());
-    const double top = bubbles.getBubbles().back()->contentBounds().yMin;
-    if (top > screenFoot + Bubble::size && ++below == 5) break;
+  // Downloads push an achievement's bubble well below the screen.
+  std::vector<BubbleId> downloads;
+  while (bubbles.getBubbles().empty() ||
+         bubbles.getBubbles().back()->contentBounds().yMin < screenFoot + 2 * Bubble::size) {
+    downloads.push_back(BubbleId::imageDownload(std::to_string(downloads.size()) + ".jpg"));
+    bubbles.createBubble(downloads.back());
   }
+  bubbles.createBubble(first);
   screen.run(30s);
-  const auto expectPicturesOnTheScreenOnly = [&] {
-    int held = 0;
-    for (const auto& face : bubbles.getBubbles()) {
-      const double top = face->contentBounds().yMin;
-      const bool isLoaded = dynamic_cast<const Image&>(*face).isLoaded();
-      held += isLoaded ? 1 : 0;
-      if (top < screenFoot) {
-        EXPECT_TRUE(isLoaded) << "at " << top;
-      } else if (top > screenFoot + Bubble::size) {
-        EXPECT_FALSE(isLoaded) << "at " << top;
-      }
-    }
-    return held;
+  const auto achievement = [&]() -> const Image& {
+    return dynamic_cast<const Image&>(*bubbles.getBubbles().back());
   };
-  const int heldAtFirst = expectPicturesOnTheScreenOnly();
-  ASSERT_LT(heldAtFirst, static_cast<int>(column.size()));
+  ASSERT_GT(achievement().contentBounds().yMin, screenFoot + Bubble::size);
+  EXPECT_FALSE(achievement().isLoaded());
 
-  bubbles.removeOne(column[0]);
-  bubbles.removeOne(column[1]);
+  for (const BubbleId& download : downloads) bubbles.removeOne(download);
   screen.run(1s);
-  EXPECT_EQ(expectPicturesOnTheScreenOnly(), heldAtFirst);
+  ASSERT_LT(achievement().contentBounds().yMin, screenFoot);
+  EXPECT_TRUE(achievement().isLoaded());
 }
 
 TEST(ScoresBubble, ComesWithANetworkAndLeadsToTheScores) {

@@ -252,8 +252,8 @@ TEST(Television, ARowEndsWithItsButtons) {
 TEST(Television, TheMenuKeyLeadsToTheBubblesAndTheStrip) {
   Television game;
   game.overlay().notificationBubbles.removeAll();
+  game.overlay().notificationBubbles.createBubble(BubbleId::imageDownload("1.jpg"));
   game.overlay().notificationBubbles.createBubble(BubbleId::ofAchievement(1));
-  game.overlay().notificationBubbles.createBubble(BubbleId::ofAchievement(2));
   game.run(2s);
   holdBack(game);
   ASSERT_EQ(game.cursor().getMode(), CursorMode::achievements);

@@ -82,20 +82,37 @@ TEST(Wheel, PaysTheWedgeUnderThePointerOnceHoweverItIsLeft) {
   EXPECT_EQ(game.fakes.analytics.count("wheelSpun"), 32);
 }
 
+/// The words that say how to turn it, whole on the screen.
+testing::AssertionResult showsSpinHint(const RewardsGame& game, const char* phrase) {
+  const Ref<DisplayObject> hint = game.find("spinHint");
+  if (!hint || !game.shows(game.context().phrases(phrase))) {
+    return testing::AssertionFailure() << "no hint";
+  }
+  const Bounds screen = game.context().screen.bounds();
+  if (screen.unitedWith(hint->contentBounds()) != screen) {
+    return testing::AssertionFailure() << "the hint runs off the screen";
+  }
+  return testing::AssertionSuccess();
+}
+
 TEST(Wheel, IsDueAgainUntilItHasPaid) {
   RewardsGame game({.seatsFilled = 12});
   openWheel(game);
+  EXPECT_TRUE(showsSpinHint(game, "swipeToSpin"));
   const Vec2 hub = game.find("wheelDisc")->localToContent();
   game.drag(hub + Vec2{800, 0}, hub + Vec2{800, 100}, 1s);
   game.run(15s);
   EXPECT_FALSE(game.find("wheelResult")) << "a nudge is no spin";
+  EXPECT_TRUE(showsSpinHint(game, "swipeToSpin"));
 
   game.crashAndRestart();
   ASSERT_TRUE(game.waitFor("UI_Wheel_Frame"));
   game.turn();
   game.run(1s);
+  EXPECT_TRUE(showsSpinHint(game, "swipeToSpin"));
   const Holdings before = holdings(game);
   spin(game);
+  EXPECT_FALSE(game.find("spinHint")) << "gone once the wheel spins";
   const Holdings expected = promised(game, before);
   game.press("back");
   game.run(1s);
@@ -107,8 +124,10 @@ TEST(Wheel, IsSpunAndClosedByRemoteControl) {
   RewardsGame game({.seatsFilled = 12}, {.device = "tv"});
   const Holdings before = holdings(game);
   openWheel(game);
+  EXPECT_TRUE(showsSpinHint(game, "pressToSpin"));
   game.press("center");
   game.run(3s);
+  EXPECT_FALSE(game.find("spinHint"));
   game.press("center");
   ASSERT_TRUE(game.waitFor("wheelResult"));
   const Holdings expected = promised(game, before);

@@ -77,6 +77,10 @@ TEST(PanelLayout, NothingOverlapsOrLeavesTheScreen) {
           placed.push_back(plate);
         }
       }
+      // On a phone held upright the hints' shadows stay clear of the screen's foot.
+      if (screen.height() > screen.width()) {
+        EXPECT_GE(screen.yMax - layout.hints[1].yMax, 60) << longSide;
+      }
     }
   }
 }

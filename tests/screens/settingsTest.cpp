@@ -272,6 +272,26 @@ TEST(InformationPage, ThePrivacyPolicyOpensInTheGameWhereItCan) {
   game.press("back");
   EXPECT_EQ(web.views.size(), 1U);
   EXPECT_FALSE(game.context().showing.privacyWebview());
+
+  // Without a back key: its close button, or a press on the dimmed edge beside it.
+  ASSERT_TRUE(openTab(game, TabKind::settings));
+  game.tap("Info");
+  for (const auto& closeIt : std::vector<std::function<void(const Bounds&)>>{
+           [&](const Bounds&) { game.tap("cross"); },
+           [&](const Bounds& view) {
+             game.tap(Vec2{view.center().x, view.yMax + 5});
+           }}) {
+    pressItem(game, "viewPP");
+    game.run(100ms);
+    ASSERT_EQ(web.views.size(), 2U);
+    const Bounds view = web.views.back()->bounds;
+    EXPECT_GT(view.width(), 0.9 * game.context().screen.W);
+    EXPECT_GT(view.yMin, game.find("cross")->contentBounds().yMax) << "the button stays in sight";
+    closeIt(view);
+    game.run(100ms);
+    EXPECT_EQ(web.views.size(), 1U);
+    EXPECT_FALSE(game.context().showing.privacyWebview());
+  }
 }
 
 TEST(InformationPage, TheEditionWithoutCreditsHasItSecond) {

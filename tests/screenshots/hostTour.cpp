@@ -81,6 +81,17 @@ TEST_P(Tour, NotificationsRow) {
   shoot("host-notifications");
 }
 
+TEST_P(Tour, AchievementsInTurn) {
+  GameDriver& game = start();
+  startSavedGame(game, {.seatsFilled = 12});
+  NotificationBubbles& bubbles = game.modules().overlay->notificationBubbles;
+  bubbles.createBubble(BubbleId::ofChallenge(ChallengeKind::row));
+  for (const int achievement : {1, 2, 3, 4, 5})
+    bubbles.createBubble(BubbleId::ofAchievement(achievement));
+  game.run(5s);
+  shoot("achievements-in-turn");
+}
+
 TEST_P(Tour, CursorOnFlagsBubblesAndSettings) {
   if (!isTelevision()) return;
   GameDriver& game = start({.resources = testEdition("translated")});

@@ -3,6 +3,7 @@
 #include "screenshots/tour.hpp"
 #include "shared/catalogue/phrases.hpp"
 #include "support/contextDriver.hpp"
+#include "support/loopbackServer.hpp"
 #include "support/questionDriver.hpp"
 #include "support/remoteDriver.hpp"
 #include "support/savedGame.hpp"
@@ -26,6 +27,21 @@ TEST_P(Tour, SettingsPages) {
   shoot("credits-badges");
   game.tap("Info");
   shoot("info");
+}
+
+TEST_P(Tour, PrivacyPage) {
+  const LoopbackServer network;
+  const std::string host = "127.0.0.1:" + std::to_string(network.port());
+  GameDriver& game = start(
+      {.settings = Json::object({{"probeHost", host}, {"makerURL", "https://maker.example"}})});
+  startSavedGame(game, {.seatsFilled = 12});
+  game.fakes.webViews.available = true;
+  ASSERT_TRUE(openTab(game, TabKind::settings));
+  game.tap("Info");
+  game.tap("viewPP");
+  ASSERT_TRUE(game.waitFor("privacyPage"));
+  game.run(500ms);
+  shoot("privacy");
 }
 
 TEST_P(Tour, SettingsLoggedInInGerman) {
@@ -72,6 +88,7 @@ TEST_P(Tour, RatingPrompt) {
 TEST_P(Tour, PromoCode) {
   GameDriver& game = start();
   startSavedGame(game, {.seatsFilled = 12});
+  ASSERT_TRUE(openTab(game, TabKind::settings));
   game.modules().screens->redeemPopUp->open();
   ASSERT_TRUE(game.waitFor("promoCode"));
   game.run(500ms);

@@ -10,6 +10,7 @@
 #include "shared/catalogue/catList.hpp"
 #include "shared/catalogue/catalogue.hpp"
 #include "shared/storage/jsonHandler.hpp"
+#include "support/contextDriver.hpp"
 #include "support/gameServerStandIn.hpp"
 #include "support/progressStandIn.hpp"
 #include "support/savedGame.hpp"
@@ -739,6 +740,23 @@ TEST_F(FriendsFeed, WordsThePlayersAndFriendsEventsAndDropsTheRest) {
   wording.usingSingleBlockUnlock = false;
   catalogue.phraseRecords[Language::en].unlockedAllBlocks = "opened every block";
   EXPECT_EQ(historyText(rows[3], "Ondrela", wording), " unlocked Stalls.");
+}
+
+TEST(FriendsFeedWording, TheShippedPhrasesReadAsOneSentenceAfterTheName) {
+  ContextDriver driver;
+  const FeedWording wording{.catalogue = driver.context().catList.startUp()};
+  const HistoryRow cameBack{.type = "5", .playerID = "9", .game = 1};
+  const HistoryRow wheel{.type = "3", .playerID = "9", .game = 1, .id = 2};
+  for (const HistoryRow& row : {cameBack, wheel}) {
+    const auto text = historyText(row, "Ondrela", wording);
+    ASSERT_TRUE(text) << row.type;
+    EXPECT_THAT(*text, testing::StartsWith(" ")) << "the name goes in front";
+    EXPECT_THAT(*text, Not(HasSubstr("  ")));
+    EXPECT_THAT(*text, Not(HasSubstr(" .")));
+  }
+  const std::string* edition = wording.catalogue.nicenames.find(cameBack.game);
+  ASSERT_TRUE(edition);
+  EXPECT_EQ(historyText(cameBack, "Ondrela", wording), " came back to " + *edition + ".");
 }
 
 TEST_F(FriendsFeed, IsOnlyForAPlayerOfTheSocialNetwork) {

@@ -1,5 +1,7 @@
 #include "overlay/bubbles/notificationBubbles.hpp"
 
+#include <algorithm>
+
 #include "overlay/base/overlayHost.hpp"
 #include "overlay/blind/menuOverlay.hpp"
 #include "overlay/bubbles/bubble.hpp"
@@ -79,6 +81,15 @@ void NotificationBubbles::createBubble(const BubbleId& id, std::function<void()>
 }
 
 void NotificationBubbles::add(Entry request) {
+  // One achievement at a time: a column of them would cover the seats at the right of the venue.
+  // The others wait their turn, in the order they came, and follow once it has been pressed.
+  if (request.id.kind == Kind::achievement && showsAchievement() &&
+      order_.positionOf(request.id) == 0) {
+    if (std::ranges::find(waitingAchievements_, request.id) == waitingAchievements_.end()) {
+      waitingAchievements_.push_back(request.id);
+    }
+    return;
+  }
   if (!order_.add(request.id)) return;
   Entry& entry = entries_.emplace_back(std::move(request));
   if (!group_) return;
@@ -112,13 +123,25 @@ void NotificationBubbles::removeOne(const BubbleId& id) {
   if (id.kind == Kind::highscores) areScoresWanted_ = false;
   // A copy, since `id` may be one of those that are erased.
   const BubbleId gone = id;  // NOLINT(performance-unnecessary-copy-initialization)
+  std::erase(waitingAchievements_, gone);
   if (!order_.remove(gone)) return;
   std::erase_if(entries_, [&](const Entry& entry) { return entry.id == gone; });
   moveToPosition(/*instant=*/false);
+  if (gone.kind == Kind::achievement && !waitingAchievements_.empty()) {
+    const BubbleId next = waitingAchievements_.front();
+    waitingAchievements_.pop_front();
+    add({next});
+  }
+}
+
+bool NotificationBubbles::showsAchievement() const {
+  return std::ranges::any_of(order_.ids(),
+                             [](const BubbleId& shown) { return shown.kind == Kind::achievement; });
 }
 
 void NotificationBubbles::removeAll() {
   areScoresWanted_ = false;
+  waitingAchievements_.clear();
   order_.clear();
   entries_.clear();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -41,7 +42,8 @@ public:
   void hideBubbles();
   void showBubbles();
 
-  /// In the column's order, those that have not grown in yet included.
+  /// In the column's order, those that have not grown in yet included. Of the achievements only the
+  /// one that is shown: the others wait until it has been pressed.
   const std::vector<BubbleId>& ids() const { return order_.ids(); }
   /// In the same order, the picture of each that takes its press.
   std::vector<Ref<DisplayObject>> getBubbles() const;
@@ -54,6 +56,7 @@ private:
   };
 
   void add(Entry request);
+  bool showsAchievement() const;
   Bubble& draw(Entry& entry, int position);
   Bubble* find(const BubbleId& id) const;
   void fadeTo(double alpha);
@@ -71,7 +74,8 @@ private:
   BubbleOrder order_;
   Owned<Group> group_;
   std::vector<Entry> entries_;
-  bool areScoresWanted_ = false;  // Not withdrawn while the network was being asked.
+  std::deque<BubbleId> waitingAchievements_;  ///< Behind the one achievement that is shown.
+  bool areScoresWanted_ = false;              // Not withdrawn while the network was being asked.
   Scope scope_;
 };
 

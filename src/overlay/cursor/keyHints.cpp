@@ -65,6 +65,11 @@ KeyHints::KeyHints(const Context& context)
   select_ = addHint(
       context, *group_,
       {isAmazon ? "images/FireTV_fire.png" : "images/AndroidTV_OK.png", square * 1.5, "Select"});
+  // The menu's legends lie over the venue beside the lowered blind, where a block's name and
+  // unlock count may stand: one panel under them keeps those from showing through.
+  legend_ = group_->add<Rect>({.color = Color::black(), .cornerRadius = iconSide / 2});
+  legend_->alpha = 0;
+  legend_->toBack();
   layOut();
 }
 
@@ -81,10 +86,17 @@ void KeyHints::layOut() {
   // What the back key does has one place, in the corner: the middle of the foot is where the
   // camera brings what lies below the seat in focus, such as a block's name and unlock count.
   zoomOut_->setPosition(back_->position());
+
+  // From the legends to the screen's edge, and clear of the lowered blind's buttons on the left.
+  Bounds menuKeys = back_->contentBounds().unitedWith(select_->contentBounds());
+  menuKeys = {menuKeys.xMin - gap, menuKeys.yMin - gap, screen.maxVisX, menuKeys.yMax + gap};
+  legend_->setSize(menuKeys.size());
+  legend_->setPosition(menuKeys.center());
 }
 
 void KeyHints::hide() {
   for (const Ref<Group>& hint : {zoomOut_, menu_, back_, select_}) hint->alpha = 0;
+  legend_->alpha = 0;
 }
 
 Bounds KeyHints::area() const {
@@ -100,6 +112,7 @@ void KeyHints::update(const Situation& situation) {
   fade(*menu_, situation.isInPlay);
   fade(*back_, isInMenu);
   fade(*select_, isInMenu);
+  legend_->alpha = std::max(back_->alpha, select_->alpha);
   if (!situation.isInPlay) return;
   layOut();
   group_->toFront();

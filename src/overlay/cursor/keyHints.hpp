@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/group.hpp"
+#include "platform/display/shape.hpp"
 
 namespace vantoro {
 
@@ -35,6 +36,7 @@ private:
   Ref<Group> menu_;
   Ref<Group> back_;
   Ref<Group> select_;
+  Ref<Rect> legend_;
 };
 
 }  // namespace vantoro

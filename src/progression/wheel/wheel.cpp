@@ -165,7 +165,10 @@ void Wheel::step() {
     wheel.click = context_.sound.play(Sfx::wheelClicks);
     context_.vibrate.wheelSpin();
   }
-  if (wasFree && wheel.motion.state() == spinLocked) context_.analytics.logEvent("wheelSpun");
+  if (wasFree && wheel.motion.state() == spinLocked) {
+    context_.analytics.logEvent("wheelSpun");
+    wheel.view.hideSpinHint();
+  }
   if (wheel.motion.state() == stopped) {
     wheel.stepping.cancel();
     award(wedge);

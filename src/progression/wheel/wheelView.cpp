@@ -26,6 +26,9 @@ constexpr double resultMargin = 40;
 constexpr double resultPadding = 10 * layoutUnit;
 constexpr double resultGap = 8 * layoutUnit;  ///< Between the message and the close button.
 constexpr double resultDim = 0.4;
+constexpr double spinHintFontSize = 90;
+constexpr Milliseconds spinHintFade = 300ms;
+constexpr double spinHintOpacity = 0.75;
 /// Tints the still, so that the wheel stands out from it.
 constexpr Color houseLightsDown = Color::grey(0.6);
 
@@ -145,6 +148,34 @@ void WheelView::addWheel(Group& content, double scale) {
   if (!context_.unique.is(EditionKey::talbrisk)) {
     hub_->add<Image>({.frame = context_.mainSheet.frame("hs_logo"), .size = logoSize * scale});
   }
+  addSpinHint(content);
+}
+
+// Nothing else tells how the wheel is turned: it has no button, and half of it may be beyond the
+// screen's edge. The hint stands where the result will, and goes once the wheel spins.
+void WheelView::addSpinHint(Group& content) {
+  spinHint_ = content.add<Group>({.name = "spinHint"});
+  const auto label = addLabel(
+      *spinHint_, {.text = context_.phrases(context_.screen.isTV ? "pressToSpin" : "swipeToSpin"),
+                   .font = context_.images.fontsRaw.OSReg,
+                   .size = spinHintFontSize,
+                   .wrapWidth = 0.9 * resultSize(context_).x});
+  const Vec2 size = label->size() + Vec2{2 * resultPadding, 2 * resultPadding};
+  spinHint_
+      ->add<Rect>({.size = size,
+                   .color = Color::black(spinHintOpacity),
+                   .cornerRadius = 0.01 * context_.screen.W})
+      ->toBack();
+  placeSpinHint();
+}
+
+void WheelView::placeSpinHint() const {
+  if (spinHint_) spinHint_->setPosition(resultCentre(spinHint_->size()));
+}
+
+void WheelView::hideSpinHint() {
+  if (!spinHint_ || spinHint_->alpha < 1) return;
+  scope_.transition(spinHint_, {.alpha = 0, .time = spinHintFade});
 }
 
 void WheelView::takeStill() {
@@ -178,6 +209,7 @@ void WheelView::refit() {
   if (isLeaving_) return;
   panel_.arrive();
   wheel_->setPosition(restingPlace());
+  placeSpinHint();
   result_.rebuild();
 }
 
@@ -187,8 +219,18 @@ Vec2 WheelView::restingPlace() const {
   return {screen.minVisX + std::max(0.0, (screen.W - diameter_) / 2), screen.centerY};
 }
 
-void WheelView::layOutResult(Group& content) {
+// Beside or below the winning wedge, which stays in sight.
+Vec2 WheelView::resultCentre(Vec2 size) const {
   const VisibleArea& screen = context_.screen;
+  const double besideWheel = std::min((restingPlace().x + diameter_ / 2 + screen.maxVisX) / 2,
+                                      screen.maxVisX - resultMargin - size.x / 2);
+  const double belowWedge =
+      std::min(screen.centerY + frameSize.y / 2, screen.maxVisY - resultMargin - size.y);
+  return screen.isLandscape() ? Vec2{besideWheel, screen.centerY}
+                              : Vec2{screen.centerX, belowWedge + size.y / 2};
+}
+
+void WheelView::layOutResult(Group& content) {
   // As big as the buttons of the other pop-ups, whose panels are `popupSize` wide.
   const double buttonsPanel = context_.screen.popupSize;
   const Vec2 button = panelButtonSize(buttonsPanel);
@@ -202,13 +244,7 @@ void WheelView::layOutResult(Group& content) {
   const double contentHeight = label->size().y + resultGap + button.y;
   const Vec2 size{least.x, std::max(least.y, contentHeight + 2 * resultPadding)};
 
-  const double besideWheel = std::min((restingPlace().x + diameter_ / 2 + screen.maxVisX) / 2,
-                                      screen.maxVisX - resultMargin - size.x / 2);
-  // Beside or below the winning wedge, which stays in sight.
-  const double belowWedge =
-      std::min(screen.centerY + frameSize.y / 2, screen.maxVisY - resultMargin - size.y);
-  const Vec2 centre = screen.isLandscape() ? Vec2{besideWheel, screen.centerY}
-                                           : Vec2{screen.centerX, belowWedge + size.y / 2};
+  const Vec2 centre = resultCentre(size);
   const PopupBGClass background(context_, content, {.size = size, .position = centre});
   // Like the dimmed screen around it, the box closes at a press.
   result_.closeOnPress(*background.panel);

@@ -24,6 +24,8 @@ public:
   Vec2 fromCentre(Vec2 screenPoint) const { return wheel_->contentToLocal(screenPoint); }
 
   void turnTo(double rotation) const;
+  /// Fades out the words that say how to turn the wheel.
+  void hideSpinHint();
   /// As a pop-up, which a press anywhere, the back key or the remote's press on its close button
   /// closes. `onClosing` hears that it has begun to slide out, and `onGone` that it has gone with
   /// the wheel.
@@ -38,6 +40,10 @@ private:
   void hideVenue(bool isHidden);
   void refit();
   Vec2 restingPlace() const;
+  void addSpinHint(Group& content);
+  void placeSpinHint() const;
+  /// Of a box of that size, for the result or the hint before it.
+  Vec2 resultCentre(Vec2 size) const;
   void layOutResult(Group& content);
 
   const Context& context_;
@@ -53,6 +59,7 @@ private:
   Ref<Group> disc_;
   Ref<Group> hub_;
   Ref<DisplayObject> dragCircle_;
+  Ref<Group> spinHint_;
   Popup result_;
   Task refitting_;
   Task showing_;  ///< Of the wheel in the venue's place, a frame after its still.

@@ -10,6 +10,8 @@ namespace {
 constexpr double marginShare = 0.04;  // Of the screen's short side.
 constexpr double cardDrawnShare = 0.95;
 constexpr double smallDeviceDrop = 15;
+/// Below the row of hints on a phone, whose shadows would otherwise touch the screen's edge.
+constexpr double smallDeviceFoot = 80;
 constexpr double plateGap = 24;
 constexpr double cardGap = 36;
 constexpr double cornerShare = 0.025;  // Of the screen's short side.
@@ -31,13 +33,14 @@ void placeHints(PanelLayout& layout, double y, Vec2 size) {
   }
 }
 
-void layOutPortrait(PanelLayout& layout, const Bounds& screen, double width, double drop) {
+void layOutPortrait(PanelLayout& layout, const Bounds& screen, double width, double drop,
+                    double foot) {
   const double cardHeight = screen.height() / 2.7;
   layout.card = cardAt(screen, screen.yMin + 385 + drop, {width, cardHeight});
 
   // The answers and the row of hints share what is left, however short the screen is.
   const double top = layout.card.yMax + cardGap;
-  const double room = screen.yMax - top - 2 * cardGap - (answersPerQuestion - 1) * plateGap;
+  const double room = screen.yMax - top - cardGap - foot - (answersPerQuestion - 1) * plateGap;
   const double height = room / (answersPerQuestion + 1);
   double y = top + height / 2;
   for (int answer = 1; answer <= answersPerQuestion; ++answer, y += height + plateGap) {
@@ -71,7 +74,7 @@ PanelLayout PanelLayout::of(const Bounds& screen, bool isSmallDevice) {
   if (screen.width() > screen.height()) {
     layOutLandscape(layout, screen, width, drop);
   } else {
-    layOutPortrait(layout, screen, width, drop);
+    layOutPortrait(layout, screen, width, drop, isSmallDevice ? smallDeviceFoot : cardGap);
   }
   layout.questionWidth = width - questionPadding;
   layout.answerWidth = layout.answers[1].width() - answerPadding;

@@ -4,16 +4,12 @@
 
 #include "platform/alerts/alerts.hpp"
 #include "platform/device/settings.hpp"
-#include "platform/net/url.hpp"
 #include "platform/platform.hpp"
-#include "platform/services/services.hpp"
-#include "platform/services/webView.hpp"
 #include "player/player.hpp"
 #include "player/shell.hpp"
 #include "server/server.hpp"
 #include "shared/catalogue/downloads.hpp"
 #include "shared/net/connectivity.hpp"
-#include "shared/state/backKey.hpp"
 #include "shared/state/gameConfig.hpp"
 #include "shared/state/loginState.hpp"
 #include "shared/state/showingGate.hpp"
@@ -44,15 +40,10 @@ SettingsActions::SettingsActions(Context& context, Player& player, Server& serve
       player_(player),
       server_(server),
       shell_(shell),
-      scope_(context.scheduler) {
-  scope_.listen(context.screen.orientationChanged, [this](Orientation) {
-    if (privacyView_) privacyView_->setBounds(privacyBounds());
-  });
-}
+      privacyPage_(context),
+      scope_(context.scheduler) {}
 
-SettingsActions::~SettingsActions() {
-  context_.backKey.backButtonFunction.release(this);
-}
+SettingsActions::~SettingsActions() = default;
 
 namespace {
 
@@ -176,28 +167,12 @@ void SettingsActions::whenOnline(const char* titleKey, std::string offlineMessag
 }
 
 void SettingsActions::openPrivacyPage() {
-  if (privacyView_) return;
+  if (privacyPage_.isOpen()) return;
   const Settings& settings = context_.platform.settings;
   const std::string maker = settings.text("makerURL");
   const std::string page = maker + "/webViews/privacyWebview.html";
-  // The view loads nothing but the privacy page, and that only as content may come: its links
-  // lead nowhere.
-  if (!context_.config.isIOS() && context_.downloads.isAllowed(page)) {
-    privacyView_ =
-        context_.platform.services.webViews->open(privacyBounds(), /*hasBackground=*/true);
-  }
-  if (privacyView_) {
-    privacyView_->decideNavigation = [page = Url::parse(page)](const std::string& url,
-                                                               NavigationKind) {
-      const auto parts = Url::parse(url);
-      const bool isThePage = parts && page && parts->scheme == page->scheme &&
-                             parts->host == page->host && parts->port == page->port &&
-                             parts->path == page->path;
-      return isThePage ? NavigationDecision::allow : NavigationDecision::refuse;
-    };
-    privacyView_->request(page);
-    privacyPage_ = context_.showing.claim(scope_, Cover::privacyPage);
-    context_.backKey.backButtonFunction.set([this] { closePrivacyPage(); }, this);
+  // Only as content may come.
+  if (!context_.config.isIOS() && context_.downloads.isAllowed(page) && privacyPage_.open(page)) {
     return;
   }
   const bool isPublished = context_.unique.is(EditionKey::talbrisk);
@@ -205,17 +180,6 @@ void SettingsActions::openPrivacyPage() {
   if (!context_.downloads.openLink(site + "/privacy-policy/")) {
     showOkAlert(context_, scope_, "err", context_.phrases("errorRequest"));
   }
-}
-
-Bounds SettingsActions::privacyBounds() const {
-  return Bounds::around(context_.screen.center(), context_.screen.size() * 0.95);
-}
-
-void SettingsActions::closePrivacyPage() {
-  privacyView_->stop();
-  privacyView_.reset();
-  privacyPage_.cancel();
-  context_.backKey.backButtonFunction.release(this);
 }
 
 }  // namespace vantoro

@@ -6,6 +6,7 @@
 
 #include "platform/core/geometry.hpp"
 #include "platform/display/scope.hpp"
+#include "screens/settings/privacyPage.hpp"
 #include "shared/kinds/language.hpp"
 #include "shared/kinds/userType.hpp"
 
@@ -13,12 +14,11 @@ namespace vantoro {
 
 class Player;
 class Shell;
-class WebView;
 struct Context;
 struct Server;
 
-/// What the switches and buttons of the settings page do. It draws nothing, and its alerts,
-/// requests and web view outlive the page.
+/// What the switches and buttons of the settings page do. It draws nothing but the privacy page,
+/// and its alerts, requests and privacy page outlive the page.
 class SettingsActions {
 public:
   /// The last two are permissions on the social network.
@@ -56,17 +56,14 @@ private:
   void showResetAlert();
   void whenOnline(const char* titleKey, std::string offlineMessage, std::function<void()> action);
   void openPrivacyPage();
-  Bounds privacyBounds() const;
-  void closePrivacyPage();
 
   Context& context_;
   Player& player_;
   Server& server_;
   Shell& shell_;
   bool isProbing_ = false;
-  std::unique_ptr<WebView> privacyView_;
+  PrivacyPage privacyPage_;
   Task resetAlert_;
-  Task privacyPage_;
   Scope scope_;
 };
 

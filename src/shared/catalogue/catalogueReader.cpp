@@ -27,7 +27,7 @@ Json phraseRecordOf(const Json& table, Language language) {
       {"wheelPrizes", listOf({"wonNothing", "won6Cans", "won4Cans", "won8Cans", "won2IWins",
                               "won4Cans", "won4Hints", "won10Cans"})},
       {"wheelPhrases", Json::array({" " + table["onBonusWheel"].stringOr() + fullStop})},
-      {"backToPlay", Json::array({table["cameBack"].stringOr() + " ", "."})},
+      {"backToPlay", Json::array({table["cameBack"], "."})},
   });
 }
 
