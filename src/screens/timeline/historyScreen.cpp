@@ -17,6 +17,7 @@
 #include "shared/device/gameClock.hpp"
 #include "shared/state/gameConfig.hpp"
 #include "shared/state/loginState.hpp"
+#include "shared/widgets/press.hpp"
 #include "shared/widgets/reloadTabButton.hpp"
 #include "shared/widgets/spinner.hpp"
 #include "shared/widgets/view.hpp"
@@ -113,6 +114,7 @@ void HistoryScreen::buildFeed() {
   cursorIndex_ = 1;
   if (isSocialUser(context_.login)) services_.reloadTabButton.hide();
   services_.ads.googleAnalytics->visitPage("/history/all-tab/", "All History Tab");
+  buttonPress(context_);
   own_.view->isVisible = false;
   remakeFeedView();
   if (!isSocialUser(context_.login)) return;
