@@ -100,6 +100,9 @@ void Player::takeCloudUnlocks(const CloudUnlocks& unlocks, bool takesHostSeats) 
   UnlockRecord& record = progress_.unlocks;
   if (takesHostSeats) {
     record.pembleSeats = joinHostSeats(seating, record.pembleSeats, unlocks.pembleSeats);
+    for (const int block : unlocks.unlockedBlocks) {
+      if (record.unlockedBlocks.has(block)) unlockBlock(block);
+    }
   }
   for (const TutorialFlag flag : unlocks.explained) {
     progress_.tutorial.*tutorialFlagField(flag) = true;

@@ -11,9 +11,11 @@
 
 namespace vantoro {
 
-/// What the game server's copy of the unlock record may change on the device. The blocks
-/// themselves are not in it: the venue's next build opens every block that the answers have earned.
+/// What the game server's copy of the unlock record may change on the device.
 struct CloudUnlocks {
+  /// The blocks that the record has open. Taking the record opens them and closes none: the
+  /// venue's next build opens every other block that the answers have earned.
+  std::set<int> unlockedBlocks;
   std::vector<int> pembleSeats;  ///< The host's seats as the server has them.
   std::set<int> purchasedImages;
   bool hasGivenFreeZB = false;

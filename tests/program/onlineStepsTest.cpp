@@ -72,6 +72,10 @@ struct SaveChoice {
   int seatsOnDevice;
 };
 
+/// With the phone's seats 3 to 5 against the tablet's 1 and 2 on the server.
+constexpr SaveChoice everyChoice[] = {
+    {"this device's save", 1, 3}, {"the server's save", 2, 2}, {"both merged", 3, 5}};
+
 /// Ada has two seats on her tablet and the server; her phone, before it logs in, has three others.
 /// The phone logs in, from the strip or else through `logIn`, which shows the alert that asks which
 /// save to keep.
@@ -120,9 +124,7 @@ testing::AssertionResult waitForTheChoiceToEnd(GameDriver& phone) {
 
 // The phone and the server then hold what she chose.
 TEST(OnlineSteps, ASecondDeviceWithADivergingSaveKeepsWhatThePlayerChooses) {
-  for (const SaveChoice& choice : {SaveChoice{"this device's save", 1, 3},
-                                   {"the server's save", 2, 2},
-                                   {"both merged", 3, 5}}) {
+  for (const SaveChoice& choice : everyChoice) {
     SCOPED_TRACE(choice.name);
     OnlineWorld world;
     GameDriver tablet(world.options("tablet"));
@@ -140,6 +142,75 @@ TEST(OnlineSteps, ASecondDeviceWithADivergingSaveKeepsWhatThePlayerChooses) {
     EXPECT_EQ(accountsOf(world, adaID), 1);
     EXPECT_EQ(world.playerOf(adaID)->devices.size(), 2U);
     EXPECT_EQ(loginOf(phone).account.userID, world.playerOf(adaID)->id);
+  }
+}
+
+/// The seats that the device has answered right, as a sorted list.
+std::vector<int> rightSeats(GameDriver& game) {
+  std::vector<int> seats;
+  for (const SeatRecord& seat : game.player().seating.seatsTable()) {
+    if (game.player().prevA[seat.number].isRight()) seats.push_back(seat.number);
+  }
+  std::ranges::sort(seats);
+  return seats;
+}
+
+/// Starts the game again after an hour away and lets its check-in end, merging the two saves when
+/// it asks which to keep.
+testing::AssertionResult startAgainMerging(GameDriver& game) {
+  game.restart(1min);
+  if (!waitForVenue(game)) return testing::AssertionFailure() << "No venue after the restart.";
+  const LoginState& login = loginOf(game);
+  const auto isAsking = [&] {
+    return game.alertText().find(game.context().phrases("mergeWithCloud1")) != std::string::npos;
+  };
+  const auto hasEnded = [&] {
+    return login.account.checkedInServer && !game.modules().server.remoteConnect->isCheckingIn() &&
+           !socialOf(game).pictures().isFetching();
+  };
+  if (!game.runUntil([&] { return isAsking() || hasEnded(); }, 30s)) {
+    return testing::AssertionFailure() << "The check-in did not end: " << game.describe();
+  }
+  if (isAsking()) {
+    game.answerAlert(3);
+    if (!game.runUntil(hasEnded, 30s)) return testing::AssertionFailure() << game.describe();
+  }
+  game.run(5s);
+  return testing::AssertionSuccess();
+}
+
+// Ada's tablet has sent seats 1 and 2 and answers 6 and 7, which no upload carries before it is
+// closed; her phone, with seats 3 to 5, logs in and keeps what she chooses there. Then each device
+// starts twice, in turn: the tablet's last answers, and whatever the choice kept, end on both
+// devices and on the server.
+TEST(OnlineSteps, TwoDevicesLoseNoAnswerWhicheverSaveThePlayerKept) {
+  for (const SaveChoice& choice : everyChoice) {
+    SCOPED_TRACE(choice.name);
+    OnlineWorld world;
+    GameDriver tablet(world.options("tablet"));
+    GameDriver phone(world.options("phone"));
+    ASSERT_TRUE(divergeAndLogIn(world, tablet, phone, [&] {
+      ASSERT_TRUE(answerSeats(tablet, {6, 7}));
+      tablet.run(5s);
+      ButtonStrip& strip = phone.modules().progression->strip;
+      ASSERT_TRUE(
+          phone.runUntil([&] { return bool(strip.getButton(StripButtonType::login)); }, 10s));
+      strip.getButton(StripButtonType::login)->firePress();
+    }));
+    phone.answerAlert(choice.button);
+    ASSERT_TRUE(waitForTheChoiceToEnd(phone));
+    ASSERT_EQ(seatsAnsweredRight(phone), choice.seatsOnDevice);
+    EXPECT_FALSE(phone.player().prevA[6].isRight()) << "The tablet's last answers are its own yet.";
+
+    for (int round = 1; round <= 2; ++round) {
+      SCOPED_TRACE(round);
+      for (GameDriver* device : {&tablet, &phone}) ASSERT_TRUE(startAgainMerging(*device));
+    }
+    const std::vector<int> expected =
+        choice.button == 2 ? std::vector{1, 2, 6, 7} : std::vector{1, 2, 3, 4, 5, 6, 7};
+    EXPECT_EQ(rightSeats(tablet), expected);
+    EXPECT_EQ(rightSeats(phone), expected);
+    EXPECT_EQ(world.seatsFilledOnServer(adaID), static_cast<int>(expected.size()));
   }
 }
 

@@ -4,6 +4,7 @@
 #include "player/player.hpp"
 #include "screens/screens.hpp"
 #include "screens/timeline/timeline.hpp"
+#include "server/server.hpp"
 #include "shared/catalogue/catList.hpp"
 #include "shared/catalogue/phrases.hpp"
 #include "support/contextDriver.hpp"
@@ -94,6 +95,22 @@ TEST(TimelinePage, APullPastTheMarkRefreshesOnRelease) {
   pull(900);
   EXPECT_EQ(server.historyRequests, 2);
   EXPECT_EQ(game.findAll("timelineRow").size(), 5) << "The feed is drawn again, once.";
+}
+
+// A request that the page makes while another is on its way draws what is held; the feed that the
+// other brings is drawn when it lands.
+TEST(TimelinePage, AFeedThatLandsAfterTheDrawingIsDrawnToo) {
+  ReadyGame game({.seatsFilled = 40});
+  seedFriends(game, {.friends = 3});
+  ASSERT_TRUE(openTab(game, TabKind::timeline));
+  game.run(1s);
+  ASSERT_TRUE(game.findAll("timelineRow").empty());
+
+  game.player().friendsHistory = sampleFeed(game.clock.now(), 3);
+  game.modules().server.events.friendsHistoryChanged.emit();
+  game.run(1s);
+  EXPECT_EQ(game.findAll("timelineRow").size(), 5);
+  EXPECT_TRUE(game.shows("Zoë earned the \"Fast\" achievement."));
 }
 
 TEST(TimelinePage, TheOwnHistoryFollowsEachSavedEvent) {

@@ -13,6 +13,7 @@
 #include "shared/catalogue/catList.hpp"
 #include "shared/catalogue/catalogue.hpp"
 #include "support/gameServerStandIn.hpp"
+#include "support/onlineWorld.hpp"
 #include "support/progressStandIn.hpp"
 #include "support/questionDriver.hpp"
 #include "support/savedGame.hpp"
@@ -85,6 +86,44 @@ TEST_P(Tour, FriendsScoresAndTimelineFromTheServer) {
       game.runUntil([&] { return bar.tickerText().value_or("").starts_with("Bo "); }, 120s));
   game.run(3s);
   shoot("friends-timeline-ticker");
+}
+
+/// Ada answers three seats right before she logs in and three wrong after, which earns her an
+/// achievement that the server holds; Bram logs in and does the same. Both come back later.
+testing::AssertionResult earnOnline(OnlineWorld& world, GameDriver& ada, GameDriver& bram) {
+  const auto play = [](GameDriver& game, std::initializer_list<int> seats, bool isRight) {
+    for (const int seat : seats) {
+      if (auto opened = openSeat(game, seat); !opened) return opened;
+      if (auto answered = isRight ? answerRight(game) : answerWrong(game); !answered)
+        return answered;
+    }
+    game.run(5s);
+    return testing::AssertionSuccess();
+  };
+  testing::AssertionResult step = passWelcome(ada, false);
+  if (step) step = play(ada, {1, 2, 3}, true);
+  if (step) step = logInFromTheStrip(ada, world.servers.graph, adaID);
+  if (step) step = play(ada, {4, 5, 6}, false);
+  if (step) step = passWelcome(bram, false);
+  if (step) step = logInFromTheStrip(bram, world.servers.graph, bramID);
+  if (step) step = play(bram, {1, 2, 3}, false);
+  if (step) step = comeBack(ada, 1h);
+  if (step) step = comeBack(bram, 1h);
+  return step;
+}
+
+/// The timeline of a player logged in through the social network: the friend's events and the
+/// player's own, as the server holds them.
+TEST_P(Tour, TimelineOnline) {
+  for (const bool isAda : {true, false}) {
+    OnlineWorld world;
+    GameDriver other(world.options("phone"));
+    GameDriver& game = start(world.options("tablet"));
+    ASSERT_TRUE(isAda ? earnOnline(world, game, other) : earnOnline(world, other, game));
+    ASSERT_TRUE(openTab(game, TabKind::timeline));
+    game.run(3s);
+    shoot(isAda ? "timeline-online-ada" : "timeline-online-bram");
+  }
 }
 
 TEST_P(Tour, SocialLoginCode) {

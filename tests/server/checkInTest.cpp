@@ -200,6 +200,9 @@ TEST_F(CheckIn, ASecondDeviceChoosesBetweenItsSaveTheServersAndTheirMerge) {
     EXPECT_EQ(std::ranges::count(player.progress().unlocks.pembleSeats, lastSeat) > 0,
               c.takesServersAnswers)
         << "The host sits where either side has her.";
+    EXPECT_EQ(player.progress().unlocks.isUnlocked(player.seating.numBlocks()),
+              c.takesServersAnswers)
+        << "A block opens where either side has it open.";
     EXPECT_TRUE(player.progress().unlocks.purchasedImages.contains(2))
         << "Owned pictures join whatever is chosen.";
 

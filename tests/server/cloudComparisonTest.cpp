@@ -141,6 +141,23 @@ TEST(CloudComparison, OffersOnlyTheKindsThatDifferInAWayWorthAsking) {
          EXPECT_FALSE(compared.merged.unlocks);
          EXPECT_TRUE(compared.pictures) << "The pictures join all the same.";
        }},
+      {"blocks open on either side",
+       [](Json& data, const Player& device) {
+         // The server has the last block open, and the first, which the device has open, closed.
+         Json blocks = Json::array();
+         for (const int block : device.progress().unlocks.unlockedBlocks.numbers()) {
+           blocks.append(block == device.seating.numBlocks());
+         }
+         change(data, "6", [&](Json& unlocks) { unlocks.set("unlockedBlocks", blocks); });
+       },
+       {SyncKind::unlockData},
+       [](const CloudComparison& compared, const Player& device) {
+         const int last = device.seating.numBlocks();
+         ASSERT_TRUE(device.progress().unlocks.isUnlocked(1));
+         EXPECT_THAT(compared.cloud.unlocks->unlockedBlocks, testing::ElementsAre(last));
+         EXPECT_TRUE(compared.merged.unlocks->unlockedBlocks.contains(1));
+         EXPECT_TRUE(compared.merged.unlocks->unlockedBlocks.contains(last));
+       }},
       {"answers without their locks",
        [](Json& data, const Player&) { data.erase("5"); },
        {},

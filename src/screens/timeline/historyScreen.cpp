@@ -17,6 +17,7 @@
 #include "shared/device/gameClock.hpp"
 #include "shared/state/gameConfig.hpp"
 #include "shared/state/loginState.hpp"
+#include "shared/widgets/press.hpp"
 #include "shared/widgets/reloadTabButton.hpp"
 #include "shared/widgets/spinner.hpp"
 #include "shared/widgets/view.hpp"
@@ -78,6 +79,8 @@ void HistoryScreen::createScene(const PageArea& area) {
   own_.view->isVisible = board_ == Board::own;
   if (isLowered_) placeEggsLater();
 
+  // The feed that a request in flight brings, when the page asked meanwhile and drew what it held.
+  scope_.listen(services_.server.events.friendsHistoryChanged, [this] { redrawFeed(); });
   scope_.everyFrame([this](const FrameEvent&) {
     ++frame_;
     drainRows(rowsPerFrame);
@@ -111,11 +114,9 @@ void HistoryScreen::buildFeed() {
   cursorIndex_ = 1;
   if (isSocialUser(context_.login)) services_.reloadTabButton.hide();
   services_.ads.googleAnalytics->visitPage("/history/all-tab/", "All History Tab");
+  buttonPress(context_);
   own_.view->isVisible = false;
-  if (feed_.view) feed_.view->remove();
-  feed_ = {.view = makeView(50)};
-  pullLabel_.reset();
-  scope_.listen(feed_.view->released, [this] { isReleaseSeen_ = true; });
+  remakeFeedView();
   if (!isSocialUser(context_.login)) return;
 
   board_ = Board::feed;
@@ -127,6 +128,24 @@ void HistoryScreen::buildFeed() {
   // A refused or failed request still draws what is stored.
   services_.server.remoteConnect->getFriendsHistory(lastUpdate,
                                                     feedScope_.guard([this](bool) { drawFeed(); }));
+}
+
+void HistoryScreen::remakeFeedView() {
+  if (feed_.view) feed_.view->remove();
+  feed_ = {.view = makeView(50)};
+  pullLabel_.reset();
+  scope_.listen(feed_.view->released, [this] { isReleaseSeen_ = true; });
+}
+
+void HistoryScreen::redrawFeed() {
+  // Before its first drawing the page's own request is still to come back, and draws it then.
+  if (!isActive_ || services_.blind.getCurrentTab().kind != TabKind::timeline) return;
+  if (!isSocialUser(context_.login) || board_ != Board::feed || !pullLabel_) return;
+  const bool isShown = feed_.view->isVisible;
+  remakeFeedView();
+  feed_.view->isVisible = isShown;
+  drawFeed();
+  if (services_.blind.getIsBlindLowered()) placeEggsLater();
 }
 
 void HistoryScreen::drawFeed() {

@@ -62,6 +62,8 @@ private:
   Ref<ScrollView> makeView(double inset);
   void buildFeed();
   void drawFeed();
+  void redrawFeed();
+  void remakeFeedView();
   void drawOwn();
   Ref<Group> addRow(ScrollView& view, std::size_t index, const Color& barColor);
   /// A row's content, drawn in a later frame than its place. Its photo, if it has one, is decoded

@@ -231,20 +231,25 @@ CloudUnlocks readCloudUnlocks(const Json& record, int seatCount) {
   return unlocks;
 }
 
-/// Here the cloud holds the better value when the two differ. Only the blocks are compared.
-Verdict compareUnlockedBlocks(const Json& cloud, const Player& player) {
+/// Here the cloud holds the better value when the two differ. Only the blocks are compared; the
+/// merged record has every block open that either side has open.
+Compared<CloudUnlocks> compareUnlockedBlocks(const Json& cloud, const Player& player) {
   const Json& blocks = cloud["unlockedBlocks"];
   const Numbered<bool>& device = player.progress().unlocks.unlockedBlocks;
-  if (!blocks.isArray() || blocks.size() != device.size() || device.empty()) {
-    return Verdict::notComparable;
-  }
+  if (!blocks.isArray() || blocks.size() != device.size() || device.empty()) return {};
+  CloudUnlocks stored = readCloudUnlocks(cloud, player.seating.venueSeatTotal());
+  CloudUnlocks merged = stored;
   bool differs = false;
   for (const int block : device.numbers()) {
     const auto unlocked = blocks.item(block).toBool();
-    if (!unlocked) return Verdict::notComparable;
+    if (!unlocked) return {};
     differs = differs || *unlocked != device[block];
+    if (*unlocked) stored.unlockedBlocks.insert(block);
+    if (*unlocked || device[block]) merged.unlockedBlocks.insert(block);
   }
-  return differs ? Verdict::offered : Verdict::nothingToOffer;
+  return {.verdict = differs ? Verdict::offered : Verdict::nothingToOffer,
+          .merged = std::move(merged),
+          .cloud = std::move(stored)};
 }
 
 /// Rows of [seats remaining, filled, total seats], where filled is a number above a half.
@@ -342,11 +347,10 @@ CloudComparison compareCloudSave(const Json& data, const Player& player, const C
   }
   if (const Json* unlocks = slotValue(data, 6); unlocks && unlocks->isObject()) {
     const int seatCount = player.seating.venueSeatTotal();
-    const Verdict verdict = compareUnlockedBlocks(*unlocks, player);
-    offer(verdict, SyncKind::unlockData);
-    if (verdict != Verdict::notComparable) {
-      result.merged.unlocks = result.cloud.unlocks = readCloudUnlocks(*unlocks, seatCount);
-    }
+    auto compared = compareUnlockedBlocks(*unlocks, player);
+    offer(compared.verdict, SyncKind::unlockData);
+    result.merged.unlocks = std::move(compared.merged);
+    result.cloud.unlocks = std::move(compared.cloud);
     // The owned pictures join at once, whether or not the blocks compared.
     OwnedPictures pictures{.hasGivenFreeZB = isSet(*unlocks, "hasGivenFreeZB")};
     readField((*unlocks)["purchasedImages"], pictures.purchasedImages);
