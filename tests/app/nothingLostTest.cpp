@@ -568,8 +568,18 @@ std::string damaged(GameDriver& game, const std::string& file, std::string_view 
   return spoilt;
 }
 
+/// Whether the damaged text is still in the file, or in a copy set aside beside it.
+bool isKept(const GameDriver& game, const std::string& file, const std::string& text) {
+  const std::string aside = file + ".unreadable";
+  return std::ranges::any_of(game->files.list(), [&](const std::string& name) {
+    return (name == file || name.starts_with(aside)) && game->files.read(name) == text;
+  });
+}
+
 class OneFileDamaged : public testing::TestWithParam<std::string> {};
 
+// A file that cannot be read is set aside before anything replaces it, whatever the game saves in
+// its place, as a right answer and a suspend save nearly every file.
 TEST_P(OneFileDamaged, TheGameStartsAndKeepsWhatTheOthersHold) {
   ReadyGame played(wellUnderWay(TestOptions().start));
   played.run(5s);
@@ -587,15 +597,26 @@ TEST_P(OneFileDamaged, TheGameStartsAndKeepsWhatTheOthersHold) {
   for (const std::string& file : files) {
     SCOPED_TRACE(file);
     Documents documents = saved;
-    documents[file] = damaged(played, file, GetParam());
+    const std::string damage = damaged(played, file, GetParam());
+    documents[file] = damage;
     GameDriver game(startingOn(std::move(documents), played));
     ASSERT_TRUE(waitForVenue(game));
     game.run(4s);  // Past the reset of seats whose questions have changed.
     expectWellUnderWay(game, file);
     expectCountersAgree(game);
     EXPECT_EQ(game.player().totalQuestions(), 360);
-    EXPECT_TRUE(game.context().showing.wheelExists() ||
-                openSeat(game, game.progress().scores.seatsFilled + 1));
+    if (!game.context().showing.wheelExists()) {
+      ASSERT_TRUE(openSeat(game, game.progress().scores.seatsFilled + 1));
+      endQuestion(game, QuestionOutcome::right);
+      game.run(4s);
+    }
+    game.suspend();
+    // The two copies of the phrase mend each other; a document of the wrong shape is still read.
+    const bool isPhrase = std::ranges::find(passPhraseFiles, file) != passPhraseFiles.end();
+    const bool isUnreadable = GetParam() == "Truncated" || GetParam() == "Garbage";
+    if (isUnreadable && !isPhrase) {
+      EXPECT_TRUE(isKept(game, file, damage));
+    }
   }
 }
 

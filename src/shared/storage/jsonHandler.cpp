@@ -49,9 +49,11 @@ Json JsonHandler::loadFile(std::string_view file, Directory directory) {
   Json document;
   if (files_.exists(file, directory)) {
     const std::string stored = files_.read(file, directory).value_or("");
-    const bool isSave = directory == Directory::documents && isEnciphered(file);
-    const Json* known = directory == Directory::documents ? savedAs(file, stored) : nullptr;
-    document = known != nullptr ? *known : isSave ? decipher(stored) : Json::parseOrNull(stored);
+    const bool isSave = directory == Directory::documents;
+    const Json* known = isSave ? savedAs(file, stored) : nullptr;
+    document = known != nullptr ? *known
+               : isSave         ? readStored(file, stored)
+                                : Json::parseOrNull(stored);
     if (isSave && !document.isContainer()) {
       readable_.erase(std::string(file));
       unread_.emplace(file);
@@ -78,8 +80,8 @@ bool JsonHandler::saveData(const Json& document, std::string_view file, IfEmpty 
   if (isEnciphered(file)) {
     findKey();
     text = aesEncrypt(*text, saveFileKey_);
-    if (text && !setAsideIfUnreadable(file)) text.reset();
   }
+  if (text && !setAsideIfUnreadable(file)) text.reset();
   // The cipher gives the same text for the same document, so Files spots a save without a change.
   if (text && files_.write(file, *text)) {
     saved_.insert_or_assign(std::string(file), Saved{document, std::move(*text)});
@@ -105,6 +107,10 @@ void JsonHandler::findKey() {
   saveFileKey_ = keyFrom(keptPassPhrase(files_, opensSaves));
 }
 
+Json JsonHandler::readStored(std::string_view file, std::string_view stored) const {
+  return isEnciphered(file) ? decipher(stored) : Json::parseOrNull(stored);
+}
+
 Json JsonHandler::decipher(std::string_view stored) const {
   for (const std::string* key : {&saveFileKey_, &legacySaveFileKey_}) {
     Json document = decipherWith(*key, stored);
@@ -118,7 +124,7 @@ bool JsonHandler::setAsideIfUnreadable(std::string_view file) {
   // What was played in its place came from defaults, even if the file can be read by now.
   const bool wasUnread = unread_.contains(file);
   if (files_.exists(file) &&
-      (wasUnread || !decipher(files_.read(file).value_or("")).isContainer())) {
+      (wasUnread || !readStored(file, files_.read(file).value_or("")).isContainer())) {
     std::string aside = fmt::format("{}.unreadable", file);
     for (int copy = 2; files_.exists(aside); ++copy) {
       aside = fmt::format("{}.unreadable{}", file, copy);

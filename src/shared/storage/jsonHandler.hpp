@@ -32,10 +32,10 @@ public:
 
   /// Replaces the file in the documents directory, unless it holds this text already. A document
   /// that is the same as the one last saved, while the file still holds what it was saved as, is
-  /// not even written out again: a frame may save unchanged progress many times. A save that
-  /// cannot be deciphered, or could not be when it was loaded, is first set aside as
-  /// "<file>.unreadable". False, with a line in the log and the old file kept, when the document
-  /// should have been written and was not.
+  /// not even written out again: a frame may save unchanged progress many times. A file that
+  /// cannot be read as a document (deciphered, for a progress file), or could not be when it was
+  /// loaded, is first set aside as "<file>.unreadable". False, with a line in the log and the old
+  /// file kept, when the document should have been written and was not.
   bool saveData(const Json& document, std::string_view file, IfEmpty ifEmpty = IfEmpty::skip);
 
   /// Whether the name is on the list of enciphered progress files.
@@ -45,6 +45,8 @@ private:
   bool isEnciphered(std::string_view file) const { return hasCipher_ && isProgressFile(file); }
   /// Tried again before each save while the phrase could not be kept, as on a full disk.
   void findKey();
+  /// The document that a file of the documents directory holds, or null.
+  Json readStored(std::string_view file, std::string_view stored) const;
   Json decipher(std::string_view stored) const;
   bool setAsideIfUnreadable(std::string_view file);
   /// What was last saved as the file, while the file still holds exactly `stored`.
@@ -61,8 +63,8 @@ private:
   bool hasCipher_;
   std::string saveFileKey_;
   std::string legacySaveFileKey_;
-  std::set<std::string, std::less<>> readable_;  ///< Enciphered files known to be safe to replace.
-  std::set<std::string, std::less<>> unread_;    ///< Those that could not be read when loaded.
+  std::set<std::string, std::less<>> readable_;      ///< Files known to be safe to replace.
+  std::set<std::string, std::less<>> unread_;        ///< Those that could not be read when loaded.
   std::map<std::string, Saved, std::less<>> saved_;  ///< In the documents directory.
 };
 
