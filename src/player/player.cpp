@@ -7,6 +7,7 @@
 
 #include "platform/core/deliveries.hpp"
 #include "platform/core/log.hpp"
+#include "platform/files/files.hpp"
 #include "platform/platform.hpp"
 #include "player/dailyBonus.hpp"
 #include "player/profile.hpp"
@@ -25,6 +26,41 @@
 
 namespace vantoro {
 namespace {
+
+/// How long the files that did not reach the disk, as on a full disk, wait to be tried again.
+constexpr Milliseconds saveRetryDelay = 5s;
+
+constexpr std::string_view fileName(SavedFile file) {
+  switch (file) {
+    case SavedFile::creditData: return creditDataFile;
+    case SavedFile::consumableData: return consumableDataFile;
+    case SavedFile::prevAnswers: return answersFile;
+    case SavedFile::prevTimes: return lockTimesFile;
+    case SavedFile::scores: return scoresFile;
+    case SavedFile::filledBlocks: return blocksFilledFile;
+    case SavedFile::filledRows: return filledRowsFile;
+    case SavedFile::friendsHistory: return friendsHistoryFile;
+    case SavedFile::friendsScores: return friendsScoresFile;
+    case SavedFile::prevScores: return prevScoresFile;
+    case SavedFile::playerHistory: return playerHistoryFile;
+    case SavedFile::askedSeats: return askedSeatsFile;
+    case SavedFile::savedChalData: return savedChalDataFile;
+    case SavedFile::profile: return profileFile;
+    case SavedFile::unlockData: return unlockDataFile;
+  }
+  return {};
+}
+
+/// The files of ours among those named.
+SavedFiles savedFilesNamed(const std::vector<std::string>& names) {
+  SavedFiles files;
+  for (const std::string& name : names) {
+    for (const SavedFile file : energyFiles | tableFiles | SavedFiles{SavedFile::unlockData}) {
+      if (fileName(file) == name) files.insert(file);
+    }
+  }
+  return files;
+}
 
 bool isKeptOnce(HistoryEventType type) {
   return type == HistoryEventType::achievement || type == HistoryEventType::blockUnlocked ||
@@ -276,13 +312,25 @@ void Player::writeChanged() {
     if (files.contains(SavedFile::unlockData)) saveUnlockRecord();
   }
   isWriting_ = false;
+  // A queued write fails behind the frame, and is seen at the end of a later one.
+  retryLater(savedFilesNamed(context_.platform.files.takeFailedWrites()));
 }
 
 void Player::writeTables(SavedFiles files) {
   for (const SavedFile file : files) {
     // The other files must never tell of an answer that this one lacks.
-    if (!saveTable(file) && file == SavedFile::prevAnswers) return;
+    if (!saveTable(file) && file == SavedFile::prevAnswers) return retryLater(files);
   }
+}
+
+void Player::retryLater(SavedFiles files) {
+  retrying_ |= files;
+  if (retrying_.empty() || std::exchange(isRetryDue_, true)) return;
+  // The old files stay meanwhile; each save replaces a file whole or not at all.
+  scope_.after(saveRetryDelay, [this] {
+    isRetryDue_ = false;
+    markChanged(std::exchange(retrying_, {}));
+  });
 }
 
 bool Player::saveTable(SavedFile file) {

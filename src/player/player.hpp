@@ -259,6 +259,8 @@ private:
   /// Writes the marked files, and those marked meanwhile.
   void writeChanged();
   void writeTables(SavedFiles files);
+  /// Marks the files again after a while, for they could not be written.
+  void retryLater(SavedFiles files);
   bool saveTable(SavedFile file);
   bool saveProfile();
   void saveUnlockRecord();
@@ -280,6 +282,8 @@ private:
   SavedFiles changed_;
   bool isWriting_ = false;
   bool isSavingHeld_ = true;
+  SavedFiles retrying_;
+  bool isRetryDue_ = false;
   Scope scope_;
 };
 

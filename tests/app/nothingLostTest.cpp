@@ -568,6 +568,34 @@ std::string damaged(GameDriver& game, const std::string& file, std::string_view 
   return spoilt;
 }
 
+// On a full disk, with the writes queued as the game has them, every file keeps its last good copy,
+// and the saves are tried again until they are written, with nothing more asked of the player.
+TEST(NothingLost, OnAFullDiskTheLastGoodCopyStaysAndTheSavesAreTriedAgain) {
+  ReadyGame game({.seatsFilled = plainSeat - 1}, {.queuesWrites = true});
+  game.limitFileOperations(0);
+  ASSERT_TRUE(openSeat(game, plainSeat));
+  ASSERT_TRUE(answerRight(game));
+  game.run(3s);
+  game->files.flush();
+  EXPECT_THAT(game.logLines, Contains(HasSubstr("No space left on device")));
+  const Documents whileFull = documentsOnDisk(game);
+  game.limitFileOperations(std::nullopt);
+  game.run(6s);
+  game->files.flush();
+  const Documents afterwards = documentsOnDisk(game);
+
+  for (const auto& [documents, isSaved] :
+       {std::pair(whileFull, false), std::pair(afterwards, true)}) {
+    SCOPED_TRACE(isSaved ? "afterwards" : "while full");
+    GameDriver restarted(startingOn(documents, game));
+    ASSERT_TRUE(waitForVenue(restarted));
+    EXPECT_THAT(restarted.logLines, Not(Contains(HasSubstr("cannot be read"))));
+    EXPECT_EQ(isFilled(restarted, restarted.player().seating.seat(plainSeat)), isSaved);
+    EXPECT_EQ(restarted.progress().scores.seatsFilled, plainSeat - 1 + int(isSaved));
+    expectCountersAgree(restarted);
+  }
+}
+
 /// Whether the damaged text is still in the file, or in a copy set aside beside it.
 bool isKept(const GameDriver& game, const std::string& file, const std::string& text) {
   const std::string aside = file + ".unreadable";

@@ -114,10 +114,20 @@ TEST(Files, QueuedWritesLandInOrderAndAFailureDropsThoseBehindIt) {
   EXPECT_FALSE(files.exists("after.json"));
   EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("fails.json")));
   EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("after.json")));
+  // Each once, for its owner to write again.
+  EXPECT_THAT(files.takeFailedWrites(), ElementsAre("fails.json", "after.json", "first.json"));
+  EXPECT_THAT(files.takeFailedWrites(), testing::IsEmpty());
 
   // Once flushed, the game may be stopped dead at any moment, so a write lands before it returns.
   ASSERT_TRUE(files.write("late.json", "6"));
   EXPECT_EQ(readDiskFile(root.path() / "late.json"), "6");
+
+  // A caller who shows the outcome hears it, though writes are queued again.
+  files.queueWrites();
+  ASSERT_TRUE(fs::create_directory(root.path() / "folder.json"));
+  EXPECT_FALSE(files.writeNow("folder.json", "7"));
+  EXPECT_TRUE(files.writeNow("now.json", "8"));
+  EXPECT_EQ(readDiskFile(root.path() / "now.json"), "8");
 }
 
 TEST(Files, NoNameLeavesItsDirectoryAndResourcesAreReadOnly) {

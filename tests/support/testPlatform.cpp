@@ -72,7 +72,8 @@ void TestPlatform::start() {
       .seed = options.seed + startCount_++,
       .roots = roots,
       .durability = options.isLikeTheGame ? Files::Durability::synced : Files::Durability::unsynced,
-      .writing = options.isLikeTheGame ? Files::Writing::queued : Files::Writing::inPlace,
+      .writing = options.isLikeTheGame || options.queuesWrites ? Files::Writing::queued
+                                                               : Files::Writing::inPlace,
       .reach = Http::Reach::loopbackOnly,
       .speaker = options.isLikeTheGame ? openSystemSpeaker() : nullptr,
       .services = fakes.asServices()});

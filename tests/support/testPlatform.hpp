@@ -40,6 +40,8 @@ struct TestOptions {
   /// As the game has it, for timing: saves are written and synced to the disk, and the machine's
   /// speaker measures and decodes sounds, on threads of their own.
   bool isLikeTheGame = false;
+  /// Only the saves are queued to a thread of their own, as the game has them.
+  bool queuesWrites = false;
 };
 
 /// The resource directory of this build, and the project's root.

@@ -140,6 +140,25 @@ TEST(Editor, RefusesASaveWithARepeatedSectionAndReportsAFailedWrite) {
   EXPECT_TRUE(game.shows("Not saved"));
 }
 
+// The game's writes are queued, but the editor waits for its own to say how they went.
+TEST(Editor, SaysNotSavedWhenTheLayoutCouldNotBeWritten) {
+  ReadyGame game({}, {.settings = debugBuild, .queuesWrites = true});
+  openEditor(game);
+  Files& files = game.context().platform.files;
+  ASSERT_TRUE(files.remove(layoutFile));
+  const std::filesystem::path folder = files.path(layoutFile);
+  ASSERT_TRUE(std::filesystem::create_directory(folder));
+  game.tap("Save Data");
+  EXPECT_TRUE(game.shows("Not saved"));
+  EXPECT_FALSE(game.shows("Saved"));
+
+  std::filesystem::remove(folder);
+  game.run(2s);
+  game.tap("Save Data");
+  EXPECT_TRUE(game.shows("Saved"));
+  EXPECT_TRUE(files.exists(layoutFile));
+}
+
 TEST(Editor, ABlockIsMovedAndReshapedByItsQuadAndItsCorners) {
   ReadyGame game({}, {.settings = debugBuild});
   EditorScene& editor = openEditor(game);

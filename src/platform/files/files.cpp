@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "platform/core/log.hpp"
 #include "platform/files/diskFile.hpp"
@@ -56,7 +57,28 @@ Files::~Files() {
 void Files::settle() const {
   if (!queue_) return;
   queue_->drain();
-  for (const std::string& failure : queue_->takeFailures()) log_.write(failure);
+  collectFailures();
+}
+
+void Files::collectFailures() const {
+  if (!queue_) return;
+  for (const WriteQueue::Failure& failure : queue_->takeFailures()) {
+    noteFailure(failure.name, failure.directory, failure.reason);
+  }
+}
+
+void Files::noteFailure(std::string_view name, Directory directory,
+                        const std::string& reason) const {
+  log_.write(reason);
+  if (directory == Directory::documents &&
+      std::ranges::find(failedWrites_, name) == failedWrites_.end()) {
+    failedWrites_.emplace_back(name);
+  }
+}
+
+std::vector<std::string> Files::takeFailedWrites() {
+  collectFailures();
+  return std::exchange(failedWrites_, {});
 }
 
 fs::path Files::path(std::string_view name, Directory directory) const {
@@ -99,16 +121,23 @@ std::vector<std::string> Files::list(Directory directory, std::string_view folde
 bool Files::write(std::string_view name, std::string_view bytes, Directory directory) {
   if (!queue_ || isWritingInPlace_) {
     const std::optional<std::string> failure = replace(name, bytes, directory);
-    if (failure) log_.write(*failure);
+    if (failure) noteFailure(name, directory, *failure);
     return !failure;
   }
   if (!locate(name, directory).has_filename() || directory == Directory::resources) {
     log_.write(fmt::format("cannot change {:?}: {}", name, "not a file of the game's own"));
     return false;
   }
-  for (const std::string& failure : queue_->takeFailures()) log_.write(failure);
+  collectFailures();
   queue_->add(std::string(name), std::string(bytes), directory);
   return true;
+}
+
+bool Files::writeNow(std::string_view name, std::string_view bytes, Directory directory) {
+  settle();
+  const std::optional<std::string> failure = replace(name, bytes, directory);
+  if (failure) log_.write(*failure);
+  return !failure;
 }
 
 std::optional<std::string> Files::replace(std::string_view name, std::string_view bytes,

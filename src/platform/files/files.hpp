@@ -50,7 +50,7 @@ struct FileOperation {
 /// the order written, and until then reading, or asking whether a file exists, gives its new bytes.
 /// Whatever else touches the files (a path, a list, a rename, a removal, a flush) waits for the
 /// queue first. A failed write, and any queued behind it, which it drops, are logged on a later
-/// call.
+/// call, and told by takeFailedWrites(); one whose outcome the caller must know is writeNow().
 class Files {
 public:
   enum class Durability { synced, unsynced };
@@ -78,6 +78,13 @@ public:
   /// write. Writing what the file already holds costs only a read.
   [[nodiscard]] bool write(std::string_view name, std::string_view bytes,
                            Directory directory = Directory::documents);
+  /// The same, made before it returns, after what is queued: false whenever the file was not
+  /// written.
+  [[nodiscard]] bool writeNow(std::string_view name, std::string_view bytes,
+                              Directory directory = Directory::documents);
+  /// The documents that write() did not write since the last call, as on a full disk, each once,
+  /// oldest first; the old file is still there. Asks without waiting for the queue.
+  std::vector<std::string> takeFailedWrites();
   [[nodiscard]] bool copy(std::string_view from, Directory fromDirectory, std::string_view to,
                           Directory toDirectory = Directory::documents);
   /// Replaces `to` if it exists.
@@ -101,6 +108,9 @@ private:
   std::filesystem::path locate(std::string_view name, Directory directory) const;
   /// Waits for the queue, and logs what failed in it.
   void settle() const;
+  /// Logs what has failed in the queue so far, and keeps the names.
+  void collectFailures() const;
+  void noteFailure(std::string_view name, Directory directory, const std::string& reason) const;
   /// Writes the file now; the reason when it could not.
   std::optional<std::string> replace(std::string_view name, std::string_view bytes,
                                      Directory directory);
@@ -117,6 +127,7 @@ private:
   std::unique_ptr<DiskSync> sync_;     ///< None when unsynced.
   std::unique_ptr<WriteQueue> queue_;  ///< None when writing in place. Goes first.
   bool isWritingInPlace_ = false;      ///< Since a flush.
+  mutable std::vector<std::string> failedWrites_;
 };
 
 }  // namespace vantoro

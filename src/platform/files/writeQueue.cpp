@@ -44,7 +44,7 @@ void WriteQueue::drain() {
   changed_.wait(lock, [this] { return writes_.empty(); });
 }
 
-std::vector<std::string> WriteQueue::takeFailures() {
+std::vector<WriteQueue::Failure> WriteQueue::takeFailures() {
   const std::scoped_lock lock(mutex_);
   return std::exchange(failures_, {});
 }
@@ -60,9 +60,10 @@ void WriteQueue::run(const std::stop_token& stop) {
     std::optional<std::string> failure = replace_(write.name, write.bytes, write.directory);
     lock.lock();
     if (failure) {
-      failures_.push_back(std::move(*failure));
+      failures_.push_back({write.name, write.directory, std::move(*failure)});
       for (auto dropped = writes_.begin() + 1; dropped != writes_.end(); ++dropped) {
-        failures_.push_back(dropped->name + " was not written, for a file before it failed");
+        failures_.push_back({dropped->name, dropped->directory,
+                             dropped->name + " was not written, for a file before it failed"});
       }
       writes_.clear();
     } else {

@@ -26,6 +26,13 @@ public:
   using Replace = std::function<std::optional<std::string>(
       std::string_view name, std::string_view bytes, Directory directory)>;
 
+  /// A write that failed, or was dropped behind one that did.
+  struct Failure {
+    std::string name;
+    Directory directory;
+    std::string reason;
+  };
+
   explicit WriteQueue(Replace replace);
   /// Finishes what is queued.
   ~WriteQueue();
@@ -39,8 +46,8 @@ public:
   bool holds(std::string_view name, Directory directory) const;
   /// Returns once everything queued before is written or dropped.
   void drain();
-  /// The reasons of the failures since the last call, oldest first.
-  std::vector<std::string> takeFailures();
+  /// The failures since the last call, oldest first.
+  std::vector<Failure> takeFailures();
 
 private:
   struct Write {
@@ -59,7 +66,7 @@ private:
   std::condition_variable_any changed_;
   /// The one in hand stays first until it is done.
   std::deque<Write> writes_;
-  std::vector<std::string> failures_;
+  std::vector<Failure> failures_;
   /// Last, so that it starts on the rest and is stopped and joined before it goes.
   std::jthread thread_;
 };

@@ -68,7 +68,8 @@ Json JsonHandler::loadFile(std::string_view file, Directory directory) {
   return document.isContainer() ? document : Json::array();
 }
 
-bool JsonHandler::saveData(const Json& document, std::string_view file, IfEmpty ifEmpty) {
+bool JsonHandler::save(const Json& document, std::string_view file, IfEmpty ifEmpty,
+                       Writing writing) {
   if (!document.isContainer() || (document.empty() && ifEmpty == IfEmpty::skip)) return true;
   const auto known = saved_.find(file);
   if (known != saved_.end() && known->second.document == document &&
@@ -83,7 +84,10 @@ bool JsonHandler::saveData(const Json& document, std::string_view file, IfEmpty 
   }
   if (text && !setAsideIfUnreadable(file)) text.reset();
   // The cipher gives the same text for the same document, so Files spots a save without a change.
-  if (text && files_.write(file, *text)) {
+  const auto write = [&] {
+    return writing == Writing::awaited ? files_.writeNow(file, *text) : files_.write(file, *text);
+  };
+  if (text && write()) {
     saved_.insert_or_assign(std::string(file), Saved{document, std::move(*text)});
     return true;
   }

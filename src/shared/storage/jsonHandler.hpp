@@ -36,12 +36,22 @@ public:
   /// cannot be read as a document (deciphered, for a progress file), or could not be when it was
   /// loaded, is first set aside as "<file>.unreadable". False, with a line in the log and the old
   /// file kept, when the document should have been written and was not.
-  bool saveData(const Json& document, std::string_view file, IfEmpty ifEmpty = IfEmpty::skip);
+  bool saveData(const Json& document, std::string_view file, IfEmpty ifEmpty = IfEmpty::skip) {
+    return save(document, file, ifEmpty, Writing::queued);
+  }
+  /// The same, but the file is written before it returns, so that false tells of any failure, for
+  /// a caller who shows the outcome. A queued save that fails is told by Files::takeFailedWrites().
+  bool saveDataNow(const Json& document, std::string_view file, IfEmpty ifEmpty = IfEmpty::skip) {
+    return save(document, file, ifEmpty, Writing::awaited);
+  }
 
   /// Whether the name is on the list of enciphered progress files.
   static bool isProgressFile(std::string_view file);
 
 private:
+  enum class Writing { queued, awaited };
+
+  bool save(const Json& document, std::string_view file, IfEmpty ifEmpty, Writing writing);
   bool isEnciphered(std::string_view file) const { return hasCipher_ && isProgressFile(file); }
   /// Tried again before each save while the phrase could not be kept, as on a full disk.
   void findKey();

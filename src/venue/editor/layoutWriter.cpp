@@ -50,7 +50,7 @@ bool saveEditData(Context& context, Scope& scope, Layout& blocks,
   }
 
   const auto save = [&](const Json& document, const char* file) {
-    return context.jsonHandler.saveData(document, file, JsonHandler::IfEmpty::write);
+    return context.jsonHandler.saveDataNow(document, file, JsonHandler::IfEmpty::write);
   };
   const bool isSaved =
       save(writeChallengePatterns(defineBlockChallenges(blocks)), challengePatternsFile) &&
