@@ -121,8 +121,8 @@ public:
   /// and the counters, as the same ending played through leaves them, and asks for the files that
   /// they are in to be saved. A wrong ending without an answer is a question that a stop cut short.
   /// Nothing happens for a seat that shows an ending already (filled, or locked), so that the next
-  /// start may settle any question that the profile still holds open.
-  void recordEnding(const QuestionEnding& ending);
+  /// start may settle any question that the profile still holds open. True when it wrote anything.
+  bool recordEnding(const QuestionEnding& ending);
 
   // Loading, in this order. A file that is missing or damaged gives its defaults.
 

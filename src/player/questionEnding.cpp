@@ -27,11 +27,11 @@ bool Player::showsEnding(int seat) const {
   return lockTimeLeft(lock->second, context_.clock.utcSecond(), lockout) > 0s;
 }
 
-void Player::recordEnding(const QuestionEnding& ending) {
+bool Player::recordEnding(const QuestionEnding& ending) {
   // A seat opens only when it is neither filled nor locked, so an ending that it shows already was
   // recorded before: the next start settles a question that ended before a stop without counting
   // it twice.
-  if (!seating.seatsTable().has(ending.seat) || showsEnding(ending.seat)) return;
+  if (!seating.seatsTable().has(ending.seat) || showsEnding(ending.seat)) return false;
 
   Counters& counters = progress_.counters;
   switch (ending.outcome) {
@@ -40,6 +40,10 @@ void Player::recordEnding(const QuestionEnding& ending) {
       const SeatRecord& seat = seating.seat(ending.seat);
       if (FilledRow* row = filledRows.find(seat.overallRowNumber)) --row->seatsRemaining;
       prevA[ending.seat].markRight(ending.correctAnswer);
+      // Dropped at the next start, as the drain's own is, if the answer never reaches the disk.
+      if (ending.refund > 0) {
+        energy.queueGrants({{ending.refund, /*allowOverMax=*/true, refundReward(ending.seat)}});
+      }
       counters.lastQuestionState = answeredRight;
       ++counters.correctInARow;
       counters.wrongInARow = 0;
@@ -60,9 +64,10 @@ void Player::recordEnding(const QuestionEnding& ending) {
       break;
     case QuestionOutcome::timedOut:
     case QuestionOutcome::left: prevT[ending.seat] = context_.clock.utcSecond(); break;
-    case QuestionOutcome::none: return;
+    case QuestionOutcome::none: return false;
   }
   requestSave(endingFiles);
+  return true;
 }
 
 }  // namespace vantoro

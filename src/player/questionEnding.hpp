@@ -13,6 +13,7 @@ struct QuestionEnding {
   QuestionOutcome outcome = QuestionOutcome::none;
   std::optional<int> answer;  ///< The answer chosen, for a right or a wrong verdict.
   int correctAnswer = 0;      ///< For a right answer and an instant win.
+  int refund = 0;             ///< Still to be paid for a right answer, when a stop cut it short.
 };
 
 }  // namespace vantoro

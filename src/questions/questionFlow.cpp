@@ -95,6 +95,7 @@ void QuestionFlow::show(std::function<void()> onClose, const SeatRecord& seat, b
   if (showing_ || game_.context.showing.hasQuestionPopUpOpen() || record == nullptr) return;
 
   status_.isAdTokenQuestion = isAdToken;
+  status_.chosenAnswer.reset();
   takeOverVenue(seat);
   releaseAskedSeat(seat);
   showing_ = std::make_unique<Showing>(*this, seat, *record);
@@ -234,7 +235,24 @@ void QuestionFlow::abandon() {
 
 std::optional<int> QuestionFlow::takeAbandonedQuestion() {
   if (!std::exchange(status_.forceQuitQuestion, false)) return std::nullopt;
+  status_.chosenAnswer.reset();
   return std::exchange(status_.currentlyActiveQuestion, std::nullopt);
+}
+
+std::optional<QuestionEnding> QuestionFlow::takeChosenEnding() {
+  if (showing_ || !status_.forceQuitQuestion || !status_.currentlyActiveQuestion ||
+      !status_.chosenAnswer) {
+    return std::nullopt;
+  }
+  const ChosenAnswer chosen = *std::exchange(status_.chosenAnswer, std::nullopt);
+  status_.forceQuitQuestion = false;
+  const int seat = *std::exchange(status_.currentlyActiveQuestion, std::nullopt);
+  const bool isRight = chosen.answer == chosen.correctAnswer;
+  return QuestionEnding{.seat = seat,
+                        .outcome = isRight ? QuestionOutcome::right : QuestionOutcome::wrong,
+                        .answer = chosen.answer,
+                        .correctAnswer = chosen.correctAnswer,
+                        .refund = chosen.refund};
 }
 
 bool QuestionFlow::pauseCountdown() {

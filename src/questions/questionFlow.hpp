@@ -8,6 +8,7 @@
 #include "platform/core/numbered.hpp"
 #include "platform/display/ref.hpp"
 #include "platform/display/scope.hpp"
+#include "player/questionEnding.hpp"
 #include "questions/play/drainSound.hpp"
 #include "questions/play/questionProfile.hpp"
 #include "questions/play/questionRules.hpp"
@@ -57,6 +58,10 @@ public:
   /// For the venue's entry: the seat of a question that was cut short, once, which it is to end as
   /// a wrong answer; the question is no longer active.
   std::optional<int> takeAbandonedQuestion();
+  /// For the venue's entry, before it counts the answers: the verdict of an answer that was chosen
+  /// in a question that a stop cut short, once, which it is to give as a suspend would have. The
+  /// question is then no longer active, nor abandoned.
+  std::optional<QuestionEnding> takeChosenEnding();
 
   /// A host pop-up lies over the question: stops its countdown, and tells whether it was running.
   bool pauseCountdown();

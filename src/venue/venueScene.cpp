@@ -178,7 +178,10 @@ void VenueScene::enterGameUpdate(const FrameEvent& /*frame*/) {
 void VenueScene::runEnterStage(int stage) {
   const GameConfig& config = game_.context.config;
   switch (stage) {
-    case 0: entry_.countAnswers(); break;
+    case 0:
+      entry_.settleChosenAnswer();
+      entry_.countAnswers();
+      break;
     case 1:
       entry_.checkBlocks(std::exchange(records_.bypassUnlockPopups, false));
       entry_.setUpChallenge();

@@ -188,6 +188,47 @@ TEST_P(StoppedDead, AtEachFileOperationAroundTheEndOfAQuestion) {
 INSTANTIATE_TEST_SUITE_P(NothingLost, StoppedDead, testing::ValuesIn(endings),
                          testing::PrintToStringParamName());
 
+// The verdict comes a second after the tap. A stop meanwhile keeps the answer chosen, and the next
+// start gives its verdict as a suspend at that moment does: the seat filled with its refund, or
+// marked and locked.
+TEST(NothingLost, AnAnswerChosenJustBeforeAStopHasItsVerdictAtTheNextStart) {
+  for (const bool isRight : {true, false}) {
+    SCOPED_TRACE(isRight ? "right" : "wrong");
+    struct Outcome {
+      bool isFilled;
+      bool isMarked;
+      bool isLocked;
+      int credits;
+    };
+    const auto play = [&](const std::function<void(GameDriver&)>& stop) {
+      ReadyGame game({.seatsFilled = plainSeat - 1, .credits = 500});
+      EXPECT_TRUE(openSeat(game, plainSeat));
+      const int answer = isRight ? rightAnswer(game) : wrongAnswer(game);
+      EXPECT_TRUE(chooseAnswer(game, answer));
+      game.run(500ms);
+      EXPECT_EQ(openQuestion(game)->outcome(), QuestionOutcome::none);
+      stop(game);
+      EXPECT_TRUE(waitForVenue(game));
+      game.run(3s);
+      expectCountersAgree(game);
+      const Player& player = game.player();
+      return Outcome{.isFilled = player.prevA[plainSeat].isRight(),
+                     .isMarked = player.prevA[plainSeat][answer] == Mark::wrong,
+                     .isLocked = player.prevT.contains(plainSeat),
+                     .credits = credits(game)};
+    };
+    const Outcome suspended = play([](GameDriver& game) { game.suspendFor(1min); });
+    const Outcome stopped = play([](GameDriver& game) { game.crashAndRestart(1min); });
+    EXPECT_EQ(suspended.isFilled, isRight);
+    EXPECT_EQ(suspended.isMarked || suspended.isLocked, !isRight);
+    EXPECT_EQ(isRight, suspended.credits > 500 - CreditData::creditsToAnswer);
+    EXPECT_EQ(stopped.isFilled, suspended.isFilled);
+    EXPECT_EQ(stopped.isMarked, suspended.isMarked);
+    EXPECT_EQ(stopped.isLocked, suspended.isLocked);
+    EXPECT_EQ(stopped.credits, suspended.credits);
+  }
+}
+
 // What a frame asks to save is written at its end, each file once, however many changes ask for it,
 // as the two achievements of a fast answer do; the stops above still find each save in order.
 TEST(NothingLost, AnAnswerThatEarnsTwoAchievementsReplacesEachFileOnceAFrame) {

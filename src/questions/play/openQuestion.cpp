@@ -132,6 +132,12 @@ bool OpenQuestion::choose(int answer, QuestionControl control) {
   selectedAnswer_ = answer;
   control_ = control;
   enter(QuestionPhase::judging);
+  // On disk before the suspense, for a stop meanwhile must not take the answer back.
+  const bool isRight = answer == record_.a;
+  status_.chosenAnswer = ChosenAnswer{.answer = answer,
+                                      .correctAnswer = record_.a,
+                                      .refund = isRight && !isAdTokenQuestion_ ? refund() : 0};
+  player_.requestSave({SavedFile::profile});
   scope_.after(QuestionRules::judgeDelay, [this] { judge(); });
   answerChosen.emit(answer);
   return true;

@@ -7,6 +7,13 @@
 
 namespace vantoro {
 
+/// An answer chosen whose verdict is still to come, and what the verdict brings.
+struct ChosenAnswer {
+  int answer = 0;
+  int correctAnswer = 0;
+  int refund = 0;  ///< Of a right answer.
+};
+
 /// What the question flow lets the rest of the game know, through its `QuestionState` queries.
 /// The flow holds it and lends it to the open question, and no one else writes it.
 struct QuestionStatus {
@@ -18,6 +25,9 @@ struct QuestionStatus {
   /// The seat whose question has not ended yet. The profile keeps it, so that the next start can
   /// end a question that a stop cut short.
   std::optional<int> currentlyActiveQuestion;
+  /// Of the question of currentlyActiveQuestion. The profile keeps it with the seat, so that the
+  /// next start gives the verdict that a stop cut short.
+  std::optional<ChosenAnswer> chosenAnswer;
   bool startedQuestionTimer = false;  ///< The countdown runs and takes answers and hints.
   /// The question of currentlyActiveQuestion was cut short, and the venue's next entry is to end
   /// it as a wrong answer.

@@ -152,6 +152,19 @@ void EntryRules::checkWin() {
   game_.context.platform.services.localNotices->cancelAll();
 }
 
+void EntryRules::settleChosenAnswer() {
+  QuestionFlow& popup = game_.questions.questionPopup();
+  const std::optional<QuestionEnding> ending = popup.takeChosenEnding();
+  if (!ending) return;
+  const bool isRecorded = game_.player.recordEnding(*ending);
+  if (isRecorded && ending->outcome == QuestionOutcome::right) {
+    popup.markAnsweredRight(game_.player.seating.seat(ending->seat));
+  }
+  // The answers first, even behind the splash, and the rest with the next save.
+  game_.player.saveAnswers();
+  game_.player.saveGameData();
+}
+
 void EntryRules::settleOpenQuestion() {
   QuestionFlow& popup = game_.questions.questionPopup();
   const std::optional<int> abandoned = popup.takeAbandonedQuestion();

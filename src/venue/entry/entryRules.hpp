@@ -24,6 +24,8 @@ public:
   void payFilledRows();
   void pruneChallengePatterns(bool isFreshLoad);
   void checkWin();
+  /// An answer chosen in a question that a stop cut short has its verdict, before the count.
+  void settleChosenAnswer();
   /// A question that was open when the game went away counts as wrong.
   void settleOpenQuestion();
 
