@@ -71,7 +71,7 @@ TEST_F(CataloguePage, ListsTheBuiltInSiblingsAndOpensTheirStoresOnEachPlatform) 
     std::string kestova;  // and Kestova's.
   };
   const Case cases[] = {
-      {"tablet", false, "market://details?id=com.example.zimra", ""},
+      {"tablet", false, "market://details?id=com.example.zimra", "https://fwd.example/kestova"},
       {"iphone", false, "itms-apps://app/id1234", "https://fwd.example/kestova"},
       {"phone", true, "amzn://apps/android?p=com.example.zimra", ""},
   };
@@ -97,7 +97,7 @@ TEST_F(CataloguePage, ListsTheBuiltInSiblingsAndOpensTheirStoresOnEachPlatform) 
     if (each.isAmazon) {
       EXPECT_THAT(plays_->labels, IsEmpty());
     } else if (std::string_view(each.device) == "tablet") {
-      // Without a package or a link there is nothing to open, but the wish is counted.
+      // Without a package the edition's page on the web opens.
       EXPECT_THAT(plays_->labels, ElementsAre("Play Zimra", "Play Kestova"));
     }
   }
