@@ -30,6 +30,8 @@ public:
 
   virtual void init() {}
   virtual void show(AdFormat /*kind*/) { events_.failedAdView.emit(); }
+  /// Whether this device can show video adverts at all, as a desktop cannot.
+  virtual bool hasVideos() const { return false; }
 
 private:
   AdEvents& events_;

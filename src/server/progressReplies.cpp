@@ -204,9 +204,10 @@ std::optional<std::optional<std::vector<FriendRecord>>> readQuizFriends(const Js
     const auto player = idOf(players->item(row));
     const Json& first = firstNames->item(row);
     const Json& last = lastNames->item(row);
+    // A friend whom the reply garbled is left out; the others are friends all the same.
     if (!id || !player || !isPlainID(*id) || !isPlainID(*player) || !first.isString() ||
         !last.isString()) {
-      return {};
+      continue;
     }
     friends.push_back(
         {.id = *id, .player_id = *player, .name = first.stringOr(), .lastname = last.stringOr()});

@@ -46,7 +46,8 @@ std::optional<FriendsFeed> readFriendsFeed(const Json& reply);
 
 /// {"quiz_friends": [social ids], "quiz_friends_player_id": [...], "quiz_friends_firstname": [...],
 /// "quiz_friends_lastname": [...]}: the friends who play, without pictures yet. Nothing inside
-/// when the record names no friends at all.
+/// when the record names no friends at all; a friend whose id is no plain name, or whose names are
+/// no texts, is left out.
 std::optional<std::optional<std::vector<FriendRecord>>> readQuizFriends(const Json& reply);
 
 /// {"questions": [[id, {"q", "o": [4 texts], "a"}], ...]}.

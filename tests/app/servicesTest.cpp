@@ -114,13 +114,20 @@ TEST(Adverts, AFailureIsExplainedAndAnEnergyAdvertStillPaysALittle) {
     bool isOnline;
     const char* phrase;
     int reward = 0;
+    bool hasVideos = true;
   };
   LoopbackServer network;
   for (const Case& c : {Case{AdType::zorbit, true, "unableToFindAd", 30},
                         {AdType::locked, true, "unableToFindLockAd"},
                         {AdType::zorbit, false, "checkInternetTry"},
-                        {AdType::question, true, nullptr}}) {
-    ReadyGame game({}, {.settings = c.isOnline ? onlineThrough(network) : Json()});
+                        {AdType::question, true, nullptr},
+                        // A device without video adverts says so, and blames no connection.
+                        {AdType::locked, false, "noVideoAdverts", 0, false},
+                        {AdType::zorbit, true, "noVideoAdverts", 30, false}}) {
+    ReadyGame game({},
+                   {.device = c.hasVideos ? "iphone" : "tablet",
+                    .settings = c.isOnline ? onlineThrough(network) : Json(),
+                    .prepare = [](FakeServices& fakes) { fakes.videoAdverts.available = true; }});
     int reward = 0;
     game.scope().listen(game.modules().events.rewardDue, [&](int credits) { reward += credits; });
     game.modules().shell.showAd(c.kind);

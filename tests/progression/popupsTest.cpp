@@ -24,6 +24,7 @@ void countAdverts(RewardsGame& game, int& shown) {
   struct Handheld : CountingAdverts<FyberManager> {
     using CountingAdverts::CountingAdverts;
     void show(AdFormat /*kind*/) override { ++shown; }
+    bool hasVideos() const override { return true; }
   };
   struct Television : CountingAdverts<TvAdManager> {
     using CountingAdverts::CountingAdverts;
@@ -97,6 +98,15 @@ TEST(SeatLock, TheSimulatedAdvertFreesTheSeatItWasAskedFor) {
   EXPECT_FALSE(game.player().prevT.contains(3));
   EXPECT_TRUE(game.player().prevT.contains(4));
   EXPECT_EQ(game.modules().ads.request.adSeatNum(), 4);
+}
+
+TEST(SeatLock, ADeviceWithoutVideoAdvertsOffersNone) {
+  RewardsGame game;
+  openSeatLock(game, 3, 1h);
+  game.run(1s);
+  EXPECT_FALSE(game.find("tick"));
+  EXPECT_FALSE(game.findTextContaining(game.context().phrases("unlockAd")));
+  EXPECT_TRUE(game.find("cross"));
 }
 
 TEST(SeatLock, ATelevisionOffersTheAdvertOnlyWhereItCanBeShown) {

@@ -71,7 +71,7 @@ TEST_F(CataloguePage, ListsTheBuiltInSiblingsAndOpensTheirStoresOnEachPlatform) 
     std::string kestova;  // and Kestova's.
   };
   const Case cases[] = {
-      {"tablet", false, "market://details?id=com.example.zimra", ""},
+      {"tablet", false, "market://details?id=com.example.zimra", "https://fwd.example/kestova"},
       {"iphone", false, "itms-apps://app/id1234", "https://fwd.example/kestova"},
       {"phone", true, "amzn://apps/android?p=com.example.zimra", ""},
   };
@@ -97,7 +97,7 @@ TEST_F(CataloguePage, ListsTheBuiltInSiblingsAndOpensTheirStoresOnEachPlatform) 
     if (each.isAmazon) {
       EXPECT_THAT(plays_->labels, IsEmpty());
     } else if (std::string_view(each.device) == "tablet") {
-      // Without a package or a link there is nothing to open, but the wish is counted.
+      // Without a package the edition's page on the web opens.
       EXPECT_THAT(plays_->labels, ElementsAre("Play Zimra", "Play Kestova"));
     }
   }
@@ -164,6 +164,35 @@ TEST_F(CataloguePage, ADownloadedCatalogueBringsItsBannersTheEditionsToComeAndCo
   game_->run(300ms);
   EXPECT_DOUBLE_EQ(page().listView()->offset(), offset - (targets[1]->y - targets[0]->y));
   EXPECT_EQ(page().getCurrentIndex(), 2);
+}
+
+TEST_F(CataloguePage, AHostileRowOfADownloadedCatalogueLeavesOutOnlyItself) {
+  const char* rows[] = {
+      R"(5)",
+      R"({"complete": true, "logtab": "banner_Kestova.png"})",
+      R"({"complete": true, "logtab": ["../../banner_Kestova.png"]})",
+      R"({"complete": true, "logtab": [12345, {"a": 1}, [], null, true]})",
+      R"({"complete": "yes", "logtab": ["banner_Kestova.png"], "logoColor": "red"})",
+      R"({"complete": true, "logtab": ["banner_Kestova.png"], "logoColor": [1e308, -5, {}],
+          "platformLive": "everywhere", "ticker": [[[[1]]]], "en": {"blocks": 7}})",
+  };
+  for (const char* row : rows) {
+    SCOPED_TRACE(row);
+    const std::string stored = std::string(R"({"catalogVersionNumber": ["1.02", "en"],
+        "logGameorder": ["Ondrela", "Zimra", 7, {"key": "Kestova"}, "Kestova", "Harnvale"],
+        "gameorder": ["Ondrela", "Zimra", "Kestova", "Harnvale"],
+        "Zimra": {"complete": true, "logtab": ["banner_Zimra.png"]},
+        "Harnvale": {"complete": true, "logtab": ["banner_Harnvale.png"]},
+        "Kestova": )") + row + "}";
+    start({.documents = {{"catListDownload.json", stored}}});
+    ASSERT_TRUE(openTab(*game_, TabKind::catalogue));
+    const std::vector<std::string> banners = bannerPictures();
+    std::vector<std::string> others;
+    std::ranges::copy_if(banners, std::back_inserter(others), [](const std::string& banner) {
+      return banner != "images/banner_Kestova.png";
+    });
+    EXPECT_THAT(others, ElementsAre("images/banner_Zimra.png", "images/banner_Harnvale.png"));
+  }
 }
 
 TEST(CatalogueListing, TelevisionsShowTheirOwnAdvertsAndThePartnerGameItsOwnLink) {

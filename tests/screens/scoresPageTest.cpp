@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "overlay/overlay.hpp"
+#include "platform/desktop/desktopServices.hpp"
 #include "platform/files/files.hpp"
 #include "platform/platform.hpp"
 #include "player/player.hpp"
 #include "screens/screens.hpp"
 #include "shared/catalogue/catList.hpp"
+#include "shared/catalogue/phrases.hpp"
 #include "shared/storage/jsonHandler.hpp"
 #include "support/friendsServer.hpp"
 #include "support/loopbackServer.hpp"
@@ -90,6 +92,34 @@ TEST(ScoresPage, TheCountBringsARowFarDownTheBoardIntoView) {
   const Bounds window = pageOf(game).board()->clip().contentBounds();
   EXPECT_GT(total->contentBounds().center().y, window.yMin);
   EXPECT_LT(total->contentBounds().center().y, window.yMax);
+}
+
+TEST(ScoresPage, OnADesktopAGetButtonOpensTheEditionsWebPageOrSaysWhyNot) {
+  std::vector<std::string> opened;
+  TestOptions options{.settings =
+                          Json::object({{"catalogue", Json::parseOrNull(R"({"Fenwarra": {"logtab": [
+                               "banner_Fenwarra.png", "com.example.fenwarra", "", "https://fwd.example/fenwarra",
+                               "1234", ""]}})")}})};
+  options.addServices = [&](Platform& platform) {
+    addDesktopServices(platform, {.openInBrowser = [&](const std::string& url) {
+                         opened.push_back(url);
+                         return true;
+                       }});
+  };
+  ReadyGame game({.seatsFilled = 3}, options);
+  ASSERT_TRUE(openTab(game, TabKind::scores));
+  // The browser takes no store's link, so the forwarding page opens.
+  ASSERT_TRUE(game.find("get Fenwarra"));
+  game.find("get Fenwarra")->firePress();
+  game.run(200ms);
+  EXPECT_THAT(opened, testing::ElementsAre("https://fwd.example/fenwarra"));
+  EXPECT_EQ(game.alertText(), "");
+  // An edition with neither opens nothing, and says so.
+  ASSERT_TRUE(game.find("get Harnvale"));
+  game.find("get Harnvale")->firePress();
+  game.run(200ms);
+  EXPECT_EQ(opened.size(), 1U);
+  EXPECT_THAT(game.alertText(), HasSubstr(game.context().phrases("noLinkHere")));
 }
 
 TEST(ScoresPage, TheOfflineBoardShowsTheDevicesSeatsAndTheIncentiveSaysWhenOffline) {

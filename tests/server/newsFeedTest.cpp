@@ -151,12 +151,18 @@ TEST(NewsFeed, WithoutAContentStoreAsksNothingAndWithdrawsTheNews) {
   EXPECT_EQ(withdrawals, 1);
 }
 
-TEST(NewsFeed, ReachesTheTickerAsTheVenueOpensAndRunsOutOnceWithdrawn) {
+TEST(NewsFeed, ReachesTheTickerAsTheVenueOpensAsksOnceAtAResumeAndRunsOutOnceWithdrawn) {
   LoopbackServer store;
   store.serve(newsPath, R"({"all": {"google": [["Doors open at eight", 2, [0, 0.5, 1, 1]]]}})");
   ReadyGame game({}, {.settings = Json::object({{"s3Path", store.url("/")}})});
   HeaderItems& bar = game.modules().overlay->headerItems;
   ASSERT_TRUE(game.runUntil([&] { return bar.tickerText() == "Doors open at eight"; }, 2min));
+  game.run(5s);
+  const std::size_t opened = store.requests(newsPath).size();
+  // A player who never logged in gets the venue built afresh at a resume, which asks once.
+  game.suspendFor(20s);
+  game.run(10s);
+  EXPECT_EQ(store.requests(newsPath).size(), opened + 1);
 
   // Asked again, the file has nothing for this platform any more.
   const std::size_t asked = store.requests(newsPath).size();

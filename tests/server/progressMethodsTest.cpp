@@ -402,10 +402,6 @@ TEST_F(ProgressMethods, FriendsWhoPlayScoresVersionsAndPicturePurchasesReachTheS
   settle();
   ASSERT_EQ(friends.given.size(), 2U);
   EXPECT_TRUE(friends.given[1] && !*friends.given[1]);
-  // An id that would be no plain file name is no friend.
-  EXPECT_FALSE(readQuizFriends(Json::parseOrNull(R"({"quiz_friends": ["../fb9"],
-      "quiz_friends_player_id": ["9"], "quiz_friends_firstname": ["A"],
-      "quiz_friends_lastname": ["B"]})")));
   game.login().account.userType = UserType::gameservices;
   client().updateFriends("fb9", friends.callback());
   EXPECT_EQ(friends.given.size(), 3U);

@@ -178,7 +178,7 @@ TEST(SocialAccount, AReturningPlayerChoosesTheSaveAndTheFriendsComeAfterIt) {
   EXPECT_EQ(game.context().login.social.numberOfFriends, 1);
 }
 
-TEST(SocialAccount, TheServersListOfFriendsIsReadOnlyWholeAndUnderPlainIds) {
+TEST(SocialAccount, TheServersListOfFriendsKeepsEachFriendWithPlainIdsAndNames) {
   const auto read = [](std::string_view text) { return readQuizFriends(Json::parseOrNull(text)); };
   const auto friends =
       read(R"({"quiz_friends": ["1002", 1003], "quiz_friends_player_id": [21, "22"],
@@ -187,22 +187,25 @@ TEST(SocialAccount, TheServersListOfFriendsIsReadOnlyWholeAndUnderPlainIds) {
   EXPECT_EQ(**friends, (std::vector<FriendRecord>{
                            {.id = "1002", .player_id = "21", .name = "Bram", .lastname = "Fenn"},
                            {.id = "1003", .player_id = "22"}}));
+  // Lists that do not line up are no list of friends.
   for (const char* broken : {
            R"({"quiz_friends": ["1002"], "quiz_friends_player_id": [],
                "quiz_friends_firstname": ["A"], "quiz_friends_lastname": ["B"]})",
-           R"({"quiz_friends": [{"id": "1002"}], "quiz_friends_player_id": ["21"],
-               "quiz_friends_firstname": ["A"], "quiz_friends_lastname": ["B"]})",
            R"({"quiz_friends": ["1002"], "quiz_friends_player_id": ["21"],
                "quiz_friends_firstname": ["A"], "quiz_friends_lastname": "Fenn"})",
-           R"({"quiz_friends": ["1002"], "quiz_friends_player_id": ["21"],
-               "quiz_friends_firstname": [null], "quiz_friends_lastname": ["B"]})",
-           R"({"quiz_friends": ["../1003"], "quiz_friends_player_id": ["22"],
-               "quiz_friends_firstname": ["A"], "quiz_friends_lastname": ["B"]})",
            R"({"quiz_friends": "1002", "quiz_friends_player_id": "21",
                "quiz_friends_firstname": "A", "quiz_friends_lastname": "B"})",
        }) {
     EXPECT_FALSE(read(broken)) << broken;
   }
+  // A friend with an id that is no plain name, or names that are no texts, is left out alone.
+  const auto some = read(R"({"quiz_friends": ["../1003", {"id": "1004"}, "1005", "1006", "1007"],
+      "quiz_friends_player_id": ["22", "23", "../24", "25", "26"],
+      "quiz_friends_firstname": ["A", "B", "C", null, "Eda"],
+      "quiz_friends_lastname": ["A", "B", "C", "D", "Ives"]})");
+  ASSERT_TRUE(some && *some);
+  EXPECT_EQ(**some, (std::vector<FriendRecord>{
+                        {.id = "1007", .player_id = "26", .name = "Eda", .lastname = "Ives"}}));
 }
 
 TEST(SocialAccount, APictureIsKeptOnlyWholeAndTheLogInEndsOnce) {

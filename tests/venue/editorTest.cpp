@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "platform/desktop/desktopServices.hpp"
 #include "platform/files/files.hpp"
 #include "platform/platform.hpp"
@@ -13,6 +15,7 @@
 #include "shared/storage/jsonHandler.hpp"
 #include "support/savedGame.hpp"
 #include "venue/crowd/sceneryCharacter.hpp"
+#include "venue/editor/editorCamera.hpp"
 #include "venue/editor/editorScene.hpp"
 #include "venue/editor/panelValues.hpp"
 
@@ -181,6 +184,17 @@ TEST(Editor, ABlockIsMovedAndReshapedByItsQuadAndItsCorners) {
   EXPECT_NEAR(reshaped[0].y, moved[0].y + 18 / scale, 1e-6);
   EXPECT_EQ(reshaped[3].y, reshaped[0].y);
   EXPECT_EQ(reshaped[1], moved[1]);
+
+  // The file holds whole level units, as the shipped layout does.
+  ASSERT_TRUE(editor.save());
+  for (const Json& block : documentsFile(game, layoutFile).items()) {
+    for (const Json& corner : block["corners"].items()) {
+      for (const char* axis : {"x", "y"}) {
+        EXPECT_EQ(corner[axis].numberOr(0.5), std::round(corner[axis].numberOr(0.5)))
+            << corner.dump();
+      }
+    }
+  }
 }
 
 TEST(Editor, MailsTheThreeFilesOrSaysWhereTheyLie) {
@@ -261,6 +275,80 @@ TEST(Editor, AReleaseBuildHasNone) {
   game.run(500ms);
   EXPECT_EQ(game.context().platform.scenes.currentSceneName(), "game");
   EXPECT_EQ(editorOf(game), nullptr);
+}
+
+TEST(Editor, AWideWindowZoomedOutHoldsTheLevelStillInItsMiddle) {
+  ReadyGame game({}, {.window = Vec2(1280, 800), .settings = debugBuild});
+  EditorScene& editor = openEditor(game);
+  game.touchDown(game.find("Zoom\nOut")->contentBounds().center());
+  game.run(2500ms);
+  game.touchUp(game.find("Zoom\nOut")->contentBounds().center());
+  std::vector<Vec2> positions;
+  for (int frame = 0; frame < 4; ++frame) {
+    game.step();
+    positions.push_back(editor.camera().position());
+  }
+  EXPECT_THAT(positions, testing::Each(positions.front()));
+}
+
+TEST(EditorCamera, CentresALevelSmallerThanTheScreenAndOtherwiseKeepsItsEdgesIn) {
+  struct Case {
+    Vec2 level;
+    Vec2 start;
+    Vec2 held;
+  };
+  const EditorCamera::Bounds bounds{.left = 0, .top = 100, .right = 1280, .bottom = 800};
+  const Case cases[] = {
+      {{1000, 500}, {-300, 900}, {140, 200}},   // Smaller both ways: in the middle.
+      {{1000, 5000}, {-300, 900}, {140, 100}},  // Narrower only: centred across, top held.
+      {{5000, 5000}, {-9000, -9000}, {-3720, -4200}},
+      {{5000, 5000}, {50, 150}, {0, 100}},
+  };
+  for (const Case& each : cases) {
+    EditorCamera::Bounds these = bounds;
+    these.levelSize = each.level;
+    EditorCamera camera(each.start, 1, these);
+    camera.clamp();
+    EXPECT_EQ(camera.position(), each.held) << each.level.x << " x " << each.level.y;
+    camera.clamp();
+    EXPECT_EQ(camera.position(), each.held);
+  }
+}
+
+TEST(EditorPanel, EachBlocksPanelOpensAtItsTop) {
+  ReadyGame game({}, {.settings = debugBuild});
+  EditorScene& editor = openEditor(game);
+  const Bounds screen = game.visibleBounds();
+  const Vec2 column{screen.xMax - 100, screen.center().y};
+  const auto scrollDown = [&] { game.drag(column, column - Vec2(0, 0.6 * screen.height())); };
+  // A block clear of the panel, whose tap closes it.
+  int clear = 1;
+  while (editor.shapes().quad(clear)->contentBounds().center().x > screen.center().x) ++clear;
+
+  game.tap(editor.shapes().quad(clear));
+  game.tap("field0");
+  game.press("deleteBack");
+  game.press("deleteBack");
+  game.type("40");
+  game.press("enter");
+  game.run(100ms);
+  for (int drag = 0; drag < 12 && !game.find("OK"); ++drag) scrollDown();
+  game.tap("OK");
+  game.run(100ms);
+  ASSERT_EQ(editor.layout().block(clear).numRows(), 40);
+
+  // Opened after the last panel was scrolled to its OK.
+  game.tap(editor.shapes().quad(clear));
+  ASSERT_TRUE(game.find("field0"));
+  const Vec2 rowsField = game.find("field0")->contentBounds().center();
+  scrollDown();
+  game.run(1s);
+  ASSERT_FALSE(game.find("field0"));
+  game.tap(editor.shapes().quad(clear));
+  ASSERT_FALSE(editor.panel().isShown());
+  game.tap(editor.shapes().quad(clear));
+  ASSERT_TRUE(game.find("field0"));
+  EXPECT_EQ(game.find("field0")->contentBounds().center(), rowsField);
 }
 
 TEST(EditorPanel, TakesWholeNumbersInRangeAndGivesBackWhatWasThere) {

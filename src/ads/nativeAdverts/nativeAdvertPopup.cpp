@@ -10,6 +10,7 @@
 #include "shared/catalogue/downloads.hpp"
 #include "shared/catalogue/phrases.hpp"
 #include "shared/state/gameConfig.hpp"
+#include "shared/widgets/phraseAlert.hpp"
 #include "shared/widgets/popupBGClass.hpp"
 #include "shared/widgets/view.hpp"
 
@@ -190,7 +191,7 @@ void NativeAdvertPopup::takeAction() {
   });
 }
 
-void NativeAdvertPopup::openHouseLink() const {
+void NativeAdvertPopup::openHouseLink() {
   if (context_.config.isAmazon && context_.screen.isAmazonTVBuild) {
     const auto links = siblingStoreLinks();
     if (!links.empty()) {
@@ -198,7 +199,7 @@ void NativeAdvertPopup::openHouseLink() const {
       return;
     }
   }
-  openAdvertLink(context_, advert_.url);
+  if (!openAdvertLink(context_, advert_.url)) sayLinkCannotOpen(context_, scope_);
 }
 
 std::vector<std::string> NativeAdvertPopup::siblingStoreLinks() const {

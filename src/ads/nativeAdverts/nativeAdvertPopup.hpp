@@ -33,7 +33,7 @@ private:
   void addCover(Group& content, Vec2 panel);
   /// Hands the click over, once the pop-up is on its way out.
   void takeAction();
-  void openHouseLink() const;
+  void openHouseLink();
   /// Amazon's store pages of the sibling editions, for the house panel on an Amazon television.
   std::vector<std::string> siblingStoreLinks() const;
 

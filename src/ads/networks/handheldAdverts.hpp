@@ -18,6 +18,7 @@ public:
 
   void init() override;
   void show(AdFormat kind) override;
+  bool hasVideos() const override { return hasSdk(); }
 
 private:
   using Event = VideoAdvertService::Event;

@@ -15,6 +15,7 @@
 #include "platform/device/lifecycle.hpp"
 #include "platform/input/input.hpp"
 #include "platform/platform.hpp"
+#include "platform/scenes/scenes.hpp"
 #include "player/dailyBonus.hpp"
 #include "player/player.hpp"
 #include "player/profile.hpp"
@@ -125,7 +126,8 @@ void SystemEvents::resume() {
   wasBackgroundedViaGameNetwork_ = false;
   if (isShowingMediaBrix_) setIsShowingMediabrix(false);
   game_.events.resumed.emit();
-  game_.server.serverMessages->getMessages();
+  // A venue about to be built again fetches the news as it opens.
+  if (!platform.scenes.isReloadWaiting()) game_.server.serverMessages->getMessages();
 }
 
 void SystemEvents::checkInAfterAbsence() {

@@ -75,7 +75,16 @@ void AdDispatch::explainFailure(std::optional<AdType> kind, bool isOnline) {
 
   // The simulator has no adverts, and pays as if one had been watched.
   const bool pretends = context.config.isSimulator;
-  if (!isOnline) {
+  const bool isVideo = kind == AdType::locked || kind == AdType::zorbit;
+  if (isVideo && !pretends && !context.screen.isTV && !game_.ads.fyberManager->hasVideos()) {
+    // Nothing to do with the connection: this device shows no video adverts at all. Online the
+    // consolation stands, as for an advert that could not be found.
+    std::function<void()> consolation;
+    if (kind == AdType::zorbit && isOnline) {
+      consolation = [this] { game_.events.rewardDue.emit(consolationCredits); };
+    }
+    tell("noVideoAdverts", std::move(consolation));
+  } else if (!isOnline) {
     tell("checkInternetTry");
   } else if (kind == AdType::locked && pretends) {
     liftLock();

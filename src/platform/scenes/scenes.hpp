@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <map>
@@ -50,6 +51,11 @@ public:
   /// to calls this before that is destroyed.
   void clear();
 
+  /// A reload has been asked for and not yet made.
+  bool isReloadWaiting() const {
+    return std::ranges::any_of(
+        changes_, [](const Change& change) { return change.kind == Change::Kind::reload; });
+  }
   /// Empty before the first scene.
   const std::string& currentSceneName() const { return current_; }
   /// Null for a scene that has not been created.

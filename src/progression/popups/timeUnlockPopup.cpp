@@ -59,7 +59,10 @@ void TimeUnlockPopup::layOut(Group& content) {
   const Vec2 centre = context_.screen.center();
   const FontRoles& fonts = context_.images.fontsRaw;
   const double scale = captionScale(context_.phrases.langInUse());
-  const bool offersAdvert = !context_.screen.isTV || ads_.tvAdManager->isSDKCompatible();
+  // Only where an advert can be watched: a desktop has none, and the simulator pretends.
+  const bool offersAdvert = context_.screen.isTV
+                                ? ads_.tvAdManager->isSDKCompatible()
+                                : context_.config.isSimulator || ads_.fyberManager->hasVideos();
   const double drop = offersAdvert ? 0 : 20 * layoutUnit;
   const auto addCaption = [&](std::string text, double y) {
     return addLabel(content, {.text = std::move(text),

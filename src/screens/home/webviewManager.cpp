@@ -11,6 +11,7 @@
 #include "shared/catalogue/downloads.hpp"
 #include "shared/net/connectivity.hpp"
 #include "shared/state/gameConfig.hpp"
+#include "shared/widgets/phraseAlert.hpp"
 #include "shared/widgets/reloadTabButton.hpp"
 #include "shared/widgets/view.hpp"
 
@@ -260,18 +261,24 @@ void WebviewManager::rateApp() {
   const GameConfig& config = context_.config;
   if (context_.unique.is(EditionKey::talbrisk)) {
     const HomeSite::RatingPages& pages = site_.talbriskRating;
-    openFirstOf({config.isIOS() ? pages.ios : config.isAmazon ? pages.amazon : pages.google});
+    openOrSayWhyNot(context_, scope_,
+                    {config.isIOS()    ? pages.ios
+                     : config.isAmazon ? pages.amazon
+                                       : pages.google});
     return;
   }
-  context_.platform.services.ratingPopup->show(
-      {.iosAppId = context_.unique.iTunesID,
-       .androidStores = {config.isAmazon ? "amazon" : "google"}});
+  // A desktop has no store to rate the game in.
+  if (!context_.platform.services.ratingPopup->show(
+          {.iosAppId = context_.unique.iTunesID,
+           .androidStores = {config.isAmazon ? "amazon" : "google"}})) {
+    sayLinkCannotOpen(context_, scope_);
+  }
 }
 
 void WebviewManager::openCustomLink(int number) {
   std::string target = customTarget(context_.catList, context_.config.store(), number);
   if (target.empty()) return;
-  whenChecked([this, target = std::move(target)] { context_.downloads.openLink(target); });
+  whenChecked([this, target = std::move(target)] { openOrSayWhyNot(context_, scope_, {target}); });
 }
 
 }  // namespace vantoro

@@ -53,7 +53,7 @@ std::vector<AdvertBanner> listAdverts(const Context& context, const std::vector<
 StoreTarget storeTargetOf(const Context& context, const std::string& editionKey,
                           const LogTab& logtab) {
   const GameConfig& config = context.config;
-  StoreTarget target{.game = editionKey};
+  StoreTarget target{.game = editionKey, .webPage = logtab.forwardAddress};
   if (config.isAndroid() || context.screen.isTV) {
     target.road = StoreRoad::android;
     target.bundle = packageName(logtab.googlePackage);

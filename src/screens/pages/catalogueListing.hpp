@@ -28,6 +28,7 @@ struct StoreTarget {
   std::string bundle;   ///< The Android package.
   std::string appID;    ///< The App Store's id.
   std::string autofwd;  ///< The link to open.
+  std::string webPage;  ///< The edition's page on the web, where no store takes the link.
 };
 
 struct SiblingBanner {

@@ -17,6 +17,7 @@
 #include "shared/catalogue/downloads.hpp"
 #include "shared/net/storePage.hpp"
 #include "shared/state/gameConfig.hpp"
+#include "shared/widgets/phraseAlert.hpp"
 #include "shared/widgets/scrollBar.hpp"
 #include "shared/widgets/view.hpp"
 
@@ -196,22 +197,19 @@ void CatalogueScreen::openOnAndroid(const StoreTarget& target) {
     return;
   }
   logPlay(target.game);
-  if (!target.autofwd.empty()) {
-    context_.downloads.openLink(target.autofwd);
-  } else if (!target.bundle.empty()) {
-    context_.downloads.openLink(googlePlayPage(target.bundle));
-  }
+  const std::string store = !target.autofwd.empty()  ? target.autofwd
+                            : !target.bundle.empty() ? googlePlayPage(target.bundle)
+                                                     : std::string();
+  openOrSayWhyNot(context_, scope_, {store, target.webPage});
 }
 
 void CatalogueScreen::openOnIOS(const StoreTarget& target) {
-  if (!target.appID.empty()) {
-    logPlay(target.game);
-    context_.downloads.openLink(
-        context_.platform.settings.text("iOSDeepLinkPrefix", "itms-apps://app/id") + target.appID);
-  } else if (!target.autofwd.empty()) {
-    logPlay(target.game);
-    context_.downloads.openLink(target.autofwd);
-  }
+  const std::string store = target.appID.empty() ? std::string()
+                                                 : context_.platform.settings.text(
+                                                       "iOSDeepLinkPrefix", "itms-apps://app/id") +
+                                                       target.appID;
+  if (!store.empty() || !target.autofwd.empty()) logPlay(target.game);
+  openOrSayWhyNot(context_, scope_, {store, target.autofwd, target.webPage});
 }
 
 void CatalogueScreen::openAdvert(const AdvertBanner& advert) {
@@ -219,8 +217,8 @@ void CatalogueScreen::openAdvert(const AdvertBanner& advert) {
       {.promotedGame = advert.tradeAdName, .placement = "catalogue", .click = 1}, nullptr);
   if (context_.config.isAmazon) {
     openInAmazonStore(advert.autofwd);
-  } else if (!advert.autofwd.empty()) {
-    context_.downloads.openLink(advert.autofwd);
+  } else {
+    openOrSayWhyNot(context_, scope_, {advert.autofwd});
   }
 }
 

@@ -8,8 +8,10 @@
 #include "overlay/blind/menuOverlay.hpp"
 #include "overlay/bubbles/notificationBubbles.hpp"
 #include "overlay/cursor/mouseCursor.hpp"
+#include "platform/device/settings.hpp"
 #include "platform/display/image.hpp"
 #include "platform/display/stage.hpp"
+#include "platform/platform.hpp"
 #include "player/player.hpp"
 #include "progression/cans/bonusItem.hpp"
 #include "progression/popups/popupParts.hpp"
@@ -531,12 +533,18 @@ void HighscoresScreen::openStore(const BoardColumn& column, bool isRemote) {
   context_.analytics.logEvent("HighScoresInstall", {{"game", column.key}});
   const CatalogueEntry* entry = context_.catList.startUp().entry(column.key);
   std::string link = storeLink(context_, entry ? &entry->logtab : nullptr);
-  if (link.empty()) return;
+  // Where no store's app takes the link, as on a desktop, the edition's page on the web.
+  std::string webPage = entry && !entry->logtab.forwardAddress.empty()
+                            ? entry->logtab.forwardAddress
+                            : context_.platform.settings.text("familyForwardURL");
+  const auto open = [this, link = std::move(link), webPage = std::move(webPage)] {
+    openOrSayWhyNot(context_, scope_, {link, webPage});
+  };
   if (!isRemote) {
-    context_.downloads.openLink(link);
+    open();
     return;
   }
-  scope_.after(50ms, [this, link = std::move(link)] { context_.downloads.openLink(link); });
+  scope_.after(50ms, open);
 }
 
 void HighscoresScreen::saveShownScores() {

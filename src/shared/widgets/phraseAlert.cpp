@@ -2,6 +2,7 @@
 
 #include "platform/alerts/alerts.hpp"
 #include "platform/platform.hpp"
+#include "shared/catalogue/downloads.hpp"
 #include "shared/catalogue/phrases.hpp"
 #include "shared/state/context.hpp"
 
@@ -15,6 +16,19 @@ void showOkAlert(const Context& context, Scope& scope, std::string_view titleKey
                                        .onAnswer = [onClosed = std::move(onClosed)](int) {
                                          if (onClosed) onClosed();
                                        }});
+}
+
+void sayLinkCannotOpen(const Context& context, Scope& scope) {
+  showOkAlert(context, scope, "notice", context.phrases("noLinkHere"));
+}
+
+bool openOrSayWhyNot(const Context& context, Scope& scope,
+                     std::initializer_list<std::string> links) {
+  for (const std::string& link : links) {
+    if (!link.empty() && context.downloads.openLink(link)) return true;
+  }
+  sayLinkCannotOpen(context, scope);
+  return false;
 }
 
 }  // namespace vantoro

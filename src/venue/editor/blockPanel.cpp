@@ -67,6 +67,8 @@ void BlockPanel::hide() {
   context_.platform.input.setKeyboardFocus(nullptr);
   scope_.clear();
   group_.reset();
+  // The next block's panel starts at its top, with its rows field in view.
+  column_.reset();
 }
 
 std::vector<BlockPanel::Line> BlockPanel::lines() const {

@@ -71,7 +71,10 @@ void EditorCamera::zoomBy(double step) {
 void EditorCamera::clamp() {
   const Vec2 level = bounds_.levelSize * scale_;
   const auto hold = [](double& value, double upper, double lower) {
-    if (value > upper) {
+    if (lower > upper) {
+      // Narrower than the screen: no place keeps both edges in, so the level stands centred.
+      value = (upper + lower) / 2;
+    } else if (value > upper) {
       value = upper;
     } else if (value < lower) {
       value = lower;

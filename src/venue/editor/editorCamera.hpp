@@ -33,7 +33,8 @@ public:
   void touch(const TouchEvent& event);
   /// By `step` at a time, about the level's origin, while the scale stays within its bounds.
   void zoomBy(double step);
-  /// Keeps the level on the screen and the scale within its bounds; every frame.
+  /// Keeps the level on the screen, centred on an axis where it is smaller than the screen, and
+  /// the scale within its bounds; every frame.
   void clamp();
 
 private:

@@ -1,6 +1,7 @@
 #include "venue/editor/layoutWriter.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/json/json.hpp"
 #include "seating/challengePatterns.hpp"
@@ -43,7 +44,14 @@ bool saveEditData(Context& context, Scope& scope, Layout& blocks,
                   const Numbered<EditedFigure>& figures, const std::string& message,
                   double messageLift) {
   std::ranges::stable_sort(blocks, {}, &BlockLayout::section);
-  for (const int number : blocks.numbers()) blocks[number].index = number;
+  for (const int number : blocks.numbers()) {
+    blocks[number].index = number;
+    // The layout file holds whole level units; a drag leaves fractions of one behind, which at
+    // the editor's scales are less than a screen point.
+    for (Vec2& corner : blocks[number].corners) {
+      corner = {std::round(corner.x), std::round(corner.y)};
+    }
+  }
   Layout written = blocks;
   for (BlockLayout& block : written) {
     if (block.category.empty()) block.category = defaultCategory;
