@@ -5,6 +5,7 @@
 #include "platform/input/textField.hpp"
 #include "platform/platform.hpp"
 #include "progression/popups/popupParts.hpp"
+#include "server/promoCodes.hpp"
 #include "server/server.hpp"
 #include "shared/catalogue/phrases.hpp"
 #include "shared/state/showingGate.hpp"
@@ -135,25 +136,25 @@ void RedeemPopUp::submit(bool explainsEmpty) {
   isBusy_ = true;
   const int opening = opening_;
   server_.remoteConnect->getPromotion(
-      scope_.guard([this, opening](std::optional<std::string> rewardText) {
-        showAnswer(opening, rewardText);
-      }),
+      scope_.guard([this, opening](const PromoAnswer& answer) { showAnswer(opening, answer); }),
       code);
 }
 
-void RedeemPopUp::showAnswer(int opening, const std::optional<std::string>& rewardText) {
+void RedeemPopUp::showAnswer(int opening, const PromoAnswer& answer) {
   if (opening == opening_) {
     close();
     isBusy_ = false;
   }
   const Phrases& phrases = context_.phrases;
-  if (!rewardText) {
-    showOkAlert(context_, scope_, "notice", phrases("redeemInvalid"));
+  if (!answer.rewardText) {
+    // Without an answer nothing is known of the code: the connection is to blame.
+    showOkAlert(context_, scope_, "notice",
+                phrases(answer.isUnanswered ? "checkInternetTry" : "redeemInvalid"));
     return;
   }
-  context_.platform.alerts.show(
-      scope_,
-      {.title = phrases("redeemSuccess"), .message = *rewardText, .buttons = {phrases("ok")}});
+  context_.platform.alerts.show(scope_, {.title = phrases("redeemSuccess"),
+                                         .message = *answer.rewardText,
+                                         .buttons = {phrases("ok")}});
 }
 
 }  // namespace vantoro

@@ -8,6 +8,7 @@
 namespace vantoro {
 
 class TextField;
+struct PromoAnswer;
 struct Server;
 
 /// Where a player of the social network types a promo code. The server client gives the reward
@@ -32,7 +33,7 @@ private:
   /// Sends the code typed, unless one is on its way already. `explainsEmpty` shows the hint for an
   /// empty field, which a field that merely loses the keyboard does not.
   void submit(bool explainsEmpty);
-  void showAnswer(int opening, const std::optional<std::string>& rewardText);
+  void showAnswer(int opening, const PromoAnswer& answer);
 
   const Context& context_;
   Server& server_;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "platform/device/device.hpp"
 #include "platform/platform.hpp"
 #include "player/player.hpp"
@@ -185,7 +187,10 @@ void RemoteConnect::postScore(int score, Outcome callback) {
 
 void RemoteConnect::getBestScores(std::string_view orderby,
                                   Callback<std::vector<ScoreRow>> callback) {
-  if (busy().isGettingScores) return;
+  if (busy().isGettingScores) {
+    if (callback) scoreWaiters_.push_back(std::move(callback));
+    return;
+  }
   const LoginState& login = context_.login;
   if (!login.account.authenticated ||
       !(isSocialPlayer(login.account) || isRegisteredID(login.account.userID))) {
@@ -200,18 +205,21 @@ void RemoteConnect::getBestScores(std::string_view orderby,
        {"score", player_.progress().scores.seatsFilled},
        {"player_id", login.account.userID},
        {"gamehelper", context_.unique.key()}});
-  Callback<std::vector<ScoreRow>> onBoard;
-  if (callback) {
-    onBoard = [this, callback](std::optional<std::vector<ScoreRow>> board) {
-      if (!board) return callback({});
-      std::vector<ScoreRow> rows = withSocialIDs(std::move(*board), context_.login);
-      // Kept before the caller hears of it, since the callback may take the client away.
-      takeScoreBoard(rows);
-      callback(std::move(rows));
-    };
-  }
-  ask(ServerMethod::getBestScores, fields, std::move(onBoard), readScoreBoard,
-      &ServerBusy::isGettingScores);
+  // Read even for a caller that does not wait, since others may come to wait for it.
+  const auto onBoard = [this, callback](std::optional<std::vector<ScoreRow>> board) {
+    auto callbacks = std::exchange(scoreWaiters_, {});
+    if (callback) callbacks.insert(callbacks.begin(), callback);
+    if (callbacks.empty()) return;
+    std::optional<std::vector<ScoreRow>> rows;
+    if (board) {
+      rows = withSocialIDs(std::move(*board), context_.login);
+      // Kept before the callers hear of it, since a callback may take the client away.
+      takeScoreBoard(*rows);
+    }
+    for (const auto& each : callbacks) each(rows);
+  };
+  ask<std::vector<ScoreRow>>(ServerMethod::getBestScores, fields, onBoard, readScoreBoard,
+                             &ServerBusy::isGettingScores);
 }
 
 void RemoteConnect::takeScoreBoard(std::vector<ScoreRow> board) {

@@ -113,7 +113,8 @@ std::string applyPromoReward(const Context& context, Player& player, const Promo
   return text;
 }
 
-void RemoteConnect::getPromotion(Callback<std::string> onDone, std::string_view voucher) {
+void RemoteConnect::getPromotion(std::function<void(PromoAnswer)> onDone,
+                                 std::string_view voucher) {
   const LoginState& login = context_.login;
   if (!login.account.authenticated || login.account.userType != UserType::facebook) {
     if (onDone) onDone({});
@@ -132,17 +133,24 @@ void RemoteConnect::getPromotion(Callback<std::string> onDone, std::string_view 
 
   // The server has spent the code once it answers, so the reward is given even to a caller that
   // no longer waits for it.
-  const auto onReward = [this, onDone = std::move(onDone)](std::optional<PromoReward> reward) {
+  using Ending = ServerOutcome::Ending;
+  const auto onEnded = [this, onDone = std::move(onDone)](const ServerOutcome& outcome) {
+    const std::optional<PromoReward> reward =
+        outcome.isAnswered() ? readPromoReward(outcome.reply) : std::nullopt;
     if (!reward) {
-      if (onDone) onDone({});
+      const bool isUnanswered =
+          outcome.ending == Ending::timedOut || outcome.ending == Ending::networkError;
+      if (onDone) onDone({.isUnanswered = isUnanswered});
       return;
     }
     std::string text = applyPromoReward(context_, player_, *reward);
     const LoginState::Account& account = context_.login.account;
     if (account.hasLoggedIn && account.checkedInServer) updatePlayer({}, false);
-    if (onDone) onDone(std::move(text));
+    if (onDone) onDone({.rewardText = std::move(text)});
   };
-  ask<PromoReward>(ServerMethod::getPromotion, std::move(fields), onReward, readPromoReward);
+  const bool isSent =
+      requests_.send({.method = ServerMethod::getPromotion, .fields = std::move(fields)}, onEnded);
+  if (!isSent) onEnded({});
 }
 
 }  // namespace vantoro

@@ -21,6 +21,14 @@ struct PromoReward {
   std::optional<int> specialAsks;      ///< Ask-a-friends.
 };
 
+/// What came of a promo code.
+struct PromoAnswer {
+  /// What the reward was; nothing when none was given.
+  std::optional<std::string> rewardText;
+  /// No answer came: the server could not be reached, or it did not answer in time.
+  bool isUnanswered = false;
+};
+
 /// The reward of an answer, or nothing when a field holds what no grant can be: a value of another
 /// kind, a fraction, or a count of hints below 0 or beyond reason. Nothing of such an answer is
 /// given, so that a broken answer never gives half a reward.

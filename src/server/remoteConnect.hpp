@@ -23,6 +23,7 @@ class Player;
 class SaveSync;
 class SocialLogin;
 struct Context;
+struct PromoAnswer;
 struct PushRegistration;
 
 /// What the server client tells the rest of the game unasked.
@@ -164,7 +165,7 @@ public:
   virtual void getFriendsTime(int question, bool withOwnTime,
                               Callback<std::vector<FriendTimeRow>> callback);
   /// `orderby` is "total" or an edition key. The board also becomes the player's friendsScores.
-  /// A second call while one is on its way does nothing at all, not even fail.
+  /// A second call while one is on its way sends nothing, and hears what that one hears.
   virtual void getBestScores(std::string_view orderby, Callback<std::vector<ScoreRow>> callback);
   /// Which of the player's social friends play, given their social ids joined by commas: nothing
   /// inside when the server names none, so that the friends held stand. Only for a social player.
@@ -223,8 +224,9 @@ public:
   /// Redeems a promo code, as typed, for a player of the social network whom the server has
   /// checked in; anyone else fails at once. The reward is given before the callback gets the text
   /// that tells it (see applyPromoReward()); a refused code, or an answer that grants what no
-  /// reward can be, gives nothing.
-  virtual void getPromotion(Callback<std::string> onDone, std::string_view voucher);
+  /// reward can be, gives nothing. Whether it failed for want of an answer is told apart, since
+  /// then the code itself may still be good.
+  virtual void getPromotion(std::function<void(PromoAnswer)> onDone, std::string_view voucher);
 
   // Questions written by players. Only a social player may submit one.
 
@@ -303,6 +305,8 @@ private:
   Player& player_;
   const PushRegistration* push_ = nullptr;
   int friendPictureSize_ = 0;
+  /// Those who asked for the score board while it was already on its way.
+  std::vector<Callback<std::vector<ScoreRow>>> scoreWaiters_;
   ServerRequests requests_;
   std::unique_ptr<SaveSync> sync_;
   std::unique_ptr<CheckInFlow> checkIn_;

@@ -124,6 +124,19 @@ TEST_F(Desktop, TheWheelScrollsTheListUnderThePointerUnlessSomethingCoversIt) {
   screen.run(1s);
   EXPECT_EQ(list->offset(), -2000);
 
+  // A box over it that scrolls in its own way takes the wheel itself.
+  const auto board =
+      screen->stage.root().add<Container>({.size = {500, 500}, .position = {800, 1280}});
+  board->add<Rect>({{500, 500}, {0, 0}});
+  board->onTouch([](const TouchEvent&) { return true; });
+  std::vector<double> turns;
+  board->onWheel = [&](double notches) { turns.push_back(notches); };
+  turnWheel(1.5);
+  screen.run(1s);
+  EXPECT_THAT(turns, ElementsAre(1.5));
+  EXPECT_EQ(list->offset(), -2000);
+  board->remove();
+
   screen->stage.root().add<Rect>({{1600, 2560}, {800, 1280}})->blockTouches();
   turnWheel(1);
   screen.run(1s);

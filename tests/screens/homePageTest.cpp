@@ -158,6 +158,36 @@ TEST(HomePage, OfflineShowsTheNoticeOnAndroidAndTheShippedPageElsewhere) {
   }
 }
 
+TEST(HomePage, APageThatNeverLoadsEndsAtItsTimeOutAsOfflineDoes) {
+  for (const char* device : {"tablet", "iphone"}) {
+    SCOPED_TRACE(device);
+    const HomePageStandIn home;
+    TestOptions options = homeOptions(home, device);
+    options.prepare = [prepare = options.prepare](FakeServices& fakes) {
+      prepare(fakes);
+      fakes.webViews.pagesHang = true;
+    };
+    ReadyGame game({.seatsFilled = 12}, options);
+    ASSERT_TRUE(openTab(game, TabKind::news));
+    FakeWebView& view = homeView(game);
+    const bool isAndroid = std::string_view(device) == "tablet";
+    ReloadTabButton& notice = game.modules().overlay->reloadTabButton;
+    game.run(8s);
+    EXPECT_EQ(view.isVisible(), !isAndroid);
+    EXPECT_EQ(notice.isActive(), isAndroid);
+    EXPECT_EQ(view.requests.back(), isAndroid ? view.requests.front() : "cachepage.html");
+
+    // The server answers again: the next visit shows the live page.
+    view.hangs = false;
+    ASSERT_TRUE(openTab(game, TabKind::scores));
+    ASSERT_TRUE(openTab(game, TabKind::news));
+    game.run(8s);
+    EXPECT_THAT(view.requests.back(), testing::HasSubstr("/webViews/homepage.php?"));
+    EXPECT_TRUE(view.isVisible());
+    EXPECT_FALSE(notice.isActive());
+  }
+}
+
 TEST(HomePage, WithoutAHostItOpensNoConnectionAndShowsTheShippedPage) {
   ReadyGame game({.seatsFilled = 12}, {.device = "iphone", .prepare = [](FakeServices& fakes) {
                                          fakes.webViews.available = true;

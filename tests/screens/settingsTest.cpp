@@ -171,6 +171,20 @@ TEST(SettingsPage, TheLastLogOutWidensTheResetButton) {
   EXPECT_THAT(server.loggedOut, ElementsAre("facebook", "gameservices"));
 }
 
+TEST(SettingsPage, TheLastButtonShowsWithoutScrollingOnEveryScreen) {
+  for (const Vec2 window : {Vec2{720, 1152}, Vec2{1152, 720}, Vec2{1440, 900}}) {
+    ReadyGame game({.seatsFilled = 12}, {.window = window});
+    ASSERT_TRUE(openTab(game, TabKind::settings));
+    const auto promo = game.find("redeem");
+    ASSERT_TRUE(promo);
+    const DisplayObject* page = promo->parent();
+    while (page && !dynamic_cast<const ScrollView*>(page)) page = page->parent();
+    ASSERT_TRUE(page);
+    EXPECT_LE(promo->contentBounds().yMax, page->contentBounds().yMax)
+        << window.x << "x" << window.y;
+  }
+}
+
 TEST(SettingsPage, TheCursorLeavesALogOutButtonThatHasGone) {
   const LoopbackServer network;
   ReadyGame game({.seatsFilled = 12}, {.device = "tv", .settings = online(network)});

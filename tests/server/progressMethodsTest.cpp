@@ -264,10 +264,13 @@ TEST_F(ProgressMethods, FriendsScoresComeInColumnsAndBecomeThePlayersBoard) {
   Answers<std::vector<ScoreRow>> answers;
   client().getBestScores("total", answers.callback());
   client().getBestScores("total", answers.callback());
-  EXPECT_THAT(answers.given, IsEmpty()) << "A second one while the first is on its way is lost.";
+  EXPECT_THAT(answers.given, IsEmpty());
   settle();
 
-  ASSERT_EQ(answers.given.size(), 1U);
+  ASSERT_EQ(answers.given.size(), 2U) << "A second one while the first is on its way hears it.";
+  EXPECT_EQ(server.calls("getBestScores").size(), 1U);
+  EXPECT_EQ(answers.given[1], answers.given[0]);
+  answers.given.pop_back();
   ASSERT_TRUE(answers.given[0]);
   EXPECT_THAT(*answers.given[0],
               ElementsAre(ScoreRow{.total = 5, .id = "fb12", .scores = {0, 0}},
@@ -287,6 +290,21 @@ TEST_F(ProgressMethods, FriendsScoresComeInColumnsAndBecomeThePlayersBoard) {
   ASSERT_EQ(answers.given.size(), 2U);
   EXPECT_THAT(*answers.given[1],
               ElementsAre(ScoreRow{.total = 40, .id = "17", .scores = {10, 30}}));
+
+  // A server that never answers: both callers hear of the failure at the time-out, and the board
+  // that the player holds stays.
+  game.networkPatience = 20ms;
+  server.misbehave("getBestScores", {Kind::late});
+  const std::vector<ScoreRow> held = game.player().friendsScores;
+  answers.given.clear();
+  client().getBestScores("total", answers.callback());
+  client().getBestScores("total", answers.callback());
+  game.run(7100ms);
+  EXPECT_THAT(answers.given, ElementsAre(std::nullopt, std::nullopt));
+  server.releaseLate();
+  settle();
+  EXPECT_EQ(answers.given.size(), 2U);
+  EXPECT_EQ(game.player().friendsScores, held);
 }
 
 TEST_F(ProgressMethods, FriendsTimesComeSlowestFirstWithThePicturesThatAreKnown) {

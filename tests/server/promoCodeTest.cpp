@@ -118,6 +118,32 @@ TEST_F(PromoCodes, ACodeGivesEachKindOfRewardOnceAndKeepsIt) {
   EXPECT_EQ(server.calls("updatePlayer").size(), updates);
 }
 
+TEST_F(PromoCodes, ACodeThatGetsNoAnswerBlamesTheConnectionAndKeepsTheCode) {
+  game.networkPatience = 20ms;
+  const int hints = game.player().consumableData.fiftyfifties;
+  for (const bool hangs : {true, false}) {
+    SCOPED_TRACE(hangs ? "a server that never answers" : "no connection");
+    if (hangs) {
+      server.misbehave("getPromotion", {GameServerFault::Kind::late});
+    } else {
+      server.refuseConnections(true);
+    }
+    redeem("HINTS");
+    EXPECT_EQ(game.alertText(), phrase("notice") + "\n" + phrase("checkInternetTry"));
+    game.answerAlert(1);
+    server.misbehave("getPromotion", {});
+    server.refuseConnections(false);
+  }
+  server.releaseLate();
+  game.run(1s);
+  EXPECT_EQ(game.player().consumableData.fiftyfifties, hints) << "A late answer gives nothing.";
+
+  // The server answers again. (It spent the code that it never answered for.)
+  redeem("EVERYTHING");
+  EXPECT_THAT(game.alertText(), StartsWith(phrase("redeemSuccess")));
+  EXPECT_EQ(game.player().consumableData.fiftyfifties, hints + 3);
+}
+
 TEST_F(PromoCodes, AMalformedAnswerGivesNothingAndWritesNothing) {
   server.misbehave("getPromotion", {GameServerFault::Kind::wrongTypes});
   const ConsumableData before = game.player().consumableData;

@@ -8,6 +8,7 @@
 #include "player/progress.hpp"
 #include "server/client/envelope.hpp"
 #include "server/client/serverRequests.hpp"
+#include "server/promoCodes.hpp"
 #include "server/server.hpp"
 #include "shared/catalogue/catList.hpp"
 #include "shared/catalogue/catalogue.hpp"
@@ -325,7 +326,7 @@ TEST(OfflineServerClient, OpensNoConnectionAndFailsEachCallerAtOnce) {
   client.postScore(4, outcome);
   client.getLatestVersion(reply);
   client.getLatestVersionCatalog(reply);
-  client.getPromotion(reply, "CODE");
+  client.getPromotion([&](const PromoAnswer& answer) { reply(answer.rewardText); }, "CODE");
   client.getUGC(reply);
   client.postTime({.score = 3});
   client.postStat({.name = "corrandelScores"});

@@ -157,7 +157,11 @@ struct FakeWebView : WebView {
   explicit FakeWebView(std::vector<FakeWebView*>& list) : openViews(list) { list.push_back(this); }
   ~FakeWebView() override { std::erase(openViews, this); }
 
-  void request(const std::string& url) override { requests.push_back(url); }
+  /// A web page loads at once, unless the view's server never answers.
+  void request(const std::string& url) override {
+    requests.push_back(url);
+    if (!hangs) urlRequested.emit({.type = WebViewEvent::Type::loaded, .url = url});
+  }
   void requestFile(const std::string& name, Directory) override { requests.push_back(name); }
   void stop() override {}
   void setBounds(const Bounds& box) override { bounds = box; }
@@ -173,6 +177,7 @@ struct FakeWebView : WebView {
   std::vector<std::string> requests;
   Bounds bounds;
   bool isShown = true;
+  bool hangs = false;
 };
 
 /// Absent at first, as on a desktop.
@@ -181,10 +186,12 @@ struct FakeWebViews : Fake<WebViews, false> {
     if (!available) return nullptr;
     auto view = std::make_unique<FakeWebView>(views);
     view->bounds = bounds;
+    view->hangs = pagesHang;
     return view;
   }
 
   std::vector<FakeWebView*> views;  ///< Those that are open.
+  bool pagesHang = false;           ///< For the views opened from now on.
 };
 
 struct FakeAnalytics : Fake<EventAnalytics> {

@@ -291,6 +291,17 @@ TEST(Venue, ItOpensWhereTheCameraStoodWhenTheGameWasLeft) {
   const CameraPose opened = venueScene(game).theatre.camera.model().pose;
   EXPECT_NEAR(opened.scale, left.scale, 1e-9);
   EXPECT_NEAR((opened.position - left.position).length(), 0, 1e-6);
+
+  // Started the other way up, it frames the same block for the screen as it now lies.
+  for (const Vec2 window : {Vec2{1440, 900}, Vec2{720, 1152}}) {
+    venueScene(game).visits.zoomToBlock(3, false, {});
+    game.run(2s);
+    game.options.window = window;
+    game.restart();
+    ASSERT_TRUE(waitForVenue(game));
+    game.run(1s);
+    EXPECT_TRUE(showsWholeBlock(game, 3)) << window.x << "x" << window.y;
+  }
 }
 
 TEST(Venue, ItSurvivesTurnsDuringARebuildAndLeavesNothingBehind) {

@@ -22,8 +22,13 @@ bool WheelScroll::turn(double notches, Vec2 pointer) {
     if (view->onWheel) view->onWheel(notches, pointer);
     return true;
   }
-  const auto list = listAt(pointer);
-  if (!list) return false;
+  DisplayObject* box = scrolledAt(pointer);
+  if (!box) return false;
+  if (const auto& onWheel = static_cast<Container*>(box)->onWheel) {
+    onWheel(notches);
+    return true;
+  }
+  const auto list = std::static_pointer_cast<ScrollView>(box->shared_from_this());
   if (list->isLocked) return true;
 
   const Milliseconds now = platform_.scheduler.now();
@@ -49,9 +54,10 @@ std::shared_ptr<NativeView> WheelScroll::viewAt(Vec2 pointer) const {
   return front ? std::dynamic_pointer_cast<NativeView>(front->shared_from_this()) : nullptr;
 }
 
-std::shared_ptr<ScrollView> WheelScroll::listAt(Vec2 pointer) const {
+DisplayObject* WheelScroll::scrolledAt(Vec2 pointer) const {
   for (DisplayObject* object = frontAt(pointer); object; object = object->parent()) {
-    if (auto list = std::dynamic_pointer_cast<ScrollView>(object->shared_from_this())) return list;
+    const auto* box = dynamic_cast<const Container*>(object);
+    if (box && (box->onWheel || dynamic_cast<const ScrollView*>(box))) return object;
   }
   return nullptr;
 }

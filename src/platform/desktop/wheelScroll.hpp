@@ -12,8 +12,8 @@ class DisplayObject;
 class NativeView;
 class ScrollView;
 
-/// The mouse wheel over a list, which it scrolls as far as its ends, or over a device's own view,
-/// which it is handed to.
+/// The mouse wheel over a list, which it scrolls as far as its ends, or over a device's own view or
+/// a box that scrolls in its own way, which it is handed to.
 class WheelScroll {
 public:
   explicit WheelScroll(Platform& platform) : platform_(platform) {}
@@ -24,7 +24,8 @@ public:
 private:
   DisplayObject* frontAt(Vec2 pointer) const;
   std::shared_ptr<NativeView> viewAt(Vec2 pointer) const;
-  std::shared_ptr<ScrollView> listAt(Vec2 pointer) const;
+  /// The innermost list, or box with a wheel of its own, under the pointer.
+  DisplayObject* scrolledAt(Vec2 pointer) const;
 
   Platform& platform_;
   // The glide under way. Notches that come during it add to its goal.

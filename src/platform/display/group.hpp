@@ -67,6 +67,9 @@ public:
 
   double width;
   double height;
+  /// For a box that scrolls its content in a way of its own: the mouse wheel over it, forwards
+  /// towards the top, as on a list.
+  std::function<void(double notches)> onWheel;
 
   Bounds localBounds() const override;
   void accept(DisplayVisitor& visitor) const override;

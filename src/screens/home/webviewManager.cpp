@@ -23,6 +23,9 @@ constexpr const char* shippedPage = "cachepage.html";
 /// The view is narrower than the page's room, and stops short of the bar.
 constexpr double sideMargin = 10;
 constexpr double bottomMargin = 35;
+/// A home page that has not loaded by then is given up, as the game server's requests are: a
+/// server that takes the connection and never answers would leave the tab empty for good.
+constexpr Milliseconds homePageTimeout = 7000ms;
 
 /// An account or page name that can stand in an address as it is.
 bool isPlainName(std::string_view name) {
@@ -75,7 +78,9 @@ WebviewManager::WebviewManager(Context& context, const HomeSite& site, ReloadTab
     // again must not reload itself for ever, whichever way the view names it.
     const auto address = Url::parse(event.url);
     const bool isWebPage = address && (address->scheme == "http" || address->scheme == "https");
-    if (event.type == WebViewEvent::Type::failed && isWebPage) goneOffline();
+    if (!isWebPage) return;
+    if (event.type == WebViewEvent::Type::failed) goneOffline();
+    if (event.type == WebViewEvent::Type::loaded) loadTimeout_.cancel();
   });
   // The blind turns it on again once it is down in its new place.
   scope_.listen(context.screen.orientationChanged, [this](Orientation) { hide(); });
@@ -146,6 +151,10 @@ void WebviewManager::loadHomePage(std::function<void(bool isLoaded)> onDone) {
       scope_, Connectivity::Host::resolver, [this, onDone = std::move(onDone)](bool isOnline) {
         if (!isOnline) return onDone(false);
         isOffline_ = false;
+        loadTimeout_ = scope_.after(homePageTimeout, [this] {
+          view_->stop();
+          goneOffline();
+        });
         view_->request(homePageUrl(site_, homeQueryOf(context_), context_.config.isDebug));
         applyVisibility();
         onDone(true);
@@ -157,6 +166,7 @@ void WebviewManager::showShippedPage() {
 }
 
 void WebviewManager::goneOffline() {
+  loadTimeout_.cancel();
   isOffline_ = true;
   if (!usesNotice()) showShippedPage();
   applyVisibility();

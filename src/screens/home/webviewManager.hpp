@@ -78,6 +78,7 @@ private:
   bool isOffline_ = false;
   bool isShowingNotice_ = false;
   bool hasFailed_ = false;  ///< The last page did not load, and shows nothing worth seeing.
+  Task loadTimeout_;        ///< While the home page is on its way.
   Scope scope_;
 };
 

@@ -10,6 +10,9 @@ namespace {
 
 /// Beyond an end a finger moves the board half as far as itself.
 constexpr double rubberBand = 0.5;
+/// A notch of the mouse wheel moves the rows this far, as it does a list.
+constexpr double wheelStep = 220;
+constexpr Milliseconds wheelGlide = 80ms;
 
 }  // namespace
 
@@ -30,6 +33,10 @@ BoardContainer::BoardContainer(Scheduler& scheduler, Group& page, const Options&
   fixedLayer_ = origin->add<Group>({.name = "fixedLayer"});
   rowsLayer_ = origin->add<Group>({.name = "rowsLayer"});
   clip_->onTouch([this](const TouchEvent& event) { return touch(event); });
+  clip_->onWheel = [this](double notches) {
+    if (canDrag && !canDrag()) return;
+    scrollBy({0, notches * wheelStep}, wheelGlide);
+  };
 }
 
 BoardContainer::~BoardContainer() {

@@ -59,6 +59,9 @@ OptionsPage::OptionsPage(const Context& gameContext, Group& parent, const Bounds
   if (context.unique.hasTranslations) addFlags();
   addSwitches();
   addButtons();
+  // A short page, as in landscape, would hide the last buttons below its edge, with nothing to
+  // say that they are there.
+  if (!context.screen.isTV) shrinkToFit();
   scope_.listen(actions.loggingOut, [this](UserType network) { removeLogOutButton(network); });
   scope_.listen(actions.refused, [this](Option option) {
     const auto entry = switches_.find(option);

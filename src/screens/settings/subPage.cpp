@@ -63,7 +63,8 @@ void SubPage::removeItem(const Ref<DisplayObject>& item) {
 }
 
 void SubPage::shrinkToFit() const {
-  const double scale = std::min(1.0, view_->height / (content().localBounds().yMax + outlineWidth));
+  // With the same room below the content as a scrolled page has at its end.
+  const double scale = std::min(1.0, view_->height / (content().localBounds().yMax + bottomMargin));
   content().setScale(scale);
   content().x = width() * (1 - scale) / 2;
 }

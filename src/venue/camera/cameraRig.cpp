@@ -45,6 +45,12 @@ CameraRig::CameraRig(const Context& context, CameraMotion& motion, SavedCamera& 
       scope_(context.scheduler) {
   CameraPose pose = saved.pose();
   pose.scale = std::max(std::min(pose.scale, camera_.maxScale()), camera_.minScale());
+  // A pose saved on a screen that lay the other way frames what was in view there afresh.
+  if (const auto middle = saved.middleSeenOtherWay(camera_.screen().isLandscape())) {
+    camera_.pose = pose;
+    pose = closeUpAgain(*middle).value_or(
+        CameraPose::showing(*middle, camera_.room().center(), pose.scale));
+  }
   jumpTo(context.tutorial.isFirstStartup ? camera_.wholeVenueView() : pose);
 }
 
@@ -63,7 +69,7 @@ void CameraRig::apply() {
   const CameraPose& pose = camera_.pose;
   groupGame_->setPosition(pose.position);
   groupGame_->setScale(pose.scale);
-  saved_.store(pose);
+  saved_.store(camera_);
 }
 
 void CameraRig::touch(const TouchEvent& event) {
@@ -101,12 +107,15 @@ void CameraRig::refit() {
   camera_.setScreen(fittedScreen_);
   const Vec2 middle = camera_.pose.toLevel(camera_.room().center());
   camera_.setScreen(fittedScreen_ = now);
+  if (const auto pose = closeUpAgain(middle)) jumpTo(*pose);
+}
 
-  if (camera_.isStarter()) {
-    jumpTo(camera_.blockOneFraming());
-  } else if (const auto block = camera_.blockNear(middle); block && !camera_.isZoomedOut()) {
-    jumpTo(camera_.closeUpOf(*block));
+std::optional<CameraPose> CameraRig::closeUpAgain(Vec2 middle) const {
+  if (camera_.isStarter()) return camera_.blockOneFraming();
+  if (const auto block = camera_.blockNear(middle); block && !camera_.isZoomedOut()) {
+    return camera_.closeUpOf(*block);
   }
+  return std::nullopt;
 }
 
 void CameraRig::jumpTo(const CameraPose& pose) {

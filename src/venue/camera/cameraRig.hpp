@@ -68,6 +68,9 @@ private:
   void apply();
   /// Frames again what was framed for the screen as it was.
   void refit();
+  /// The close-up, on the screen as it is, of what was in the middle of the view: block 1's for a
+  /// new player, else the block's there, unless the view was zoomed out.
+  std::optional<CameraPose> closeUpAgain(Vec2 middle) const;
 
   struct Flight {
     CameraPose pose;

@@ -16,13 +16,19 @@ constexpr double cameraTopMargin = 50;
 constexpr Vec2 startCameraOffset{-150, 50};
 constexpr double startCameraScale = 1.6;
 
-void cameraFields(auto& screenX, auto& screenY, auto& screenScale, auto field) {
-  field("screenX", screenX);
-  field("screenY", screenY);
-  field("screenScale", screenScale);
-}
+constexpr std::string_view portrait = "portrait";
+constexpr std::string_view landscape = "landscape";
 
 }  // namespace
+
+void SavedCamera::eachField(auto& camera, auto field) {
+  field("screenX", camera.screenX_);
+  field("screenY", camera.screenY_);
+  field("screenScale", camera.screenScale_);
+  field("screenOrientation", camera.screenOrientation_);
+  field("screenMiddleX", camera.screenMiddle_.x);
+  field("screenMiddleY", camera.screenMiddle_.y);
+}
 
 SavedCamera::SavedCamera(const Context& context) : context_(context) {
   // The venue is always built upright, whichever way the device lies.
@@ -31,10 +37,18 @@ SavedCamera::SavedCamera(const Context& context) : context_(context) {
   screenY_ = cameraTopMargin - uprightTop;
 }
 
-void SavedCamera::store(const CameraPose& pose) {
+void SavedCamera::store(const Camera& camera) {
+  const CameraPose& pose = camera.pose;
   screenX_ = pose.position.x;
   screenY_ = pose.position.y;
   screenScale_ = pose.scale;
+  screenOrientation_ = camera.screen().isLandscape() ? landscape : portrait;
+  screenMiddle_ = pose.toLevel(camera.room().center());
+}
+
+std::optional<Vec2> SavedCamera::middleSeenOtherWay(bool isLandscape) const {
+  if (screenOrientation_ != (isLandscape ? portrait : landscape)) return std::nullopt;
+  return screenMiddle_;
 }
 
 bool SavedCamera::takeContentScalingFix() {
@@ -42,18 +56,19 @@ bool SavedCamera::takeContentScalingFix() {
 }
 
 void SavedCamera::readProfile(Json& profile, const Json& /*unlockData*/) {
-  cameraFields(screenX_, screenY_, screenScale_, FieldReader{profile});
+  eachField(*this, FieldReader{profile});
   if (screenScale_ <= 0) screenScale_ = neverSavedScale;
 }
 
 void SavedCamera::writeProfile(Json& profile) const {
-  cameraFields(screenX_, screenY_, screenScale_, FieldWriter{profile});
+  eachField(*this, FieldWriter{profile});
 }
 
 void SavedCamera::reset(Json& profile, Json& /*unlockData*/) {
   screenX_ = startCameraOffset.x;
   screenY_ = startCameraOffset.y - context_.screen.minVisY;
   screenScale_ = startCameraScale;
+  screenOrientation_.clear();
   writeProfile(profile);
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "player/profileSection.hpp"
 #include "venue/camera/camera.hpp"
 
@@ -18,7 +21,12 @@ public:
   explicit SavedCamera(const Context& context);
 
   CameraPose pose() const { return {{screenX_, screenY_}, screenScale_}; }
-  void store(const CameraPose& pose);
+  /// The pose, and the level point in the middle of the room that the camera framed, on a screen
+  /// that lay as `camera`'s lies.
+  void store(const Camera& camera);
+  /// Where the camera looked, when it was saved on a screen that lay the other way to one that is
+  /// `isLandscape`: that pose would frame another part of the venue, or none.
+  std::optional<Vec2> middleSeenOtherWay(bool isLandscape) const;
 
   /// Two editions saved their camera in another scale before a certain version, and an update
   /// from it frames the venue afresh at its next entry (`shouldFixContentScaling`).
@@ -33,10 +41,16 @@ public:
   void reset(Json& profile, Json& unlockData) override;
 
 private:
+  /// Each saved field of the profile, read or written by `field`.
+  static void eachField(auto& camera, auto field);
+
   const Context& context_;
   double screenX_ = -150;
   double screenY_ = 0;
   double screenScale_ = neverSavedScale;
+  /// "portrait" or "landscape"; empty in a save from before it was kept.
+  std::string screenOrientation_;
+  Vec2 screenMiddle_;
   bool shouldFixContentScaling_ = false;
 };
 
