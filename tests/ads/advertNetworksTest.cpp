@@ -223,10 +223,14 @@ private:
 struct TwoProviders final : AdHandler {
   std::string getCurrent() const override { return isAtSecond ? "second" : "first"; }
   bool canSetNext() const override { return !isAtSecond; }
-  void setNext() override { isAtSecond = true; }
-  void reset() override {
+  std::string setNext() override {
+    isAtSecond = true;
+    return getCurrent();
+  }
+  std::string reset() override {
     isAtSecond = false;
     ++resets;
+    return getCurrent();
   }
 
   bool isAtSecond = false;

@@ -107,12 +107,32 @@ std::string AdvertRotation::getCurrent() const {
   return rotation_.getCurrent();
 }
 
+std::string AdvertRotation::setNext() {
+  rotation_.setNext();
+  return getCurrent();
+}
+
+std::string AdvertRotation::reset() {
+  rotation_.reset();
+  return getCurrent();
+}
+
 BillboardRotation::BillboardRotation(Context& context)
     : context_(context), rotation_(context, RotationKind::billboards) {}
 
 std::optional<BillboardSourceKey> BillboardRotation::getCurrent() const {
   if (context_.config.isNorvelt) return BillboardSourceKey::pubnative;
   return fromText<BillboardSourceKey>(rotation_.getCurrent());
+}
+
+std::optional<BillboardSourceKey> BillboardRotation::setNext() {
+  rotation_.setNext();
+  return getCurrent();
+}
+
+std::optional<BillboardSourceKey> BillboardRotation::reset() {
+  rotation_.reset();
+  return getCurrent();
 }
 
 }  // namespace vantoro

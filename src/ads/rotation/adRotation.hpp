@@ -65,8 +65,8 @@ public:
 
   std::string getCurrent() const override;
   bool canSetNext() const override { return rotation_.canSetNext(); }
-  void setNext() override { rotation_.setNext(); }
-  void reset() override { rotation_.reset(); }
+  std::string setNext() override;
+  std::string reset() override;
   void update() override { rotation_.update(); }
 
 private:
@@ -82,7 +82,9 @@ public:
   explicit BillboardRotation(Context& context);
 
   std::optional<BillboardSourceKey> getCurrent() const override;
-  void reset() override { rotation_.reset(); }
+  bool canSetNext() const override { return rotation_.canSetNext(); }
+  std::optional<BillboardSourceKey> setNext() override;
+  std::optional<BillboardSourceKey> reset() override;
   void update() override { rotation_.update(); }
 
 private:

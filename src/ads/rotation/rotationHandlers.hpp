@@ -18,9 +18,10 @@ public:
   /// The key of the provider to try now, such as "vungle"; none without a network.
   virtual std::string getCurrent() const { return {}; }
   virtual bool canSetNext() const { return false; }
-  virtual void setNext() {}
-  /// Draws a new order and starts at its first provider.
-  virtual void reset() {}
+  /// Moves on to the next provider, but never past the last, and names it.
+  virtual std::string setNext() { return getCurrent(); }
+  /// Draws a new order, starts at its first provider and names it.
+  virtual std::string reset() { return getCurrent(); }
   /// Fetches the odds from the content store.
   virtual void update() {}
 };
@@ -40,7 +41,9 @@ public:
   virtual std::optional<BillboardSourceKey> getCurrent() const {
     return BillboardSourceKey::vantoro;
   }
-  virtual void reset() {}
+  virtual bool canSetNext() const { return false; }
+  virtual std::optional<BillboardSourceKey> setNext() { return getCurrent(); }
+  virtual std::optional<BillboardSourceKey> reset() { return getCurrent(); }
   virtual void update() {}
 };
 
