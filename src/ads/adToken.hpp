@@ -20,8 +20,9 @@ public:
   virtual std::vector<AdTokenEntry> getData() const { return {}; }
   /// Fetches the positions from the content store.
   virtual void loadData() {}
-  /// Spends the token at this place of the list, counted from 1, until it has recharged.
-  virtual void redeem(int /*index*/) {}
+  /// Spends the token at this place of the list, counted from 1, until it has recharged, and tells
+  /// when that is. A place beyond the list is not saved, but recharges all the same.
+  virtual EpochTime redeem(int /*index*/) { return EpochTime::max(); }
   /// A debug aid: saves this as the time of every token.
   virtual void setAllTimes(EpochTime /*time*/) {}
 };

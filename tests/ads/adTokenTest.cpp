@@ -21,13 +21,14 @@ std::vector<int> slotsOf(const AdTokenFile& file) {
   return slots;
 }
 
-TEST(AdTokenFile, KeepsWhatTheBarCanShowAndFreesTokensWithoutATime) {
+TEST(AdTokenFile, KeepsEveryTokenInItsPlaceAndFreesTokensWithoutATime) {
   const AdTokenFile file = readAdTokenFile(
       Json::parseOrNull(R"({"1": {"pos": 3}, "2": {"pos": "6", "time": "900"}, "3": {"pos": 25},
                             "4": {"pos": 2.5}, "5": {"pos": 7, "time": "soon"},
                             "rechargeTime": 60})"),
       now);
-  EXPECT_EQ(slotsOf(file), (std::vector{3, 6, 7}));
+  // A slot that the bar lacks keeps its place in the list, so that the later tokens keep theirs.
+  EXPECT_EQ(slotsOf(file), (std::vector{3, 6, 25, 0, 7}));
   EXPECT_EQ(file.entries[0].time, now - Seconds(1));
   EXPECT_EQ(file.entries[1].time, EpochTime(Seconds(900)));
   EXPECT_EQ(file.rechargeTime, Seconds(60));
@@ -39,17 +40,19 @@ TEST(AdTokenFile, KeepsWhatTheBarCanShowAndFreesTokensWithoutATime) {
   const AdTokenFile again = readAdTokenFile(writeAdTokenFile(file), now);
   EXPECT_EQ(slotsOf(again), slotsOf(file));
   EXPECT_EQ(again.entries[1].time, file.entries[1].time);
+  EXPECT_EQ(again.entries[4].time, now - Seconds(1));
   EXPECT_EQ(again.rechargeTime, file.rechargeTime);
 }
 
-TEST(AdTokenFile, DownloadedSlotsMoveAddOrDropTokensByPlaceOnlyWhenAllAreSound) {
+TEST(AdTokenFile, DownloadedSlotsMoveAddOrDropTokensByPlaceOnlyWhenEveryEntryIsOne) {
   const AdTokenFile stored{.entries = {{.pos = 3, .time = now + Seconds(50)}, {.pos = 6}}};
   const struct {
     const char* list;
     std::vector<int> slots;
   } merges[] = {{R"([{"pos": 4}, {"pos": 8}])", {4, 8}},
                 {R"({"1": {"pos": 5}})", {5}},
-                {R"([{"pos": 1}, {"pos": 2}, {"pos": 9, "time": 1}])", {1, 2, 9}}};
+                {R"([{"pos": 1}, {"pos": 2}, {"pos": 9, "time": 1}])", {1, 2, 9}},
+                {R"([{"pos": 40}, {"pos": "x"}, {"pos": 99999999999}])", {40, 0, 0}}};
   for (const auto& [list, slots] : merges) {
     const auto positions = readAdTokenPositions(Json::parseOrNull(list));
     ASSERT_TRUE(positions) << list;
@@ -66,8 +69,8 @@ TEST(AdTokenFile, DownloadedSlotsMoveAddOrDropTokensByPlaceOnlyWhenAllAreSound) 
   for (int entry = 0; entry < 500; ++entry) tooMany += R"({"pos": 1},)";
   tooMany.back() = ']';
   for (const std::string& hostile :
-       {std::string(R"([{"pos": 1}, {"pos": 0}])"), std::string(R"({"1": {"pos": "x"}})"),
-        std::string(R"([{"pos": 99999999999}])"), std::string(R"("pos")"), tooMany}) {
+       {std::string(R"([{"pos": 1}, 2])"), std::string(R"({"1": "pos"})"), std::string(R"("pos")"),
+        tooMany}) {
     EXPECT_FALSE(readAdTokenPositions(Json::parseOrNull(hostile))) << hostile.substr(0, 40);
   }
 }
@@ -86,7 +89,7 @@ TEST(AdTokens, TakeDownloadedSlotsOnlyFromAWholeSoundAnswer) {
 
   for (const ServedReply& bad :
        {ServedReply{.status = 500, .body = R"([{"pos": 2}])"},
-        ServedReply{.body = R"([{"pos": 2}, {"pos": 40}])"},
+        ServedReply{.body = R"([{"pos": 2}, 40])"},
         ServedReply{.body = R"([{"pos": 2}])", .fault = ServedReply::Fault::cutOff}}) {
     store.serve(positionsPath, bad);
     tokens.loadData();

@@ -45,7 +45,7 @@ TEST(OverlayInGame, TheBarFollowsTheRechargeThroughAnAbsenceAndAResize) {
 TEST(OverlayInGame, AnAdTokenPaysForTheSeatThatIsTapped) {
   struct OneToken : AdToken {
     std::vector<AdTokenEntry> getData() const override { return entries; }
-    void redeem(int) override { entries[0].time = EpochTime::max(); }
+    EpochTime redeem(int) override { return entries[0].time = EpochTime::max(); }
     std::vector<AdTokenEntry> entries{{.pos = 8}};
   };
   GameDriver game;

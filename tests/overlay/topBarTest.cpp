@@ -161,7 +161,7 @@ TEST(LitBar, FollowsTheTiltAfterARebuild) {
 TEST_F(TopBarTest, AnAdTokenPaysAtItsPlaceAndThenRecharges) {
   struct Tokens : AdToken {
     std::vector<AdTokenEntry> getData() const override { return entries; }
-    void redeem(int index) override { entries.at(index - 1).time = backAt; }
+    EpochTime redeem(int index) override { return entries.at(index - 1).time = backAt; }
     std::vector<AdTokenEntry> entries{{.pos = 99}, {.pos = 8}, {.pos = 9}};
     EpochTime backAt;
   };

@@ -1,16 +1,15 @@
 #include "ads/tokens/adTokenFile.hpp"
 
 #include <cmath>
+#include <limits>
 
 #include "platform/json/json.hpp"
 
 namespace vantoro {
 namespace {
 
-/// The energy bar's slots, one a question.
-constexpr int slots = 24;
-/// More tokens than this would be no list of ours.
-constexpr int mostTokens = 4 * slots;
+/// More tokens than this would be no list of ours: four for each of the energy bar's 24 slots.
+constexpr int mostTokens = 4 * 24;
 constexpr std::int64_t longestRecharge = std::chrono::seconds(std::chrono::days(31)).count();
 
 std::optional<std::int64_t> wholeNumber(const Json& value, std::int64_t low, std::int64_t high) {
@@ -21,9 +20,12 @@ std::optional<std::int64_t> wholeNumber(const Json& value, std::int64_t low, std
   return static_cast<std::int64_t>(*number);
 }
 
-std::optional<int> slotOf(const Json& entry) {
-  const std::optional<std::int64_t> pos = wholeNumber(entry["pos"], 1, slots);
-  return pos ? std::optional(static_cast<int>(*pos)) : std::nullopt;
+/// The slot that the entry names. One that the bar lacks, or that is no whole number, stays in the
+/// list as a token that never shows; the latter as slot 0, which the bar never has.
+int slotOf(const Json& entry) {
+  constexpr std::int64_t most = std::numeric_limits<int>::max();
+  const std::optional<std::int64_t> pos = wholeNumber(entry["pos"], -most, most);
+  return pos ? static_cast<int>(*pos) : 0;
 }
 
 /// The list's entries and their count, for an array or an object keyed "1", "2", ...
@@ -41,11 +43,9 @@ AdTokenFile readAdTokenFile(const Json& document, EpochTime now) {
   AdTokenFile file;
   constexpr std::int64_t latest = std::numeric_limits<std::int32_t>::max();
   for (const Json& entry : entriesOf(document)) {
-    const std::optional<int> pos = slotOf(entry);
-    if (!pos) continue;
     const std::optional<std::int64_t> time = wholeNumber(entry["time"], 0, latest);
     file.entries.push_back(
-        {.pos = *pos, .time = time ? EpochTime(Seconds(*time)) : now - Seconds(1)});
+        {.pos = slotOf(entry), .time = time ? EpochTime(Seconds(*time)) : now - Seconds(1)});
   }
   if (const auto recharge = wholeNumber(document["rechargeTime"], 0, longestRecharge))
     file.rechargeTime = Seconds(*recharge);
@@ -68,9 +68,8 @@ std::optional<std::vector<int>> readAdTokenPositions(const Json& document) {
   if (!document.isContainer() || document.size() > mostTokens) return std::nullopt;
   std::vector<int> positions;
   for (const Json::NumberedItem& item : document.numberedItems(mostTokens)) {
-    const std::optional<int> pos = slotOf(item.value);
-    if (!pos) return std::nullopt;
-    positions.push_back(*pos);
+    if (!item.value.isObject()) return std::nullopt;
+    positions.push_back(slotOf(item.value));
   }
   return positions;
 }

@@ -19,12 +19,14 @@ struct AdTokenFile {
 };
 
 /// A list saved or shipped, as an array or keyed "1", "2", ...; numbers may be written as text. An
-/// entry without a sound time is free from `now` - 1 s; one without a slot of the bar is left out,
-/// and so is a recharge time that is no whole number of seconds up to a month.
+/// entry without a sound time is free from `now` - 1 s; one without a slot of the bar keeps its
+/// place as a token that never shows. A recharge time that is no whole number of seconds up to a
+/// month is left out.
 AdTokenFile readAdTokenFile(const Json& document, EpochTime now);
 Json writeAdTokenFile(const AdTokenFile& file);
 
-/// The slots of a downloaded position list, in order; nothing unless every entry has one.
+/// The slots of a downloaded position list, in order, read as the saved list's are; nothing unless
+/// every entry is an object.
 std::optional<std::vector<int>> readAdTokenPositions(const Json& document);
 
 /// Gives each token of the list the downloaded slot of its place. More positions add tokens that

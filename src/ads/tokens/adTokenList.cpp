@@ -41,10 +41,12 @@ void AdTokenList::mergeDownload() {
   save();
 }
 
-void AdTokenList::redeem(int index) {
-  if (index < 1 || index > static_cast<int>(file_.entries.size())) return;
-  file_.entries[index - 1].time = context_.clock.utcSecond() + file_.rechargeTime;
+EpochTime AdTokenList::redeem(int index) {
+  const EpochTime due = context_.clock.utcSecond() + file_.rechargeTime;
+  if (index < 1 || index > static_cast<int>(file_.entries.size())) return due;
+  file_.entries[index - 1].time = due;
   save();
+  return due;
 }
 
 void AdTokenList::setAllTimes(EpochTime time) {

@@ -20,8 +20,8 @@ public:
   /// whole and sound. Without a content store nothing is fetched.
   void loadData() override;
   /// Away until the recharge time has passed, and saved so. An index beyond the list, which has
-  /// shrunk since the bar was built, changes nothing.
-  void redeem(int index) override;
+  /// shrunk since the bar was built, saves nothing.
+  EpochTime redeem(int index) override;
   void setAllTimes(EpochTime time) override;
 
 private:

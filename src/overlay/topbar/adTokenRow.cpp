@@ -70,10 +70,7 @@ void AdTokenRow::redeem(int index) {
   token->image->isVisible = false;
   shards_.shatter(*token->image, TokenShards::Kind::advert);
 
-  ads_.adToken->redeem(index);
-  // A token that has left the list since the bar was built does not come back.
-  const Numbered<AdTokenEntry> entries(ads_.adToken->getData());
-  token->time = entries.has(index) ? entries[index].time : EpochTime::max();
+  token->time = ads_.adToken->redeem(index);
 }
 
 }  // namespace vantoro
