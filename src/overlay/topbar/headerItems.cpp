@@ -78,7 +78,7 @@ void HeaderItems::update(const FrameState& frame) {
     parts_->locks.update();
     if (!context_.showing.wheelExists()) parts_->ticker.scroll(frame.dt);
   }
-  shards_->update(frame.dt);
+  shards_->update(frame.dt, frame.unrestrictedDt);
 }
 
 void HeaderItems::followBalance(Milliseconds dt) {

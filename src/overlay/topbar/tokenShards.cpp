@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "platform/core/random.hpp"
 #include "player/progress.hpp"
 #include "shared/widgets/view.hpp"
@@ -26,11 +28,13 @@ Color advertColor(int column, int row) {
 void TokenShards::shatter(const Image& token, Kind kind) {
   context_.sound.play(Sfx::tokenShatter);
   Random& random = context_.random;
-  const Vec2 center = token.localToContent();
+  const Bounds bounds = token.localBounds();
+  const Vec2 center = token.localToContent({bounds.center().x, bounds.yMax});
   const double side = token.width / piecesAcross;
   for (int column = 0; column < piecesAcross; ++column) {
     for (int row = 0; row < piecesAcross; ++row) {
-      const Vec2 offset = Vec2{column + 0.5, row + 0.5} * side - Vec2{token.width, token.width} / 2;
+      const Vec2 offset =
+          Vec2{column + 0.5, row + 0.5} * side - Vec2{token.width, token.height} / 2;
       shards_.push_back(
           {.image = context_.stage.root().add<Image>(
                {.file = fmt::format("images/UI_Blind_v2_ZBtoken-{}-{}.png", column, row),
@@ -47,11 +51,15 @@ void TokenShards::shatter(const Image& token, Kind kind) {
   }
 }
 
-void TokenShards::update(Milliseconds dt) {
+void TokenShards::update(Milliseconds dt, Milliseconds unrestrictedDt) {
   for (Shard& shard : shards_) {
     const bool crawls = shard.kind == Kind::energy && !progress_.tutorial.hasExplainedFirstQuestion;
     const double pace = crawls ? slowMotion : 1;
-    shard.life -= dt * pace;
+    if (shard.kind == Kind::energy) {
+      shard.life -= dt * pace;
+    } else if (std::exchange(shard.hasMoved, true)) {
+      shard.life -= unrestrictedDt;
+    }
     Image& image = *shard.image;
     image.alpha = std::clamp(shard.life / fadeTime, 0.0, 1.0);
     image.setPosition(image.position() + shard.velocity * (speed * pace));

@@ -19,10 +19,13 @@ public:
   TokenShards(const Context& context, const Progress& progress)
       : context_(context), progress_(progress) {}
 
-  /// Breaks a token, where it stands on the screen, into sixteen pieces, with the sound of it.
+  /// Breaks a token, where it stands on the screen, into sixteen pieces laid around its bottom
+  /// centre, with the sound of it.
   void shatter(const Image& token, Kind kind);
-  /// Energy shards crawl until the host has explained the first question over them.
-  void update(Milliseconds dt);
+  /// Energy shards crawl until the host has explained the first question over them, and run on the
+  /// frame loop's capped time; an ad token's burst runs on the time that really passed, from its
+  /// first frame on.
+  void update(Milliseconds dt, Milliseconds unrestrictedDt);
 
 private:
   struct Shard {
@@ -31,6 +34,7 @@ private:
     Vec2 velocity;
     double spin = 0;
     Milliseconds life{};
+    bool hasMoved = false;
   };
 
   const Context& context_;
