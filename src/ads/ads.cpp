@@ -16,7 +16,7 @@ Ads::Ads(Context& context, Player& player, Server& server)
       billboardAdHandler(std::make_unique<BillboardRotation>(context)),
       billboardVantoroAd(makeHouseAdverts(context)),
       billboardTradedAd(makeTradedAdverts(context, server)),
-      billboardPlaymobAd(makeCharityBillboard(playmobManager, billboardVantoroAd, server)),
+      billboardPlaymobAd(makeCharityBillboard(playmobManager, server)),
       pubAdPopup(makeBillboardPopup(context, server)),
       fbAudienceManager(std::make_unique<FbAudienceManager>()),
       fbAdPopup(std::make_unique<FbAdPopup>()),

@@ -51,10 +51,9 @@ struct Server;
 std::unique_ptr<BillboardSource> makeHouseAdverts(const Context& context);
 /// The adverts traded with other apps, from the content store.
 std::unique_ptr<BillboardSource> makeTradedAdverts(const Context& context, Server& server);
-/// The charity's billboard, or else a network or house advert: the two are read through these
-/// members at each call.
+/// The charity's billboard, or else the native-advert partner's (a house advert when it has none);
+/// the charity partner is read through this member at each call.
 std::unique_ptr<BillboardSource> makeCharityBillboard(std::unique_ptr<PlaymobManager>& partner,
-                                                      std::unique_ptr<BillboardSource>& house,
                                                       Server& server);
 
 /// The pop-up of a tapped poster.

@@ -24,17 +24,13 @@ void CharityBillboard::getAd(
                                .isPlaymobAd = true});
     return;
   }
-  server_.remoteConnect->getPubAdvert(
-      [&house = house_, callback](const std::optional<BillboardAdRecord>& advert) {
-        if (advert) return callback(advert);
-        house->getAd(callback);
-      });
+  // The partner hands over one of our house adverts when it has none of its own.
+  server_.remoteConnect->getPubAdvert(callback);
 }
 
 std::unique_ptr<BillboardSource> makeCharityBillboard(std::unique_ptr<PlaymobManager>& partner,
-                                                      std::unique_ptr<BillboardSource>& house,
                                                       Server& server) {
-  return std::make_unique<CharityBillboard>(partner, house, server);
+  return std::make_unique<CharityBillboard>(partner, server);
 }
 
 }  // namespace vantoro

@@ -8,20 +8,18 @@ class PlaymobManager;
 struct Server;
 
 /// The charity partner's billboard, once its picture has come whole. Until then a fill goes to the
-/// native-advert partner and, failing that, to the house adverts.
+/// native-advert partner, which falls back on the house adverts.
 class CharityBillboard final : public BillboardSource {
 public:
-  /// Reads the partner and the house adverts through the record at each call, so that a test may
-  /// put others in their place.
-  CharityBillboard(std::unique_ptr<PlaymobManager>& partner,
-                   std::unique_ptr<BillboardSource>& house, Server& server)
-      : partner_(partner), house_(house), server_(server) {}
+  /// Reads the partner through the record at each call, so that a test may put another in its
+  /// place.
+  CharityBillboard(std::unique_ptr<PlaymobManager>& partner, Server& server)
+      : partner_(partner), server_(server) {}
 
   void getAd(const std::function<void(std::optional<BillboardAdRecord>)>& callback) override;
 
 private:
   std::unique_ptr<PlaymobManager>& partner_;
-  std::unique_ptr<BillboardSource>& house_;
   Server& server_;
 };
 
