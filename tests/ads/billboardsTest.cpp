@@ -127,6 +127,8 @@ TEST(BillboardSources, AListThatIsNotWholeLeavesTheStoredOne) {
     test.run(4s);
     EXPECT_EQ(test->files.read(houseListFile), R"({"Ondrela": []})");
     EXPECT_EQ(house.rows().size(), builtInHouseRows(test.context()).size());
+    // Any answer of the store, even one without a list, fetches the pictures that the rows lack.
+    EXPECT_EQ(store.loopback().requests("/catLists/downloads/pubnative/ad_Zimra.png").size(), 1U);
   }
 }
 

@@ -161,23 +161,25 @@ std::string HouseAdverts::clickUrlOf(const HouseAdRow& row) const {
 }
 
 void fetchAdvertList(const Context& context, Scope& scope, const std::string& url,
-                     std::string_view file, std::function<void()> onSaved) {
+                     std::string_view file, Downloads::Ended onEnded) {
   if (url.empty()) return;
-  context.downloads.fetchJson(
-      scope, {.url = url, .file = std::string(file), .timeout = downloadTimeout},
-      [onSaved = std::move(onSaved)](bool isSaved) {
-        if (isSaved) onSaved();
-      },
-      [](const Json& list) { return list.isObject(); });
+  context.downloads.fetchJson(scope,
+                              {.url = url, .file = std::string(file), .timeout = downloadTimeout},
+                              std::move(onEnded), [](const Json& list) { return list.isObject(); });
 }
 
 void HouseAdverts::update() {
   fetchAdvertList(
       context_, scope_, context_.downloads.freshContentUrl(listPath, context_.clock.realNow()),
-      houseListFile, [this] {
-        auto rows =
-            readHouseRows(context_.jsonHandler.loadFile(houseListFile), context_.unique.key());
-        if (rows) takeUp(std::move(*rows));
+      houseListFile, [this](const Downloads::Outcome& outcome) {
+        if (!outcome.isAnswered) return;
+        // A list that did not come leaves the rows as they were, and their pictures are still
+        // fetched.
+        if (outcome.isSaved) {
+          auto rows =
+              readHouseRows(context_.jsonHandler.loadFile(houseListFile), context_.unique.key());
+          if (rows) takeUp(std::move(*rows));
+        }
         pictures_.checkThenFetch(scope_, WholePictures::namesOf(rows_),
                                  [this] { fetchPictures(); });
       });

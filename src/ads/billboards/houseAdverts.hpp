@@ -8,6 +8,7 @@
 #include "ads/billboards/billboardRows.hpp"
 #include "ads/billboards/wholePictures.hpp"
 #include "platform/display/scope.hpp"
+#include "shared/catalogue/downloads.hpp"
 
 namespace vantoro {
 
@@ -21,18 +22,19 @@ inline constexpr std::string_view houseListFile = "houseAds_v2.json";
 std::optional<BillboardAdRecord> defaultAdvert(const Context& context);
 
 /// Fetches a list of adverts from the content store into the documents directory, where it
-/// replaces the saved one only when it comes whole as a JSON object with a 2xx status; `onSaved`
-/// then reads it. Nothing is fetched without a content store.
+/// replaces the saved one only when it comes whole as a JSON object with a 2xx status, which
+/// `onEnded` is told. Nothing is fetched without a content store.
 void fetchAdvertList(const Context& context, Scope& scope, const std::string& url,
-                     std::string_view file, std::function<void()> onSaved);
+                     std::string_view file, Downloads::Ended onEnded);
 
 /// The house adverts, for the sibling editions and the maker's other app, in turn.
 ///
 /// The rows come from the list saved at the last run, else from built-in rows, and then from the
 /// content store: a list replaces the saved one only when it came whole, with a 2xx status, as a
 /// JSON object, and its rows are used only when it has this edition's. Their pictures are fetched
-/// after each list into the documents directory, and a row shows only once its picture is there
-/// whole. The own edition is never advertised, nor an edition that is not live on this platform.
+/// into the documents directory after each answer to the list, whether or not a list came, and a
+/// row shows only once its picture is there whole. The own edition is never advertised, nor an
+/// edition that is not live on this platform.
 class HouseAdverts final : public BillboardSource {
 public:
   explicit HouseAdverts(const Context& context);

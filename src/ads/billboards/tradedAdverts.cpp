@@ -74,7 +74,8 @@ std::optional<std::string> TradedAdverts::clickUrlOf(const TradedAdRow& row) con
 void TradedAdverts::update() {
   fetchAdvertList(
       context_, scope_, context_.downloads.freshContentUrl(listPath, FreshQuery::fraction),
-      tradedListFile, [this] {
+      tradedListFile, [this](const Downloads::Outcome& outcome) {
+        if (!outcome.isSaved) return;
         takeUp(readTradedRows(context_.jsonHandler.loadFile(tradedListFile), context_.unique.key())
                    .value_or(std::vector<TradedAdRow>{}));
         pictures_.checkThenFetch(scope_, WholePictures::namesOf(rows_),
