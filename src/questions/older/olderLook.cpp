@@ -70,6 +70,7 @@ TextQuestionLook olderLook(const Context& context) {
           .slidesInAskFriend = false,
           .dimsAnswersAtTimeOut = false,
           .closesOnTouchAfterInstantWin = true,
+          .swellsMoreForRemote = false,
           .panel = olderPanelLook(),
           .hintSlideTime = 200ms,
           .hintSlideEasing = easing::outQuart,
