@@ -244,6 +244,35 @@ TEST(OlderPopup, AfterAnInstantWinOnlyALiftOnTheAnswerLastHeldCloses) {
   EXPECT_EQ(closes, 1);
 }
 
+TEST(OlderPopup, TheSimulatorExplainsTheFiftyFiftyOnlyWithTheTutorialsOn) {
+  for (const bool isOlder : {false, true}) {
+    ReadyGame game({.seatsFilled = seasoned,
+                    .adjust =
+                        [](Player& player) {
+                          player.explained(TutorialFlag::hasExplainedHint1, false);
+                          player.setSetting(Setting::isUsingTutorials, false);
+                        }},
+                   withOlderPopup(isOlder, {.device = "simulator"}));
+    ASSERT_TRUE(openSeat(game, freeSeat));
+    ASSERT_TRUE(
+        game.runUntil([&] { return game.player().progress().tutorial.hasExplainedHint1; }, 20s));
+    game.run(1s);
+    EXPECT_EQ(game.context().showing.hasInfoPopupOpen(), !isOlder) << isOlder;
+  }
+}
+
+TEST(OlderPopup, AsksAFriendATenthOfASecondAfterTheFlash) {
+  ReadyGame game({.seatsFilled = seasoned}, withOlderPopup(true));
+  ASSERT_TRUE(openSeat(game, freeSeat));
+  ASSERT_TRUE(tapHint(game, Hint::askFriend));
+  const auto& share = game.modules().screens->sharePopup;
+  game.run(550ms);
+  EXPECT_FALSE(share.isShowing());
+  EXPECT_TRUE(game->files.exists("hintcapture.jpg"));
+  game.run(100ms);
+  EXPECT_TRUE(share.isShowing());
+}
+
 TEST(OlderPopup, LeavingInTheSlideInStartsNoCountdown) {
   ReadyGame game({}, withOlderPopup(true));
   int closes = 0;

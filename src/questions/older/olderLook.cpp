@@ -56,7 +56,10 @@ QuestionRules olderRules(const Context& context) {
                       .dimmedOpacity = dimmedOpacity,
                       .hasFiftyFiftySound = false,
                       .isAdTokenCountedAsPaid = true,
-                      .clearsTopBarMiddle = true};
+                      .clearsTopBarMiddle = true,
+                      .drainsWithoutCheers = false,
+                      .askFriendDelay = 100ms,
+                      .explainsFiftyFiftyInSimulator = false};
   if (context.config.isVideoBuild) rules.drainBase = videoDrainBase;
   return rules;
 }

@@ -6,7 +6,9 @@
 namespace vantoro {
 
 /// The rules of the older pop-up: the current one's, but that the other answers dim to half while
-/// one is held or chosen, and that every hint used plays the hint sound.
+/// one is held or chosen, that every hint used plays the hint sound, that the drain is silent in an
+/// edition without cheers, that a friend is asked a tenth of a second after the camera's flash,
+/// and that the simulator explains the fifty-fifty only with the tutorials on.
 QuestionRules olderRules(const Context& context);
 
 /// How the older pop-up draws a text question: its own layout, a plain card with the seat's number
