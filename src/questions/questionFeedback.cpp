@@ -15,6 +15,7 @@ namespace vantoro {
 namespace {
 
 constexpr Milliseconds stripShrinkTime = 250ms;
+constexpr double shrunkStripCredits = 0.1;
 constexpr Milliseconds booDelay = 1s;
 
 }  // namespace
@@ -37,7 +38,8 @@ QuestionFeedback::QuestionFeedback(const QuestionModules& game, OpenQuestion& qu
                 [this](int) { game_.context.sound.play(Sfx::answerSelect); });
   scope_.listen(question.decided, [this](QuestionOutcome outcome) { decided(outcome); });
   scope_.listen(question.drainStarted, [this, &topBar, &drainSound](Milliseconds drain) {
-    drainSound.playDrain(drain);
+    if (question_.rules().drainsWithoutCheers || game_.context.sound.has(Sfx::cheers))
+      drainSound.playDrain(drain);
     topBar.setOverrideZBScaling(true, question_.countdown().shareLeft());
   });
   scope_.listen(question.finished, [&topBar] { topBar.setOverrideZBScaling(false); });
@@ -70,9 +72,10 @@ void QuestionFeedback::explainHints() {
 bool QuestionFeedback::explainOnce(TutorialFlag flag, InfoPopupKind kind,
                                    std::optional<Pointer::Options> pointer) {
   if (game_.player.explained(flag)) return false;
-  const GameConfig& config = game_.context.config;
+  const bool isSimulatorShowing =
+      game_.context.config.isSimulator && question_.rules().explainsFiftyFiftyInSimulator;
   if (game_.context.settings.isUsingTutorials ||
-      (kind == InfoPopupKind::hint1 && config.isSimulator)) {
+      (kind == InfoPopupKind::hint1 && isSimulatorShowing)) {
     game_.host.callInfoPopUp(kind, pointer);
   }
   game_.player.saveGameData();
@@ -116,7 +119,8 @@ void QuestionFeedback::answeredWrong() {
 
   HeaderItems& topBar = game_.overlay.headerItems;
   scope_.animate(
-      refundAtStake(), 0, [&topBar](double credits) { topBar.setQuestionDrainCredits(credits); },
+      refundAtStake(), shrunkStripCredits,
+      [&topBar](double credits) { topBar.setQuestionDrainCredits(credits); },
       {.time = stripShrinkTime, .onComplete = [&topBar] { topBar.hideQuestionDrain(); }});
   if (!context.unique.isPictureQuiz) {
     scope_.after(stripShrinkTime + booDelay, [&context] { context.sound.play(Sfx::boo); });

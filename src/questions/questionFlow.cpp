@@ -183,12 +183,14 @@ void QuestionFlow::requestFriendsTimes() {
 
 void QuestionFlow::askFriend() {
   showing_->capture.captureQuestionScreenshot(
-      *showing_->view, /*withFlash=*/true, [this](Ref<Image> still) {
+      *showing_->view, /*withFlash=*/true,
+      [this](Ref<Image> still) {
         if (covers_.dimmer) covers_.dimmer->color = dimmerAfterCapture;
         const OpenQuestion& question = showing_->question;
         game_.sharing.askFriend(question.record().q, question.seat().name, std::move(still),
                                 showing_->scope.guard([this] { returnToGame(); }));
-      });
+      },
+      showing_->question.rules().askFriendDelay);
 }
 
 void QuestionFlow::shareAfterQuestion() {

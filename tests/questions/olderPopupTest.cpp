@@ -215,6 +215,64 @@ TEST(OlderPopup, AnInstantWinIsOnceAndClosesOnce) {
   EXPECT_NEAR(game.player().consumableData.playerCredits, 735, 2);
 }
 
+TEST(OlderPopup, AfterAnInstantWinOnlyALiftOnTheAnswerLastHeldCloses) {
+  ReadyGame game({.seatsFilled = seasoned}, withOlderPopup(true));
+  int closes = 0;
+  popup(game).show([&] { ++closes; }, game.player().seating.seat(freeSeat), false);
+  runCountdownTo(game, 8s);
+  const int held = wrongAnswer(game);
+  const auto centre = [&](int answer) {
+    return game.find(answerButtonName(answer))->localToContent();
+  };
+  const auto opacity = [&](int answer) {
+    return game.find(answerButtonName(answer))->parent()->alpha;
+  };
+  game.touchDown(centre(held));
+  game.run(100ms);
+  game.touchUp(centre(held) + Vec2(0, 2000));
+  ASSERT_TRUE(tapHint(game, Hint::instantWin));
+  game.run(260ms);
+  EXPECT_DOUBLE_EQ(opacity(held), 0.2);
+
+  // The right answer was never held: lifting a finger there brings the others back, and no more.
+  game.tap(centre(rightAnswer(game)));
+  game.run(260ms);
+  EXPECT_EQ(closes, 0);
+  EXPECT_DOUBLE_EQ(opacity(held), 1);
+  game.tap(centre(held));
+  game.step(2);
+  EXPECT_EQ(closes, 1);
+}
+
+TEST(OlderPopup, TheSimulatorExplainsTheFiftyFiftyOnlyWithTheTutorialsOn) {
+  for (const bool isOlder : {false, true}) {
+    ReadyGame game({.seatsFilled = seasoned,
+                    .adjust =
+                        [](Player& player) {
+                          player.explained(TutorialFlag::hasExplainedHint1, false);
+                          player.setSetting(Setting::isUsingTutorials, false);
+                        }},
+                   withOlderPopup(isOlder, {.device = "simulator"}));
+    ASSERT_TRUE(openSeat(game, freeSeat));
+    ASSERT_TRUE(
+        game.runUntil([&] { return game.player().progress().tutorial.hasExplainedHint1; }, 20s));
+    game.run(1s);
+    EXPECT_EQ(game.context().showing.hasInfoPopupOpen(), !isOlder) << isOlder;
+  }
+}
+
+TEST(OlderPopup, AsksAFriendATenthOfASecondAfterTheFlash) {
+  ReadyGame game({.seatsFilled = seasoned}, withOlderPopup(true));
+  ASSERT_TRUE(openSeat(game, freeSeat));
+  ASSERT_TRUE(tapHint(game, Hint::askFriend));
+  const auto& share = game.modules().screens->sharePopup;
+  game.run(550ms);
+  EXPECT_FALSE(share.isShowing());
+  EXPECT_TRUE(game->files.exists("hintcapture.jpg"));
+  game.run(100ms);
+  EXPECT_TRUE(share.isShowing());
+}
+
 TEST(OlderPopup, LeavingInTheSlideInStartsNoCountdown) {
   ReadyGame game({}, withOlderPopup(true));
   int closes = 0;
@@ -229,6 +287,23 @@ TEST(OlderPopup, LeavingInTheSlideInStartsNoCountdown) {
   EXPECT_FALSE(game.context().question.startedQuestionTimer());
   EXPECT_TRUE(game.player().prevT.contains(1));
   EXPECT_FALSE(game.player().prevA[1].isTried());
+}
+
+TEST(OlderPopup, AnAnswerChosenWithTheRemoteSwellsAsATouchedOneDoes) {
+  ReadyGame game({}, withOlderPopup(true, {.device = "tv"}));
+  ASSERT_TRUE(openSeat(game, 2));
+  ASSERT_TRUE(waitForCountdown(game));
+  const auto plate = game.find("answer1");
+  const Bounds resting = plate->contentBounds();
+  game.press("center");
+  Bounds swollen = resting;
+  for (int frame = 0; frame < 60; ++frame) {
+    game.step();
+    swollen = swollen.unitedWith(plate->contentBounds());
+  }
+  EXPECT_EQ(openQuestion(game)->lastSelectedAnswer(), 1);
+  EXPECT_NEAR(swollen.width() / resting.width(), 1.01, 0.002);
+  EXPECT_NEAR(swollen.height() / resting.height(), 1.05, 0.005);
 }
 
 TEST(OlderPopup, TheRemotesFiftyFiftyWaitsForTheCountdown) {

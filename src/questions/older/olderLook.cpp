@@ -56,7 +56,10 @@ QuestionRules olderRules(const Context& context) {
                       .dimmedOpacity = dimmedOpacity,
                       .hasFiftyFiftySound = false,
                       .isAdTokenCountedAsPaid = true,
-                      .clearsTopBarMiddle = true};
+                      .clearsTopBarMiddle = true,
+                      .drainsWithoutCheers = false,
+                      .askFriendDelay = 100ms,
+                      .explainsFiftyFiftyInSimulator = false};
   if (context.config.isVideoBuild) rules.drainBase = videoDrainBase;
   return rules;
 }
@@ -70,6 +73,7 @@ TextQuestionLook olderLook(const Context& context) {
           .slidesInAskFriend = false,
           .dimsAnswersAtTimeOut = false,
           .closesOnTouchAfterInstantWin = true,
+          .swellsMoreForRemote = false,
           .panel = olderPanelLook(),
           .hintSlideTime = 200ms,
           .hintSlideEasing = easing::outQuart,

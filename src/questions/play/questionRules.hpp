@@ -38,6 +38,13 @@ struct QuestionRules {
   bool isAdTokenCountedAsPaid = false;
   /// The middle of the top bar slides out while a question is played.
   bool clearsTopBarMiddle = false;
+  /// The drain into the energy bar sounds, and the vibration follows it, also in an edition that
+  /// has no cheer to end it with.
+  bool drainsWithoutCheers = true;
+  /// From the end of the camera's flash to the share pop-up that asks a friend.
+  Milliseconds askFriendDelay{};
+  /// In the simulator the host explains the fifty-fifty even with the tutorials off.
+  bool explainsFiftyFiftyInSimulator = true;
 };
 
 }  // namespace vantoro

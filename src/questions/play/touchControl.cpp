@@ -30,6 +30,17 @@ void TouchControl::touchAnswer(int answer, DisplayObject& face, const Bounds& bo
   question_.letGo();
 }
 
+void TouchControl::touchAfterInstantWin(const std::optional<Bounds>& lastHeld,
+                                        const TouchEvent& event,
+                                        const std::function<void(bool isOnLastHeld)>& onLift) {
+  game_.host.removeTutorialPointer();
+  if (event.phase != TouchPhase::ended || !isHostQuiet()) return;
+  buttonPress(game_.context);
+  if (!lastHeld) return;
+  game_.context.stage.releaseFocus(event.id);
+  onLift(lastHeld->contains(event.position));
+}
+
 void TouchControl::tapHint(Hint hint) {
   if (question_.phase() != QuestionPhase::running) return;
   buttonPress(game_.context);

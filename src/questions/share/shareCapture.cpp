@@ -29,8 +29,8 @@ ShareCapture::~ShareCapture() {
   cancel();
 }
 
-void ShareCapture::captureQuestionScreenshot(QuestionView& view, bool withFlash,
-                                             Receiver receiver) {
+void ShareCapture::captureQuestionScreenshot(QuestionView& view, bool withFlash, Receiver receiver,
+                                             Milliseconds handOverDelay) {
   cancel();
   const VisibleArea& screen = context_.screen;
   Group& root = context_.stage.root();
@@ -38,23 +38,34 @@ void ShareCapture::captureQuestionScreenshot(QuestionView& view, bool withFlash,
   capture_ = captureFramed(context_, view);
   still_ = root.add<Image>(
       {.texture = capture_.texture, .size = screen.size(), .position = screen.center()});
-  if (!withFlash) return handOver(receiver);
+  if (!withFlash) {
+    save();
+    return handOver(receiver);
+  }
 
   // What lies under the still cannot be seen, so it must not be pressed either.
   flash_ = root.add<Rect>({.size = {2 * screen.Hp, 2 * screen.Hp}, .position = screen.center()});
   flash_->blockTouches();
+  flash_->isHitTestable = true;  // Also once it has faded, until the still is handed over.
   context_.sound.play(Sfx::ask);
   scope_.transition(flash_, {.alpha = 0, .time = flashTime});
-  scope_.after(flashTime, [this, receiver = std::move(receiver)] { handOver(receiver); });
+  scope_.after(flashTime, [this, receiver = std::move(receiver), handOverDelay] {
+    save();
+    if (handOverDelay <= 0ms) return handOver(receiver);
+    scope_.after(handOverDelay, [this, receiver] { handOver(receiver); });
+  });
 }
 
-void ShareCapture::handOver(const Receiver& receiver) {
-  flash_.reset();
+void ShareCapture::save() {
   if (!context_.stage.save(std::exchange(capture_, {}), captureFile)) {
     context_.log.write("The picture of the question could not be saved.");
     // An earlier question's picture must not go out in its place.
     context_.platform.files.remove(captureFile);
   }
+}
+
+void ShareCapture::handOver(const Receiver& receiver) {
+  flash_.reset();
   // The pop-up that takes the still claims the share before this claim ends.
   receiver(std::exchange(still_, {}));
   sharing_.cancel();

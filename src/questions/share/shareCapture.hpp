@@ -19,12 +19,14 @@ public:
   ~ShareCapture();
 
   /// Counts as a share from now until the still has been handed over. With `withFlash` the still
-  /// is handed over after a camera's flash.
-  void captureQuestionScreenshot(QuestionView& view, bool withFlash, Receiver receiver);
+  /// is saved after a camera's flash, and handed over `handOverDelay` later.
+  void captureQuestionScreenshot(QuestionView& view, bool withFlash, Receiver receiver,
+                                 Milliseconds handOverDelay = {});
   /// Drops a still that has not been handed over.
   void cancel();
 
 private:
+  void save();
   void handOver(const Receiver& receiver);
 
   const Context& context_;

@@ -50,14 +50,19 @@ TextQuestionView::TextQuestionView(const QuestionModules& game, OpenQuestion& qu
 }
 
 void TextQuestionView::touchAnswer(int answer, const TouchEvent& event) {
-  Rect& face = *panel_.face(answer);
-  if (look_.closesOnTouchAfterInstantWin && question_.outcome() == QuestionOutcome::instantWin &&
-      event.phase == TouchPhase::ended && answer == question_.record().a &&
-      face.contentBounds().contains(event.position)) {
-    game_.context.sound.play(Sfx::cancel);
-    dismissed.emit();
+  if (look_.closesOnTouchAfterInstantWin && question_.outcome() == QuestionOutcome::instantWin) {
+    std::optional<Bounds> lastHeld;
+    if (lastHeldAnswer_) lastHeld = panel_.face(*lastHeldAnswer_)->contentBounds();
+    touch_.touchAfterInstantWin(lastHeld, event, [this](bool isOnLastHeld) {
+      if (isOnLastHeld) {
+        game_.context.sound.play(Sfx::cancel);
+        return dismissed.emit();
+      }
+      for (int other = 1; other <= answersPerQuestion; ++other) panel_.fadeAnswer(other, 1);
+    });
     return;
   }
+  Rect& face = *panel_.face(answer);
   touch_.touchAnswer(answer, face, face.contentBounds(), event);
 }
 
@@ -96,10 +101,13 @@ void TextQuestionView::followQuestion() {
     panel_.showMarks(question_.marks(), /*isAnimated=*/true);
     hints_.refresh();
   });
-  scope_.listen(question_.heldAnswerChanged, [this] { fadeAnswers(); });
+  scope_.listen(question_.heldAnswerChanged, [this] {
+    if (question_.heldAnswer()) lastHeldAnswer_ = question_.heldAnswer();
+    fadeAnswers();
+  });
   scope_.listen(question_.answerChosen, [this](int answer) {
     fadeAnswers();
-    panel_.pulse(answer, question_.control());
+    panel_.pulse(answer, look_.swellsMoreForRemote ? question_.control() : QuestionControl::touch);
   });
   scope_.listen(question_.decided, [this](QuestionOutcome outcome) { showOutcome(outcome); });
 }

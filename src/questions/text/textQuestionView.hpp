@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/core/easing.hpp"
@@ -27,8 +28,11 @@ struct TextQuestionLook {
   bool slidesInAskFriend = true;
   /// The answers dim as the time runs out.
   bool dimsAnswersAtTimeOut = true;
-  /// After an instant win, a finger lifted on the right answer closes the question at once.
+  /// After an instant win, a finger lifted on the answer that it last held closes the question at
+  /// once, and one lifted on another answer brings the answers back to full strength.
   bool closesOnTouchAfterInstantWin = false;
+  /// An answer chosen with the remote swells further than one chosen by touch.
+  bool swellsMoreForRemote = true;
   PanelLook panel = PanelLook::current();
   /// How a hint's plate comes up into its place.
   Milliseconds hintSlideTime = buttonSlideTime;
@@ -75,6 +79,7 @@ private:
   TimerStrip strip_;
   QuestionPanel panel_;
   HintRow hints_;
+  std::optional<int> lastHeldAnswer_;  ///< In this question.
   Scope scope_;
 };
 
