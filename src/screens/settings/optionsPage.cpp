@@ -206,7 +206,6 @@ void OptionsPage::removeLogOutButton(UserType network) {
   if (!linkedButtons_.empty()) return;
   drawResetButton(false);
   resetButton_->x = width() / 2;
-  if (redeemButton_) redeemButton_->x = width() / 2;
 }
 
 }  // namespace vantoro
