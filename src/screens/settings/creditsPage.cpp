@@ -8,7 +8,8 @@
 namespace vantoro {
 namespace {
 
-/// A blank row follows every line, so this is half a line.
+/// A blank row follows every line, so this is half a line. A little more than 50, at which a
+/// heading's descenders touch the name beneath it.
 constexpr double rowHeight = 55;
 constexpr double headingSize = 100;
 constexpr double nameSize = 90;

@@ -14,6 +14,8 @@ namespace vantoro {
 namespace {
 
 constexpr double buttonHeight = 200;
+/// Room above the privacy button for its plate's outline, which the sheet's edge would cut.
+constexpr double topMargin = 8;
 constexpr double gap = 50;
 constexpr double legalSize = 45;
 constexpr double versionSize = 60;
@@ -64,14 +66,14 @@ std::string legalText(EditionKey edition, const PhraseLookup& phrase) {
 InfoPage::InfoPage(const Context& gameContext, Group& parent, const Bounds& box,
                    SettingsActions& actions)
     : SubPage(gameContext, parent, box, /*showsScrollBar=*/true), actions_(actions) {
-  const auto privacy =
-      content().add<Group>({.position = {width() / 2, gap + buttonHeight / 2}, .name = "viewPP"});
+  const auto privacy = content().add<Group>(
+      {.position = {width() / 2, topMargin + buttonHeight / 2}, .name = "viewPP"});
   drawButton(*privacy, {0.8 * width(), buttonHeight}, context.phrases("viewPP"),
              width() / 19 * fontFactor({Language::fr, Language::it}, 0.85));
   onPress(*privacy, [&actions] { actions.showPrivacyPolicy(); });
   addItem(privacy);
 
-  double y = buttonHeight + 2 * gap;
+  double y = topMargin + buttonHeight + gap;
   y += addSmallPrint(legalText(context.unique.quizName, std::cref(context.phrases)), legalSize,
                      {width() / 2, y}, 0.5, 0.95 * width())
            ->size()
