@@ -67,6 +67,7 @@ bool BuyImagePopup::open(PictureOffer offer) {
                       .dim = 0.5,
                       .dimLeavesFirst = true,
                       .backSlot = Popup::BackSlot::backButtonFunction,
+                      .onTurn = Popup::OnTurn::rebuildAndSlide,
                       .layOut = [this](Group& content) { layOut(content); },
                       .onBackdrop = [this] { close(); }});
 }
