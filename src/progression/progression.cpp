@@ -69,7 +69,7 @@ void Progression::creditOutstanding() {
 }
 
 void Progression::logInToSocial() {
-  if (strip.getButton(StripButtonType::login)) stripActions_.logIn();
+  stripActions_.logIn();
 }
 
 void Progression::connectAchievements(Server& server, Shell& shell, Overlay& overlay,

@@ -35,8 +35,8 @@ public:
   void dismissPopups();
   /// Pays what is still on the screen as cans or as the wheel's result.
   void creditOutstanding();
-  /// Starts the social log-in as the strip's button does, while the strip offers it: a probe of
-  /// the network first, and an alert when it cannot be reached.
+  /// Starts the social log-in as the strip's button does: a probe of the network first, then the
+  /// log-in while the strip offers it, or an alert when the network cannot be reached.
   void logInToSocial();
 
   BonusItem bonusItem;

@@ -18,7 +18,7 @@ constexpr Color buttonRed = Color::bytes(218, 72, 58);
 constexpr Color bandColor = Color::black(0.2);
 constexpr Gradient goldFace{Color{1, 0.945, 0}, Color{1, 0.718, 0}};
 constexpr double designWidth = 1920;  // Of the panel, in the units that the sizes below use.
-constexpr double faceLift = -10;
+constexpr double faceLift = -10;      // In content units, whatever the panel's size.
 constexpr double noTokenOpacity = 0.3;
 constexpr const char* ticketFile = "images/PicTicket.png";
 constexpr const char* termsTitle = "Image Licence Terms and Conditions";
@@ -65,7 +65,9 @@ bool BuyImagePopup::open(PictureOffer offer) {
   offer_ = std::move(offer);
   return popup_.open({.name = "buyImagePopup",
                       .dim = 0.5,
+                      .dimLeavesFirst = true,
                       .backSlot = Popup::BackSlot::backButtonFunction,
+                      .onTurn = Popup::OnTurn::rebuildAndSlide,
                       .layOut = [this](Group& content) { layOut(content); },
                       .onBackdrop = [this] { close(); }});
 }
@@ -85,7 +87,7 @@ void BuyImagePopup::layOut(Group& content) {
                                         .fontSize = fontSize * unit,
                                         .position = at(y),
                                         .align = TextAlign::center,
-                                        .yOffset = faceLift * unit});
+                                        .yOffset = faceLift});
     line->shrinkToWidth(lineWidth * panel.x);
     return line->xScale;
   };
@@ -123,7 +125,7 @@ void BuyImagePopup::addTitle(Group& content, Vec2 panel) {
                                   .fontSize = fontSize * unit,
                                   .position = {x, 0},
                                   .anchor = {anchor, 0.5},
-                                  .yOffset = faceLift * unit});
+                                  .yOffset = faceLift});
   };
   const double before = addHalf("Spend 1x", -ticket.x / 2 - gap, 1)->face().size().x;
   const double after = addHalf("to get this pic?", ticket.x / 2 + gap, 0)->face().size().x;
@@ -144,7 +146,7 @@ void BuyImagePopup::addCounter(Group& content, Vec2 panel) {
                                      .fontSize = 200 * unit,
                                      .position = middle + Vec2{0.1 * panel.x, 0},
                                      .anchor = {1, 0.5},
-                                     .yOffset = faceLift * unit});
+                                     .yOffset = faceLift});
   counter_->face().setFill(goldFace);
   counterWidth_ = 0.5 * panel.x;
   content.add<Image>({.file = ticketFile,
@@ -166,7 +168,7 @@ void BuyImagePopup::addGetPicButton(Group& content, Vec2 panel) {
                                  .font = context_.images.fontsRaw.OSSemiBold,
                                  .fontSize = 110 * unit,
                                  .position = {0, 0.3 * side},
-                                 .yOffset = faceLift * unit});
+                                 .yOffset = faceLift});
   // A press without a token does nothing, so it gives no feedback either.
   onPress(*getPicButton_, [this] {
     if (popup_.isOpen()) getPic();

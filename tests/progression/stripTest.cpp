@@ -57,6 +57,17 @@ TEST(ButtonStrip, TheNetworkSlotFollowsTheLogIn) {
   EXPECT_THAT(buttonNames(game), ElementsAre("invite", "gameNetwork"));
 }
 
+/// The incentive page's log-in probes the network before it looks for the strip's button, so an
+/// offline player hears why even when the strip offers no log-in.
+TEST(ButtonStrip, ALogInFromElsewhereSaysWhenOfflineWithoutTheStripsButton) {
+  RewardsGame game;
+  game.progression().strip.changeLogin();
+  ASSERT_FALSE(game.find("login"));
+  game.progression().logInToSocial();
+  game.run(100ms);
+  EXPECT_THAT(game.alertText(), testing::HasSubstr(game.phrase("fbUnreachable")));
+}
+
 /// A desktop, like a tablet without the game service, has no game network: the button says so
 /// instead of doing nothing, and opens the network where there is one.
 TEST(ButtonStrip, TheGameNetworkButtonSaysWhenTheDeviceHasNone) {

@@ -54,7 +54,10 @@ void StripActions::logIn() {
   context_.connectivity.hasInternet(scope_, Connectivity::Host::social, [this](bool isOnline) {
     isProbing_ = false;
     if (isOnline) {
-      server_.remoteConnect->logInToFacebook(/*silent=*/false);
+      // The log-in shows its progress on the strip's button, so without one it does not start.
+      if (strip_.getButton(StripButtonType::login)) {
+        server_.remoteConnect->logInToFacebook(/*silent=*/false);
+      }
     } else {
       askToCheckNetwork("fbUnreachable");
     }

@@ -19,8 +19,9 @@ public:
   StripActions(const Context& context, Server& server, Ads& ads, Shell& shell, ButtonStrip& strip,
                ZorbitPopup& zorbitPopup);
 
-  /// The strip's log-in: probes the social network, then logs in or says that it cannot be
-  /// reached. Nothing for a player logged in through it already.
+  /// The strip's log-in: probes the social network, then logs in while the strip has its log-in
+  /// button, or says that the network cannot be reached. Nothing for a player logged in through
+  /// it already.
   void logIn();
 
 private:

@@ -97,8 +97,9 @@ Group& IncentPage::build(Group& parent, double width) {
                        .position = {0, picture.drop}});
     buttons_.emplace_back(panel);
   }
-  // The last panel is only a line of text under the others.
+  // The last panel is an unseen strip, with a line of text under the others.
   const Ref<Group> last = page_->add<Group>({.position = {0, y7}, .name = "incentPanel7"});
+  last->add<Rect>({.size = {p, b / 4}})->isVisible = false;
   const double textSize = 75 * context_.screen.Wp / 1920;
   newShadowText(*last,
                 {.text = context_.phrases.findOr("incent7", "And more great social features!"),

@@ -230,7 +230,10 @@ void Popup::turn() {
   if (!isOpen()) return;
   switch (options_.onTurn) {
     case OnTurn::rebuild: rebuild(); break;
-    case OnTurn::rebuildAndSlide: slideIn(); break;
+    case OnTurn::rebuildAndSlide:
+      if (options_.soundOnOpen) playSlide();
+      slideIn();
+      break;
     case OnTurn::layOutInPlace: call(options_.onTurned); break;
     case OnTurn::arriveAndLayOutInPlace:
       if (state_ == State::slidingIn) {

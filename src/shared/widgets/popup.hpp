@@ -45,6 +45,7 @@ public:
   enum class BackSlot { none, pressPopupBackKey, backButtonFunction, both };
   enum class OnTurn {
     rebuild,
+    /// Builds the content again and slides it in as on opening, with the same sound.
     rebuildAndSlide,
     /// Keeps the content, which `onTurned` fits to the new measures itself.
     layOutInPlace,
