@@ -12,6 +12,7 @@
 #include "platform/display/nativeView.hpp"
 #include "platform/display/stage.hpp"
 #include "platform/display/texture.hpp"
+#include "platform/files/descriptor.hpp"
 #include "platform/files/files.hpp"
 #include "platform/platform.hpp"
 
@@ -367,6 +368,8 @@ public:
 
   std::unique_ptr<WebView> open(const Bounds& bounds, bool hasBackground) override {
     if (!isAvailable()) return nullptr;
+    // The engine starts its processes for the view.
+    keepDescriptorsFromChildren();
     std::shared_ptr<WpeEngine> engine = engine_.lock();
     if (!engine) {
       engine = std::make_shared<WpeEngine>(platform_.scheduler);
