@@ -71,6 +71,9 @@ public:
         },
         exportable_);
     const auto settings = engine_->makeSettings();
+    // The engine starts its processes for the view and for its first page, and opens descriptors
+    // of its own on the way.
+    keepDescriptorsFromChildren();
     // Views open at one time share one web process: a second page costs no second process. Each
     // keeps its own content rules and settings.
     view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "backend", backend, "web-context",
@@ -172,6 +175,7 @@ private:
 
   void load(const std::string& url) {
     policy_.expect(url);
+    keepDescriptorsFromChildren();
     webkit_web_view_load_uri(view_, url.c_str());
   }
 
@@ -368,8 +372,6 @@ public:
 
   std::unique_ptr<WebView> open(const Bounds& bounds, bool hasBackground) override {
     if (!isAvailable()) return nullptr;
-    // The engine starts its processes for the view.
-    keepDescriptorsFromChildren();
     std::shared_ptr<WpeEngine> engine = engine_.lock();
     if (!engine) {
       engine = std::make_shared<WpeEngine>(platform_.scheduler);
