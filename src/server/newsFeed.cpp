@@ -12,7 +12,7 @@ namespace vantoro {
 namespace {
 
 constexpr std::string_view newsFile = "news_info_v1.json";
-constexpr std::string_view newsPath = "/dud3o8d/news_info_v1.json";
+constexpr std::string_view newsPath = "/news_info_v1.json";
 constexpr std::string_view everyone = "all";
 constexpr int colourChannels = 4;
 
@@ -73,7 +73,7 @@ void NewsFeed::getMessages() {
   const Downloads& downloads = context_.downloads;
   context_.downloads.fetchJson(
       scope_,
-      {.url = downloads.freshContentUrl(newsPath, FreshQuery::fraction),
+      {.url = downloads.freshContentUrl(downloads.inS3Folder(newsPath), FreshQuery::fraction),
        .file = std::string(newsFile)},
       [this](const Downloads::Outcome& outcome) {
         if (outcome.isSaved) {

@@ -132,6 +132,37 @@ TEST_F(Network, TheProbeTellsAnOpenPortFromAClosedOne) {
   EXPECT_TRUE(server.requests().empty());
 }
 
+// However this machine is written, plain HTTP that begins there stays there: a redirect home is
+// followed, and one to another machine is refused before a connection is opened.
+TEST_F(Network, PlainHttpFromThisMachineIsRedirectedOnlyWithinIt) {
+  Http anywhere(test->files, Http::Reach::anywhere);
+  const auto fetchAnywhere = [&](std::string url) {
+    std::optional<HttpResponse> response;
+    anywhere.request(test.scope(), {.url = std::move(url), .timeout = 5s},
+                     [&](const auto& got) { response = got; });
+    anywhere.waitForAnswers(10s);
+    anywhere.deliver();
+    return response.value_or(HttpResponse{.error = "no answer"});
+  };
+  LoopbackServer second("127.0.0.2");
+  LoopbackServer sixth("::1");
+  const std::pair<LoopbackServer*, std::string> origins[] = {
+      {&server, server.url()},
+      {&second, second.url()},
+      {&sixth, sixth.url()},
+      {&server, fmt::format("http://localhost:{}", server.port())},
+  };
+  for (const auto& [standIn, origin] : origins) {
+    standIn->serve("/home", {.status = 302, .headers = {{"Location", origin + "/end"}}});
+    standIn->serve("/end", "home");
+    standIn->serve("/away", {.status = 302, .headers = {{"Location", "http://192.0.2.2/"}}});
+    EXPECT_EQ(fetchAnywhere(origin + "/home").body, "home") << origin;
+    const HttpResponse away = fetchAnywhere(origin + "/away");
+    EXPECT_TRUE(away.isNetworkError()) << origin;
+    EXPECT_FALSE(away.hasTimedOut) << origin;
+  }
+}
+
 TEST(Url, EscapesAndSurvivesBrokenEscapes) {
   EXPECT_EQ(urlEscape("a b/é~"), "a%20b%2F%C3%A9~");
   EXPECT_EQ(decodeForm("a=x+%41&&b&c=%4%zz%"),
@@ -145,6 +176,24 @@ TEST(Url, TheHostOfASettingDropsOnlyItsPort) {
       {"example.org", "example.org"},
   };
   for (const auto& [setting, host] : cases) EXPECT_EQ(hostOnly(setting), host) << setting;
+}
+
+TEST(Url, ThisMachineIsItsLoopbackAddressesAndLocalhost) {
+  const std::pair<std::string_view, bool> cases[] = {
+      {"127.0.0.1", true},
+      {"127.255.0.2", true},
+      {"[::1]", true},
+      {"::1", true},
+      {"LocalHost", true},
+      {"[::ffff:127.0.0.2]", true},
+      {"128.0.0.1", false},
+      {"[::2]", false},
+      {"127.0.0.1.example.org", false},
+      {"localhost.example", false},
+      {"192.0.2.2", false},
+      {"", false},
+  };
+  for (const auto& [host, isHome] : cases) EXPECT_EQ(isLoopbackName(host), isHome) << host;
 }
 
 }  // namespace

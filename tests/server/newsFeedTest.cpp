@@ -4,6 +4,7 @@
 #include "overlay/overlay.hpp"
 #include "platform/files/files.hpp"
 #include "platform/json/json.hpp"
+#include "questions/questions.hpp"
 #include "server/newsFeed.hpp"
 #include "shared/state/gameConfig.hpp"
 #include "support/contextDriver.hpp"
@@ -149,6 +150,20 @@ TEST(NewsFeed, WithoutAContentStoreAsksNothingAndWithdrawsTheNews) {
   feed.getMessages();
   test.run(1s);
   EXPECT_EQ(withdrawals, 1);
+}
+
+// The news and the question banks come from the folder that the settings name.
+TEST(NewsFeed, ComesFromTheContentStoresFolderOfTheSettings) {
+  LoopbackServer store;
+  const std::string bank = "/store/v2/Ondrela/qData/questionsData_en.json";
+  ReadyGame game(
+      {}, {.settings = Json::object({{"s3Path", store.url("/")}, {"s3Folder", "/store/v2/"}})});
+  game.modules().server.serverMessages->getMessages();
+  game.modules().questions->questionManager.download();
+  game.run(2s);
+  EXPECT_FALSE(store.requests("/store/v2/news_info_v1.json").empty());
+  EXPECT_FALSE(store.requests(bank).empty());
+  EXPECT_TRUE(store.requests(newsPath).empty());
 }
 
 TEST(NewsFeed, ReachesTheTickerAsTheVenueOpensAsksOnceAtAResumeAndRunsOutOnceWithdrawn) {

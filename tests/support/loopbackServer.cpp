@@ -16,7 +16,6 @@
 namespace vantoro {
 namespace {
 
-constexpr const char* host = "127.0.0.1";
 constexpr const char* contentType = "application/octet-stream";
 /// Connections that may wait to be accepted.
 constexpr int acceptQueue = 256;
@@ -105,9 +104,9 @@ struct LoopbackServer::State {
       answer(describe(request, std::move(body)), response);
     });
     if (port == 0) {
-      port = server->bind_to_any_port(host);
+      port = server->bind_to_any_port(address);
       if (port < 0) throw std::runtime_error("no loopback port is free");
-    } else if (!server->bind_to_port(host, port)) {
+    } else if (!server->bind_to_port(address, port)) {
       throw std::runtime_error("the loopback port could not be opened again");
     }
     // The game asks for dozens of pictures at once, and the library queues only five connections:
@@ -137,12 +136,14 @@ struct LoopbackServer::State {
   std::atomic<bool> isClosing = false;
   std::atomic<int> releases = 0;
   std::unique_ptr<httplib::Server> server;
-  int listening = -1;  ///< The server's socket, which it opens as it binds.
+  std::string address;  ///< Of this machine, that it listens on.
+  int listening = -1;   ///< The server's socket, which it opens as it binds.
   int port = 0;
   std::jthread thread;
 };
 
-LoopbackServer::LoopbackServer() : state_(std::make_unique<State>()) {
+LoopbackServer::LoopbackServer(std::string address) : state_(std::make_unique<State>()) {
+  state_->address = std::move(address);
   state_->open();
 }
 
@@ -171,7 +172,9 @@ int LoopbackServer::port() const {
 }
 
 std::string LoopbackServer::url(std::string_view path) const {
-  return fmt::format("http://{}:{}{}", host, port(), path);
+  const std::string& address = state_->address;
+  const bool isIpv6 = address.find(':') != std::string::npos;
+  return fmt::format("http://{}:{}{}", isIpv6 ? "[" + address + "]" : address, port(), path);
 }
 
 int LoopbackServer::closedPort() {

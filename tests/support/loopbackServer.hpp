@@ -50,11 +50,12 @@ public:
   /// Runs on the server's thread, one at a time, while the test's frames go on or wait for it.
   using Handler = std::function<ServedReply(const ServedRequest&)>;
 
-  LoopbackServer();
+  /// Listens on `address`, such as "127.0.0.2" or "::1".
+  explicit LoopbackServer(std::string address = "127.0.0.1");
   ~LoopbackServer();
 
   int port() const;
-  /// "http://127.0.0.1:port", and the path.
+  /// "http://127.0.0.1:port", or the address it listens on, and the path.
   std::string url(std::string_view path = {}) const;
   /// A port on which nothing listens.
   static int closedPort();

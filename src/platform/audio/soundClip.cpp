@@ -4,22 +4,40 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "platform/core/cHandle.hpp"
+#include "platform/files/diskFile.hpp"
 
 namespace vantoro {
 namespace {
 
-using SoundFile = CHandle<SNDFILE, sf_close>;
+/// A sound file, opened here rather than by the library, so that its descriptor is not handed to
+/// the programs that the game starts.
+class SoundFile {
+public:
+  SoundFile(const std::filesystem::path& path, SF_INFO& info)
+      : descriptor_(openDiskFile(path)),
+        sound_(descriptor_ ? sf_open_fd(descriptor_.number(), SFM_READ, &info, SF_FALSE)
+                           : nullptr) {}
+
+  SNDFILE* get() const { return sound_.get(); }
+  explicit operator bool() const { return sound_ != nullptr; }
+
+private:
+  Descriptor descriptor_;
+  CHandle<SNDFILE, sf_close> sound_;
+};
 
 constexpr sf_count_t longestClipSeconds = 600;
 
-/// Null for what is not a mono or stereo sound of a sane length.
-SoundFile open(const std::filesystem::path& path, SF_INFO& info) {
-  SoundFile file(sf_open(path.c_str(), SFM_READ, &info));
-  const bool isPlayable = file && info.samplerate > 0 && info.channels <= 2 &&
+/// Nothing for what is not a mono or stereo sound of a sane length.
+std::optional<SoundFile> open(const std::filesystem::path& path, SF_INFO& info) {
+  std::optional<SoundFile> file(std::in_place, path, info);
+  const bool isPlayable = *file && info.samplerate > 0 && info.channels <= 2 &&
                           info.frames <= longestClipSeconds * info.samplerate;
-  return isPlayable ? std::move(file) : nullptr;
+  if (!isPlayable) file.reset();
+  return file;
 }
 
 }  // namespace
@@ -34,12 +52,12 @@ Milliseconds SoundClip::duration() const {
 
 Samples SoundClip::decode() const {
   SF_INFO info{};
-  const SoundFile file = open(path_, info);
+  const std::optional<SoundFile> file = open(path_, info);
   if (!file) return {};
 
   // Lossy sound may overshoot full scale, which reading it as integers would wrap into clicks.
   std::vector<float> levels(info.frames * info.channels);
-  levels.resize(sf_read_float(file.get(), levels.data(), std::ssize(levels)));
+  levels.resize(sf_read_float(file->get(), levels.data(), std::ssize(levels)));
   Samples samples{.channels = info.channels, .rate = info.samplerate};
   samples.values.reserve(levels.size());
   for (const float level : levels) {

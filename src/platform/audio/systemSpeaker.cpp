@@ -10,6 +10,7 @@
 
 #include "platform/audio/speaker.hpp"
 #include "platform/core/cHandle.hpp"
+#include "platform/files/descriptor.hpp"
 
 namespace vantoro {
 namespace {
@@ -22,6 +23,7 @@ public:
   Mixer() : device_(alcOpenDevice(nullptr)) {
     if (device_) context_.reset(alcCreateContext(device_.get(), nullptr));
     if (context_) alcMakeContextCurrent(context_.get());
+    keepDescriptorsFromChildren();  // Those of the sound system's connection.
   }
   ~Mixer() {
     if (!isOpen()) return;

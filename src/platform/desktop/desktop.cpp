@@ -84,7 +84,10 @@ DesktopFacilities facilities() {
                             }};
   // The library hands a link to xdg-open, and answers that it did whether that is there or not.
   if (isOnPath("xdg-open")) {
-    desktop.openInBrowser = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; };
+    desktop.openInBrowser = [](const std::string& url) {
+      keepDescriptorsFromChildren();
+      return SDL_OpenURL(url.c_str()) == 0;
+    };
   }
   return desktop;
 }
@@ -116,6 +119,7 @@ void play(const GameDescription& game, const CommandLine& line) {
   Renderer renderer(platform.stage, Renderer::Undecoded::drawNextFrame);
   const std::shared_ptr<void> running = game.start(platform);
   window.show(resources / "icon.png");
+  keepDescriptorsFromChildren();  // What the window, graphics and sound libraries opened.
   MainLoop(platform, window, renderer, *clock, *webViews).run();
 }
 

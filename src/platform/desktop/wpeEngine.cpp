@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/files/descriptor.hpp"
+
 namespace vantoro {
 namespace {
 
@@ -20,6 +22,15 @@ std::string makeFilterFolder() {
   const CHandle<char, g_free> folder(g_dir_make_tmp("vantoro-page-rules-XXXXXX", &error));
   if (error) g_error_free(error);
   return folder ? folder.get() : "";
+}
+
+/// The engine's classes open descriptors of their own as they are first used, and its network
+/// process may start as soon as its first object is made: they are marked in between.
+WebKitWebsiteDataManager* makeDataManager() {
+  g_type_class_unref(g_type_class_ref(WEBKIT_TYPE_WEB_CONTEXT));
+  g_type_class_unref(g_type_class_ref(WEBKIT_TYPE_WEBSITE_DATA_MANAGER));
+  keepDescriptorsFromChildren();
+  return webkit_website_data_manager_new_ephemeral();
 }
 
 }  // namespace
@@ -38,7 +49,7 @@ bool WpeEngine::canStart() {
 }
 
 WpeEngine::WpeEngine(Scheduler& scheduler)
-    : data_(webkit_website_data_manager_new_ephemeral()),
+    : data_(makeDataManager()),
       context_(webkit_web_context_new_with_website_data_manager(data_.get())),
       filterFolder_(makeFilterFolder()),
       filters_(filterFolder_.empty() ? nullptr

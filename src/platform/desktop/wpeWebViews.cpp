@@ -12,6 +12,7 @@
 #include "platform/display/nativeView.hpp"
 #include "platform/display/stage.hpp"
 #include "platform/display/texture.hpp"
+#include "platform/files/descriptor.hpp"
 #include "platform/files/files.hpp"
 #include "platform/platform.hpp"
 
@@ -70,6 +71,9 @@ public:
         },
         exportable_);
     const auto settings = engine_->makeSettings();
+    // The engine starts its processes for the view and for its first page, and opens descriptors
+    // of its own on the way.
+    keepDescriptorsFromChildren();
     // Views open at one time share one web process: a second page costs no second process. Each
     // keeps its own content rules and settings.
     view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "backend", backend, "web-context",
@@ -171,6 +175,7 @@ private:
 
   void load(const std::string& url) {
     policy_.expect(url);
+    keepDescriptorsFromChildren();
     webkit_web_view_load_uri(view_, url.c_str());
   }
 

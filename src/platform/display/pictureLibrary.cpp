@@ -1,8 +1,8 @@
 #include "platform/display/pictureLibrary.hpp"
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
-#include <fstream>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -127,10 +127,11 @@ void PictureLibrary::setPrefetching(bool isOn) {
 }
 
 std::optional<Vec2> PictureLibrary::measure(std::string_view file) const {
-  std::ifstream stream(files_.path(file, Directory::resources), std::ios::binary);
+  const Descriptor stream = openDiskFile(files_.path(file, Directory::resources));
   if (!stream) return std::nullopt;
   std::string header(headerBytes, '\0');
-  stream.read(header.data(), headerBytes);
+  const ssize_t count = pread(stream.number(), header.data(), headerBytes, 0);
+  header.resize(static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
   if (const auto size = Pixels::measure(header)) return size;
   return Pixels::measure(files_.read(file, Directory::resources).value_or(""));
 }

@@ -1,8 +1,8 @@
 #include "platform/display/texture.hpp"
 
-#include <fstream>
-#include <sstream>
 #include <utility>
+
+#include "platform/files/diskFile.hpp"
 
 namespace vantoro {
 namespace {
@@ -13,9 +13,7 @@ constexpr int cellSide = 16;  // Opacity is noted for squares of this many pixel
 constexpr double minPrefetchArea = 96 * 96;
 
 Pixels decodeFile(const std::filesystem::path& file) {
-  std::ostringstream bytes;
-  bytes << std::ifstream(file, std::ios::binary).rdbuf();
-  return Pixels::decode(bytes.view());
+  return Pixels::decode(readDiskFile(file).value_or(""));
 }
 
 int cellsAcross(int pixels) {

@@ -27,6 +27,12 @@ private:
   int number_;
 };
 
+/// Marks every descriptor that the process holds, beyond the standard three, as closed when a
+/// program is started, so that the programs that the game starts (the web engine's, a browser)
+/// inherit none of them. For what libraries open for themselves without that mark; what the game
+/// opens carries it from the start.
+void keepDescriptorsFromChildren();
+
 /// Why the last system call failed.
 inline std::error_code lastSystemError() {
   return {errno, std::generic_category()};

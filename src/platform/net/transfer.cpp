@@ -1,6 +1,5 @@
 #include "platform/net/transfer.hpp"
 
-#include <arpa/inet.h>
 #include <fmt/format.h>
 #include <sys/socket.h>
 
@@ -14,30 +13,6 @@ namespace {
 
 constexpr std::size_t largestAnswer = std::size_t{64} << 20;
 constexpr long mostRedirects = 5;
-
-bool isLoopbackHost(const std::string& host) {
-  return host == "127.0.0.1" || host == "localhost";
-}
-
-bool isLoopbackAddress(const curl_sockaddr& address) {
-  const auto* internet = reinterpret_cast<const sockaddr_in*>(&address.addr);
-  return address.family == AF_INET && internet->sin_addr.s_addr == htonl(INADDR_LOOPBACK);
-}
-
-/// Keeps a redirect, too, from leaving the machine.
-curl_socket_t openLoopbackSocket(void*, curlsocktype, curl_sockaddr* address) {
-  if (!isLoopbackAddress(*address)) return CURL_SOCKET_BAD;
-  return socket(address->family, address->socktype, address->protocol);
-}
-
-/// Plain HTTP that began on this machine may be sent elsewhere only over HTTPS.
-curl_socket_t openSocketKeepingPlainHttpHome(void* handle, curlsocktype, curl_sockaddr* address) {
-  const char* scheme = nullptr;
-  curl_easy_getinfo(static_cast<CURL*>(handle), CURLINFO_SCHEME, &scheme);
-  const bool isPlain = scheme == nullptr || asciiLower(scheme) != "https";
-  if (isPlain && !isLoopbackAddress(*address)) return CURL_SOCKET_BAD;
-  return socket(address->family, address->socktype, address->protocol);
-}
 
 bool hasLineBreak(const std::pair<std::string, std::string>& header) {
   return (header.first + header.second).find_first_of("\r\n") != std::string::npos;
@@ -60,8 +35,13 @@ Transfer::Transfer(const HttpRequest& request, Goal goal, Http::Reach reach)
     end(CURLE_URL_MALFORMAT);
     return;
   }
-  const bool isConfined = reach == Http::Reach::loopbackOnly;
-  if (isConfined && !isLoopbackHost(url->host)) {
+  const bool isHome = isLoopbackName(url->host);
+  if (reach == Http::Reach::loopbackOnly) {
+    confinement_ = Confinement::home;
+  } else if (url->scheme == "http" && isHome) {
+    confinement_ = Confinement::plainAtHome;
+  }
+  if (confinement_ == Confinement::home && !isHome) {
     end(CURLE_COULDNT_CONNECT);
     return;
   }
@@ -73,15 +53,32 @@ Transfer::Transfer(const HttpRequest& request, Goal goal, Http::Reach reach)
 
   configure(request, url->scheme == "https");
   if (goal == Goal::connection) curl_easy_setopt(handle(), CURLOPT_CONNECT_ONLY, 1L);
-  if (goal == Goal::connection || isLoopbackHost(url->host)) {
-    curl_easy_setopt(handle(), CURLOPT_PROXY, "");
+  if (goal == Goal::connection || isHome) curl_easy_setopt(handle(), CURLOPT_PROXY, "");
+  curl_easy_setopt(handle(), CURLOPT_OPENSOCKETFUNCTION, &Transfer::openSocket);
+  curl_easy_setopt(handle(), CURLOPT_OPENSOCKETDATA, this);
+}
+
+curl_socket_t Transfer::openSocket(void* self, curlsocktype, curl_sockaddr* address) {
+  const auto& transfer = *static_cast<Transfer*>(self);
+  if (!transfer.mayConnect(address->addr)) return CURL_SOCKET_BAD;
+  // Not handed to the processes that the game starts, such as the web engine's.
+  return socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+}
+
+bool Transfer::mayConnect(const sockaddr& address) const {
+  switch (confinement_) {
+    case Confinement::none: return true;
+    case Confinement::home: return isLoopbackAddress(address);
+    case Confinement::plainAtHome: {
+      // Plain HTTP that began on this machine may be sent elsewhere only over HTTPS: a redirect is
+      // refused here, before anything is sent.
+      const char* scheme = nullptr;
+      curl_easy_getinfo(handle(), CURLINFO_SCHEME, &scheme);
+      const bool isPlain = scheme == nullptr || asciiLower(scheme) != "https";
+      return !isPlain || isLoopbackAddress(address);
+    }
   }
-  if (isConfined) {
-    curl_easy_setopt(handle(), CURLOPT_OPENSOCKETFUNCTION, openLoopbackSocket);
-  } else if (url->scheme == "http" && isLoopbackHost(url->host)) {
-    curl_easy_setopt(handle(), CURLOPT_OPENSOCKETFUNCTION, openSocketKeepingPlainHttpHome);
-    curl_easy_setopt(handle(), CURLOPT_OPENSOCKETDATA, handle());
-  }
+  return false;
 }
 
 void Transfer::configure(const HttpRequest& request, bool isSecure) {

@@ -41,6 +41,15 @@ public:
 
 private:
   using RealClock = std::chrono::steady_clock;
+  /// Where its connections may go.
+  enum class Confinement {
+    none,
+    home,         ///< To this machine alone.
+    plainAtHome,  ///< Plain HTTP to this machine alone, HTTPS anywhere.
+  };
+
+  static curl_socket_t openSocket(void* self, curlsocktype, curl_sockaddr* address);
+  bool mayConnect(const sockaddr& address) const;
 
   void configure(const HttpRequest& request, bool isSecure);
   void readHeaders();
@@ -50,6 +59,7 @@ private:
   CHandle<CURL, curl_easy_cleanup> handle_;
   HttpResponse response_;
   Milliseconds timeout_;
+  Confinement confinement_ = Confinement::none;
   std::function<bool(std::string_view body)> check_;
   const RealClock::time_point start_ = RealClock::now();
   RealClock::time_point lastProgress_ = start_;

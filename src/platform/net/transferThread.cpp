@@ -1,5 +1,7 @@
 #include "platform/net/transferThread.hpp"
 
+#include "platform/files/descriptor.hpp"
+
 namespace vantoro {
 namespace {
 
@@ -29,6 +31,8 @@ void TransferThread::run(const std::stop_token& stop) {
     admit();
     int count = 0;
     curl_multi_perform(multi_.get(), &count);
+    // The library's own descriptors, of its wake-up and its name look-ups, lack the mark.
+    keepDescriptorsFromChildren();
     while (const CURLMsg* message = curl_multi_info_read(multi_.get(), &count)) {
       end(message->easy_handle, message->data.result);
     }

@@ -1,7 +1,9 @@
 #include "platform/net/url.hpp"
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
 #include <fmt/format.h>
+#include <netinet/in.h>
 
 #include <algorithm>
 #include <array>
@@ -32,12 +34,35 @@ std::optional<char> escapedByte(std::string_view text) {
   return static_cast<char>(byte);
 }
 
+constexpr std::uint8_t loopbackNetwork = 127;
+
+bool isLoopback(const in_addr& address) {
+  return ntohl(address.s_addr) >> 24U == loopbackNetwork;
+}
+
+bool isLoopback(const in6_addr& address) {
+  return IN6_IS_ADDR_LOOPBACK(&address) ||
+         (IN6_IS_ADDR_V4MAPPED(&address) && address.s6_addr[12] == loopbackNetwork);
+}
+
 }  // namespace
 
 bool isLoopbackName(std::string_view host) {
-  const bool isNumeric = host.find_first_not_of("0123456789.") == std::string_view::npos;
-  return host == "localhost" || host == "[::1]" || host == "::1" ||
-         (isNumeric && host.starts_with("127."));
+  if (asciiLower(host) == "localhost") return true;
+  if (host.starts_with('[') && host.ends_with(']')) host = host.substr(1, host.size() - 2);
+  const std::string address(host);
+  in_addr internet{};
+  in6_addr internet6{};
+  return (inet_pton(AF_INET, address.c_str(), &internet) == 1 && isLoopback(internet)) ||
+         (inet_pton(AF_INET6, address.c_str(), &internet6) == 1 && isLoopback(internet6));
+}
+
+bool isLoopbackAddress(const sockaddr& address) {
+  switch (address.sa_family) {
+    case AF_INET: return isLoopback(reinterpret_cast<const sockaddr_in&>(address).sin_addr);
+    case AF_INET6: return isLoopback(reinterpret_cast<const sockaddr_in6&>(address).sin6_addr);
+    default: return false;
+  }
 }
 
 std::string hostOnly(std::string_view host) {

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+struct sockaddr;
+
 namespace vantoro {
 
 using FormFields = std::vector<std::pair<std::string, std::string>>;
@@ -30,8 +32,12 @@ struct Url {
   static std::optional<Url> parse(std::string_view text);
 };
 
-/// "localhost", "::1" or an address 127.x.x.x: a host on this machine, which plain HTTP may reach.
+/// "localhost", or an address of this machine written out: 127.x.x.x, or ::1 with or without its
+/// brackets. Plain HTTP may reach such a host.
 bool isLoopbackName(std::string_view host);
+/// Whether a name resolved to this machine: 127.x.x.x, ::1, or 127.x.x.x in an IPv6 address. The
+/// same rule as isLoopbackName(), for the address that a connection is about to be opened to.
+bool isLoopbackAddress(const sockaddr& address);
 /// The host of a "host:port" as the settings give it, without the port; an address in brackets
 /// keeps them, and one of several colons without brackets is taken whole.
 std::string hostOnly(std::string_view host);

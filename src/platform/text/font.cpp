@@ -7,6 +7,7 @@
 #include <hb.h>
 
 #include "platform/core/cHandle.hpp"
+#include "platform/files/diskFile.hpp"
 
 namespace vantoro {
 namespace {
@@ -19,6 +20,7 @@ FT_F26Dot6 fixedPoint(double pixels) {
 }  // namespace
 
 struct Font::Handles {
+  std::string bytes;  ///< Of the file, read whole, so that no descriptor stays open for the font.
   CHandle<FT_LibraryRec_, FT_Done_FreeType> library;
   CHandle<FT_FaceRec, FT_Done_Face> face;
   CHandle<FT_StrokerRec_, FT_Stroker_Done> stroker;
@@ -28,17 +30,25 @@ struct Font::Handles {
 
 std::unique_ptr<Font> Font::open(const std::filesystem::path& file) {
   auto handles = std::make_unique<Handles>();
+  auto bytes = readDiskFile(file);
+  if (!bytes) return nullptr;
+  handles->bytes = std::move(*bytes);
+  const std::string& font = handles->bytes;
   FT_Library library = nullptr;
   if (FT_Init_FreeType(&library) != 0) return nullptr;
   handles->library.reset(library);
   FT_Face face = nullptr;
-  if (FT_New_Face(library, file.c_str(), 0, &face) != 0) return nullptr;
+  if (FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(font.data()),
+                         static_cast<FT_Long>(font.size()), 0, &face) != 0) {
+    return nullptr;
+  }
   handles->face.reset(face);
   FT_Stroker stroker = nullptr;
   if (!FT_IS_SCALABLE(face) || FT_Stroker_New(library, &stroker) != 0) return nullptr;
   handles->stroker.reset(stroker);
 
-  const CHandle<hb_blob_t, hb_blob_destroy> blob(hb_blob_create_from_file(file.c_str()));
+  const CHandle<hb_blob_t, hb_blob_destroy> blob(hb_blob_create(
+      font.data(), static_cast<unsigned>(font.size()), HB_MEMORY_MODE_READONLY, nullptr, nullptr));
   const CHandle<hb_face_t, hb_face_destroy> shaperFace(hb_face_create(blob.get(), 0));
   handles->shaper.reset(hb_font_create(shaperFace.get()));
   return std::unique_ptr<Font>(new Font(std::move(handles)));

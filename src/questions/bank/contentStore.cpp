@@ -23,20 +23,19 @@ void fetchListedPictures(const Context& context, Scope& scope, Milliseconds time
   for (const std::string& name : context.jsonHandler.loadFile(assetListFile).strings()) {
     const std::string file = fmt::format("{}{}.jpg", name, toText(context.phrases.langInUse()));
     if (!isPlainPictureName(file) || !asked.insert(file).second) continue;
-    const auto url = context.downloads.contentUrl(questionDataPath(context.unique, "img/" + file));
+    const auto url = context.downloads.contentUrl(questionDataPath(context, "img/" + file));
     context.downloads.fetchPicture(scope, {.url = url, .file = file, .timeout = timeout});
   }
 }
 
 }  // namespace
 
-std::string questionDataPath(const Edition& unique, const std::string& file) {
-  return fmt::format("/dud3o8d/{}/qData/{}", unique.key(), file);
+std::string questionDataPath(const Context& context, const std::string& file) {
+  return context.downloads.inS3Folder(fmt::format("/{}/qData/{}", context.unique.key(), file));
 }
 
 void fetchQuestionPictures(const Context& context, Scope& scope, Milliseconds timeout) {
-  const auto url =
-      context.downloads.freshContentUrl(questionDataPath(context.unique, assetListFile));
+  const auto url = context.downloads.freshContentUrl(questionDataPath(context, assetListFile));
   context.downloads.fetchJson(scope, {.url = url, .file = assetListFile, .timeout = timeout},
                               [&context, &scope, timeout](bool isSaved) {
                                 if (isSaved) fetchListedPictures(context, scope, timeout);

@@ -197,7 +197,7 @@ void QuestionManager::download() {
   const std::string query = context_.downloads.freshQuery();
   for (const Language language : awaitedBanks_ | std::views::reverse) {
     const std::string file = questionBankFile(language);
-    const std::string url = context_.downloads.contentUrl(questionDataPath(context_.unique, file));
+    const std::string url = context_.downloads.contentUrl(questionDataPath(context_, file));
     if (url.empty()) continue;
     context_.downloads.fetchJson(
         scope_, {.url = url + query, .file = file, .timeout = downloadTimeout},

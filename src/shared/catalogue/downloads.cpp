@@ -23,6 +23,7 @@ namespace vantoro {
 namespace {
 
 constexpr int cacheBusterRange = 10'000;
+constexpr std::string_view defaultS3Folder = "dud3o8d";
 
 /// A JPEG that was cut short still decodes, in part, so its closing mark is looked for.
 bool isCutShortJpeg(std::string_view bytes) {
@@ -38,8 +39,16 @@ bool Downloads::isWholePicture(std::string_view bytes) {
 }
 
 Downloads::Downloads(Platform& platform)
-    : platform_(platform), s3Path_(platform.settings.text("s3Path")) {
+    : platform_(platform),
+      s3Path_(platform.settings.text("s3Path")),
+      s3Folder_(platform.settings.text("s3Folder", defaultS3Folder)) {
   while (s3Path_.ends_with('/')) s3Path_.pop_back();
+  while (s3Folder_.ends_with('/')) s3Folder_.pop_back();
+  while (s3Folder_.starts_with('/')) s3Folder_.erase(0, 1);
+}
+
+std::string Downloads::inS3Folder(std::string_view path) const {
+  return s3Folder_.empty() ? std::string(path) : "/" + s3Folder_ + std::string(path);
 }
 
 std::string Downloads::contentUrl(std::string_view path) const {

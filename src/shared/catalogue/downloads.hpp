@@ -50,6 +50,9 @@ public:
 
   /// The setting of that name, without a closing slash; empty when there is no content store.
   const std::string& s3Path() const { return s3Path_; }
+  /// A path such as "/news_info_v1.json" within the content store's folder of the news and the
+  /// question banks, the setting `s3Folder`.
+  std::string inS3Folder(std::string_view path) const;
   /// The address of a path such as "/catLists/downloads/a b.png", every piece escaped. Empty when
   /// there is no content store or a piece is "." or "..".
   std::string contentUrl(std::string_view path) const;
@@ -103,6 +106,7 @@ private:
 
   Platform& platform_;
   std::string s3Path_;
+  std::string s3Folder_;
 };
 
 }  // namespace vantoro
