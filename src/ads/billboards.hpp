@@ -93,6 +93,9 @@ public:
   /// The pop-up holds the refresh while it is open.
   virtual void pauseTimer() {}
   virtual void resumeTimer() {}
+  /// Takes every placement's pictures off the screens and starts the refresh again from the first
+  /// placement; the refresh timer runs on.
+  virtual void destroy() {}
 };
 
 /// The pop-up of a tapped big screen.

@@ -187,6 +187,14 @@ TEST(BigScreens, RefreshOnePlacementAMinuteFromTenSeatsWithOneTimerAcrossRebuild
   test.sdk().refreshes.clear();
   test.game.run(4min);
   EXPECT_THAT(test.sdk().refreshes, ElementsAre(1, 2, 3, 1));
+
+  // Taken down, the placements' screens stand empty and the refresh starts again from the first.
+  test.screens().destroy();
+  EXPECT_THAT(test.on(1), IsEmpty());
+  EXPECT_THAT(test.on(4), ElementsAre("house"));
+  test.sdk().refreshes.clear();
+  test.game.run(2min);
+  EXPECT_THAT(test.sdk().refreshes, ElementsAre(1, 2));
 }
 
 TEST(BigScreens, DropACoverThatComesLateAndNeverStackTwo) {

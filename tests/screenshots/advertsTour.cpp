@@ -98,6 +98,11 @@ TEST_P(Tour, BillboardsAndTheirPopup) {
   game.run(1500ms);
   ASSERT_TRUE(game.shows("pubAdButton"));
   shoot("billboard-popup");
+
+  // On its way out the panel slides over the venue, already clear of the dim.
+  game.press("back");
+  game.run(120ms);
+  shoot("billboard-popup-leaving");
 }
 
 }  // namespace

@@ -36,8 +36,11 @@ void BillboardPopup::show(const BillboardAdRecord& advert) {
   advert_ = advert;
   popup_.open({.name = "pubAdPopup",
                .dim = 0.5,
+               .dimLeavesFirst = true,
                .backSlot = Popup::BackSlot::backButtonFunction,
                .layOut = [this](Group& content) { layOut(content); },
+               // The back key only closes: it is no press of the pop-up's.
+               .onBack = [this] { close(); },
                .onBackdrop =
                    [this] {
                      buttonPress(context_);
@@ -91,6 +94,11 @@ void BillboardPopup::layOut(Group& content) {
                       .cornerRadius = context_.screen.popupCornerRad,
                       .labelFont = fonts.OSReg,
                       .labelSize = textSize * scale});
+  // Only the face takes a press: its shadow plate stands behind it, outside the button.
+  const Ref<DisplayObject> shadow = button->children().front();
+  content.insert(shadow);
+  shadow->setPosition(shadow->position() + button->position());
+  content.insert(button);
   popup_.closeOnPress(*button, [this] { follow(); });
   popup_.setMiscOptions({.buttons = {button}});
 }

@@ -136,6 +136,15 @@ void BigScreens::refresh() {
   refreshCursor_ = refreshCursor_ % placementCount() + 1;
 }
 
+void BigScreens::destroy() {
+  if (!usesNetwork()) return;
+  for (int placement = 1; placement <= placementCount(); ++placement) {
+    clear(placement);
+    placements_.at(placement - 1).standing.reset();
+  }
+  refreshCursor_ = 1;
+}
+
 void BigScreens::onEvent(const Event& event) {
   if (event.phase == Event::Phase::init && !event.isError) {
     for (int placement = 1; placement <= placementCount(); ++placement) sdk_.show(placement);

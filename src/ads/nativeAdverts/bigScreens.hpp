@@ -45,6 +45,8 @@ public:
   void refresh() override;
   void pauseTimer() override { timer_.pause(); }
   void resumeTimer() override { timer_.resume(); }
+  /// Does nothing where the plug-in is not used.
+  void destroy() override;
 
   struct Shown {
     ScreenAdvert advert;
