@@ -217,7 +217,7 @@ void RemoteConnect::errorReport(const FailedRequest& request, std::string_view r
     params.set("userType", std::string(toText(login.account.userType)));
   }
   params.set("sentLog", sentLog.dump());
-  params.set("receivedLog", redact(std::string(receivedLog), secrets));
+  params.set("receivedLog", withoutSecrets(receivedLog, secrets));
   params.set("methodTarget", std::string(methodTarget));
   params.set("error", std::string(error));
   const LoginState::GameNetwork& network = login.gameNetwork;

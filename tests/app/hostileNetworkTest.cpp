@@ -359,14 +359,27 @@ TEST_P(HostileNetwork, LosesNothingLeaksNothingAndStillOpensAQuestion) {
     HostilePlayer player(game, world, static_cast<std::uint64_t>(seed), bait);
     // A filled house asks for little, so the stretches have a bound of their own.
     int stretches = 0;
+    // The stretch after which a right answer was first missing, for a fault that shows late.
+    std::string firstMissed;
     for (; stretches < 12 || (world.hostile.replies() < replies && stretches < replies / 5);
          ++stretches) {
       player.playStretch();
+      if (!firstMissed.empty()) continue;
+      std::set<int> wanted = rightAtFirst;
+      for (const auto& [seat, isRight] : player.answers()) {
+        if (isRight) wanted.insert(seat);
+      }
+      std::vector<int> missing;
+      std::ranges::set_difference(wanted, rightSeats(game.player()), std::back_inserter(missing));
+      if (!missing.empty()) {
+        firstMissed =
+            fmt::format("; seat {} first missing after {}", missing.front(), player.lastEvents());
+      }
     }
     world.hostile.setPercent(0);
     world.releaseLate();
     const std::string summary = world.hostile.summary();
-    const std::string after = player.lastEvents();
+    const std::string after = player.lastEvents() + firstMissed;
 
     // Every answer that the player gave is still there, once and as it was given, and what the
     // game counts agrees with the answers after a start from the files.

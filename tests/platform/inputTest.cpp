@@ -65,6 +65,7 @@ TEST_F(Controls, AlertsAreAnsweredInTurnAndTheGameHearsNothingOfIt) {
   for (const char* title : {"by touch", "by keys", "by back"}) ask(title);
   ask("notice", {"OK"});
   ASSERT_TRUE(screen.waitFor("by touch"));
+  screen.run(200ms);
   screen.tap({10, 10});
   screen.drag(screen.find("No")->contentBounds().center(), {10, 10});
   screen.tap("Yes");
@@ -73,7 +74,7 @@ TEST_F(Controls, AlertsAreAnsweredInTurnAndTheGameHearsNothingOfIt) {
   screen.press("back");
   screen.press("back");
   ask("last");
-  screen.step();
+  screen.run(200ms);
   screen.tap("No");
 
   EXPECT_THAT(answers, ElementsAre(2, 2, Alert::cancelled, 1, 1));
@@ -81,6 +82,16 @@ TEST_F(Controls, AlertsAreAnsweredInTurnAndTheGameHearsNothingOfIt) {
   EXPECT_TRUE(touches.empty());
   EXPECT_EQ(taps, 0);
   EXPECT_TRUE(keys.empty());
+}
+
+TEST_F(Controls, AnAlertTakesNoTapBeforeItHasComeIn) {
+  ask("Keep which save?", {"Device", "Cloud"});
+  screen.step();
+  screen.tap("Cloud");
+  EXPECT_TRUE(answers.empty()) << "A tap meant for the game beneath.";
+  screen.run(200ms);
+  screen.tap("Device");
+  EXPECT_THAT(answers, ElementsAre(1));
 }
 
 TEST_F(Controls, TheKeyThatRaisedAnAlertDoesNotAnswerItAndTheProgramCanDismissIt) {

@@ -127,5 +127,17 @@ TEST_F(Registration, AnAnswerThatMakesNoSenseIsReportedWithoutTheSecrets) {
   EXPECT_TRUE(analytics().labels.empty());
 }
 
+TEST_F(Registration, AnAnswerRefusedForItsDeviceCountIsReportedWithoutTheSaltThatItGave) {
+  server.handle("createPlayer", [](const GameServerCall&, GameServerData&) {
+    return Json::object(
+        {{"id", "41"}, {"salt", "pepper-from-server"}, {"device_count", Json::array({1})}});
+  });
+  EXPECT_FALSE(registerPlayer());
+  const auto reports = progress.data().errorReports;
+  ASSERT_EQ(reports.size(), 1U);
+  EXPECT_THAT(reports[0]["receivedLog"].stringOr(), HasSubstr(R"("device_count":[1])"));
+  EXPECT_THAT(reports[0].dump(), Not(HasSubstr("pepper-from-server")));
+}
+
 }  // namespace
 }  // namespace vantoro

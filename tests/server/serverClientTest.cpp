@@ -25,7 +25,9 @@ using Ending = ServerOutcome::Ending;
 using Kind = GameServerFault::Kind;
 using testing::Each;
 using testing::Ge;
+using testing::HasSubstr;
 using testing::Le;
+using testing::Not;
 
 constexpr const char* key = "0123456789abcdef0123456789abcdef";
 
@@ -235,6 +237,50 @@ TEST(ServerEnvelope, AReplyThatIsNoRecordUnderItsKeyIsBadData) {
 TEST(ServerEnvelope, SecretsNeverReachTheLog) {
   EXPECT_EQ(redact("token=t%2bk3n%3d&salt=s4lty&x=t+k3n=", {"t+k3n=", "s4lty", ""}),
             "token=[hidden]&salt=[hidden]&x=[hidden]");
+}
+
+struct ReplyCase {
+  std::string reply;
+  std::vector<std::string> secrets;  ///< None of these may be left in the shown text.
+  std::vector<std::string> kept;     ///< All of these must be.
+};
+
+TEST(ServerEnvelope, ARepliesSecretsAreHiddenWhateverTheirShapeAndDepth) {
+  const ReplyCase cases[] = {
+      // The check-in answer that is refused for its device count.
+      {R"({"id": "41", "salt": "pepper-ish", "device_count": [1]})",
+       {"pepper-ish"},
+       {R"("device_count":[1])", R"("id":"41")"}},
+      // Deep in records and lists, under names of any casing and joining.
+      {R"({"data": [{"user": {"access_token": "EAAtok3n", "Salt": "s4lty-deep"}}],
+           "keys": ["k3y-one", "k3y-two"], "pictureSecretPassPhrase": "phr4se-x",
+           "appToken": "app-t0ken", "token_hidden": "h1dden-t"})",
+       {"EAAtok3n", "s4lty-deep", "k3y-one", "k3y-two", "phr4se-x", "app-t0ken", "h1dden-t"},
+       {R"("user":{)", R"("keys":"[hidden]")"}},
+      // Secrets that are numbers or records, and a secret repeated in a field of its own.
+      {R"({"salt": 98765432, "token": {"value": "t0k3n-rec", "expires": 12345678},
+           "error": "salt 98765432 does not fit"})",
+       {"98765432", "t0k3n-rec", "12345678"},
+       {"does not fit"}},
+      // A name escaped in the text is still the name.
+      {R"({"s\u0061lt": "esc4ped-salt"})", {"esc4ped-salt"}, {}},
+      // Counts of the game's tokens are progress, not secrets.
+      {R"({"data": {"2": [{"imageTokens": 7, "specialTokens": 3}]}})", {}, {R"("imageTokens":7)"}},
+      // Text cut off or garbled is read as far as it goes.
+      {R"({"id": "41", "salt": "cut-0ff-salt", "device_count": [1)",
+       {"cut-0ff-salt"},
+       {"device_count"}},
+      {R"(garbage "token" : {"a": ["n3sted-t0k", "]"]}, "id": 4)", {"n3sted-t0k"}, {R"("id": 4)"}},
+      {R"({"key": "unended-k3y)", {"unended-k3y"}, {}},
+  };
+  for (const ReplyCase& test : cases) {
+    const std::string shown = withoutSecrets(test.reply);
+    for (const std::string& secret : test.secrets) {
+      EXPECT_THAT(shown, Not(HasSubstr(secret))) << test.reply;
+    }
+    for (const std::string& kept : test.kept) EXPECT_THAT(shown, HasSubstr(kept)) << test.reply;
+  }
+  EXPECT_EQ(withoutSecrets("[RC] Network error!"), "[RC] Network error!");
 }
 
 struct AddressCase {

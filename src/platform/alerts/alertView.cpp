@@ -60,6 +60,7 @@ AlertView::AlertView(Stage& stage, Scheduler& scheduler, const Alert& alert,
   frame_->y = 2 * gap;
   scope_.transition(root_, {.alpha = 1, .time = entranceTime});
   scope_.transition(frame_, {.y = 0, .time = entranceTime, .easing = easing::outCubic});
+  scope_.after(entranceTime, [this] { hasEntered_ = true; });
 }
 
 AlertView::~AlertView() = default;
@@ -126,6 +127,9 @@ void AlertView::addButton(const std::string& label, const Bounds& box) {
 bool AlertView::touchButton(int number, const TouchEvent& event) {
   Group& button = *buttons_[number].plate->parent();
   if (event.phase == TouchPhase::began) {
+    // A tap aimed at the game as the alert came up must not choose for the player, who has not
+    // read it yet.
+    if (!hasEntered_) return true;
     stage_.setFocus(button, event.id);
     held_ = number;
   } else if (event.phase != TouchPhase::moved && std::exchange(held_, 0) == number &&

@@ -47,6 +47,8 @@ private:
   Numbered<Button> buttons_;
   int focused_ = 1;
   int held_ = 0;
+  /// Until the card has come in, a press was meant for what lay beneath.
+  bool hasEntered_ = false;
   Scope scope_;
 };
 

@@ -1,6 +1,8 @@
 #include "server/client/serverRequests.hpp"
 
 #include <algorithm>
+#include <cctype>
+#include <iterator>
 
 #include "platform/device/device.hpp"
 #include "platform/net/http.hpp"
@@ -37,6 +39,123 @@ std::string_view nameOf(Ending ending) {
     case Ending::answered: return "answered";
   }
   return {};
+}
+
+/// The words of a field's name, in lower case: "access_token", "accessToken" and "Access-Token"
+/// are all "access" and "token".
+std::vector<std::string> wordsOf(std::string_view name) {
+  std::vector<std::string> words(1);
+  bool followsLower = false;
+  for (const char c : name) {
+    const auto letter = static_cast<unsigned char>(c);
+    const bool isUpper = std::isupper(letter) != 0;
+    if (std::isalnum(letter) == 0 || (isUpper && followsLower)) {
+      if (!words.back().empty()) words.emplace_back();
+    }
+    if (std::isalnum(letter) != 0) words.back() += static_cast<char>(std::tolower(letter));
+    followsLower = std::isalnum(letter) != 0 && !isUpper;
+  }
+  if (words.back().empty()) words.pop_back();
+  return words;
+}
+
+bool isSecretWord(std::string_view word) {
+  // A word that ends in one of these is a secret also when the name runs its words together.
+  for (const std::string_view ending :
+       {"token", "salt", "secret", "password", "passwd", "passphrase"}) {
+    if (word.ends_with(ending)) return true;
+  }
+  for (const std::string_view whole :
+       {"key", "keys", "apikey", "accesskey", "secretkey", "secrets", "signature"}) {
+    if (word == whole) return true;
+  }
+  return false;
+}
+
+void collectSecrets(const Json& value, std::vector<std::string>& found) {
+  if (value.isContainer()) {
+    for (const Json& inner : value.values()) collectSecrets(inner, found);
+  } else if (value.isString()) {
+    found.push_back(value.stringOr());
+  } else if (!value.isNull()) {
+    found.push_back(value.dump());
+  }
+}
+
+Json scrubbed(Json value) {
+  if (value.isArray()) return Json::arrayOf(value.items(), scrubbed);
+  if (!value.isObject()) return value;
+  std::vector<std::string> keys;
+  for (const Json::Member& member : value.members()) keys.push_back(member.key);
+  for (const std::string& key : keys) {
+    Json& member = value.edit(key);
+    member = isSecretField(key) ? Json(hidden) : scrubbed(std::move(member));
+  }
+  return value;
+}
+
+/// Where the JSON value that starts at `at` ends, as far as the text goes: a text at its closing
+/// quote, a list or record at its closing bracket, anything else before the next comma or bracket.
+std::size_t valueEnd(std::string_view text, std::size_t at) {
+  int depth = 0;
+  bool inText = false;
+  for (std::size_t i = at; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inText) {
+      if (c == '\\') {
+        ++i;
+      } else if (c == '"') {
+        inText = false;
+        if (depth == 0) return i + 1;
+      }
+    } else if (c == '"') {
+      inText = true;
+    } else if (c == '{' || c == '[') {
+      ++depth;
+    } else if (c == '}' || c == ']') {
+      if (depth == 0) return i;
+      if (--depth == 0) return i + 1;
+    } else if (c == ',' && depth == 0) {
+      return i;
+    }
+  }
+  return text.size();
+}
+
+/// Text that does not read as JSON, cut off or garbled, read as far as it goes: the value after
+/// every quoted secret name and its colon is hidden, and kept in `found`.
+std::string scrubbedText(std::string_view text, std::vector<std::string>& found) {
+  const auto skipBlanks = [&](std::size_t at) {
+    while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at])) != 0) ++at;
+    return at;
+  };
+  std::string shown;
+  for (std::size_t at = 0; at < text.size();) {
+    if (text[at] != '"') {
+      shown += text[at++];
+      continue;
+    }
+    std::size_t end = at + 1;
+    while (end < text.size() && text[end] != '"') end += text[end] == '\\' ? 2 : 1;
+    end = std::min(end + 1, text.size());
+    const std::string_view quoted = text.substr(at, end - at);
+    shown += quoted;
+    at = end;
+    const std::size_t colon = skipBlanks(at);
+    if (colon >= text.size() || text[colon] != ':') continue;
+    const auto name = Json::parse(quoted);
+    if (!isSecretField(name && name->isString() ? name->stringOr() : std::string(quoted))) continue;
+    const std::size_t start = skipBlanks(colon + 1);
+    const std::size_t stop = valueEnd(text, start);
+    std::string_view value = text.substr(start, stop - start);
+    if (value.starts_with('"')) value.remove_prefix(1);
+    if (value.ends_with('"')) value.remove_suffix(1);
+    found.emplace_back(value);
+    shown += text.substr(at, colon + 1 - at);
+    shown += Json(hidden).dump();
+    at = stop;
+  }
+  return shown;
 }
 
 bool isAllowedBeacon(std::string_view url) {
@@ -194,11 +313,9 @@ void ServerRequests::logFailure(const Flight& flight, const ServerOutcome& outco
   const LoginState& login = context_.login;
   std::vector<std::string> secrets{flight.key, messageKey(), login.social.facebookToken,
                                    login.account.salt.value_or(""), context_.unique.pubSecurity};
-  for (const char* field : {"salt", "token", "token_hidden"}) {
-    if (const auto secret = outcome.reply[field].toString()) secrets.push_back(*secret);
-  }
+  std::ranges::move(secretsOf(outcome.reply), std::back_inserter(secrets));
   context_.dprnt("[RC] " + std::string(formOf(flight.call.method).name),
-                 std::string(nameOf(outcome.ending)), redact(outcome.message, secrets),
+                 std::string(nameOf(outcome.ending)), withoutSecrets(outcome.message, secrets),
                  redact(flight.request.body.value_or(flight.request.url), secrets));
 }
 
@@ -213,6 +330,43 @@ std::string redact(std::string text, const std::vector<std::string>& secrets) {
     }
   }
   return text;
+}
+
+bool isSecretField(std::string_view name) {
+  const std::vector<std::string> words = wordsOf(name);
+  for (std::size_t at = 0; at < words.size(); ++at) {
+    if (isSecretWord(words[at])) return true;
+    if (words[at] == "pass" && at + 1 < words.size() && words[at + 1] == "phrase") return true;
+  }
+  return false;
+}
+
+std::vector<std::string> secretsOf(const Json& reply) {
+  std::vector<std::string> found;
+  if (reply.isArray()) {
+    for (const Json& item : reply.items())
+      std::ranges::move(secretsOf(item), std::back_inserter(found));
+  } else if (reply.isObject()) {
+    for (const Json::Member& member : reply.members()) {
+      if (isSecretField(member.key)) {
+        collectSecrets(member.value, found);
+      } else {
+        std::ranges::move(secretsOf(member.value), std::back_inserter(found));
+      }
+    }
+  }
+  return found;
+}
+
+std::string withoutSecrets(std::string_view replyText, std::vector<std::string> alsoHidden) {
+  std::string shown;
+  if (const auto reply = Json::parse(replyText); reply && reply->isContainer()) {
+    std::ranges::move(secretsOf(*reply), std::back_inserter(alsoHidden));
+    shown = scrubbed(*reply).dump();
+  } else {
+    shown = scrubbedText(replyText, alsoHidden);
+  }
+  return redact(std::move(shown), alsoHidden);
 }
 
 }  // namespace vantoro

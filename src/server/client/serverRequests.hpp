@@ -112,4 +112,17 @@ private:
 /// The text with each secret, plain or escaped, put out of sight.
 std::string redact(std::string text, const std::vector<std::string>& secrets);
 
+/// Whether a field of that name holds a secret: a salt, a token, a key, a secret, a password or a
+/// pass phrase, however the name is cased or joined. A count of tokens is none.
+bool isSecretField(std::string_view name);
+
+/// Every value of a secret field of the reply, at any depth, as text; a list or record as each of
+/// the values in it.
+std::vector<std::string> secretsOf(const Json& reply);
+
+/// A reply's text as it may be logged or reported: every secret field at any depth, whatever its
+/// value, shows "[hidden]", and its values and `alsoHidden` are put out of sight wherever else they
+/// stand. Text that does not read as JSON loses the values of the fields that it names as secret.
+std::string withoutSecrets(std::string_view replyText, std::vector<std::string> alsoHidden = {});
+
 }  // namespace vantoro
