@@ -39,11 +39,13 @@ int clampCount(int count) {
 }  // namespace
 
 PanelValues PanelValues::of(const BlockLayout& block) {
-  return {.polynum = block.index,
-          .rowSeats = block.rowSeats,
-          .difficulty = block.difficulty,
-          .rot = block.rot,
-          .section = block.section};
+  PanelValues values{.polynum = block.index,
+                     .rowSeats = block.rowSeats,
+                     .difficulty = block.difficulty,
+                     .rot = block.rot};
+  // A block without a section shows "A", and OK gives it the letter that it shows.
+  if (!block.section.empty()) values.section = block.section;
+  return values;
 }
 
 std::string PanelValues::accept(PanelField field, int row, const std::string& typed,
