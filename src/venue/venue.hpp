@@ -86,6 +86,8 @@ public:
   // The camera.
 
   const SavedCamera& savedCamera() const { return savedCamera_; }
+  /// The venue editor keeps its view here, so that the venue opens where the editor looked.
+  SavedCamera& savedCamera() { return savedCamera_; }
   /// The saves come from a version that kept the camera in another scale.
   void fixContentScaling() { savedCamera_.fixContentScaling(); }
 

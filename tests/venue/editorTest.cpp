@@ -18,6 +18,7 @@
 #include "venue/editor/editorCamera.hpp"
 #include "venue/editor/editorScene.hpp"
 #include "venue/editor/panelValues.hpp"
+#include "venue/venue.hpp"
 
 namespace vantoro {
 namespace {
@@ -74,6 +75,17 @@ TEST(Editor, SavingTheShippedLayoutUnchangedGivesBackItsMeaning) {
   EXPECT_EQ(readChallengePatterns(documentsFile(game, challengePatternsFile)),
             readChallengePatterns(shippedFile(game, challengePatternsFile)));
   EXPECT_TRUE(game.shows("Saved"));
+
+  // The venue is built again on the editor's view.
+  game.touchDown(game.find("Zoom\nIn")->contentBounds().center());
+  game.run(300ms);
+  game.touchUp(game.find("Zoom\nIn")->contentBounds().center());
+  game.step();
+  const CameraPose seen{editor.camera().position(), editor.camera().scale()};
+  const CameraPose kept = game.modules().venue->savedCamera().pose();
+  EXPECT_EQ(kept.position, seen.position);
+  EXPECT_EQ(kept.scale, seen.scale);
+  EXPECT_GT(kept.scale, 0.45);
 
   game.tap("Return\nTo Game");
   EXPECT_TRUE(waitForVenue(game));
@@ -382,6 +394,8 @@ TEST(EditorPanel, TakesWholeNumbersInRangeAndGivesBackWhatWasThere) {
   EXPECT_THAT(values.rowSeats, ElementsAre(7, 6, 5, 2, 2));
   EXPECT_EQ(values.accept(PanelField::section, 0, "c", "A"), "c");
   EXPECT_EQ(values.edit().section, "C");
+  // A block without a section shows "A" and takes it with OK.
+  EXPECT_EQ(PanelValues::of(square("", {3})).edit().section, "A");
 }
 
 TEST(EditedLayoutTest, CopiesMirrorsAndDeletesBlocks) {

@@ -77,7 +77,7 @@ SceneTrips::SceneTrips(Modules& game, DebugSwitches& debug, Splash& splash,
   if (game.context.config.isDebug) {
     game.context.platform.scenes.add(editorSceneName, [this] {
       debug_.isEditMode = true;
-      return std::make_unique<EditorScene>(game_.context, game_.shell);
+      return std::make_unique<EditorScene>(game_.context, game_.shell, game_.venue->savedCamera());
     });
   }
 }

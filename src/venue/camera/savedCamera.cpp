@@ -38,12 +38,15 @@ SavedCamera::SavedCamera(const Context& context) : context_(context) {
 }
 
 void SavedCamera::store(const Camera& camera) {
-  const CameraPose& pose = camera.pose;
+  store(camera.pose, camera.screen().isLandscape(), camera.pose.toLevel(camera.room().center()));
+}
+
+void SavedCamera::store(const CameraPose& pose, bool isLandscape, Vec2 middle) {
   screenX_ = pose.position.x;
   screenY_ = pose.position.y;
   screenScale_ = pose.scale;
-  screenOrientation_ = camera.screen().isLandscape() ? landscape : portrait;
-  screenMiddle_ = pose.toLevel(camera.room().center());
+  screenOrientation_ = isLandscape ? landscape : portrait;
+  screenMiddle_ = middle;
 }
 
 std::optional<Vec2> SavedCamera::middleSeenOtherWay(bool isLandscape) const {

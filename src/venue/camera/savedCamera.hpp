@@ -24,6 +24,9 @@ public:
   /// The pose, and the level point in the middle of the room that the camera framed, on a screen
   /// that lay as `camera`'s lies.
   void store(const Camera& camera);
+  /// The same for a view that is not the venue's camera: `middle` is the level point it shows in
+  /// the middle of its room.
+  void store(const CameraPose& pose, bool isLandscape, Vec2 middle);
   /// Where the camera looked, when it was saved on a screen that lay the other way to one that is
   /// `isLandscape`: that pose would frame another part of the venue, or none.
   std::optional<Vec2> middleSeenOtherWay(bool isLandscape) const;

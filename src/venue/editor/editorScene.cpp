@@ -19,6 +19,7 @@
 #include "shared/catalogue/catList.hpp"
 #include "shared/storage/jsonHandler.hpp"
 #include "shared/widgets/view.hpp"
+#include "venue/camera/savedCamera.hpp"
 #include "venue/editor/layoutWriter.hpp"
 
 namespace vantoro {
@@ -54,9 +55,10 @@ std::vector<std::string> namesOf(const Numbered<std::string>& names) {
 
 }  // namespace
 
-EditorScene::EditorScene(Context& context, Shell& shell)
+EditorScene::EditorScene(Context& context, Shell& shell, SavedCamera& venueCamera)
     : context_(context),
       shell_(shell),
+      venueCamera_(venueCamera),
       layout_({}, {}),
       running_(context.scheduler),
       scope_(context.scheduler) {
@@ -296,6 +298,10 @@ bool EditorScene::touchLevel(const TouchEvent& event) {
 void EditorScene::placeLevel() {
   level_->setPosition(camera_->position());
   level_->setScale(camera_->scale());
+  const VisibleArea& screen = context_.screen;
+  const Vec2 roomMiddle{screen.centerX, (screen.minVisY + toolbarHeight_ + screen.maxVisY) / 2};
+  venueCamera_.store({camera_->position(), camera_->scale()}, screen.isLandscape(),
+                     camera_->toLevel(roomMiddle));
 }
 
 Vec2 EditorScene::screenMiddleInLevel() const {

@@ -19,6 +19,7 @@
 
 namespace vantoro {
 
+class SavedCamera;
 class Shell;
 class TileMap;
 struct Context;
@@ -32,10 +33,11 @@ inline constexpr const char* layoutMailboxSetting = "layoutMailbox";
 /// directory, from where they go back into the game's content.
 ///
 /// It is made afresh on every entry, and reads the documents copies of the layout and the scenery
-/// then; what is not saved is lost when it is left.
+/// then; what is not saved is lost when it is left. Its view is kept as the venue's camera, so that
+/// the venue, built again on the way back, opens on what the editor showed.
 class EditorScene final : public Scene {
 public:
-  EditorScene(Context& context, Shell& shell);
+  EditorScene(Context& context, Shell& shell, SavedCamera& venueCamera);
   ~EditorScene() override;
 
   void createScene(Group& view, const SceneParams& params) override;
@@ -88,6 +90,7 @@ private:
 
   Context& context_;
   Shell& shell_;
+  SavedCamera& venueCamera_;
   Random random_{1};
   EditorKeys keys_;
   EditedLayout layout_;
