@@ -289,7 +289,7 @@ TEST(Editor, AReleaseBuildHasNone) {
   EXPECT_EQ(editorOf(game), nullptr);
 }
 
-TEST(Editor, AWideWindowZoomedOutHoldsTheLevelStillInItsMiddle) {
+TEST(Editor, AWideWindowHoldsTheLevelStillZoomedOutAndPansFromTheToolbar) {
   ReadyGame game({}, {.window = Vec2(1280, 800), .settings = debugBuild});
   EditorScene& editor = openEditor(game);
   game.touchDown(game.find("Zoom\nOut")->contentBounds().center());
@@ -301,6 +301,18 @@ TEST(Editor, AWideWindowZoomedOutHoldsTheLevelStillInItsMiddle) {
     positions.push_back(editor.camera().position());
   }
   EXPECT_THAT(positions, testing::Each(positions.front()));
+
+  // A drag from the toolbar's band, or from a button without a touch guard, pans the view.
+  game.touchDown(game.find("Zoom\nIn")->contentBounds().center());
+  game.run(1s);
+  game.touchUp(game.find("Zoom\nIn")->contentBounds().center());
+  for (const Vec2 start : {game.find("seatCount")->contentBounds().center() + Vec2(300, 0),
+                           game.find("Save Data")->contentBounds().center()}) {
+    const Vec2 before = editor.camera().position();
+    game.drag(start, start - Vec2(200, 0));
+    game.run(100ms);
+    EXPECT_LT(editor.camera().position().x, before.x - 100);
+  }
 }
 
 TEST(EditorCamera, CentresALevelSmallerThanTheScreenAndOtherwiseKeepsItsEdgesIn) {

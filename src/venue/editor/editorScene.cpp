@@ -187,10 +187,12 @@ Ref<Rect> EditorScene::addButton(Group& toolbar, const Button& button, Vec2 cent
 void EditorScene::buildToolbar(Group& view) {
   const VisibleArea& screen = context_.screen;
   const Ref<Group> toolbar = view.add<Group>({.name = "editorToolbar"});
-  toolbar->add<Rect>({.size = {screen.W, toolbarHeight_},
-                      .position = {screen.minVisX, screen.minVisY},
-                      .anchor = {0, 0},
-                      .color = {bandGrey, bandGrey, bandGrey, 1}});
+  const auto band = toolbar->add<Rect>({.size = {screen.W, toolbarHeight_},
+                                        .position = {screen.minVisX, screen.minVisY},
+                                        .anchor = {0, 0},
+                                        .color = {bandGrey, bandGrey, bandGrey, 1}});
+  // A drag that starts on the band, or on a button that guards no touches, pans the view.
+  band->onTouch([this](const TouchEvent& event) { return touchLevel(event); });
 
   const double side = screen.W / buttonsPerWidth;
   const double gap = std::clamp((screen.W - 8 * side) / 7, 0.0, buttonGap);
