@@ -41,6 +41,12 @@ struct PanelButton {
   Color textColor;
 };
 
+/// From the visible area's right edge; narrower where the visible area reaches past the canvas on
+/// the left, wider where the canvas reaches past it.
+double panelWidth(const VisibleArea& screen) {
+  return panelShare * screen.W + screen.minVisX;
+}
+
 std::string formatRotation(double degrees) {
   return fmt::format("{}", degrees);
 }
@@ -101,7 +107,7 @@ std::vector<BlockPanel::Line> BlockPanel::lines() const {
 
 void BlockPanel::build() {
   const VisibleArea& screen = context_.screen;
-  const double width = panelShare * screen.W;
+  const double width = panelWidth(screen);
   const double scroll = column_ ? column_->offset() : 0;
   context_.platform.input.setKeyboardFocus(nullptr);
   scope_.clear();
@@ -136,7 +142,7 @@ void BlockPanel::build() {
 
 void BlockPanel::addLine(const Line& line, double y) {
   Group& column = column_->content();
-  const double width = panelShare * context_.screen.W;
+  const double width = panelWidth(context_.screen);
   column.add<Text>({.text = line.label,
                     .fontSize = labelSize,
                     .position = {width - labelInset, y},
@@ -179,7 +185,7 @@ void BlockPanel::endEditing(PanelField field, int row, TextField& input,
 
 void BlockPanel::addButtons(double y) {
   Group& column = column_->content();
-  const double centerX = panelShare * context_.screen.W / 2;
+  const double centerX = panelWidth(context_.screen) / 2;
   const bool canSave = values_.canSave();
   const PanelButton buttons[] = {
       {"OK", 75, canSave ? green : red, canSave ? Color::white() : greyInk},
