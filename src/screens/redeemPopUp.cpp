@@ -29,6 +29,7 @@ constexpr double titleSize = 30 * layoutUnit;
 constexpr Vec2 ticketSize = Vec2{39, 30} * layoutUnit;
 constexpr Vec2 fieldSize = Vec2{180, 30} * layoutUnit;
 constexpr double gap = 4 * layoutUnit;
+constexpr double cornerRadius = 20 * layoutUnit;
 
 // Of the width of the canvas held upright.
 constexpr Vec2 panelShare{0.9, 0.45};
@@ -74,7 +75,8 @@ void RedeemPopUp::layOut(Group& content) {
   const Vec2 size = panelShare * screen.CWp;
   const Vec2 centre = screen.center();
   const double top = centre.y - size.y / 2;
-  const PopupBGClass background(context_, content, {.size = size, .bump = false});
+  const PopupBGClass background(context_, content,
+                                {.size = size, .bump = false, .cornerRadius = cornerRadius});
 
   // The title and the ticket beside it are centred together.
   const double titleTop = top + titleY * size.y;

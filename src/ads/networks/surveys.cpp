@@ -33,10 +33,10 @@ Surveys::Surveys(const AdNetworkParts& parts)
 
 void Surveys::init() {
   const std::string& appId = game_.context.unique.pollfishID;
-  if (!sdk_.isAvailable() || appId.empty() || initialised_) return;
+  // Again at every entry into the venue, which is when the venue asks.
+  if (!sdk_.isAvailable() || appId.empty()) return;
   sdk_.init(appId, game_.context.config.isDebug,
             scope_.guard([this](const Event& event) { onEvent(event); }));
-  initialised_ = true;
 }
 
 void Surveys::show() {

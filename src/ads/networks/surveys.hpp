@@ -30,7 +30,6 @@ private:
 
   AdNetworkParts game_;
   SurveyService& sdk_;
-  bool initialised_ = false;
   Scope scope_;
 };
 

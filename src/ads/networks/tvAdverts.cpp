@@ -1,7 +1,5 @@
 #include "ads/networks/tvAdverts.hpp"
 
-#include <cmath>
-
 #include "ads/ads.hpp"
 #include "ads/networks/adNetworkHost.hpp"
 #include "platform/device/device.hpp"
@@ -28,11 +26,11 @@ constexpr std::array allPlacements{
     TvAdvertService::Placement::outOfEnergy, TvAdvertService::Placement::insufficientCurrency,
     TvAdvertService::Placement::stageFailed, TvAdvertService::Placement::betweenLevels};
 
-std::optional<int> wholeUnits(std::string_view text) {
+/// A part of a unit pays its share, which the cans round down to tens of credits.
+std::optional<double> rewardAmount(std::string_view text) {
   const std::optional<double> number = parseNumber(text);
-  if (!number || *number != std::floor(*number) || *number < 1 || *number > largestRewardUnits)
-    return std::nullopt;
-  return static_cast<int>(*number);
+  if (!number || !(*number >= 1 && *number <= largestRewardUnits)) return std::nullopt;
+  return number;
 }
 
 }  // namespace
@@ -177,14 +175,14 @@ void TvAdverts::onError(const Event& event) {
   }
 }
 
-int TvAdverts::rewardUnits(std::string_view reported) const {
-  const std::optional<int> units = reported.empty()
-                                       ? wholeUnits(std::to_string(game_.ads.rewards.tvAdReward()))
-                                       : wholeUnits(reported);
+double TvAdverts::rewardUnits(std::string_view reported) const {
+  const std::optional<double> units =
+      reported.empty() ? rewardAmount(std::to_string(game_.ads.rewards.tvAdReward()))
+                       : rewardAmount(reported);
   return units.value_or(usualRewardUnits);
 }
 
-void TvAdverts::receive(Placement placement, int amount) {
+void TvAdverts::receive(Placement placement, double amount) {
   const Reward reward{
       .placement = placement,
       .amount = amount,
@@ -206,7 +204,7 @@ bool TvAdverts::grant(const Reward& reward) {
       break;
     case Placement::outOfEnergy:
     case Placement::insufficientCurrency:
-      game_.host.payCans(creditsPerRewardUnit * reward.amount);
+      game_.host.payCans(static_cast<int>(creditsPerRewardUnit * reward.amount));
       game_.player.saveGameData();
       break;
     case Placement::betweenLevels: break;

@@ -38,7 +38,7 @@ private:
   /// asked for may have changed by the time it is paid.
   struct Reward {
     Placement placement = Placement::betweenLevels;
-    int amount = 0;  ///< In reward units.
+    double amount = 0;  ///< In reward units.
     std::optional<int> seat;
   };
   struct PlacementState {
@@ -52,9 +52,9 @@ private:
   PlacementState& state(Placement placement);
   void onEvent(const Event& event);
   void onError(const Event& event);
-  /// The amount as reported, else the catalogue's: a whole number of units in range, else 6.
-  int rewardUnits(std::string_view reported) const;
-  void receive(Placement placement, int amount);
+  /// The amount as reported, else the catalogue's: a number of units in range, else 6.
+  double rewardUnits(std::string_view reported) const;
+  void receive(Placement placement, double amount);
   /// False when it could not be paid now.
   bool grant(const Reward& reward);
   void retryQueue();

@@ -23,7 +23,7 @@ PopupBGClass::PopupBGClass(const Context& context, Group& group, const PanelOpti
     look.color = color;
     look.fill = NormalMapFill{.normalFile = options.normal};
   } else {
-    look.cornerRadius = context.screen.popupCornerRad;
+    look.cornerRadius = options.cornerRadius.value_or(context.screen.popupCornerRad);
     look.fill = Gradient{color, color.shaded(0.5)};
   }
   panel = group.add<Rect>(look);

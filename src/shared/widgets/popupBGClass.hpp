@@ -16,6 +16,8 @@ struct PanelOptions {
   Vec2 anchor{0.5, 0.5};
   std::string normal = "images/crackle_01_1024_n.png";
   bool bump = true;  ///< Without it: a rounded gradient with no relief and no shadow.
+  /// Of the rounded gradient, by default `popupCornerRad`.
+  std::optional<double> cornerRadius;
 };
 
 /// The background of a pop-up: a panel in the theme's colour, lit by the device's tilt, that
