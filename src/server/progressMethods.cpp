@@ -97,7 +97,7 @@ void RemoteConnect::postStat(const Stat& stat) {
                               {"os", std::string(context_.platform.device.platformName())},
                               {"game", context_.unique.key()},
                               {"version", context_.config.versionNumber}});
-  fields.set("country", locale.country);
+  if (locale.country && !locale.country->empty()) fields.set("country", *locale.country);
   if (!locale.language.empty()) fields.set("language", locale.language);
   ask<bool>(ServerMethod::postStat, std::move(fields), {}, arrived);
 }

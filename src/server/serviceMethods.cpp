@@ -125,13 +125,25 @@ void RemoteConnect::trackAttribution(Callback<InstallAttribution> callback) {
   const std::string& device = player_.progress().install.deviceid;
   if (device.empty() || context_.config.isSimulator) return;
   const std::string& model = context_.platform.device.model;
-  ask(ServerMethod::trackAttribution,
-      Json::object({{"d", device},
-                    {"g", context_.unique.key()},
-                    {"s", storeLabel(context_)},
-                    {"c", countryOrNil(context_)},
-                    {"m", model.empty() ? "unknown" : model}}),
-      std::move(callback), readInstallAttribution);
+  // An answer that names no device is only logged; one that names it badly fails.
+  ServerRequests::Ended onEnded;
+  if (callback) {
+    onEnded = [this, callback](const ServerOutcome& outcome) {
+      if (outcome.isAnswered() && !outcome.reply.has("d")) {
+        return context_.dprnt("[RC] trackAttribution", "answered without a device");
+      }
+      callback(outcome.isAnswered() ? readInstallAttribution(outcome.reply) : std::nullopt);
+    };
+  }
+  const bool isSent =
+      requests_.send({.method = ServerMethod::trackAttribution,
+                      .fields = Json::object({{"d", device},
+                                              {"g", context_.unique.key()},
+                                              {"s", storeLabel(context_)},
+                                              {"c", countryOrNil(context_)},
+                                              {"m", model.empty() ? "unknown" : model}})},
+                     std::move(onEnded));
+  if (!isSent && callback) callback({});
 }
 
 Json RemoteConnect::communityFields() const {

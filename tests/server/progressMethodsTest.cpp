@@ -371,6 +371,13 @@ TEST_F(ProgressMethods, PushRegistrationNoticesAndAttributionGoOnlyWhenTheyCan) 
   ASSERT_TRUE(attribution.given[0]);
   EXPECT_EQ(attribution.given[0]->deviceID, deviceID());
   EXPECT_EQ(last("trackAttribution").clear.at("c"), "GB");
+  // An answer that names no device is not an attribution, nor a failure: the caller hears nothing.
+  server.handle("trackAttribution", [](const GameServerCall&, GameServerData&) {
+    return Json::object({{"ok", 1}});
+  });
+  client().trackAttribution(attribution.callback());
+  settle();
+  EXPECT_EQ(attribution.given.size(), 1U);
 
   // Without friends the notice fails at once; without the push service nothing is asked at all.
   game.login().social.quizFriendsTable.clear();

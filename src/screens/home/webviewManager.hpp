@@ -77,8 +77,7 @@ private:
   bool isShown_ = false;
   bool isOffline_ = false;
   bool isShowingNotice_ = false;
-  bool hasFailed_ = false;  ///< The last page did not load, and shows nothing worth seeing.
-  Task loadTimeout_;        ///< While the home page is on its way.
+  Task loadTimeout_;  ///< While the home page is on its way.
   Scope scope_;
 };
 
