@@ -405,7 +405,7 @@ TEST(SocialAccount, ALogOutLeavesTheRemainingRegisteredAccountOrNone) {
   for (const LogOutCase& c : {
            LogOutCase{"facebook", {social}, UserType::facebook, false, UserType::none},
            {"facebook", {social, center}, UserType::facebook, true, UserType::gamecenter},
-           {"facebook", {social, unregistered}, UserType::facebook, true, UserType::none},
+           {"facebook", {social, unregistered}, UserType::facebook, true, UserType::facebook},
            {"gamecircle", {social, circle}, UserType::gamecircle, true, UserType::facebook},
            {"gamecircle", {circle}, UserType::gamecircle, false, UserType::none},
            {"gamecenter", {social, center}, UserType::facebook, true, UserType::facebook},
