@@ -220,7 +220,7 @@ void SocialLogin::getPlayerPermissions(Outcome onComplete, std::string_view perm
   if (!permission.empty()) askedPermissions_.emplace_back(permission);
   permissionAnswer_ = std::move(onComplete);
   if (!askFirst) return askPermissionNow();
-  if (context_.screen.isTV) return refusePermissions();
+  if (context_.screen.isTV) return declinePermissions();
   if (context_.login.social.facebookPublishActions.granted) return answerPermission(true);
 
   const Phrases& phrases = context_.phrases;
@@ -228,24 +228,21 @@ void SocialLogin::getPlayerPermissions(Outcome onComplete, std::string_view perm
   if (context_.unique.key() == "Talbrisk") {
     message = "Let Vantoro Talbrisk tell your friends about your tournament wins on your feed.";
   }
-  context_.platform.alerts.show(
-      scope_,
-      {.title = phrases("fbGamesFeed"),
-       .message = message,
-       .buttons = {phrases("noThanks"), phrases("ok")},
-       .onAnswer = [this](int button) {
-         if (button == 2) {
-           client_.events_.socialAction.emit("publish_actions", "accept");
-           return askPermissionNow();
-         }
-         const bool asksPublishing = std::ranges::count(askedPermissions_, "publish_actions") > 0 &&
-                                     !context_.login.social.facebookPublishActions.granted;
-         refusePermissions();
-         if (asksPublishing) client_.events_.socialAction.emit("publish_actions", "cancel");
-         context_.platform.alerts.show(scope_, {.title = context_.phrases("fbGamesFeed"),
+  context_.platform.alerts.show(scope_,
+                                {.title = phrases("fbGamesFeed"),
+                                 .message = message,
+                                 .buttons = {phrases("noThanks"), phrases("ok")},
+                                 .onAnswer = [this](int button) {
+                                   if (button == 2) {
+                                     client_.events_.socialAction.emit("publish_actions", "accept");
+                                     return askPermissionNow();
+                                   }
+                                   declinePermissions();
+                                   context_.platform.alerts.show(
+                                       scope_, {.title = context_.phrases("fbGamesFeed"),
                                                 .message = context_.phrases("fbPermCancelled"),
                                                 .buttons = {context_.phrases("ok")}});
-       }});
+                                 }});
 }
 
 void SocialLogin::askPermissionNow() {
@@ -791,6 +788,19 @@ void SocialLogin::refusePermissions() {
     }
   }
   if (changed) player_.saveGameData();
+  answerPermission(false);
+}
+
+void SocialLogin::declinePermissions() {
+  // The player said no before the network was asked: only publishing counts as refused.
+  if (std::ranges::count(askedPermissions_, "publish_actions") > 0 &&
+      !context_.login.social.facebookPublishActions.granted) {
+    login_.setPermission(&LoginState::Social::facebookPublishActions,
+                         {.granted = false, .refused = true});
+    isAskingPermission_ = false;
+    player_.saveGameData();
+    client_.events_.socialAction.emit("publish_actions", "cancel");
+  }
   answerPermission(false);
 }
 

@@ -117,6 +117,8 @@ private:
   void answerCheckIn(bool isRead);
   void grantPermissions();
   void refusePermissions();
+  /// The player turned the request down before it was made.
+  void declinePermissions();
   void answerPermission(bool isGranted);
   void askPermissionNow();
 
