@@ -10,7 +10,7 @@ namespace vantoro {
 /// Something of the game's own that takes the player to another app for a moment, from which they
 /// come back by themselves.
 enum class BackgroundCause {
-  socialShare,  ///< The share sheet (`backgroundedByFacebook`).
+  socialShare,  ///< The share sheet or the social log-in (`backgroundedByFacebook`).
   gameNetwork,  ///< A game network's achievements (`wasBackgroundedViaGameNetwork`).
 };
 

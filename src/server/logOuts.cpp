@@ -54,10 +54,18 @@ void RemoteConnect::logOut(std::string_view networkName) {
   if (account.linkedSocials.empty()) {
     // The shell's periodic check-in asks only for a player who has logged in.
     login_.disconnectAccount();
+  } else if (*network == UserType::facebook) {
+    // The player goes on as a game network that the server has registered, when there is one;
+    // else as before, which a check-in cannot register without a token.
+    const auto registered = std::ranges::find_if(account.linkedSocials, [](const auto& link) {
+      return link.network != UserType::facebook && link.playerID.has_value();
+    });
+    if (registered != account.linkedSocials.end()) login_.setUserType(registered->network);
   } else if (!std::ranges::any_of(account.linkedSocials, [&](const LinkedSocial& link) {
                return link.network == account.userType;
              })) {
-    // The account in use is gone: the player goes on as a remaining registered one, or as none.
+    // The game network in use is gone, and a check-in would register it without an id: the
+    // player goes on as a remaining registered account, or as none.
     const auto registered = std::ranges::find_if(
         account.linkedSocials, [](const LinkedSocial& link) { return link.playerID.has_value(); });
     login_.setUserType(registered == account.linkedSocials.end() ? UserType::none

@@ -80,6 +80,12 @@ struct ServerEvents {
 
   /// The player did something with the social network, for the usage statistics.
   Signal<const std::string& /*label*/, const std::string& /*action*/> socialAction;
+  /// The social network's session is opening, which may take the foreground from the game for a
+  /// while: the return needs no check of its own.
+  Signal<> socialSessionOpening;
+  /// Whether the splash is to cover the game when it is suspended: not while the player is sent
+  /// to log in, again once the social network has answered.
+  Signal<bool> splashOnSuspend;
 };
 
 /// 256 pixels from a screen 1440 pixels wide, 128 from one 640 wide, else 64.

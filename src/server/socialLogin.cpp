@@ -45,6 +45,8 @@ constexpr int mostRestarts = 3;
 constexpr Milliseconds pluginWait = 15s;
 /// The wait for the friends' pictures once the player is registered.
 constexpr Milliseconds picturesWait = 30s;
+/// How often a developer's build renews the session for the business ids.
+constexpr int mostDebugRetries = 3;
 /// What the plug-in's log-in asks to be allowed.
 const std::vector<std::string> loginPermissions{"user_friends", "email"};
 /// What the log-in by code is allowed, and so what a permission asked on that road can get.
@@ -114,6 +116,9 @@ SocialLogin::SocialLogin(Context& context, RemoteConnect& client, LoginOwner& lo
                 [this](const SocialSessionEvent& event) { onPluginSession(event); });
   scope_.listen(social.requested, [this](const SocialRequestEvent& event) {
     onPluginRequest(event.isError, event.response);
+  });
+  scope_.listen(social.dialog, [this](const SocialDialogEvent&) {
+    if (!isDeviceFlow()) client_.events_.splashOnSuspend.emit(true);
   });
   scope_.listen(social.codeIssued, [this](const SocialCode& code) {
     context_.spinner.hide();
@@ -215,7 +220,7 @@ void SocialLogin::getPlayerPermissions(Outcome onComplete, std::string_view perm
   if (!permission.empty()) askedPermissions_.emplace_back(permission);
   permissionAnswer_ = std::move(onComplete);
   if (!askFirst) return askPermissionNow();
-  if (context_.screen.isTV) return refusePermissions();
+  if (context_.screen.isTV) return declinePermissions();
   if (context_.login.social.facebookPublishActions.granted) return answerPermission(true);
 
   const Phrases& phrases = context_.phrases;
@@ -223,24 +228,21 @@ void SocialLogin::getPlayerPermissions(Outcome onComplete, std::string_view perm
   if (context_.unique.key() == "Talbrisk") {
     message = "Let Vantoro Talbrisk tell your friends about your tournament wins on your feed.";
   }
-  context_.platform.alerts.show(
-      scope_,
-      {.title = phrases("fbGamesFeed"),
-       .message = message,
-       .buttons = {phrases("noThanks"), phrases("ok")},
-       .onAnswer = [this](int button) {
-         if (button == 2) {
-           client_.events_.socialAction.emit("publish_actions", "accept");
-           return askPermissionNow();
-         }
-         const bool asksPublishing = std::ranges::count(askedPermissions_, "publish_actions") > 0 &&
-                                     !context_.login.social.facebookPublishActions.granted;
-         refusePermissions();
-         if (asksPublishing) client_.events_.socialAction.emit("publish_actions", "cancel");
-         context_.platform.alerts.show(scope_, {.title = context_.phrases("fbGamesFeed"),
+  context_.platform.alerts.show(scope_,
+                                {.title = phrases("fbGamesFeed"),
+                                 .message = message,
+                                 .buttons = {phrases("noThanks"), phrases("ok")},
+                                 .onAnswer = [this](int button) {
+                                   if (button == 2) {
+                                     client_.events_.socialAction.emit("publish_actions", "accept");
+                                     return askPermissionNow();
+                                   }
+                                   declinePermissions();
+                                   context_.platform.alerts.show(
+                                       scope_, {.title = context_.phrases("fbGamesFeed"),
                                                 .message = context_.phrases("fbPermCancelled"),
                                                 .buttons = {context_.phrases("ok")}});
-       }});
+                                 }});
 }
 
 void SocialLogin::askPermissionNow() {
@@ -274,11 +276,13 @@ void SocialLogin::pluginLogin() {
   armLoginWait(pluginWait);
   if (!isSilentLogin_) context_.spinner.show();
   command_ = Command::getUserInfo;
+  client_.events_.splashOnSuspend.emit(false);
   restorePluginSession();
   wrapperLogin(loginPermissions);
 }
 
 void SocialLogin::wrapperLogin(const std::vector<std::string>& permissions) {
+  client_.events_.socialSessionOpening.emit();
   SocialNetwork& social = *context_.platform.services.social;
   if (!social.isAvailable()) return;
   if (!social.accessToken().empty() && command_ == Command::getUserInfo) {
@@ -302,7 +306,16 @@ void SocialLogin::restorePluginSession() {
 }
 
 void SocialLogin::onPluginSession(const SocialSessionEvent& event) {
-  if (isDeviceFlow() || command_ == Command::logout || command_ == Command::idle) return;
+  if (isDeviceFlow()) return;
+  client_.events_.splashOnSuspend.emit(true);
+  if (command_ == Command::logout) return;
+  if (command_ == Command::idle) {
+    // A session that opens between log-ins is kept for the next one, which asks nothing more.
+    if (event.phase == Phase::login) {
+      saveToken(event.token, context_.platform.clock.now() + event.expiration);
+    }
+    return;
+  }
   switch (event.phase) {
     case Phase::login:
       saveToken(event.token, context_.platform.clock.now() + event.expiration);
@@ -327,11 +340,22 @@ void SocialLogin::onPluginSession(const SocialSessionEvent& event) {
   if (command_ == Command::getBusinessInfo && loginAttempts_++ == 0) {
     return wrapperLogin(loginPermissions);
   }
+  if (context_.config.isDebug) {
+    // A developer learns why, even in a silent log-in.
+    context_.platform.alerts.show(
+        scope_, {.title = context_.phrases("loginFail"),
+                 .message = context_.phrases("fbLoginFail1") + ": " + event.response,
+                 .buttons = {context_.phrases("ok")}});
+    fallBackToGameNetwork();
+    return end(false);
+  }
   fail();
 }
 
 void SocialLogin::onPluginRequest(bool isError, const std::string& response) {
-  if (isDeviceFlow() || command_ == Command::logout) return;
+  if (isDeviceFlow()) return;
+  client_.events_.splashOnSuspend.emit(true);
+  if (command_ == Command::logout) return;
   if (command_ == Command::idle) {
     isAskingPermission_ = false;
     return endLoginWait();
@@ -348,17 +372,55 @@ void SocialLogin::onPluginRequest(bool isError, const std::string& response) {
     saveToken("", std::nullopt);
     context_.platform.services.social->logout();
   }
+  if (context_.config.isDebug) return onDebugRequestError();
   const bool isRetried = command_ == Command::getUserInfo || command_ == Command::getBusinessInfo ||
                          command_ == Command::getBusinessToken ||
                          command_ == Command::getFriendsSocialContext;
   if (isRetried && loginAttempts_ == 0) {
     loginAttempts_ = 1;
-    // A renewed session asks for the same step again.
-    if (command_ == Command::getFriendsSocialContext) return startSocialContext();
-    if (!context_.platform.services.social->accessToken().empty()) return runDeviceCommand();
-    return wrapperLogin(loginPermissions);
+    retryStep();
+    // The step goes on without the spinner.
+    return endLoginWait();
   }
   fail("reqFailed");
+}
+
+void SocialLogin::retryStep() {
+  // A renewed session asks for the same step again.
+  if (command_ == Command::getFriendsSocialContext) return startSocialContext();
+  if (!context_.platform.services.social->accessToken().empty()) return runDeviceCommand();
+  wrapperLogin(loginPermissions);
+}
+
+void SocialLogin::onDebugRequestError() {
+  // A developer's build tries the profile once more and the business ids a few times, goes on
+  // without the sibling editions' friends, and tells of no failure but hands the account back.
+  switch (command_) {
+    case Command::getUserInfo:
+      if (loginAttempts_++ == 0) {
+        retryStep();
+        return endLoginWait();
+      }
+      break;
+    case Command::getBusinessInfo:
+      answerCheckIn(false);
+      if (loginAttempts_++ < mostDebugRetries) {
+        wrapperLogin(loginPermissions);
+        return endLoginWait();
+      }
+      break;
+    case Command::getFriendsSocialContext:
+      if (checkinCallback_) {
+        answerCheckIn(true);
+        return end(true);
+      }
+      command_ = Command::getFriendsInfo;
+      wrapperLogin(loginPermissions);
+      return endLoginWait();
+    default: break;
+  }
+  fallBackToGameNetwork();
+  end(false);
 }
 
 // The road of the code.
@@ -399,14 +461,15 @@ void SocialLogin::runDeviceCommand() {
 }
 
 void SocialLogin::send(std::string_view devicePath, std::string_view pluginPath,
-                       std::string_view fields) {
+                       std::string_view fields, bool tokenFirst) {
   if (!isDeviceFlow()) {
     context_.platform.services.social->request(std::string(pluginPath), std::string(fields));
     return;
   }
   FormFields query;
   if (!fields.empty()) query.emplace_back("fields", std::string(fields));
-  query.emplace_back("access_token", context_.login.social.facebookToken);
+  query.emplace(tokenFirst ? query.begin() : query.end(), "access_token",
+                context_.login.social.facebookToken);
   const Command asked = command_;
   context_.platform.http.get(scope_, graphBase_ + std::string(devicePath) + "?" + encodeForm(query),
                              [this, asked](const HttpResponse& response) {
@@ -483,11 +546,14 @@ void SocialLogin::onReply(const std::string& body) {
 }
 
 void SocialLogin::readProfile(const Json& reply) {
-  const auto id = graphID(reply["id"]);
+  auto id = graphID(reply["id"]);
   // Any other error than a refused token, or a profile without an id, ends the chain.
   if (!reply.isObject() || reply.has("error") || !id) return fail();
+  // The plug-in's ids go into addresses as they are kept.
+  if (!isDeviceFlow()) id = urlEscape(*id);
   const LoginState& state = context_.login;
-  login_.setNewLogin(state.social.facebookID.empty());
+  // Cleared by the scores page once it has shown the new player.
+  if (state.social.facebookID.empty()) login_.setNewLogin(true);
   login_.setSocialProfile(*id, reply["name"].stringOr(), reply["first_name"].stringOr(),
                           reply["last_name"].stringOr());
   if (const auto token = reply["token_for_business"].toString()) login_.setTokenForBusiness(*token);
@@ -501,15 +567,25 @@ void SocialLogin::readProfile(const Json& reply) {
           {.network = UserType::facebook, .id = *id, .name = reply["name"].stringOr()}, false);
       login_.setFirstConnect(true);
     }
+    if (!isDeviceFlow()) {
+      // The friends are granted with the first profile that a check-in reads.
+      isAskingPermission_ = true;
+      askedPermissions_ = {"user_friends"};
+    }
     command_ = Command::getBusinessInfo;
     return runDeviceCommand();
   }
   player_.saveGameData();
-  if (isAskingPermission_ && !checkinCallback_) {
-    // The profile was read for a permission, which is the whole of the request.
-    grantPermissions();
+  if (isDeviceFlow()) {
+    command_ = Command::getBusinessInfo;
+    return runDeviceCommand();
+  }
+  if (!checkinCallback_) {
+    // A player logged in already needs only the profile, or the permission it was read for.
+    if (isAskingPermission_) grantPermissions();
     return end(true);
   }
+  askedPermissions_ = {"user_friends"};
   if (isAskingPermission_) grantPermissions();
   command_ = Command::getBusinessInfo;
   runDeviceCommand();
@@ -540,7 +616,7 @@ void SocialLogin::startSocialContext() {
   command_ = Command::getFriendsSocialContext;
   const std::string app = std::move(socialTargets_.back());
   socialTargets_.pop_back();
-  send("/" + urlEscape(app), app, socialContextFields);
+  send("/" + urlEscape(app), app, socialContextFields, /*tokenFirst=*/true);
 }
 
 void SocialLogin::readSocialContext(const Json& reply) {
@@ -584,7 +660,8 @@ void SocialLogin::readFriends(const Json& reply) {
   }
   login_.setFriends(std::move(friends), std::move(joined));
   command_ = Command::idle;
-  if (isAskingPermission_) grantPermissions();
+  // A permission asked on the road of the code is granted with the list.
+  if (isDeviceFlow() && isAskingPermission_) grantPermissions();
   registerAfterSocialLogin();
   player_.energy.setFriendsMultiplier();
   popup_.close();
@@ -711,6 +788,19 @@ void SocialLogin::refusePermissions() {
     }
   }
   if (changed) player_.saveGameData();
+  answerPermission(false);
+}
+
+void SocialLogin::declinePermissions() {
+  // The player said no before the network was asked: only publishing counts as refused.
+  if (std::ranges::count(askedPermissions_, "publish_actions") > 0 &&
+      !context_.login.social.facebookPublishActions.granted) {
+    login_.setPermission(&LoginState::Social::facebookPublishActions,
+                         {.granted = false, .refused = true});
+    isAskingPermission_ = false;
+    player_.saveGameData();
+    client_.events_.socialAction.emit("publish_actions", "cancel");
+  }
   answerPermission(false);
 }
 

@@ -86,9 +86,14 @@ private:
   void wrapperLogin(const std::vector<std::string>& permissions);
   /// Hands the plug-in the token that the game kept, when it has none of its own.
   void restorePluginSession();
-  void send(std::string_view devicePath, std::string_view pluginPath, std::string_view fields);
+  /// `tokenFirst` puts the token before the fields in the graph's query.
+  void send(std::string_view devicePath, std::string_view pluginPath, std::string_view fields,
+            bool tokenFirst = false);
   void onPluginSession(const SocialSessionEvent& event);
   void onPluginRequest(bool isError, const std::string& response);
+  /// Asks for the step that failed again, on a renewed session when there is none.
+  void retryStep();
+  void onDebugRequestError();
   void onReply(const std::string& body);
   void onCode(const std::string& body);
   void pollDeviceLogin(const std::string& code);
@@ -112,6 +117,8 @@ private:
   void answerCheckIn(bool isRead);
   void grantPermissions();
   void refusePermissions();
+  /// The player turned the request down before it was made.
+  void declinePermissions();
   void answerPermission(bool isGranted);
   void askPermissionNow();
 

@@ -345,6 +345,15 @@ TEST(SocialAccount, PermissionsAreAnsweredOnceWhateverHappens) {
   client.getPlayerPermissions(answer, "publish_actions", true);
   EXPECT_EQ(game.alertText(), "");
 
+  // "No thanks" to another permission than publishing refuses nothing on the network's behalf.
+  login.social.facebookPublishActions = {};
+  login.social.facebookUserFriends = {};
+  client.getPlayerPermissions(answer, "user_friends", true);
+  game.answerAlert(1);
+  EXPECT_FALSE(login.social.facebookUserFriends.refused);
+  EXPECT_FALSE(login.social.facebookPublishActions.refused);
+  game.answerAlert(1);  // The note that it was not asked.
+
   // On a television the explanation is refused at once.
   ReadyGame tv({}, world.options("tv"));
   tv.modules().server.remoteConnect->getPlayerPermissions(answer, "publish_actions", true);
@@ -352,7 +361,7 @@ TEST(SocialAccount, PermissionsAreAnsweredOnceWhateverHappens) {
   EXPECT_TRUE(tv.context().login.social.facebookPublishActions.refused);
 
   game.run(20s);
-  EXPECT_EQ(answers, (std::vector<bool>{true, true, false}));
+  EXPECT_EQ(answers, (std::vector<bool>{true, true, false, false}));
   EXPECT_EQ(socialOf(game).command(), SocialCommand::idle);
 }
 
@@ -405,7 +414,7 @@ TEST(SocialAccount, ALogOutLeavesTheRemainingRegisteredAccountOrNone) {
   for (const LogOutCase& c : {
            LogOutCase{"facebook", {social}, UserType::facebook, false, UserType::none},
            {"facebook", {social, center}, UserType::facebook, true, UserType::gamecenter},
-           {"facebook", {social, unregistered}, UserType::facebook, true, UserType::none},
+           {"facebook", {social, unregistered}, UserType::facebook, true, UserType::facebook},
            {"gamecircle", {social, circle}, UserType::gamecircle, true, UserType::facebook},
            {"gamecircle", {circle}, UserType::gamecircle, false, UserType::none},
            {"gamecenter", {social, center}, UserType::facebook, true, UserType::facebook},

@@ -147,6 +147,35 @@ TEST(SocialLogin, ACancelledLogInHandsTheAccountBackToARegisteredGameNetwork) {
   EXPECT_EQ(test.social().command(), SocialCommand::idle);
 }
 
+TEST(SocialLogin, ThePlugInsFirstLogInLeavesTheFriendsAskedAndTheFirstCheckInGrantsThem) {
+  SocialLogIn test("tablet");
+  test.askForCode();
+  ASSERT_TRUE(test.graph.approve(*test.graph.lastUserCode(), "1001"));
+  ASSERT_TRUE(test.game.runUntil([&] { return !test.login().social.friendStr.empty(); }, 10s));
+  EXPECT_FALSE(test.login().social.facebookUserFriends.granted);
+
+  LoginState& login = test.game.login();
+  login.account.hasLoggedIn = true;
+  std::optional<bool> checked;
+  test.game.modules().server.remoteConnect->getPlayerInfo([&](bool isRead) { checked = isRead; },
+                                                          /*silent=*/true);
+  ASSERT_TRUE(test.game.runUntil([&] { return checked.has_value(); }, 10s));
+  EXPECT_TRUE(*checked);
+  EXPECT_TRUE(login.social.facebookUserFriends.granted);
+  EXPECT_FALSE(login.social.facebookUserFriends.refused);
+
+  // A player logged in already who logs in again has the profile read, and nothing after it.
+  const std::size_t businessReads = test.graph.requests("me/ids_for_business").size();
+  const std::size_t profileReads = test.graph.requests("me").size();
+  test.game.modules().server.remoteConnect->logInToFacebook(false);
+  ASSERT_TRUE(
+      test.game.runUntil([&] { return test.graph.requests("me").size() > profileReads; }, 5s));
+  test.game.run(2s);
+  EXPECT_EQ(test.graph.requests("me/ids_for_business").size(), businessReads);
+  EXPECT_EQ(test.social().command(), SocialCommand::idle);
+  EXPECT_FALSE(test.game.context().spinner.isActive());
+}
+
 TEST(SocialLogin, WithoutTheNetworksSettingsTheLogInSaysItCannotBeReached) {
   for (const char* device : {"tv", "tablet"}) {
     ReadyGame game({}, {.device = device, .addServices = [](Platform& platform) {

@@ -72,6 +72,10 @@ private:
     scope.listen(server.saveReplaced, [this] { game.shell.reloadSceneWhenReady(); });
     scope.listen(server.shareSheetOpening,
                  [this] { game.shell.expectBackground(BackgroundCause::socialShare); });
+    scope.listen(server.socialSessionOpening,
+                 [this] { game.shell.expectBackground(BackgroundCause::socialShare); });
+    scope.listen(server.splashOnSuspend,
+                 [this](bool shouldShow) { game.shell.setShouldShowSplash(shouldShow); });
     scope.listen(server.checkInStep, [this](int step) { game.shell.setTracer(step); });
     scope.listen(server.checkedInAsSocial, [this] {
       if (game.venue) game.venue->forceRemoveTouch();
