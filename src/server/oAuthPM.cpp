@@ -26,7 +26,8 @@ void setField(FormFields& form, std::string_view key, std::string_view value) {
 
 }  // namespace
 
-std::string oAuthSign(const FormFields& sortedPairs, std::string_view accessKey) {
+std::string oAuthSign(std::string_view /*url*/, std::string_view /*method*/,
+                      const FormFields& sortedPairs, std::string_view accessKey) {
   std::string digested;
   for (const auto& [key, value] : sortedPairs) digested += key + value;
   digested += accessKey;
@@ -34,13 +35,14 @@ std::string oAuthSign(const FormFields& sortedPairs, std::string_view accessKey)
 }
 
 FormFields signPartnerForm(const FormFields& fields, std::string_view nonce, std::string_view time,
-                           std::string_view accessID, std::string_view accessKey) {
+                           std::string_view accessID, std::string_view accessKey,
+                           std::string_view url) {
   FormFields form{{"nonce", std::string(nonce)},
                   {"time", std::string(time)},
                   {"api_access_id", std::string(accessID)}};
   for (const auto& [key, value] : fields) setField(form, key, value);
   std::ranges::sort(form);
-  const std::string signature = oAuthSign(form, accessKey);
+  const std::string signature = oAuthSign(url, "POST", form, accessKey);
   setField(form, "signature", signature);
   return form;
 }
@@ -83,14 +85,20 @@ Task OAuthPM::makeRequest(Scope& scope, const std::string& url, const FormFields
                           std::string_view accessID, std::string_view accessKey,
                           Callback callback) {
   const FormFields form = signPartnerForm(
-      fields, getNonce(), partnerTimestamp(platform_.clock.utcDate()), accessID, accessKey);
-  if (!callback) callback = [](bool, const std::string&) {};
+      fields, getNonce(), partnerTimestamp(platform_.clock.utcDate()), accessID, accessKey, url);
   if (!isPlainForm(form)) {
+    if (!callback) callback = [](bool, const std::string&) {};
     return scope.after(0ms, [callback = std::move(callback)] { callback(true, {}); });
   }
+  return rawPostRequest(scope, url, partnerBody(form), std::move(callback));
+}
+
+Task OAuthPM::rawPostRequest(Scope& scope, const std::string& url, std::string body,
+                             Callback callback) {
+  if (!callback) callback = [](bool, const std::string&) {};
   return platform_.http.request(
       scope,
-      {.url = url, .body = partnerBody(form), .headers = {{"Content-Type", std::string(formType)}}},
+      {.url = url, .body = std::move(body), .headers = {{"Content-Type", std::string(formType)}}},
       [callback = std::move(callback)](const HttpResponse& response) {
         callback(response.isNetworkError(), response.body);
       });

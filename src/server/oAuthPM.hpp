@@ -37,6 +37,10 @@ public:
   Task makeRequest(Scope& scope, const std::string& url, const FormFields& fields,
                    std::string_view accessID, std::string_view accessKey, Callback callback);
 
+  /// Posts a body that is already a form, and hands back the platform's error flag and the
+  /// reply's body, undecoded and never retried.
+  Task rawPostRequest(Scope& scope, const std::string& url, std::string body, Callback callback);
+
   /// A fresh nonce: the SHA-1 in hexadecimal of a random fraction and the epoch second.
   std::string getNonce() const;
 
@@ -44,12 +48,15 @@ private:
   Platform& platform_;
 };
 
-/// The form that is posted: the nonce, the time and the access id, then the caller's fields, and
-/// then the signature; sorted by key.
+/// The form that is posted to `url`: the nonce, the time and the access id, then the caller's
+/// fields, and then the signature; sorted by key.
 FormFields signPartnerForm(const FormFields& fields, std::string_view nonce, std::string_view time,
-                           std::string_view accessID, std::string_view accessKey);
-/// The signature of pairs already sorted by key.
-std::string oAuthSign(const FormFields& sortedPairs, std::string_view accessKey);
+                           std::string_view accessID, std::string_view accessKey,
+                           std::string_view url = {});
+/// The signature of pairs already sorted by key. The address and the method are taken, as a
+/// request's signature would need them, but the partner's scheme signs neither.
+std::string oAuthSign(std::string_view url, std::string_view method, const FormFields& sortedPairs,
+                      std::string_view accessKey);
 /// "2025-03-05T12:04:09Z".
 std::string partnerTimestamp(const DateTime& utc);
 /// "key=value&" for every field, unescaped.
