@@ -78,14 +78,14 @@ void LoginOffer::layOut(Group& content) {
   const Vec2 cancel = Vec2{cancelHeight * cancelFrame.x / cancelFrame.y, cancelHeight} * side;
   const double space = gap * side;
 
-  // The panel and its buttons are centred together: the buttons below the panel, or beside it.
-  const Vec2 buttons = isLandscape ? Vec2{std::max(offersLogin ? login.x : 0, cancel.x),
-                                          (offersLogin ? login.y + space : 0) + cancel.y}
-                                   : Vec2{(offersLogin ? login.x + space : 0) + cancel.x,
-                                          std::max(offersLogin ? login.y : 0, cancel.y)};
-  const Vec2 shift =
-      isLandscape ? Vec2{(buttons.x + space) / 2, 0} : Vec2{0, (buttons.y + space) / 2};
-  const Vec2 centre = screen.center() - shift;
+  // The buttons go below the panel, or beside it. The log-in button keeps its place in a build
+  // that hides it, and the whole moves up (or left) by half of how far that button reaches past
+  // the panel, which centres the panel with it.
+  const Vec2 buttons = isLandscape ? Vec2{std::max(login.x, cancel.x), login.y + space + cancel.y}
+                                   : Vec2{login.x + space + cancel.x, std::max(login.y, cancel.y)};
+  const Vec2 loginBeyondPanel = isLandscape ? Vec2{space + (buttons.x + login.x) / 2, 0}
+                                            : Vec2{0, space + (buttons.y + login.y) / 2};
+  const Vec2 centre = screen.center() - loginBeyondPanel / 2;
   const PopupBGClass background(context_, content, {.size = Vec2{side, side}, .position = centre});
 
   const Theme& theme = context_.images;
