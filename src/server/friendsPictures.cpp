@@ -23,6 +23,7 @@
 #include "shared/state/gameConfig.hpp"
 #include "shared/state/loginState.hpp"
 #include "shared/state/visibleArea.hpp"
+#include "shared/util/debugLog.hpp"
 #include "shared/util/text.hpp"
 
 namespace vantoro {
@@ -54,10 +55,15 @@ void RemoteConnect::downloadHomePageImage() {
   const VisibleArea& screen = context_.screen;
   if (!screen.isAmazonTVBuild && !screen.isAndroidTVBuild) return;
   const std::string file = screen.isAmazonTVBuild ? "Home_FireTV.png" : "Home_AndroidTV.png";
+  // Without it the home page shows the copy that it was shipped with.
   context_.downloads.fetchPicture(
-      scope_, {.url = context_.downloads.contentUrl("/catLists/downloads/" + file),
-               .file = file,
-               .directory = Directory::temporary});
+      scope_,
+      {.url = context_.downloads.contentUrl("/catLists/downloads/" + file),
+       .file = file,
+       .directory = Directory::temporary},
+      [this, file](bool isSaved) {
+        if (!isSaved) context_.dprnt("[RC] home picture not downloaded", file);
+      });
 }
 
 FriendsPictures::FriendsPictures(Context& context, RemoteConnect& client, LoginOwner& login,
@@ -115,9 +121,9 @@ void FriendsPictures::fallBack(bool reuseFiles) {
 void FriendsPictures::startDownloads(bool reuseFiles, bool withFriends) {
   const LoginState::Social& social = context_.login.social;
   if (reuseFiles && hasFile(social.facebookID)) login_.setUserHasPhoto(true);
-  login_.clearFriendPhotos();
   fetchPicture(social.facebookID);
   if (withFriends) {
+    login_.clearFriendPhotos();
     for (const FriendRecord& friendRecord : social.quizFriendsTable) {
       login_.markPhoto(friendRecord.id, reuseFiles && hasFile(friendRecord.id));
       fetchPicture(friendRecord.id);
