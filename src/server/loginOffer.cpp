@@ -5,12 +5,14 @@
 #include "shared/catalogue/edition.hpp"
 #include "shared/catalogue/phrases.hpp"
 #include "shared/catalogue/theme.hpp"
+#include "shared/device/sound.hpp"
 #include "shared/net/connectivity.hpp"
 #include "shared/state/gameConfig.hpp"
 #include "shared/state/loginState.hpp"
 #include "shared/state/showingGate.hpp"
 #include "shared/state/visibleArea.hpp"
 #include "shared/widgets/popupBGClass.hpp"
+#include "shared/widgets/press.hpp"
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {
@@ -66,7 +68,8 @@ void LoginOffer::show() {
                .onTurn = Popup::OnTurn::rebuild,
                .claim = Cover::unlockPopup,
                .claimEndsOnClose = true,
-               .layOut = [this](Group& content) { layOut(content); }});
+               .layOut = [this](Group& content) { layOut(content); },
+               .onBack = [this] { close(); }});
 }
 
 void LoginOffer::layOut(Group& content) {
@@ -160,7 +163,7 @@ void LoginOffer::layOut(Group& content) {
                           .size = cancel,
                           .position = cancelAt});
   cancelButton->name = "cancel";
-  popup_.closeOnPress(*cancelButton);
+  onPress(*cancelButton, [this] { close(); });
   MiscOptions cursor{
       .buttons = {cancelButton},
       .dir = isLandscape ? MiscOptions::Direction::vertical : MiscOptions::Direction::horizontal};
@@ -173,10 +176,19 @@ void LoginOffer::layOut(Group& content) {
     const double textLeft = -login.x / 2 + (2 * labelX + 0.02) * login.x;
     label(*loginButton, context_.phrases("login"), {(textLeft + login.x / 2) / 2, -0.04 * login.y},
           labelSize, 0.9 * (login.x / 2 - textLeft));
-    popup_.closeOnPress(*loginButton, [this] { logIn(); });
+    popup_.onPress(*loginButton, [this] {
+      close();
+      logIn();
+    });
     cursor.buttons.insert(cursor.buttons.begin(), loginButton);
   }
   popup_.setMiscOptions(std::move(cursor));
+}
+
+// However it is closed, the press sound goes with the slide; the log-in button has given its own
+// press feedback before.
+void LoginOffer::close() {
+  if (popup_.close()) context_.sound.play(Sfx::UIPress);
 }
 
 void LoginOffer::logIn() {

@@ -23,6 +23,7 @@ public:
 
 private:
   void layOut(Group& content);
+  void close();
   void logIn();
 
   const Context& context_;

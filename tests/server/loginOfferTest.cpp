@@ -35,12 +35,14 @@ TEST(LoginOffer, EachButtonClosesItAndOnlyTheLogInLogsIn) {
     bool isSocialPlayer;
     int logins;
     bool saysUnreachable;
+    /// The closing plays the press sound, after the log-in button's own press feedback.
+    int pressSounds;
   };
   LoopbackServer socialHost;
-  for (const Case& c : {Case{"cancel", "cancel", true, false, 0, false},
-                        {"the log-in", "login", true, false, 1, false},
-                        {"the log-in, offline", "login", false, false, 0, true},
-                        {"the log-in of a social player", "login", true, true, 0, false}}) {
+  for (const Case& c : {Case{"cancel", "cancel", true, false, 0, false, 1},
+                        {"the log-in", "login", true, false, 1, false, 2},
+                        {"the log-in, offline", "login", false, false, 0, true, 2},
+                        {"the log-in of a social player", "login", true, true, 0, false, 2}}) {
     SCOPED_TRACE(c.name);
     const Json settings =
         c.isOnline
@@ -63,8 +65,10 @@ TEST(LoginOffer, EachButtonClosesItAndOnlyTheLogInLogsIn) {
     ASSERT_TRUE(game.shows("loginPopup"));
     EXPECT_TRUE(game.context().showing.unlockPopupExists());
     EXPECT_TRUE(game.shows("login"));
+    game.sounds.clear();
     game.tap(c.button);
     game.run(3s);
+    EXPECT_EQ(game.timesPlayed("SFX_Menu_Select"), c.pressSounds);
 
     EXPECT_FALSE(game.find("loginPopup"));
     EXPECT_FALSE(game.modules().server.loginPopup->getIsShowing());
