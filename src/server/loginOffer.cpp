@@ -69,6 +69,13 @@ void LoginOffer::show() {
                .claim = Cover::unlockPopup,
                .claimEndsOnClose = true,
                .layOut = [this](Group& content) { layOut(content); },
+               // Rebuilt after a turn, it stands with its dim complete, however far that had come.
+               .onShown =
+                   [this] {
+                     const Ref<Rect>& dim = popup_.dim();
+                     dim->cancelTransitions();
+                     dim->alpha = dimOpacity;
+                   },
                .onBack = [this] { close(); }});
 }
 

@@ -92,6 +92,22 @@ TEST(LoginOffer, WithoutTheSocialLogInOnlyCancelIsOffered) {
   }
 }
 
+TEST(LoginOffer, ATurnWhileItSlidesInRebuildsItInPlaceWithItsDimComplete) {
+  ReadyGame game({.seatsFilled = 12});
+  game.modules().server.loginPopup->show();
+  game.run(100ms);
+  game.sounds.clear();
+  game.turn();
+
+  ASSERT_TRUE(game.shows("cancel"));
+  const Vec2 placed = game.find("cancel")->localToContent();
+  EXPECT_DOUBLE_EQ(game.find("backdrop")->alpha, 0.5);
+  game.run(1s);
+  EXPECT_EQ(game.find("cancel")->localToContent(), placed) << "It does not slide in again";
+  EXPECT_EQ(game.timesPlayed("SFX_Menu_Slide"), 0);
+  EXPECT_TRUE(game.modules().server.loginPopup->getIsShowing());
+}
+
 TEST(Invite, GoesToTheShareSheetWithTheEditionsPictureOnceItHasCome) {
   for (const char* device : {"tablet", "phone"}) {
     SCOPED_TRACE(device);
