@@ -62,8 +62,9 @@ void BonusItem::pay(Vec2 position, int amount, Ref<Group> parent, bool noAutoCol
 }
 
 void BonusItem::makeEggs(int kind, const Ref<Group>& hostGroup, const DisplayObject& anchorObject) {
-  if (!hostGroup) return;
   const Vec2 size = anchorObject.size();
+  // A page that has not been laid out yet has nowhere to hide them.
+  if (!hostGroup || hostGroup->size().x <= 0 || size.y <= 0) return;
   const Vec2 shift = kind == scoresPageEgg ? -size / 2 : Vec2{};
   makeEggs(kind, hostGroup, hostGroup->position() + Vec2{0, size.y} + shift);
 }

@@ -72,10 +72,13 @@ void TimeUnlockPopup::layOut(Group& content) {
                               .maxWidth = 0.9 * side});
   };
 
+  // The title sits low enough to clear the top of a television, and the advert line, often two
+  // lines long, halfway between the divider and the buttons, where it covers neither.
   const double titleY = centre.y - 0.41 * side + drop;
-  const double timeY = titleY + 0.26 * side + drop / 2;
+  const double captionY = titleY + 0.13 * side;
+  const double timeY = titleY + 0.26 * side + drop;
   addLockedTitle(context_, content, side / 8, titleY);
-  addCaption(context_.phrases("unlockIn"), titleY + 0.13 * side + drop / 2);
+  addCaption(context_.phrases("unlockIn"), captionY);
   time_ = addLabel(content, {.font = fonts.OSSemiBold,
                              .size = side / 6,
                              .position = {centre.x, timeY},

@@ -53,7 +53,7 @@ void UnlockBlockPopUp::layOut(Group& content) {
   if (request_.isNowUnlocked) return;
 
   const Vec2 centre = context_.screen.center();
-  addDivider(context_, content, side, centre.y + side / 6);
+  addDivider(context_, content, side, centre.y + 10 * layoutUnit);
   const auto cancel =
       addPanelButton(context_, content, PanelButton::cross, side, centre + Vec2{0, side / 3});
   popup_.closeOnPress(*cancel);
@@ -63,19 +63,22 @@ void UnlockBlockPopUp::layOut(Group& content) {
 void UnlockBlockPopUp::addTexts(Group& content, Vec2 panelSize) {
   const double side = context_.screen.popupSize;
   const FontRoles& fonts = context_.images.fontsRaw;
-  const double lineHeight = side / (request_.isNowUnlocked ? 12 : 10);
+  const double lineHeight = side / 12;
   Vec2 position =
-      context_.screen.center() - Vec2{0, (request_.isNowUnlocked ? 0.31 : 0.36) * panelSize.y};
+      context_.screen.center() - Vec2{0, (request_.isNowUnlocked ? 0.3 : 0.42) * panelSize.y};
   const auto addLine = [&](PopupLabel label) {
     position.y += lineHeight;
     label.position = position;
-    label.maxWidth = 0.9 * panelSize.x;
+    if (label.maxWidth == 0) label.maxWidth = 0.9 * panelSize.x;
     return addLabel(content, label);
   };
 
   addLockedTitle(context_, content, side / 11, position.y);
   addLine({.text = context_.phrases("unlock1"), .font = fonts.OSReg, .size = side / 18});
-  addLine({.text = request_.blockName, .font = fonts.OSSemiBold, .size = side / 12});
+  addLine({.text = request_.blockName,
+           .font = fonts.OSSemiBold,
+           .size = side / 12,
+           .maxWidth = 0.95 * panelSize.x});
   stampY_ = position.y - 5 * layoutUnit;
   addLine({.text = context_.phrases("unlock2"), .font = fonts.OSReg, .size = side / 18});
   const auto limit = addLine({.text = std::to_string(request_.seatLimit),
