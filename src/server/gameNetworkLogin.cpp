@@ -38,8 +38,7 @@ void GameNetworkLogin::logIn(UserType network, Outcome onFinished) {
   });
   if (isLinked && account.hasLoggedIn) return;
 
-  loginWait_.cancel();
-  loginWait_ = scope_.after(loginWaitSpan, [this] { endLoginWait(); });
+  client_.loginWait_.arm(loginWaitSpan);
   if (client_.requests_.settings().isTestMode) standInForSignIn(network);
   const UserType previousType = account.userType;
   client_.login_.setUserType(network);
@@ -72,20 +71,17 @@ void GameNetworkLogin::afterRegistration(std::optional<CheckedInPlayer> checkedI
     // The account was not registered: the player goes on as before this attempt.
     client_.login_.setUserType(previousType);
     client_.login_.setCheckedIn(false);
-    endLoginWait();
+    client_.loginWait_.end();
     if (onFinished) onFinished(false);
     return;
   }
   const bool isFirstEver = static_cast<bool>(onFinished);
-  client_.sync_->gameNetworkChoice(std::move(*checkedIn), isFirstEver, [onFinished] {
-    if (onFinished) onFinished(true);
-  });
-}
-
-void GameNetworkLogin::endLoginWait() {
-  loginWait_.cancel();
-  context_.spinner.hide();
-  context_.platform.activityIndicator.setShown(false);
+  // The log-in's wait ends with it, so that it never hides the spinner of a later wait.
+  client_.sync_->gameNetworkChoice(std::move(*checkedIn), isFirstEver,
+                                   [&wait = client_.loginWait_, onFinished] {
+                                     wait.end();
+                                     if (onFinished) onFinished(true);
+                                   });
 }
 
 }  // namespace vantoro

@@ -36,11 +36,9 @@ private:
   void standInForSignIn(UserType network);
   void afterRegistration(std::optional<CheckedInPlayer> checkedIn, UserType previousType,
                          const Outcome& onFinished);
-  void endLoginWait();
 
   Context& context_;
   RemoteConnect& client_;
-  Task loginWait_;
   Scope scope_;
 };
 

@@ -49,6 +49,7 @@ RemoteConnect::RemoteConnect(Context& context, ServerEvents& events, LoginOwner&
       events_(events),
       login_(login),
       player_(player),
+      loginWait_(context),
       requests_(context, player.progress().install, serverSettingsOf(context)),
       sync_(std::make_unique<SaveSync>(context, *this)),
       checkIn_(std::make_unique<CheckInFlow>(context, *this)),

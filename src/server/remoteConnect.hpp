@@ -10,6 +10,7 @@
 #include "platform/core/signal.hpp"
 #include "platform/display/scope.hpp"
 #include "server/client/serverRequests.hpp"
+#include "server/loginWait.hpp"
 #include "server/serverTypes.hpp"
 #include "server/sync/checkedInPlayer.hpp"
 #include "shared/state/social.hpp"
@@ -313,6 +314,8 @@ private:
   int friendPictureSize_ = 0;
   /// Those who asked for the score board while it was already on its way.
   std::vector<Callback<std::vector<ScoreRow>>> scoreWaiters_;
+  /// The one wait that the log-ins and the save choice share.
+  LoginWait loginWait_;
   ServerRequests requests_;
   std::unique_ptr<SaveSync> sync_;
   std::unique_ptr<CheckInFlow> checkIn_;

@@ -97,7 +97,7 @@ void SaveSync::gameNetworkChoice(CheckedInPlayer checkedIn, bool isFirstEver,
 void SaveSync::offer(Asker asker, CheckedInPlayer checkedIn, std::function<void()> onDone,
                      std::function<void(SaveChoice)> onChosen) {
   // A game network's log-in keeps the wait that it showed until its save is settled.
-  if (asker == Asker::checkIn || asker == Asker::socialLogin) endLoginWait();
+  if (asker == Asker::checkIn || asker == Asker::socialLogin) client_.loginWait_.end();
   asker_ = asker;
   if (onChosen) onChosen_ = std::move(onChosen);
   LoginOwner& login = client_.login_;
@@ -151,7 +151,7 @@ void SaveSync::putOffChoice() {
   // not checked in, so that it sends nothing over the server's save, and the shell's next check-in
   // asks again.
   client_.login_.setCheckedIn(false);
-  endLoginWait();
+  client_.loginWait_.end();
   finishChoice();
 }
 
@@ -188,7 +188,7 @@ void SaveSync::keepDeviceSave() {
   client_.login_.setServerSaveVersion(versionAfter(serverVersion));
   // The owned pictures were joined as the answer came; the unlock record is written with them.
   client_.player_.saveUnlockData();
-  armLoginWait(asker_ == Asker::socialLogin ? loginDeviceSaveWait : deviceSaveWait);
+  client_.loginWait_.arm(asker_ == Asker::socialLogin ? loginDeviceSaveWait : deviceSaveWait);
   const bool opensUnlocks = isGameNetwork();
   // Whatever becomes of the upload the player plays on, and the server keeps its copy until one
   // succeeds.
@@ -217,7 +217,7 @@ void SaveSync::take(Choice choice) {
   if (opensUnlocks) client_.events_.unlocksReplaced.emit();
   applyFrom(chosen, std::move(source), [this, waitsForVenue] {
     client_.events_.afterVenueFrame.emit(scope_.guard([this, waitsForVenue] {
-      endLoginWait();
+      client_.loginWait_.end();
       if (waitsForVenue) finishChoice();
       client_.updatePlayer({}, /*overwrite=*/false);
     }));
@@ -269,17 +269,6 @@ void SaveSync::applyFrom(const CheckedInPlayer& checkedIn, CloudSave source,
 void SaveSync::finishChoice() {
   onChosen_ = nullptr;
   for (auto& onDone : std::exchange(onDone_, {})) onDone();
-}
-
-void SaveSync::armLoginWait(Milliseconds span) {
-  loginWait_.cancel();
-  loginWait_ = scope_.after(span, [this] { endLoginWait(); });
-}
-
-void SaveSync::endLoginWait() {
-  loginWait_.cancel();
-  context_.platform.activityIndicator.setShown(false);
-  context_.spinner.hide();
 }
 
 }  // namespace vantoro

@@ -69,8 +69,6 @@ private:
   void applyFrom(const CheckedInPlayer& checkedIn, CloudSave source,
                  std::function<void()> onMerged);
   void finishChoice();
-  void armLoginWait(Milliseconds span);
-  void endLoginWait();
 
   Context& context_;
   RemoteConnect& client_;
@@ -87,7 +85,6 @@ private:
   /// Hears which save the pending choice kept.
   std::function<void(SaveChoice)> onChosen_;
   Task alert_;
-  Task loginWait_;
   Scope scope_;
 };
 

@@ -205,7 +205,7 @@ void SocialLogin::getPlayerInfo(Outcome onChecked, bool silent) {
   isFriendRefreshOnly_ = true;
   isSilentLogin_ = silent;
   command_ = Command::getUserInfo;
-  armLoginWait(pluginWait);
+  client_.loginWait_.arm(pluginWait);
   checkinCallback_ = std::move(onChecked);
   if (isDeviceFlow()) return deviceCodeLogin();
   restorePluginSession();
@@ -267,13 +267,13 @@ void SocialLogin::logOut() {
   answerPermission(false);
   if (auto refreshed = std::exchange(friendsRefreshed_, nullptr)) refreshed(false);
   command_ = Command::idle;
-  endLoginWait();
+  client_.loginWait_.end();
 }
 
 // The plug-in's road.
 
 void SocialLogin::pluginLogin() {
-  armLoginWait(pluginWait);
+  client_.loginWait_.arm(pluginWait);
   if (!isSilentLogin_) context_.spinner.show();
   command_ = Command::getUserInfo;
   client_.events_.splashOnSuspend.emit(false);
@@ -358,7 +358,7 @@ void SocialLogin::onPluginRequest(bool isError, const std::string& response) {
   if (command_ == Command::logout) return;
   if (command_ == Command::idle) {
     isAskingPermission_ = false;
-    return endLoginWait();
+    return client_.loginWait_.end();
   }
   if (!isError) return onReply(response);
   if (isAskingPermission_) {
@@ -380,7 +380,7 @@ void SocialLogin::onPluginRequest(bool isError, const std::string& response) {
     loginAttempts_ = 1;
     retryStep();
     // The step goes on without the spinner.
-    return endLoginWait();
+    return client_.loginWait_.end();
   }
   fail("reqFailed");
 }
@@ -399,14 +399,14 @@ void SocialLogin::onDebugRequestError() {
     case Command::getUserInfo:
       if (loginAttempts_++ == 0) {
         retryStep();
-        return endLoginWait();
+        return client_.loginWait_.end();
       }
       break;
     case Command::getBusinessInfo:
       answerCheckIn(false);
       if (loginAttempts_++ < mostDebugRetries) {
         wrapperLogin(loginPermissions);
-        return endLoginWait();
+        return client_.loginWait_.end();
       }
       break;
     case Command::getFriendsSocialContext:
@@ -416,7 +416,7 @@ void SocialLogin::onDebugRequestError() {
       }
       command_ = Command::getFriendsInfo;
       wrapperLogin(loginPermissions);
-      return endLoginWait();
+      return client_.loginWait_.end();
     default: break;
   }
   fallBackToGameNetwork();
@@ -497,7 +497,7 @@ void SocialLogin::onCode(const std::string& body) {
   context_.spinner.hide();
   popup_.open(code->verificationUri, code->userCode);
   pollScope_.clear();
-  armLoginWait(code->expiresIn);
+  client_.loginWait_.arm(code->expiresIn);
   pollScope_.every(
       code->interval, [this, device = code->code] { pollDeviceLogin(device); }, code->pollCount());
 }
@@ -509,7 +509,7 @@ void SocialLogin::pollDeviceLogin(const std::string& code) {
         const DeviceStatus status = readDeviceStatus(response.body);
         if (status.kind != DeviceStatus::Kind::granted) return;
         pollScope_.clear();
-        endLoginWait();
+        client_.loginWait_.end();
         saveToken(status.granted.token, context_.platform.clock.now() + status.granted.expiresIn);
         command_ = Command::getUserInfo;
         runDeviceCommand();
@@ -679,7 +679,7 @@ void SocialLogin::registerAfterSocialLogin() {
 }
 
 void SocialLogin::afterRegistration(std::optional<CheckedInPlayer> checkedIn) {
-  endLoginWait();
+  client_.loginWait_.end();
   // The strip offers to log in no more.
   if (checkedIn && !isFriendRefreshOnly_ && context_.login.account.authenticated) {
     client_.events_.checkedInAsSocial.emit();
@@ -698,7 +698,7 @@ void SocialLogin::fetchFriendsPictures() {
   if (auto refreshed = std::exchange(friendsRefreshed_, nullptr)) {
     pictures_.setRefreshCallback([refreshed = std::move(refreshed)] { refreshed(true); });
   }
-  armLoginWait(picturesWait);
+  client_.loginWait_.arm(picturesWait);
   pictures_.getFriendsPics(/*reuseFiles=*/true, socialContextStr_);
 }
 
@@ -721,21 +721,9 @@ void SocialLogin::fallBackToGameNetwork() {
   }
 }
 
-void SocialLogin::armLoginWait(Milliseconds span) {
-  // One wait at a time: an earlier one left running would end a later wait's spinner early.
-  loginTimer_.cancel();
-  loginTimer_ = scope_.after(span, [this] { endLoginWait(); });
-}
-
-void SocialLogin::endLoginWait() {
-  loginTimer_.cancel();
-  context_.spinner.hide();
-  context_.platform.activityIndicator.setShown(false);
-}
-
 void SocialLogin::end(bool succeeded) {
   command_ = Command::idle;
-  endLoginWait();
+  client_.loginWait_.end();
   answerCheckIn(false);
   if (isAskingPermission_) refusePermissions();
   if (!succeeded) {

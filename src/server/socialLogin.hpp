@@ -110,8 +110,6 @@ private:
   void registerAfterSocialLogin();
   void afterRegistration(std::optional<CheckedInPlayer> checkedIn);
   void fetchFriendsPictures();
-  void armLoginWait(Milliseconds span);
-  void endLoginWait();
   void end(bool succeeded);
   void saveToken(const std::string& token, std::optional<EpochTime> expiry);
   void answerCheckIn(bool isRead);
@@ -146,7 +144,6 @@ private:
   FbTVLoginPopup popup_;
   FriendsPictures pictures_;
   Scope pollScope_;  ///< The code's questions.
-  Task loginTimer_;  ///< The log-in's wait, which ends the spinner; one at a time.
   Scope scope_;
 };
 

@@ -3,6 +3,7 @@
 #include "player/shell.hpp"
 #include "server/server.hpp"
 #include "server/sync/answerCodes.hpp"
+#include "shared/widgets/spinner.hpp"
 #include "support/gameServerSaves.hpp"
 #include "support/gameServerStandIn.hpp"
 #include "support/savedGame.hpp"
@@ -93,6 +94,25 @@ TEST_F(GameNetworkSignIn, RegistersTheAccountAndSettlesTheSaveChoice) {
     if (c.button == 1) {
       EXPECT_EQ(server->data().players.at("17").saveVersion, 8) << "The device's save went up.";
     }
+  }
+}
+
+TEST_F(GameNetworkSignIn, AFinishedLogInsWaitLeavesALaterSpinnerAlone) {
+  for (const bool serverHasSave : {false, true}) {
+    SCOPED_TRACE(serverHasSave ? "the device's save kept" : "new to the server");
+    ReadyGame& phone = start();
+    if (serverHasSave) seedServersSave(7);
+    signIn();
+    if (serverHasSave) {
+      ASSERT_TRUE(phone.runUntil([&] { return !phone.alertText().empty(); }, 5s));
+      phone.answerAlert(1);
+    }
+    ASSERT_TRUE(phone.runUntil([&] { return login().account.checkedInServer; }, 5s));
+    phone.run(1s);
+    Spinner& spinner = phone.context().spinner;
+    spinner.show();
+    phone.run(20s);
+    EXPECT_TRUE(spinner.isActive()) << "The log-in's wait ended with it.";
   }
 }
 
