@@ -85,7 +85,7 @@ Json RemoteConnect::partnerFields() const {
   if (requests_.settings().isTestMode) {
     // The partner's test advert, whatever the device.
     return Json::object({{"app_token", "test-token"},
-                         {"icon_size", "200x200"},
+                         {"icon_size", "150x150"},
                          {"os_version", "9"},
                          {"os", "android"},
                          {"device_model", "test-device"},
@@ -126,7 +126,10 @@ void RemoteConnect::getPubAdvert(Callback<BillboardAdRecord> callback) {
   }
 
   const auto onEnded = [this, callback, fallBack](const ServerOutcome& outcome) {
-    auto advert = outcome.isAnswered() ? readPartnerAdvert(outcome.reply) : std::nullopt;
+    // Amazon's video build asks, but shows only adverts of our own.
+    auto advert = outcome.isAnswered() && !context_.config.isAmazon
+                      ? readPartnerAdvert(outcome.reply)
+                      : std::nullopt;
     const std::string file = advert ? partnerIconFile(advert->iconUrl) : std::string();
     if (file.empty()) {
       fallBack();

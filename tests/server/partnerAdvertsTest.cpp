@@ -144,6 +144,8 @@ TEST(PartnerAdverts, FallBackOnOurOwnAdvertWheneverThePartnerCannotServe) {
   const Case cases[] = {
       {"a token it does not know", "phone", Json::object({{"pubSecurity", "wrong"}}), true},
       {"Amazon's build", "phone", Json::object({{"isAmazon", true}}), false},
+      {"Amazon's video build", "phone", Json::object({{"isAmazon", true}, {"isVideoBuild", true}}),
+       true},
       {"a television", "tv", Json::object(), false},
       {"the television maker's build", "phone", Json::object({{"isNorvelt", true}}), false, true},
   };
@@ -171,7 +173,9 @@ TEST(PartnerAdverts, TheSimulatorAsksWithTheTestValuesAndCountsNoImpression) {
   Partner test("simulator");
   test.ask();
   ASSERT_EQ(test.requestsSince(), 1u);
-  EXPECT_EQ(test.partner.promotionRequests().back().fields.at("app_token"), "test-token");
+  const auto fields = test.partner.promotionRequests().back().fields;
+  EXPECT_EQ(fields.at("app_token"), "test-token");
+  EXPECT_EQ(fields.at("icon_size"), "150x150");
   test.client().postPubReport("impression", test.partner.loopback().url("/beacon/impression"));
   test.game.run(2s);
   EXPECT_THAT(test.partner.beacons(), IsEmpty());
