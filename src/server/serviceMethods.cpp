@@ -276,10 +276,12 @@ void RemoteConnect::postPicPurchase(std::string_view pictureID) {
       isAmong(settings.texts("developerPlayerIDs"), context_.login.account.userID) ||
       (!device.empty() && device != unknownDevice &&
        isAmong(settings.texts("devDevices"), context_.platform.device.id));
-  ask<bool>(ServerMethod::postPicPurchase,
-            Json::object({{"image_id", std::string(pictureID)},
-                          {"store", isOurs ? "dev" : storeLabel(context_)}}),
-            {}, readPosted);
+  // Read, though nothing comes of it, so that an answer that makes no sense counts as a failure.
+  ask<bool>(
+      ServerMethod::postPicPurchase,
+      Json::object(
+          {{"image_id", std::string(pictureID)}, {"store", isOurs ? "dev" : storeLabel(context_)}}),
+      [](std::optional<bool>) {}, readPosted);
 }
 
 void RemoteConnect::checkPicsTokens() {
