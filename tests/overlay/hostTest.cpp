@@ -63,6 +63,24 @@ TEST(Host, ATouchHurriesAPageAndTheNextTurnsIt) {
   EXPECT_TRUE(game.host().canCreateNew());
 }
 
+TEST(Host, TheTokenIconGoesWithItsPageHoweverThePageIsTurned) {
+  for (const bool byBackKey : {false, true}) {
+    HostGame game;
+    // The venue asks for it only before any seat is filled.
+    ASSERT_TRUE(game.runUntil([&] { return game.host().canCreateNew(); }));
+    ASSERT_TRUE(game.host().open({.kind = Kind::firstQuestion}));
+    ASSERT_TRUE(game.runUntil([&] { return game.find("tokenIcon") != nullptr; }));
+    if (byBackKey) {
+      game.press("back");
+    } else {
+      game.tapBeside();
+    }
+    game.run(100ms);
+    EXPECT_FALSE(game.showsPage("firstQuestion1")) << "the page has turned";
+    EXPECT_EQ(game.find("tokenIcon"), nullptr) << "by the back key: " << byBackKey;
+  }
+}
+
 TEST(Host, EachPopupStartsFreshWithOneVoiceThatEndsAtTheClose) {
   HostGame game;
   game.say(Kind::outOfTime);

@@ -19,6 +19,8 @@ constexpr double tokenIconDepth = 403;
 constexpr double chairHeight = 150;
 /// From the top middle of the text, in shares of its size.
 constexpr Vec2 chairPlace{0.4, 0.9};
+/// Where the token icon goes after a turn, as a share of the text's height below its top.
+constexpr double turnedTokenIconDepth = 0.85;
 
 }  // namespace
 
@@ -54,6 +56,10 @@ void HostSpeech::step(Milliseconds elapsed) {
 void HostSpeech::layOut() {
   bubble_.layOut();
   if (row_) row_->placeAfterTurn();
+  if (lesson_) {
+    const Bounds text = bubble_.textBox();
+    lesson_->moveIcon({text.center().x, text.yMin + turnedTokenIconDepth * text.height()});
+  }
 }
 
 void HostSpeech::followCentreKey() {
@@ -93,6 +99,7 @@ void HostSpeech::pressBack() {
 
 bool HostSpeech::turnPage(int pages) {
   if (!typewriter_.turn(pages)) return false;
+  // However the page is turned: the next page's text runs where the icon stands.
   if (lesson_) lesson_->removeIcon();
   bubble_.setText({});
   speak();

@@ -27,14 +27,21 @@ TokenLesson::TokenLesson(const Context& context, const HeaderItems& headerItems)
 
 void TokenLesson::pointOut(Group& bubble, Vec2 iconPosition) {
   const Numbered<Ref<Image>> tokens = headerItems_.tokens();
-  const Ref<Image>* token = tokens.find(pointedToken);
-  if (token == nullptr) return;
+  const Ref<Image>* first = tokens.find(1);
+  if (first == nullptr) return;
 
-  const double side = 2 * (*token)->width;
+  const double side = 2 * (*first)->width;
   icon_ = addToken(context_, bubble);
+  icon_->name = "tokenIcon";
   icon_->setSize({side, side + 2});
   icon_->setPosition(iconPosition);
-  point((*token)->contentBounds().center());
+  if (const Ref<Image>* token = tokens.find(pointedToken)) {
+    point((*token)->contentBounds().center());
+  }
+}
+
+void TokenLesson::moveIcon(Vec2 iconPosition) {
+  if (icon_) icon_->setPosition(iconPosition);
 }
 
 void TokenLesson::followBar() {

@@ -20,6 +20,8 @@ public:
   /// Adds the icon, at this point of the bubble's group, and the hand.
   void pointOut(Group& bubble, Vec2 iconPosition);
   void removeIcon() { icon_.reset(); }
+  /// Puts the icon, if there is one, at this point of the bubble's group.
+  void moveIcon(Vec2 iconPosition);
   /// Follows the bar's tokens, which move when the screen turns.
   void followBar();
 
