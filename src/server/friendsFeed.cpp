@@ -5,6 +5,7 @@
 
 #include "server/serverIdentity.hpp"
 #include "shared/catalogue/catalogue.hpp"
+#include "shared/util/debugLog.hpp"
 #include "shared/util/text.hpp"
 
 namespace vantoro {
@@ -72,7 +73,10 @@ bool applyFriendsHistory(const std::vector<HistoryRow>& rows, const LoginState& 
     const CatalogueEntry* entry = game ? wording.catalogue.entry(*game) : nullptr;
     if (entry == nullptr || !entry->complete) continue;
     auto text = historyText(row, *game, wording);
-    if (!text) continue;
+    if (!text) {
+      if (wording.dprnt) (*wording.dprnt)("[RC] empty history string", row.type, row.id);
+      continue;
+    }
 
     const HistoryEventType type = *typeOf(row.type);
     const bool isOnce =

@@ -10,6 +10,7 @@
 
 namespace vantoro {
 
+class DebugLog;
 struct Catalogue;
 struct LoginState;
 
@@ -19,6 +20,8 @@ struct FeedWording {
   Language language = Language::en;
   /// One unlock opens every block, so a friend's unlock names none.
   bool usingSingleBlockUnlock = true;
+  /// Hears of each event that gets no text, in debug builds.
+  const DebugLog* dprnt = nullptr;
 };
 
 /// The text of an event, read after the person's name: it begins with a blank. Nothing for a kind

@@ -131,7 +131,8 @@ void RemoteConnect::takeFriendsFeed(const Json& reply, const Outcome& callback) 
   events_.friendsActivity.emit(friendsWithPictures(feed->activity, login));
   const FeedWording wording{.catalogue = context_.catList.startUp(),
                             .language = context_.phrases.langInUse(),
-                            .usingSingleBlockUnlock = context_.config.usingSingleBlockUnlock};
+                            .usingSingleBlockUnlock = context_.config.usingSingleBlockUnlock,
+                            .dprnt = &context_.dprnt};
   if (applyFriendsHistory(feed->rows, login, wording, player_.friendsHistory)) {
     player_.requestSave({SavedFile::friendsHistory});
     events_.friendsHistoryChanged.emit();

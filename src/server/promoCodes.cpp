@@ -68,7 +68,8 @@ std::optional<PromoReward> readPromoReward(const Json& reply) {
                      .specialAsks = *asks};
 }
 
-std::string applyPromoReward(const Context& context, Player& player, const PromoReward& reward) {
+std::string applyPromoReward(const Context& context, Player& player, const PromoReward& reward,
+                             const std::function<void()>& tellServer) {
   const Phrases& phrases = context.phrases;
   std::string text = phrases("redeemReceieved") + ": ";
   bool hasGrant = false;
@@ -109,6 +110,7 @@ std::string applyPromoReward(const Context& context, Player& player, const Promo
   }
 
   player.saveGameData();
+  if (tellServer) tellServer();
   if (hasGrant) context.sound.play(Sfx::buy);
   return text;
 }
@@ -143,9 +145,11 @@ void RemoteConnect::getPromotion(std::function<void(PromoAnswer)> onDone,
       if (onDone) onDone({.isUnanswered = isUnanswered});
       return;
     }
-    std::string text = applyPromoReward(context_, player_, *reward);
-    const LoginState::Account& account = context_.login.account;
-    if (account.hasLoggedIn && account.checkedInServer) updatePlayer({}, false);
+    std::string text = applyPromoReward(context_, player_, *reward, [this] {
+      // The server's copy holds the reward, unless the device's save may not replace it yet.
+      const LoginState::Account& account = context_.login.account;
+      if (account.hasLoggedIn && account.checkedInServer) updatePlayer({}, false);
+    });
     if (onDone) onDone({.rewardText = std::move(text)});
   };
   const bool isSent =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -34,9 +35,11 @@ struct PromoAnswer {
 /// given, so that a broken answer never gives half a reward.
 std::optional<PromoReward> readPromoReward(const Json& reply);
 
-/// Gives the player the reward through the player's own operations and asks for the files to be
-/// saved. Returns the text that tells the player what came: the phrase `redeemReceieved`, ": ",
-/// then a line for each grant. Plays the purchase sound when anything came.
-std::string applyPromoReward(const Context& context, Player& player, const PromoReward& reward);
+/// Gives the player the reward through the player's own operations, asks for the files to be saved
+/// and then calls `tellServer`, which sends the new save where the server should hold it. Returns
+/// the text that tells the player what came: the phrase `redeemReceieved`, ": ", then a line for
+/// each grant. Plays the purchase sound when anything came.
+std::string applyPromoReward(const Context& context, Player& player, const PromoReward& reward,
+                             const std::function<void()>& tellServer = {});
 
 }  // namespace vantoro

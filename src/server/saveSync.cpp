@@ -188,17 +188,33 @@ void SaveSync::keepDeviceSave() {
   client_.login_.setServerSaveVersion(versionAfter(serverVersion));
   // The owned pictures were joined as the answer came; the unlock record is written with them.
   client_.player_.saveUnlockData();
-  client_.loginWait_.arm(asker_ == Asker::socialLogin ? loginDeviceSaveWait : deviceSaveWait);
+  const bool isSocialLogin = asker_ == Asker::socialLogin;
+  // A social log-in's venue opens the blocks that the kept save has earned without their pop-ups.
+  if (isSocialLogin) client_.events_.unlocksReplaced.emit();
+  client_.loginWait_.arm(isSocialLogin ? loginDeviceSaveWait : deviceSaveWait);
   const bool opensUnlocks = isGameNetwork();
   // Whatever becomes of the upload the player plays on, and the server keeps its copy until one
   // succeeds.
-  client_.updatePlayer(scope_.guard([this, opensUnlocks](bool) {
-    context_.platform.activityIndicator.setShown(false);
+  client_.updatePlayer(scope_.guard([this, opensUnlocks, isSocialLogin](bool) {
     client_.login_.setCheckedIn(true);
+    if (isSocialLogin) {
+      // The social log-in goes on to the friends' pictures at the venue's next frame, under a
+      // wait of its own that takes the place of the upload's.
+      finishAfterVenueFrame();
+      return;
+    }
+    context_.platform.activityIndicator.setShown(false);
     if (opensUnlocks) client_.events_.unlocksReplaced.emit();
     finishChoice();
   }),
                        /*overwrite=*/true);
+}
+
+void SaveSync::finishAfterVenueFrame() {
+  client_.events_.afterVenueFrame.emit(scope_.guard([this] {
+    client_.loginWait_.end();
+    finishChoice();
+  }));
 }
 
 void SaveSync::take(Choice choice) {
@@ -215,6 +231,14 @@ void SaveSync::take(Choice choice) {
   const bool opensUnlocks = isGameNetwork();
   const bool waitsForVenue = asker_ == Asker::gameNetwork;
   if (opensUnlocks) client_.events_.unlocksReplaced.emit();
+  if (asker_ == Asker::socialLogin) {
+    applyFrom(chosen, std::move(source), [this] {
+      // A first connection of the account gives the server the save it now shares with the device.
+      if (context_.login.account.firstConnect) client_.updatePlayer({}, /*overwrite=*/false);
+      finishAfterVenueFrame();
+    });
+    return;
+  }
   applyFrom(chosen, std::move(source), [this, waitsForVenue] {
     client_.events_.afterVenueFrame.emit(scope_.guard([this, waitsForVenue] {
       client_.loginWait_.end();

@@ -35,8 +35,10 @@ public:
   /// player keeps the device's save without being asked. `onDone` runs once the choice is made.
   void versionChangePrompt(CheckedInPlayer checkedIn, std::function<void()> onDone);
   /// The social log-in's choice, as the check-in's but that the upload of the device's save may
-  /// take longer, the shell's check-ins wait while the alert shows, and `onChosen` learns which
-  /// save the player kept before `onDone` runs.
+  /// take longer and opens the blocks that its answers have earned without their pop-ups, the
+  /// shell's check-ins wait while the alert shows, a save from the server goes back up only on the
+  /// account's first connection, `onChosen` learns which save the player kept, and `onDone` waits
+  /// for the venue's next frame.
   void socialLoginChoice(CheckedInPlayer checkedIn, std::function<void(SaveChoice)> onChosen,
                          std::function<void()> onDone);
   /// A game network's log-in's choice, which differs from the check-in's in three ways: the first
@@ -69,6 +71,8 @@ private:
   void applyFrom(const CheckedInPlayer& checkedIn, CloudSave source,
                  std::function<void()> onMerged);
   void finishChoice();
+  /// Ends the choice once the venue has drawn its next frame on the save.
+  void finishAfterVenueFrame();
 
   Context& context_;
   RemoteConnect& client_;

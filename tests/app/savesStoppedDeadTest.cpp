@@ -213,8 +213,11 @@ struct SecondDevice {
             }};
   }
 
+  /// The energy is full, so that no recharge changes it while a choice is settled: a recharge is
+  /// no part of a save, and two of them would leave a state between.
   static SavedGame devicesSave(std::function<void(LoginState&)> logIn = {}) {
     return {.seatsFilled = 12,
+            .credits = CreditData::maxPossibleCredits,
             .adjust = [](Player& player) { player.creditData.maxCreds300 = true; },
             .logIn = std::move(logIn)};
   }

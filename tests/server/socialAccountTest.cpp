@@ -56,6 +56,20 @@ struct SocialWorld {
             }};
   }
 
+  /// Ada has played on another device, where she doubled her recharge but has the smaller cap of
+  /// the two.
+  void seedAdasOtherDevice(const Player& device) {
+    Json credits = writeCreditData(device.creditData);
+    credits.set("maxCreds300", false).set("creditRatex2", true);
+    server.seed(Json::object(
+        {{"players",
+          Json::array({Json::object({{"id", "30"},
+                                     {"salt", "ada-salt"},
+                                     {"networkID", "1001"},
+                                     {"saveVersion", 4},
+                                     {"save", Json::object({{"creditData", credits}})}})})}}));
+  }
+
   GameServerStandIn server;
   GameServerProgress progress{server};
   SocialGraphStandIn graph;
@@ -152,16 +166,7 @@ TEST(SocialAccount, AReturningPlayerChoosesTheSaveAndTheFriendsComeAfterIt) {
   ReadyGame game(
       {.seatsFilled = 4, .adjust = [](Player& player) { player.creditData.maxCreds300 = true; }},
       world.options("tablet"));
-  // Ada has played on another device, where she doubled her recharge.
-  Json credits = writeCreditData(game.player().creditData);
-  credits.set("maxCreds300", false).set("creditRatex2", true);
-  world.server.seed(Json::object(
-      {{"players",
-        Json::array({Json::object({{"id", "30"},
-                                   {"salt", "ada-salt"},
-                                   {"networkID", "1001"},
-                                   {"saveVersion", 4},
-                                   {"save", Json::object({{"creditData", credits}})}})})}}));
+  world.seedAdasOtherDevice(game.player());
 
   game.modules().server.remoteConnect->logInToFacebook(false);
   ASSERT_TRUE(game.runUntil([&] { return socialOf(game).codePopup().isShowing(); }, 5s));
@@ -176,6 +181,43 @@ TEST(SocialAccount, AReturningPlayerChoosesTheSaveAndTheFriendsComeAfterIt) {
   EXPECT_TRUE(game.context().login.account.canRecheckServerData);
   EXPECT_EQ(game.context().login.account.userID, "30");
   EXPECT_EQ(game.context().login.social.numberOfFriends, 1);
+}
+
+TEST(SocialAccount, EachSaveChoiceOfALogInUploadsOnlyWhatTheServerLacks) {
+  // The device's save always goes up, over the server's; the server's own or the merge only when
+  // this is the account's first connection from the device.
+  struct Case {
+    int button;
+    bool isFirstConnection;
+    std::vector<std::string> uploads;  ///< `thisplayer` of each updatePlayer.
+  };
+  for (const Case& c : {Case{1, false, {"overwrite"}}, Case{2, false, {}}, Case{3, false, {}},
+                        Case{2, true, {""}}, Case{3, true, {""}}}) {
+    SCOPED_TRACE(testing::Message() << "button " << c.button << ", first " << c.isFirstConnection);
+    SocialWorld world;
+    ReadyGame game(
+        {.seatsFilled = 4, .adjust = [](Player& player) { player.creditData.maxCreds300 = true; }},
+        world.options("tablet"));
+    world.seedAdasOtherDevice(game.player());
+    if (!c.isFirstConnection) {
+      game.login().account.linkedSocials = {
+          {.network = UserType::facebook, .id = "1001", .name = "Ada Quill", .playerID = "30"}};
+    }
+    game.modules().server.remoteConnect->logInToFacebook(false);
+    ASSERT_TRUE(game.runUntil([&] { return socialOf(game).codePopup().isShowing(); }, 5s));
+    ASSERT_TRUE(world.graph.approve(*world.graph.lastUserCode(), "1001"));
+    ASSERT_TRUE(game.runUntil([&] { return !game.alertText().empty(); }, 10s));
+    game.answerAlert(c.button);
+    ASSERT_TRUE(game.runUntil([&] { return game.context().login.social.userHasPhoto; }, 15s));
+
+    // What the choice sends comes before the friends are refreshed; a recharge may send more later.
+    std::vector<std::string> uploads;
+    for (const auto& call : world.server.calls()) {
+      if (call.method == "updateFriends") break;
+      if (call.method == "updatePlayer") uploads.push_back(call.field("thisplayer"));
+    }
+    EXPECT_EQ(uploads, c.uploads);
+  }
 }
 
 TEST(SocialAccount, TheServersListOfFriendsKeepsEachFriendWithPlainIdsAndNames) {
