@@ -20,6 +20,12 @@ struct Ads {
   Ads(Context& context, Player& player, Server& server);
   ~Ads();
 
+  /// Whether a video advert can be offered away from a television: the simulator pretends to show
+  /// one, and a desktop has none.
+  bool offersHandheldVideos(bool isSimulator) const {
+    return isSimulator || fyberManager->hasVideos();
+  }
+
   AdEvents events;
   AdvertRequest request;
   AdRewards rewards;

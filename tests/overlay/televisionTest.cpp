@@ -1,5 +1,6 @@
 // The whole game by keys alone.
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "ads/ads.hpp"
@@ -330,6 +331,36 @@ TEST(Television, ANewPlayerReachesTheMenuOnceWelcomed) {
   pressKeys(game, {"menu"});
   game.run(1s);
   EXPECT_TRUE(blind.getIsBlindLowered());
+}
+
+// Whether a shown block name or unlock count lies under a shown key hint or its backing.
+testing::AssertionResult namesClearOfHints(GameDriver& game) {
+  const auto legends = std::dynamic_pointer_cast<Group>(game.find("keyHints"));
+  if (!legends) return testing::AssertionFailure() << "no key hints";
+  int names = 0;
+  for (int block = 1; block <= 18; ++block) {
+    const auto name = game.find(fmt::format("blockName{}", block));
+    if (!name) continue;
+    ++names;
+    for (const auto& hint : legends->children()) {
+      if (hint->isShown() && hint->contentBounds().overlaps(name->contentBounds())) {
+        return testing::AssertionFailure() << "block " << block << "'s name lies under a hint";
+      }
+    }
+  }
+  if (names == 0) return testing::AssertionFailure() << "no block names";
+  return testing::AssertionSuccess();
+}
+
+TEST(Television, TheHintsLeaveTheNextBlocksNameAndCountInSight) {
+  GameDriver game({.device = "tv", .window = Vec2{1280, 720}});
+  ASSERT_TRUE(passWelcome(game));
+  game.run(2s);
+  EXPECT_TRUE(namesClearOfHints(game));
+  pressKeys(game, {"menu", "menu"});
+  game.run(2s);
+  ASSERT_TRUE(game.modules().overlay->menuOverlay.getIsBlindLowered());
+  EXPECT_TRUE(namesClearOfHints(game));
 }
 
 TEST(Television, EveryTabAndSettingCanBeReached) {

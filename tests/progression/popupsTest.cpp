@@ -186,6 +186,16 @@ TEST(EnergyPopup, OpensFromTheStripAndAsksForOneAdvert) {
                game.context().showing.unlockPopupExists());
 }
 
+TEST(EnergyPopup, ADeviceWithoutVideoAdvertsOffersNone) {
+  RewardsGame game({.credits = 50});
+  ASSERT_TRUE(game.waitFor("getZB"));
+  game.tap("getZB");
+  game.run(600ms);
+  EXPECT_FALSE(game.find("advert"));
+  EXPECT_FALSE(game.shows(game.phrase("watchable")));
+  EXPECT_TRUE(game.shows(game.context().phrases.list("keepPlay").front()));
+}
+
 TEST(EnergyPopup, CountsUpNewFriendsAndShowsNoPictureFromOutsideItsFolder) {
   RewardsGame game;
   LoginState& login = game.login();

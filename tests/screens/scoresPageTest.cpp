@@ -9,6 +9,7 @@
 #include "shared/catalogue/catList.hpp"
 #include "shared/catalogue/phrases.hpp"
 #include "shared/storage/jsonHandler.hpp"
+#include "shared/widgets/spinner.hpp"
 #include "support/friendsServer.hpp"
 #include "support/loopbackServer.hpp"
 #include "support/savedGame.hpp"
@@ -152,6 +153,20 @@ TEST(ScoresPage, BeforeTheCheckInOrWhenTheRequestFailsItShowsThePlaceholder) {
     EXPECT_TRUE(game.shows("disconnected")) << isCheckedIn;
     EXPECT_FALSE(game.shows("boardContainer")) << isCheckedIn;
   }
+}
+
+TEST(ScoresPage, WhileTheBoardWaitsForAServerThatDoesNotAnswerTheTabsTakeTouches) {
+  ReadyGame game({.seatsFilled = 12});
+  FriendsServer& server = seedFriends(game);
+  game.login().account.checkedInServer = true;
+  server.isSilent = true;
+  ASSERT_TRUE(openTab(game, TabKind::scores));
+  ASSERT_TRUE(game.context().spinner.isActive());
+  const MenuOverlay& blind = game.modules().overlay->menuOverlay;
+  game.tap(blind.getTabButton(*blind.menuTabs().numberOf(TabKind::timeline)));
+  game.run(500ms);
+  EXPECT_EQ(blind.getCurrentTab().kind, TabKind::timeline);
+  EXPECT_FALSE(game.context().spinner.isActive());
 }
 
 TEST(ScoresPage, TheRemoteMovesByRowsAndColumnsWithinTheBoard) {

@@ -104,7 +104,7 @@ TEST_F(Widgets, AShadowedLabelKeepsItsAnchorAsItsTextChanges) {
   EXPECT_NEAR(label->contentBounds().xMax, 300, 1e-6);
 }
 
-TEST_F(Widgets, TheSpinnerTurnsAtOnePaceAndBlocksTouchesWhileShown) {
+TEST_F(Widgets, TheSpinnerTurnsAtOnePaceAndBlocksTouchesWhileShownWhereItHoldsThem) {
   int retries = 0;
   ReloadTabButton reload;
   reload.create(root, middle);
@@ -118,6 +118,14 @@ TEST_F(Widgets, TheSpinnerTurnsAtOnePaceAndBlocksTouchesWhileShown) {
   context.spinner.hide();
   test.tap(middle);
   EXPECT_EQ(retries, 1);
+
+  // Held to a part of the screen, it lets the touches elsewhere through.
+  context.spinner.show([&](Vec2 point) { return point.y < middle.y - 100; });
+  test.tap(middle);
+  EXPECT_EQ(retries, 2);
+  context.spinner.show();
+  test.tap(middle);
+  EXPECT_EQ(retries, 2);
 }
 
 TEST_F(Widgets, ThePointerBobsAwayFromWhatItPointsAt) {

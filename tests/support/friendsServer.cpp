@@ -18,6 +18,7 @@ constexpr const char* lastNames[] = {"Okafor",         "Lindqvist", "Horv√°thov√
 
 void FriendsServer::getBestScores(std::string_view, Callback<std::vector<ScoreRow>> callback) {
   ++boardRequests;
+  if (isSilent) return;
   if (isOffline) return callback({});
   callback(scores ? *scores : player_.friendsScores);
 }

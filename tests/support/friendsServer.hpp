@@ -23,6 +23,7 @@ public:
   /// What the next board request answers; by default the player's `friendsScores`.
   std::optional<std::vector<ScoreRow>> scores;
   bool isOffline = false;  ///< Every request fails.
+  bool isSilent = false;   ///< A board request gets no answer, as from a server that hangs.
   int boardRequests = 0;
   int historyRequests = 0;
   int logIns = 0;

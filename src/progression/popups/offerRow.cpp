@@ -3,6 +3,7 @@
 #include "ads/ads.hpp"
 #include "progression/popups/popupParts.hpp"
 #include "shared/catalogue/catList.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {
@@ -111,11 +112,16 @@ OfferButtons addOfferRow(const Context& context, const Ads& ads, Group& parent, 
   const bool hasTelevisionAdverts = context.screen.isTV && ads.tvAdManager->isSDKCompatible();
 
   OfferButtons buttons;
-  buttons.advert =
-      left.show({.name = "advert",
-                 .label = context.phrases("watchable"),
-                 .reward = rewardText(hasTelevisionAdverts ? ads.rewards.tvAdReward()
-                                                           : ads.rewards.currentAdvertReward())});
+  if (context.screen.isTV || ads.offersHandheldVideos(context.config.isSimulator)) {
+    buttons.advert =
+        left.show({.name = "advert",
+                   .label = context.phrases("watchable"),
+                   .reward = rewardText(hasTelevisionAdverts ? ads.rewards.tvAdReward()
+                                                             : ads.rewards.currentAdvertReward())});
+  } else {
+    // A device without video adverts is offered none, only the patience that pays here.
+    left.showKeepPlaying();
+  }
   if (!context.screen.isTV) {
     buttons.survey = right.showSurvey(*ads.pollfishManager, ads.rewards.currentSurveyReward());
   } else if (context.catList.useTVOfferwall()) {

@@ -26,7 +26,8 @@ struct OfferButtons {
   Ref<Group> offerWall;
 };
 
-/// Two boxes side by side: the advert, and the survey or what a television has in its place.
+/// Two boxes side by side: the advert, or what a device without video adverts has in its place, and
+/// the survey, or what a television has in its place.
 OfferButtons addOfferRow(const Context& context, const Ads& ads, Group& parent, const Bounds& area,
                          const EnergyPanelStyle& style);
 

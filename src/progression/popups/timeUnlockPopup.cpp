@@ -62,7 +62,7 @@ void TimeUnlockPopup::layOut(Group& content) {
   // Only where an advert can be watched: a desktop has none, and the simulator pretends.
   const bool offersAdvert = context_.screen.isTV
                                 ? ads_.tvAdManager->isSDKCompatible()
-                                : context_.config.isSimulator || ads_.fyberManager->hasVideos();
+                                : ads_.offersHandheldVideos(context_.config.isSimulator);
   const double drop = offersAdvert ? 0 : 20 * layoutUnit;
   const auto addCaption = [&](std::string text, double y) {
     return addLabel(content, {.text = std::move(text),

@@ -157,7 +157,7 @@ void ZorbitPopup::layOut(Group& content) {
 }
 
 void ZorbitPopup::connectOffers(const OfferButtons& offers) {
-  popup_.closeOnPress(*offers.advert, [this] { watchAdvert(AdType::zorbit); });
+  if (offers.advert) popup_.closeOnPress(*offers.advert, [this] { watchAdvert(AdType::zorbit); });
   if (offers.survey) onPress(*offers.survey, [this] { takeSurvey(); });
   if (offers.offerWall) {
     popup_.closeOnPress(*offers.offerWall, [this] { watchAdvert(AdType::offerwall); });

@@ -79,7 +79,11 @@ void HighscoresScreen::createScene(const PageArea& area) {
     if (context_.venue.build.shouldBlockTabSpinner || context_.screen.isTurning()) {
       context_.spinner.hide();
     } else {
-      context_.spinner.show();
+      // It waits for the board alone: the tabs and the bar stay free, so that a server that
+      // does not answer keeps no one on this page.
+      context_.spinner.show([group = area.group, page = area.bounds](Vec2 point) {
+        return page.contains(group->contentToLocal(point));
+      });
     }
     spinnerTimeout_ = scope_.after(spinnerLimit, [this] { context_.spinner.hide(); });
   }

@@ -17,7 +17,8 @@ Spinner::Spinner(Scheduler& scheduler, Stage& stage, const VisibleArea& screen, 
   scope_.listen(screen.orientationChanged, [this](Orientation) { orientationUpdate(); });
 }
 
-void Spinner::show() {
+void Spinner::show(Holds holds) {
+  holds_ = std::move(holds);
   if (!group_) build();
   orientationUpdate();
   group_->isVisible = true;
@@ -27,6 +28,7 @@ void Spinner::show() {
 
 void Spinner::hide() {
   if (group_) group_->isVisible = false;
+  holds_ = {};
   stop();
 }
 
@@ -52,7 +54,9 @@ void Spinner::build() {
 
   group_ = stage_.root().add<Group>({.name = "spinner"});
   dimmer_ = group_->add<Rect>({.color = Color::black(0.3)});
-  dimmer_->blockTouches();
+  const auto takes = [this](Vec2 point) { return !holds_ || holds_(point); };
+  dimmer_->onTouch([takes](const TouchEvent& event) { return takes(event.position); });
+  dimmer_->onTap([takes](const TapEvent& event) { return takes(event.position); });
   wheel_ = group_->add<Image>(wheel);
   group_->add<Image>(logo);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/display/group.hpp"
 #include "platform/display/scope.hpp"
 #include "shared/kinds/editionKey.hpp"
@@ -13,8 +15,11 @@ class Spinner {
 public:
   Spinner(Scheduler& scheduler, Stage& stage, const VisibleArea& screen, EditionKey edition);
 
-  /// Comes in front of everything and starts turning.
-  void show();
+  /// Which touches the spinner takes, by their place on the screen.
+  using Holds = std::function<bool(Vec2)>;
+
+  /// Comes in front of everything and starts turning. Without `holds` it takes every touch.
+  void show(Holds holds = {});
   void hide();
   bool isActive() const { return group_ && group_->isVisible; }
 
@@ -31,6 +36,7 @@ private:
   Owned<Group> group_;
   Ref<Rect> dimmer_;
   Ref<Image> wheel_;
+  Holds holds_;
   Task turning_;
   Scope scope_;
 };

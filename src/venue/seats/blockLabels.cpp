@@ -141,14 +141,37 @@ void BlockLabels::removeReachedUnlockLabels() {
   }
 }
 
-void BlockLabels::keepNamesInView() {
+void BlockLabels::keepNamesInView(const std::optional<Bounds>& keyHints) {
   const VisibleArea& screen = context_.screen;
   // The outline and the shadow lie outside the letters.
   const double margin = screen.Wp * nameFontShare * (outlineShare + edgeShare);
   const double viewLeft = nameLayer_->contentToLocal({screen.minVisX, 0}).x + margin;
   const double viewRight = nameLayer_->contentToLocal({screen.maxVisX, 0}).x - margin;
-  if (std::exchange(lastView_, Vec2{viewLeft, viewRight}) == lastView_) return;
-  for (const Block& block : blocks_) keepNameInView(block, viewLeft, viewRight);
+  std::optional<Bounds> hintsInLayer;
+  if (keyHints) {
+    const Vec2 from = nameLayer_->contentToLocal({keyHints->xMin, keyHints->yMin});
+    const Vec2 to = nameLayer_->contentToLocal({keyHints->xMax, keyHints->yMax});
+    hintsInLayer = Bounds{from.x, from.y, to.x, to.y};
+  }
+  const std::pair view{Vec2{viewLeft, viewRight}, hintsInLayer};
+  if (std::exchange(lastView_, view) == lastView_) return;
+  for (const Block& block : blocks_) {
+    keepNameInView(block, viewLeft, viewRight);
+    if (keyHints) keepNameOffHints(block, *keyHints);
+  }
+}
+
+// A television's key hints stand in the screen's lower corner, where the close-up leaves room
+// beside its block: the next block's name and unlock count would lie under them, cut or hidden.
+void BlockLabels::keepNameOffHints(const Block& block, const Bounds& keyHints) {
+  block.name->y = 0;
+  const Bounds label = block.name->contentBounds();
+  if (!label.overlaps(keyHints)) return;
+  const double margin = context_.screen.Wp * nameFontShare * edgeShare;
+  const double lift = std::min(label.yMax - keyHints.yMin + margin,
+                               std::max(label.yMin - context_.screen.minVisY - margin, 0.0));
+  block.name->y = nameLayer_->contentToLocal({0, label.yMax - lift}).y -
+                  nameLayer_->contentToLocal({0, label.yMax}).y;
 }
 
 void BlockLabels::keepNameInView(const Block& block, double viewFrom, double viewTo) {

@@ -32,8 +32,9 @@ public:
   void removeReachedUnlockLabels();
   /// Keeps each name whole on the screen while its block shows: slides it along its block, within
   /// the width that it wraps to, and where even that is cut off, shrinks it a little. Call it each
-  /// frame: it costs nothing while the camera stays.
-  void keepNamesInView();
+  /// frame: it costs nothing while the camera stays. A name that would lie under `keyHints` (on the
+  /// screen) stands above them instead.
+  void keepNamesInView(const std::optional<Bounds>& keyHints = std::nullopt);
 
   /// Nothing is written over the block whose gallery is open.
   void setGalleryIndex(std::optional<int> block);
@@ -61,6 +62,7 @@ private:
   void addUnlockLabel(Block& block, Vec2 nameBottom, double fontSize, int limit);
   void fade(const Ref<Group>& group, bool isShown);
   void keepNameInView(const Block& block, double viewFrom, double viewTo);
+  void keepNameOffHints(const Block& block, const Bounds& keyHints);
 
   const Context& context_;
   const BlockUnlocks& unlocks_;
@@ -70,7 +72,9 @@ private:
   Numbered<Block> blocks_;
   bool isZoomedIn_ = true;
   std::optional<int> galleryIndex_;
-  Vec2 lastView_;  ///< The screen's left and right edges across the layer, when last looked at.
+  /// The screen's left and right edges across the layer, and the key hints in it, when last looked
+  /// at.
+  std::pair<Vec2, std::optional<Bounds>> lastView_;
   Scope scope_;
 };
 

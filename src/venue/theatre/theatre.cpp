@@ -135,7 +135,7 @@ void Theatre::update(Milliseconds delta) {
   camera.step();
   const Camera& model = camera.model();
   if (model.isZoomedOut() == textIsVisible_) showLabelsForZoom();
-  labels.keepNamesInView();
+  labels.keepNamesInView(game_.overlay.mouseCursor.keyHintArea());
   if (game_.context.venue.camera.tutorialZoom) return;
 
   bubbleHeads.update(model.pose.scale);
