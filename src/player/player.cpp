@@ -325,12 +325,9 @@ void Player::writeTables(SavedFiles files) {
 
 void Player::retryLater(SavedFiles files) {
   retrying_ |= files;
-  if (retrying_.empty() || std::exchange(isRetryDue_, true)) return;
+  if (retrying_.empty() || retry_.isActive()) return;
   // The old files stay meanwhile; each save replaces a file whole or not at all.
-  scope_.after(saveRetryDelay, [this] {
-    isRetryDue_ = false;
-    markChanged(std::exchange(retrying_, {}));
-  });
+  retry_ = scope_.after(saveRetryDelay, [this] { markChanged(std::exchange(retrying_, {})); });
 }
 
 bool Player::saveTable(SavedFile file) {

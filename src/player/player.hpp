@@ -283,7 +283,7 @@ private:
   bool isWriting_ = false;
   bool isSavingHeld_ = true;
   SavedFiles retrying_;
-  bool isRetryDue_ = false;
+  Task retry_;  ///< Of those files.
   Scope scope_;
 };
 

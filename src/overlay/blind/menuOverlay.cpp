@@ -251,10 +251,12 @@ void MenuOverlay::pressTab(int number, bool delayed) {
   if (!blind_ || context_.showing.webviewLoading() || !pages_->takePress()) return;
   buttonPress(context_, TouchPhase::ended, PressSound::tab);
   selectTab(number);
-  if (!isLoweringAsked_ && delayed && isSlowToBuild(getCurrentTab().kind)) {
-    scope_.after(slowPageDelay, [this] { requestLowering(); });
-  } else if (!isLoweringAsked_) {
-    requestLowering();
+  if (!isLoweringAsked_) {
+    if (delayed && isSlowToBuild(getCurrentTab().kind)) {
+      scope_.after(slowPageDelay, [this] { requestLowering(); });
+    } else {
+      requestLowering();
+    }
   }
   pages_->open(blind_->view.pageArea());
 }

@@ -8,6 +8,8 @@
 namespace vantoro {
 
 void keepDescriptorsFromChildren() {
+  // One call marks them all where the kernel can; the network thread does this at every turn.
+  if (close_range(STDERR_FILENO + 1, ~0U, CLOSE_RANGE_CLOEXEC) == 0) return;
   DIR* folder = opendir("/proc/self/fd");
   if (folder == nullptr) return;
   while (const dirent* entry = readdir(folder)) {

@@ -236,34 +236,30 @@ void WebviewManager::perform(const HomeLink& link) {
   }
 }
 
-void WebviewManager::openFirstOf(std::initializer_list<std::string> urls) {
-  for (const std::string& url : urls) {
-    if (!url.empty() && context_.downloads.openLink(url)) return;
-  }
-}
-
 void WebviewManager::openSocialPage() {
   const Edition& unique = context_.unique;
   if (!unique.facebookGroupDeepLink.empty()) {
     // On Android the social network's app opens the group's page inside itself.
     const bool isInApp = context_.config.isAndroid() && !unique.facebookGroupURL.empty();
-    openFirstOf({isInApp ? "fb://facewebmodal/f?href=" + urlEscape(unique.facebookGroupURL)
-                         : unique.facebookGroupDeepLink,
-                 unique.facebookGroupURL});
+    context_.downloads.openFirstOf(
+        {isInApp ? "fb://facewebmodal/f?href=" + urlEscape(unique.facebookGroupURL)
+                 : unique.facebookGroupDeepLink,
+         unique.facebookGroupURL});
   } else if (isPlainName(site_.socialPageID)) {
     const std::string& id = site_.socialPageID;
-    openFirstOf({(context_.config.isIOS() ? "fb://profile/" : "fb://page/") + id,
-                 "https://www.facebook.com/" + id});
+    context_.downloads.openFirstOf({(context_.config.isIOS() ? "fb://profile/" : "fb://page/") + id,
+                                    "https://www.facebook.com/" + id});
   }
 }
 
 void WebviewManager::openShortMessages() {
   const Edition& unique = context_.unique;
   if (!unique.twitterGroupDeepLink.empty() || !unique.twitterGroupURL.empty()) {
-    openFirstOf({unique.twitterGroupDeepLink, unique.twitterGroupURL});
+    context_.downloads.openFirstOf({unique.twitterGroupDeepLink, unique.twitterGroupURL});
   } else if (isPlainName(site_.shortMessageAccount)) {
     const std::string& account = site_.shortMessageAccount;
-    openFirstOf({"twitter://user?screen_name=" + account, "https://twitter.com/" + account});
+    context_.downloads.openFirstOf(
+        {"twitter://user?screen_name=" + account, "https://twitter.com/" + account});
   }
 }
 

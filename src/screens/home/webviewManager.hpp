@@ -65,7 +65,6 @@ private:
   void openShortMessages();
   void rateApp();
   void openCustomLink(int number);
-  void openFirstOf(std::initializer_list<std::string> urls);
 
   Context& context_;
   const HomeSite& site_;

@@ -108,8 +108,7 @@ void HighscoresScreen::createScene(const PageArea& area) {
   placeholder.hide();
 
   boardPosition_ = middle;
-  board_ = std::make_unique<BoardContainer>(context_.scheduler, *group_, boardOptions());
-  board_->canDrag = [this] { return !getIsAnimating(); };
+  makeBoard();
   columnKey_ = "total";
 
   requestBoard();
@@ -141,13 +140,23 @@ void HighscoresScreen::exitScene() {
   group_.reset();
 }
 
-BoardContainer::Options HighscoresScreen::boardOptions() const {
-  return {.size = {geometry_.width, geometry_.height},
-          .position = boardPosition_,
-          .rowPitch = geometry_.pitch,
-          .firstSlot = geometry_.slot(0),
-          .columnWidth = geometry_.column,
-          .stripWidth = geometry_.stripWidth()};
+void HighscoresScreen::makeBoard() {
+  board_ = std::make_unique<BoardContainer>(
+      context_.scheduler, *group_,
+      BoardContainer::Options{.size = {geometry_.width, geometry_.height},
+                              .position = boardPosition_,
+                              .rowPitch = geometry_.pitch,
+                              .firstSlot = geometry_.slot(0),
+                              .columnWidth = geometry_.column,
+                              .stripWidth = geometry_.stripWidth()});
+  board_->canDrag = [this] { return !getIsAnimating(); };
+}
+
+void HighscoresScreen::askForBoard() {
+  services_.server.remoteConnect->getBestScores(
+      columnKey_, scope_.guard([this](std::optional<std::vector<ScoreRow>> rows) {
+        receiveRows(std::move(rows));
+      }));
 }
 
 void HighscoresScreen::requestBoard() {
@@ -155,11 +164,7 @@ void HighscoresScreen::requestBoard() {
   const bool isKnown = !account.userID.empty() && account.userID != "0";
   if (isSocialUser(context_.login) || isKnown) {
     if (!account.checkedInServer) return receiveRows(std::nullopt);
-    services_.server.remoteConnect->getBestScores(
-        columnKey_, scope_.guard([this](std::optional<std::vector<ScoreRow>> rows) {
-          receiveRows(std::move(rows));
-        }));
-    return;
+    return askForBoard();
   }
   // A player whom the server does not know: the device's own progress, shown as it stands.
   const int seatsFilled = services_.player.progress().scores.seatsFilled;
@@ -566,15 +571,11 @@ void HighscoresScreen::reloadCurrentBoard() {
   countUp_.reset();
   rows_.clear();
   unfilled_.clear();
-  board_ = std::make_unique<BoardContainer>(context_.scheduler, *group_, boardOptions());
-  board_->canDrag = [this] { return !getIsAnimating(); };
+  makeBoard();
   if (!context_.connectivity.hasInternet() || !context_.login.account.checkedInServer) {
     return reauthenticate();
   }
-  services_.server.remoteConnect->getBestScores(
-      columnKey_, scope_.guard([this](std::optional<std::vector<ScoreRow>> rows) {
-        receiveRows(std::move(rows));
-      }));
+  askForBoard();
 }
 
 // ---- The count ----

@@ -93,7 +93,10 @@ private:
     }
   };
 
-  BoardContainer::Options boardOptions() const;
+  /// An empty board container, in the board's place.
+  void makeBoard();
+  /// The board ordered by the current column, from the server.
+  void askForBoard();
   void requestBoard();
   void receiveRows(std::optional<std::vector<ScoreRow>> rows);
   void showPlaceholder();

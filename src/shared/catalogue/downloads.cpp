@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "platform/core/random.hpp"
 #include "platform/device/settings.hpp"
 #include "platform/display/pictureLibrary.hpp"
@@ -161,6 +163,11 @@ bool Downloads::isAllowed(std::string_view url) const {
 
 bool Downloads::openLink(const std::string& url) const {
   return platform_.services.urlOpener->open(url);
+}
+
+bool Downloads::openFirstOf(std::initializer_list<std::string> urls) const {
+  return std::ranges::any_of(
+      urls, [this](const std::string& url) { return !url.empty() && openLink(url); });
 }
 
 Task Downloads::fetch(Scope& scope, Request request, bool isNameSafe, BodyCheck check,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -91,6 +92,8 @@ public:
   bool isAllowed(std::string_view url) const;
   /// Opens a web, mail, store or social link. False for any other, and when nothing opened it.
   bool openLink(const std::string& url) const;
+  /// Opens the first of the links that opens, passing over an empty one. False when none did.
+  bool openFirstOf(std::initializer_list<std::string> urls) const;
 
 private:
   /// Judges the body of a 2xx answer: on the transfer thread when `isAside`, for a test that

@@ -24,9 +24,7 @@ void sayLinkCannotOpen(const Context& context, Scope& scope) {
 
 bool openOrSayWhyNot(const Context& context, Scope& scope,
                      std::initializer_list<std::string> links) {
-  for (const std::string& link : links) {
-    if (!link.empty() && context.downloads.openLink(link)) return true;
-  }
+  if (context.downloads.openFirstOf(links)) return true;
   sayLinkCannotOpen(context, scope);
   return false;
 }
