@@ -189,5 +189,19 @@ TEST_F(TickerTest, TipsSuitThePlayerAndComeRoundAgainButLoginTipsEndWithALogIn) 
                                              Not(Contains(loginTip))));
 }
 
+// The list handed out is the one a later campaign or log-in changes.
+TEST_F(TickerTest, TheTipsHandedOutFollowLaterCampaignsAndTheLogIn) {
+  Tips& tips = rig.overlay.tips;
+  const std::vector<std::string>& held = tips.getTips();
+  ASSERT_THAT(held, Contains(phrases("tip15")));
+  tips.setCharityTip("old");
+  tips.setCharityTip("new");
+  tips.removeLoginTips();
+  EXPECT_THAT(held, testing::AllOf(Contains("new").Times(2), Not(Contains("old")),
+                                   Not(Contains(phrases("tip15"))), Contains(phrases("tip2"))));
+  tips.setCharityTip(std::nullopt);
+  EXPECT_THAT(held, Not(Contains("new")));
+}
+
 }  // namespace
 }  // namespace vantoro

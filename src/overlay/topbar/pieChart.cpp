@@ -11,6 +11,8 @@ constexpr double maskRadius = 61;
 constexpr double radiusShare = 0.47;
 /// A smaller change than this would not move a pixel.
 constexpr double leastChange = 0.001;
+/// The slice's outline in its own colour, so that even a thin wedge shows.
+constexpr double outlineWidth = 0.9;
 
 /// A slice from twelve o'clock whose outer side stays beyond half of `reach`.
 std::vector<Vec2> slicePoints(double share, double reach) {
@@ -33,6 +35,8 @@ PieChart::PieChart(const Context& context, const Player& player, Group& parent, 
       player_(player),
       size_(size),
       slice_(parent.add<Polygon>({.position = center, .color = context.images.accentColor})) {
+  slice_->strokeWidth = outlineWidth;
+  slice_->strokeColor = context.images.accentColor;
   const double scale = radiusShare * size / maskRadius;
   slice_->setMask(Mask{.file = "images/UI_Blind_v2_ZBchargerMask.png", .scale = {scale, scale}});
   update();

@@ -45,26 +45,34 @@ bool Tips::applies(int tip) const {
   }
 }
 
-std::vector<std::string> Tips::getTips() const {
-  std::vector<std::string> tips;
+const std::vector<std::string>& Tips::getTips() {
+  tips_.clear();
   for (int tip = 1; tip <= lastTip; ++tip) {
     auto text = tipText(context_, tip);
     if (!text) break;
     if (tip == tuesdayTip && context_.unique.is(EditionKey::talbrisk)) text = talbriskTuesdayTip;
-    if (applies(tip)) tips.push_back(std::move(*text));
+    if (applies(tip)) tips_.push_back(std::move(*text));
   }
-  if (charityTip_) tips.insert(tips.end(), 2, *charityTip_);
-  return tips;
+  if (charityTip_) tips_.insert(tips_.end(), 2, *charityTip_);
+  return tips_;
 }
 
 void Tips::setCharityTip(std::optional<std::string> text) {
+  if (charityTip_) std::erase(tips_, *charityTip_);
   charityTip_ = std::move(text);
-  if (charityTip_) headerItems_.addPlaymobToTicker(*charityTip_);
+  if (!charityTip_) return;
+  tips_.insert(tips_.end(), 2, *charityTip_);
+  headerItems_.addPlaymobToTicker(*charityTip_);
 }
 
 void Tips::removeLoginTips() {
+  // A phrase table without the first log-in tip has none of them.
+  if (!tipText(context_, firstLoginTip)) return;
   for (int tip = firstLoginTip; tip <= lastLoginTip; ++tip) {
-    if (const auto text = tipText(context_, tip)) headerItems_.withdrawFromTicker(*text);
+    const auto text = tipText(context_, tip);
+    if (!text) continue;
+    headerItems_.withdrawFromTicker(*text);
+    std::erase(tips_, *text);
   }
 }
 
