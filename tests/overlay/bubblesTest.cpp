@@ -131,12 +131,17 @@ TEST_F(BubblesTest, OnlyTheBubblesOnTheScreenHoldTheirPictures) {
   EXPECT_TRUE(achievement().isLoaded());
 }
 
-TEST(ScoresBubble, ComesWithANetworkAndLeadsToTheScores) {
+// The scores bubble asks the network first, so these have one to find.
+struct ScoresBubble : testing::Test {
+  ScoresBubble() { rig.build(); }
+
   const LoopbackServer network;
-  ScreenDriver screen(
-      {.settings = Json::object({{"probeHost", fmt::format("127.0.0.1:{}", network.port())}})});
-  OverlayRig rig(screen);
-  rig.build();
+  ScreenDriver screen{
+      {.settings = Json::object({{"probeHost", fmt::format("127.0.0.1:{}", network.port())}})}};
+  OverlayRig rig{screen};
+};
+
+TEST_F(ScoresBubble, ComesWithANetworkAndLeadsToTheScores) {
   rig.bubbles.createBubble(BubbleId::highscores());
   ASSERT_TRUE(screen.waitFor("UI_ScoreUpdate"));
 
@@ -144,6 +149,28 @@ TEST(ScoresBubble, ComesWithANetworkAndLeadsToTheScores) {
   screen.run(2s);
   EXPECT_TRUE(rig.menu.getIsBlindLowered());
   EXPECT_EQ(rig.menu.getCurrentTab().kind, TabKind::scores);
+}
+
+TEST_F(ScoresBubble, GoesWhenTheBlindComesDownOntoTheScores) {
+  screen.run(1100ms);
+  rig.menu.autoTabPress(3);
+  screen.run(2s);
+  const auto raiseWithBubble = [&] {
+    rig.menu.raiseBlind();
+    rig.bubbles.createBubble(BubbleId::highscores());
+    ASSERT_TRUE(screen.waitFor("UI_ScoreUpdate"));
+    ASSERT_TRUE(rig.menu.getIsBlindRaised());
+  };
+  raiseWithBubble();
+  screen.tap("bar");
+  screen.run(2s);
+  EXPECT_THAT(rig.bubbles.ids(), testing::IsEmpty());
+
+  raiseWithBubble();
+  screen.drag({800, 200}, {800, 2200}, 1s);
+  screen.run(2s);
+  EXPECT_TRUE(rig.menu.getIsBlindLowered());
+  EXPECT_THAT(rig.bubbles.ids(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -117,6 +117,18 @@ TEST_F(TickerTest, LeavesOutEventsThatAreNotNews) {
   EXPECT_FALSE(isShown(2h, [](auto& item) { item.server_time = {}; }));
 }
 
+TEST_F(TickerTest, PutsTheFriendsNameInEachPlaceForItOrInFront) {
+  for (const auto& [string, text] :
+       {std::pair{"# beat # @ 3", "Ada beat Ada @ 3"}, {" won @ home", "Ada won @ home"}}) {
+    FriendsHistoryItem item = event(2h);
+    item.string = string;
+    const auto line =
+        friendsLine(item, rig.login, rig.context.catList.startUp(), screen.clock.now());
+    ASSERT_TRUE(line.has_value());
+    EXPECT_EQ(line->text, text);
+  }
+}
+
 TEST_F(TickerTest, EachLineScrollsWithItsBadge) {
   rig.player.friendsHistory = {event(2h)};
   rig.build();

@@ -88,7 +88,8 @@ double BlindLayout::raisedFoot() const {
 }
 
 Vec2 BlindLayout::badgeCenter() const {
-  return {right() - barOverhang - badgeSize() / 2 + (isSmall ? unit : 0), badgeY};
+  return {right() - barOverhang - badgeSize() / 2 + (isSmall ? unit : 0),
+          origin.y + 0.5 + 3 * unit + badgeSize() / 2 + yOffset};
 }
 
 Bounds BlindLayout::counter() const {

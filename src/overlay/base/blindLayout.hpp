@@ -34,7 +34,7 @@ struct BlindLayout {
   Bounds ticker;  ///< The strip that the news scrolls along.
   Bounds header;  ///< The logo and the title.
 
-  /// The middle of the band that holds the dial, the counter, the buttons and the badge.
+  /// The middle of the band that holds the dial, the counter and the buttons.
   double badgeY;
   /// What the sizes of the dial and the badges are shares of.
   double badgeScale;
@@ -46,6 +46,7 @@ struct BlindLayout {
   double raisedFoot() const;
   double right() const { return origin.x + size.x; }
   double badgeSize() const { return 0.8 * badgeScale; }
+  /// Of the ticker's badge, which hangs a fixed way below the top of the screen.
   Vec2 badgeCenter() const;
   /// The room for the seat counter.
   Bounds counter() const;

@@ -134,6 +134,11 @@ void MenuOverlay::requestLowering() {
   }
   blind_->motion.headFor(End::down);
   isLoweringAsked_ = true;
+  noteLowering();
+}
+
+void MenuOverlay::noteLowering() {
+  if (getCurrentTab().kind == TabKind::scores) scoresShown.emit();
 }
 
 bool MenuOverlay::canBeDragged() const {
@@ -163,7 +168,7 @@ void MenuOverlay::handleTouch(const TouchEvent& event) {
 void MenuOverlay::endDrag() {
   if (!blind_ || !blind_->motion.isHeld()) return;
   context_.stage.releaseFocus(blind_->finger);
-  blind_->motion.release();
+  if (blind_->motion.release() == End::down) noteLowering();
   waitForBlindDown.call();
 }
 

@@ -109,11 +109,14 @@ public:
   Signal<> built;
   /// Every frame, after the blind has taken its place.
   Signal<> stepped;
+  /// The blind is on its way down with the scores page current.
+  Signal<> scoresShown;
 
 private:
   struct Blind;
 
   void requestLowering();
+  void noteLowering();
   void lowerOnto(TabKind kind);
   void selectTab(int number);
   void pressTab(int number, bool delayed);

@@ -43,7 +43,8 @@ void TabRow::layOut(const BlindLayout& layout) {
     button.plate->setPosition(box.center());
     button.icon->setScale(iconShare * box.width() / std::max(button.icon->width, 1.0));
   }
-  // In a column, a lifted icon would run into its neighbour or off the screen.
+  // Half its height up, a lifted icon would run into the corner logo in a row, and into its
+  // neighbour or off the screen in a column.
   selectedLift_ = layout.isLandscape ? 0.08 : 0.25;
   highlight(highlighted_);
 }

@@ -40,6 +40,7 @@ NotificationBubbles::NotificationBubbles(Context& context, MenuOverlay& menuOver
   scope_.listen(context.screen.orientationChanged,
                 [this](Orientation) { moveToPosition(/*instant=*/true); });
   scope_.listen(menuOverlay.built, [this] { moveToPosition(/*instant=*/true); });
+  scope_.listen(menuOverlay.scoresShown, [this] { removeOne(BubbleId::highscores()); });
   scope_.listen(context.connectivity.answered, [this](bool isOnline) {
     if (!isOnline) removeOne(BubbleId::highscores());
   });

@@ -33,11 +33,13 @@ std::optional<TickerItem> friendsLine(const FriendsHistoryItem& event, const Log
     return std::nullopt;
   }
   const bool hasPlaceForName = event.string.find('#') != std::string::npos;
-  return TickerItem{.kind = TickerItem::Kind::friendsEvent,
-                    .text = hasPlaceForName ? fillPhrase(event.string, name) : name + event.string,
-                    .lives = event.lives.value_or(0),
-                    .cycles = event.cycles.value_or(0),
-                    .event = event};
+  return TickerItem{
+      .kind = TickerItem::Kind::friendsEvent,
+      // Only "#" stands for the name here; an "@" is part of the line.
+      .text = hasPlaceForName ? fillPhrase(event.string, name, "@") : name + event.string,
+      .lives = event.lives.value_or(0),
+      .cycles = event.cycles.value_or(0),
+      .event = event};
 }
 
 std::string ageText(Seconds age, const Phrases& phrases) {

@@ -10,6 +10,12 @@ namespace {
 constexpr double shadingShare = 0.937;
 constexpr double dishShare = 0.85;
 constexpr Vec2 labelShare{0.75, 0.75 * 0.87};
+constexpr double edgeMargin = 2 * BlindLayout::unit;
+/// How far above the bar's foot the dial's middle stands; a little further on the chunky bar.
+constexpr double riseAboveFoot = 55 * BlindLayout::unit;
+constexpr double riseOnSmall = 3 * BlindLayout::unit;
+/// How far out the bubbles of the charge rise, as a share of the dish's width.
+constexpr double bubbleReach = 0.43;
 
 Ref<Image> addDish(const Context& context, Group& group, double scale) {
   group.add<Image>({.frame = context.mainSheet.frame("UI_ZBChargeShading"),
@@ -26,7 +32,8 @@ ChargeDial::ChargeDial(const Context& context, const Player& player, const Blind
                        Group& parent)
     : size_(dishShare * layout.badgeScale),
       group_(parent.add<Group>(
-          {.position = {layout.origin.x + size_ / 2 + 4 * BlindLayout::unit, layout.badgeY},
+          {.position = {layout.origin.x + size_ / 2 + edgeMargin,
+                        layout.bar.yMax - riseAboveFoot - (layout.isSmall ? riseOnSmall : 0)},
            .name = "dial"})),
       dish_(addDish(context, *group_, layout.badgeScale)),
       pie_(context, player, *group_, size_, {}),
@@ -43,7 +50,7 @@ ChargeDial::ChargeDial(const Context& context, const Player& player, const Blind
 void ChargeDial::update(Milliseconds dt, bool isStill) {
   const double charge = pie_.update();
   if (isStill) return bubbles_.clear();
-  const double rimSquared = std::pow(0.36 * size_, 2);
+  const double rimSquared = std::pow(bubbleReach * size_, 2);
   bubbles_.update(
       dt, {.percentage = charge * 100, .maxRadius = rimSquared, .fadeRad = 0.8 * rimSquared});
 }
