@@ -16,7 +16,7 @@
 #include "progression/strip/buttonStrip.hpp"
 #include "residentMemory.hpp"
 #include "server/server.hpp"
-#include "server/socialLogin.hpp"
+#include "server/social/socialLogin.hpp"
 #include "shared/state/context.hpp"
 #include "shared/state/loginState.hpp"
 #include "shared/state/showingGate.hpp"

@@ -11,7 +11,7 @@
 #include "platform/core/geometry.hpp"
 #include "platform/display/ref.hpp"
 #include "platform/files/directory.hpp"
-#include "server/serverTypes.hpp"
+#include "server/client/serverTypes.hpp"
 
 // Adverts inside the venue. These classes answer as a device without a network does: there is
 // nothing to show.

@@ -5,7 +5,7 @@
 #include "platform/input/textField.hpp"
 #include "platform/platform.hpp"
 #include "progression/popups/popupParts.hpp"
-#include "server/promoCodes.hpp"
+#include "server/game/promoCodes.hpp"
 #include "server/server.hpp"
 #include "shared/catalogue/phrases.hpp"
 #include "shared/state/showingGate.hpp"

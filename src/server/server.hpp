@@ -1,53 +1,26 @@
 #pragma once
 
+// The online half: the game server's client, the social network's log-in with the friends, the
+// content and picture stores and the advert partners, each in a room of its own, on `player` and
+// everything below. From the bottom, each room includes only those before it: `client/` (how a
+// request travels), `sync/` (the saves compared), `account/` (who the player is), `partners/`,
+// `game/` (the game server's methods), `stores/` and `social/`; this record holds them all.
+
 #include <functional>
 #include <memory>
 
-#include "platform/core/geometry.hpp"
 #include "platform/platform.hpp"
-#include "server/loginOwner.hpp"
-#include "server/loginProfile.hpp"
-#include "server/remoteConnect.hpp"
-#include "server/s3Manager.hpp"
+#include "server/account/loginOwner.hpp"
+#include "server/account/loginProfile.hpp"
+#include "server/game/remoteConnect.hpp"
+#include "server/social/inviteShare.hpp"
+#include "server/social/loginOffer.hpp"
+#include "server/social/loginRoads.hpp"
+#include "server/stores/newsFeed.hpp"
+#include "server/stores/s3Manager.hpp"
 #include "shared/state/context.hpp"
 
 namespace vantoro {
-
-/// The news lines of the ticker. Without a network there are none.
-class ServerMessages {
-public:
-  virtual ~ServerMessages() = default;
-
-  virtual void getMessages() {}
-};
-
-/// Invitations to the game, which only a player who has logged in is offered. This one is a device
-/// without a share sheet.
-class Invite {
-public:
-  virtual ~Invite() = default;
-
-  /// Opens the share sheet beside the button that was pressed.
-  virtual void share(const Bounds& /*button*/) {}
-};
-
-/// The offer to log in. This one is never made.
-class LoginPopup {
-public:
-  virtual ~LoginPopup() = default;
-
-  virtual void show() {}
-  virtual bool getIsShowing() const { return false; }
-};
-
-struct Server;
-
-/// The offer of the social log-in that the daily bonus makes.
-std::unique_ptr<LoginPopup> makeLoginOffer(const Context& context, Server& server);
-/// The news of the content store, for the ticker.
-std::unique_ptr<ServerMessages> makeNewsFeed(const Context& context, ServerEvents& events);
-/// Invitations through the device's share sheet.
-std::unique_ptr<Invite> makeInviteShare(const Context& context, ServerEvents& events);
 
 /// Everything that talks to the game server or the social network, and the owner of the log-in
 /// state. A test may put a fake in the place of any member, so reach them through this record at
@@ -57,11 +30,11 @@ struct Server {
   Server(Context& context, LoginState& state, Player& player)
       : login(state),
         profile(state, context.platform.clock),
-        remoteConnect(std::make_unique<RemoteConnect>(context, events, login, player)),
-        serverMessages(makeNewsFeed(context, events)),
-        invite(makeInviteShare(context, events)),
-        loginPopup(makeLoginOffer(context, *this)),
-        s3Manager(std::make_unique<S3Manager>(context, *this)) {}
+        remoteConnect(makeClient(context, events, login, player)),
+        serverMessages(std::make_unique<NewsFeed>(context, events)),
+        invite(std::make_unique<InviteShare>(context, events)),
+        loginPopup(std::make_unique<LoginOffer>(context, events, remoteConnect)),
+        s3Manager(std::make_unique<S3Manager>(context, remoteConnect)) {}
 
   /// Every change of the log-in state.
   LoginOwner login;
@@ -76,6 +49,14 @@ struct Server {
   std::unique_ptr<LoginPopup> loginPopup;
   /// The downloads of bought pictures.
   std::unique_ptr<S3Manager> s3Manager;
+
+private:
+  static std::unique_ptr<RemoteConnect> makeClient(Context& context, ServerEvents& events,
+                                                   LoginOwner& login, Player& player) {
+    auto client = std::make_unique<RemoteConnect>(context, events, login, player);
+    client->plugIn(std::make_unique<LoginRoads>(context, *client, login, player));
+    return client;
+  }
 };
 
 }  // namespace vantoro

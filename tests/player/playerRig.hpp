@@ -5,7 +5,7 @@
 #include "platform/files/files.hpp"
 #include "player/player.hpp"
 #include "player/profile.hpp"
-#include "server/loginProfile.hpp"
+#include "server/account/loginProfile.hpp"
 #include "shared/state/loginState.hpp"
 #include "shared/state/tutorialState.hpp"
 #include "shared/storage/jsonHandler.hpp"

@@ -16,7 +16,7 @@
 #include "progression/progression.hpp"
 #include "progression/strip/buttonStrip.hpp"
 #include "server/server.hpp"
-#include "server/socialLogin.hpp"
+#include "server/social/socialLogin.hpp"
 #include "shared/state/loginState.hpp"
 #include "support/onlineWorld.hpp"
 #include "support/questionDriver.hpp"

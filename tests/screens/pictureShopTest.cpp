@@ -9,7 +9,7 @@
 #include "platform/files/files.hpp"
 #include "player/player.hpp"
 #include "screens/screens.hpp"
-#include "server/s3Manager.hpp"
+#include "server/stores/s3Manager.hpp"
 #include "support/gameServerStandIn.hpp"
 #include "support/pictureBucketStandIn.hpp"
 #include "support/questionDriver.hpp"

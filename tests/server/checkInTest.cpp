@@ -8,7 +8,7 @@
 #include "player/profile.hpp"
 #include "player/shell.hpp"
 #include "player/tables/creditData.hpp"
-#include "server/remoteConnect.hpp"
+#include "server/game/remoteConnect.hpp"
 #include "server/server.hpp"
 #include "server/sync/answerCodes.hpp"
 #include "shared/catalogue/phrases.hpp"

@@ -4,8 +4,8 @@
 
 #include "platform/files/files.hpp"
 #include "platform/platform.hpp"
-#include "server/inviteShare.hpp"
 #include "server/server.hpp"
+#include "server/social/inviteShare.hpp"
 #include "shared/catalogue/edition.hpp"
 #include "shared/catalogue/phrases.hpp"
 #include "shared/state/showingGate.hpp"

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/files/files.hpp"
-#include "server/partnerAdverts.hpp"
+#include "server/partners/partnerAdverts.hpp"
 #include "server/server.hpp"
 #include "support/advertPartnerStandIn.hpp"
 #include "support/gameServerStandIn.hpp"

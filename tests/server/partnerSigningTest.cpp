@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/json/json.hpp"
-#include "server/oAuthPM.hpp"
+#include "server/partners/oAuthPM.hpp"
 #include "support/charityStandIn.hpp"
 #include "support/contextDriver.hpp"
 

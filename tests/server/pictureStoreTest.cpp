@@ -4,8 +4,8 @@
 #include <gmock/gmock.h>
 
 #include "platform/core/clock.hpp"
-#include "server/pictureStore.hpp"
-#include "server/s3Manager.hpp"
+#include "server/stores/pictureStore.hpp"
+#include "server/stores/s3Manager.hpp"
 #include "support/testPlatform.hpp"
 
 namespace vantoro {

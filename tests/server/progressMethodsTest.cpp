@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "player/player.hpp"
-#include "server/friendsFeed.hpp"
-#include "server/methodFields.hpp"
-#include "server/playerSave.hpp"
-#include "server/progressReplies.hpp"
-#include "server/pushRegistration.hpp"
+#include "server/client/pushRegistration.hpp"
+#include "server/game/friendsFeed.hpp"
+#include "server/game/methodFields.hpp"
+#include "server/game/progressReplies.hpp"
 #include "server/server.hpp"
+#include "server/sync/playerSave.hpp"
 #include "shared/catalogue/catList.hpp"
 #include "shared/catalogue/catalogue.hpp"
 #include "shared/storage/jsonHandler.hpp"

@@ -3,7 +3,7 @@
 #include "platform/input/input.hpp"
 #include "platform/platform.hpp"
 #include "screens/screens.hpp"
-#include "server/promoCodes.hpp"
+#include "server/game/promoCodes.hpp"
 #include "server/server.hpp"
 #include "shared/catalogue/phrases.hpp"
 #include "shared/state/loginState.hpp"

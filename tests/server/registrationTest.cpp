@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "ads/ads.hpp"
-#include "server/pushRegistration.hpp"
+#include "server/client/pushRegistration.hpp"
 #include "server/server.hpp"
 #include "support/gameServerStandIn.hpp"
 #include "support/progressStandIn.hpp"

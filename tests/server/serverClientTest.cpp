@@ -8,7 +8,7 @@
 #include "player/progress.hpp"
 #include "server/client/envelope.hpp"
 #include "server/client/serverRequests.hpp"
-#include "server/promoCodes.hpp"
+#include "server/game/promoCodes.hpp"
 #include "server/server.hpp"
 #include "shared/catalogue/catList.hpp"
 #include "shared/catalogue/catalogue.hpp"

@@ -8,7 +8,7 @@
 #include "platform/platform.hpp"
 #include "platform/services/services.hpp"
 #include "server/server.hpp"
-#include "server/socialLogin.hpp"
+#include "server/social/socialLogin.hpp"
 #include "shared/catalogue/phrases.hpp"
 #include "shared/state/loginState.hpp"
 #include "shared/widgets/spinner.hpp"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "server/remoteConnect.hpp"
+#include "server/game/remoteConnect.hpp"
 #include "support/gameDriver.hpp"
 
 namespace vantoro {

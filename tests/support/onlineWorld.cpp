@@ -10,7 +10,7 @@
 #include "progression/progression.hpp"
 #include "progression/strip/buttonStrip.hpp"
 #include "server/server.hpp"
-#include "server/socialLogin.hpp"
+#include "server/social/socialLogin.hpp"
 #include "shared/state/loginState.hpp"
 #include "support/savedGame.hpp"
 #include "support/venueDriver.hpp"

@@ -1,6 +1,6 @@
 #include "ads/billboards/billboardPopup.hpp"
 
-#include "server/remoteConnect.hpp"
+#include "server/game/remoteConnect.hpp"
 #include "server/server.hpp"
 #include "shared/state/gameConfig.hpp"
 #include "shared/state/visibleArea.hpp"

@@ -1,7 +1,7 @@
 #include "ads/billboards/charityBillboard.hpp"
 
 #include "ads/partners.hpp"
-#include "server/remoteConnect.hpp"
+#include "server/game/remoteConnect.hpp"
 #include "server/server.hpp"
 
 namespace vantoro {

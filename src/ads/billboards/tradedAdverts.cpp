@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/json/json.hpp"
-#include "server/remoteConnect.hpp"
+#include "server/game/remoteConnect.hpp"
 #include "server/server.hpp"
 #include "shared/catalogue/downloads.hpp"
 #include "shared/catalogue/edition.hpp"

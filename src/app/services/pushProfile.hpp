@@ -1,7 +1,7 @@
 #pragma once
 
 #include "player/profileSection.hpp"
-#include "server/pushRegistration.hpp"
+#include "server/client/pushRegistration.hpp"
 
 namespace vantoro {
 

@@ -7,7 +7,7 @@
 #include "platform/display/scope.hpp"
 #include "questions/community/ugcFormPopup.hpp"
 #include "questions/community/ugcPopups.hpp"
-#include "server/serverTypes.hpp"
+#include "server/client/serverTypes.hpp"
 
 namespace vantoro {
 

@@ -3,7 +3,7 @@
 #include "questions/modules/questionModules.hpp"
 #include "questions/text/panelLayout.hpp"
 #include "questions/view/questionView.hpp"
-#include "server/serverTypes.hpp"
+#include "server/client/serverTypes.hpp"
 #include "shared/state/showingGate.hpp"
 #include "shared/widgets/view.hpp"
 

@@ -6,7 +6,7 @@
 
 #include "platform/display/group.hpp"
 #include "platform/display/scope.hpp"
-#include "server/serverTypes.hpp"
+#include "server/client/serverTypes.hpp"
 #include "shared/catalogue/edition.hpp"
 
 namespace vantoro {

@@ -6,7 +6,7 @@
 #include "platform/display/pictureLibrary.hpp"
 #include "platform/files/fileNames.hpp"
 #include "seating/seatingPlan.hpp"
-#include "server/serverTypes.hpp"
+#include "server/client/serverTypes.hpp"
 #include "shared/state/gameConfig.hpp"
 #include "shared/state/loginState.hpp"
 #include "shared/widgets/view.hpp"
