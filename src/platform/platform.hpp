@@ -1,5 +1,9 @@
 #pragma once
 
+// What a phone, tablet or television supplies to the game: time, files, the network, sound, input,
+// the screen with its tree of display objects, alerts and the device's own services. It knows no
+// game and includes no other folder; `Platform` below owns it all.
+
 #include <memory>
 
 namespace vantoro {
