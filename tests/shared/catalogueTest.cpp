@@ -141,13 +141,15 @@ TEST(CatList, FitsEditionsAndAdvertsToThePlatform) {
     bool isLive;
     std::vector<std::string> adverts;
   };
+  // An Amazon build keeps a row for its Amazon link, whatever else it runs on.
   const Case cases[] = {
-      {"tablet", false, true, {"all.png"}},
-      {"tablet", true, true, {"all.png", "noGoogle.png"}},
-      {"firetv", true, false, {"all.png", "noGoogle.png"}},
+      {"tablet", false, true, {"all.png", "noApple.png"}},
+      {"tablet", true, true, {"all.png", "noGoogle.png", "noApple.png"}},
+      {"firetv", true, false, {"all.png", "noGoogle.png", "noApple.png"}},
       {"iphone", false, false, {"all.png", "noGoogle.png"}},
+      {"iphone", true, false, {"all.png", "noGoogle.png", "noApple.png"}},
       {"winphone", false, false, {}},
-      {"simulator", false, true, {"all.png", "noGoogle.png"}},
+      {"simulator", false, true, {"all.png", "noGoogle.png", "noApple.png"}},
   };
   const std::string stored = catalogueText(
       "2",
@@ -157,7 +159,9 @@ TEST(CatList, FitsEditionsAndAdvertsToThePlatform) {
                         .settings = Json::object({{"isAmazon", each.isAmazon}}),
                         .documents = {{storedFile, stored}}});
     CatList& catList = test.context().catList;
-    catList.updateAdverts({{.file = "all.png"}, {.file = "noGoogle.png", .googleLink = ""}});
+    catList.updateAdverts({{.file = "all.png"},
+                           {.file = "noGoogle.png", .googleLink = ""},
+                           {.file = "noApple.png", .iOSLink = "", .amazonLink = "amzn://a"}});
     std::vector<std::string> kept;
     for (const AdvertRow& row : catList.startUp().adverts) kept.push_back(row.file);
     EXPECT_EQ(kept, each.adverts) << each.device;
