@@ -288,6 +288,28 @@ TEST_F(ContentStore, APictureLostOnTheWayHoldsBackOnlyTheCatalogueThatNeedsIt) {
   EXPECT_EQ(applies, 1);
 }
 
+// Any answer to the catalogue's request is its arrival and leads on to the traded adverts, even one
+// that is not kept; one that the network loses leads nowhere.
+TEST_F(ContentStore, OnlyAnAnsweredCatalogueLeadsOnToTheTradedAdverts) {
+  const struct {
+    ServedReply reply;
+    bool asksForTradedAdverts;
+  } cases[] = {
+      {{.status = 404}, true},
+      {{.body = "not a catalogue"}, true},
+      {{.body = catalogueText("1.03"), .fault = ServedReply::Fault::cutOff}, false},
+  };
+  const auto tradedRequests = [&] { return server.requests("/adHandler/tradedCatalogAds.json"); };
+  for (const auto& each : cases) {
+    server.serve("/catLists/1.03.json", each.reply);
+    const std::size_t before = tradedRequests().size();
+    context.catList.update("path", "1.03");
+    test.step(5);
+    EXPECT_EQ(tradedRequests().size() - before, each.asksForTradedAdverts ? 1U : 0U)
+        << each.reply.status << " " << each.reply.body;
+  }
+}
+
 TEST_F(ContentStore, NoBadReplyReplacesAGoodFile) {
   const std::string picture = somePicture(test);
   ASSERT_TRUE(test->files.write("good.png", picture));
