@@ -120,7 +120,10 @@ Catalogue CatList::chooseCatalogue() {
 }
 
 Catalogue CatList::fitToBuild(Catalogue catalogue) const {
-  markLiveEditions(catalogue, livePlatformOf(config_, screen_));
+  // While it exports the built-in catalogue, the simulator keeps the completion flags as built.
+  if (!config_.isSimulator || !isDeveloperSwitchOn("exportCatalogue")) {
+    markLiveEditions(catalogue, livePlatformOf(config_, screen_));
+  }
   const std::string ownKey = unique_.key();
   if (const CatalogueEntry* ours = builtIn().entry(ownKey)) {
     catalogue.entries.try_emplace(ownKey, *ours);
