@@ -106,7 +106,7 @@ SocialLogin::SocialLogin(Context& context, RemoteConnect& client, LoginOwner& lo
       player_(player),
       graphBase_(graphBase(context.platform.settings)),
       clientToken_(clientAccessToken(context.unique.facebookAppID, context.unique.fbClient)),
-      socialTargets_(socialContextTargets(context.catList.current(), context.unique.key())),
+      socialTargets_(socialContextTargets(context.catList.startUp(), context.unique.key())),
       popup_(context),
       pictures_(context, client, login, player),
       pollScope_(context.scheduler),
@@ -606,7 +606,7 @@ void SocialLogin::readBusinessIDs(const Json& reply) {
 }
 
 void SocialLogin::startSocialContext() {
-  const Catalogue& catalogue = context_.catList.current();
+  const Catalogue& catalogue = context_.catList.startUp();
   if (!isDeviceFlow() && catalogue.socialCheck247) {
     for (std::string& target : socialContextTargets(catalogue, context_.unique.key())) {
       socialTargets_.push_back(std::move(target));
