@@ -141,13 +141,15 @@ TEST(CatList, FitsEditionsAndAdvertsToThePlatform) {
     bool isLive;
     std::vector<std::string> adverts;
   };
+  // An Amazon build keeps a row for its Amazon link, whatever else it runs on.
   const Case cases[] = {
-      {"tablet", false, true, {"all.png"}},
-      {"tablet", true, true, {"all.png", "noGoogle.png"}},
-      {"firetv", true, false, {"all.png", "noGoogle.png"}},
+      {"tablet", false, true, {"all.png", "noApple.png"}},
+      {"tablet", true, true, {"all.png", "noGoogle.png", "noApple.png"}},
+      {"firetv", true, false, {"all.png", "noGoogle.png", "noApple.png"}},
       {"iphone", false, false, {"all.png", "noGoogle.png"}},
+      {"iphone", true, false, {"all.png", "noGoogle.png", "noApple.png"}},
       {"winphone", false, false, {}},
-      {"simulator", false, true, {"all.png", "noGoogle.png"}},
+      {"simulator", false, true, {"all.png", "noGoogle.png", "noApple.png"}},
   };
   const std::string stored = catalogueText(
       "2",
@@ -157,7 +159,9 @@ TEST(CatList, FitsEditionsAndAdvertsToThePlatform) {
                         .settings = Json::object({{"isAmazon", each.isAmazon}}),
                         .documents = {{storedFile, stored}}});
     CatList& catList = test.context().catList;
-    catList.updateAdverts({{.file = "all.png"}, {.file = "noGoogle.png", .googleLink = ""}});
+    catList.updateAdverts({{.file = "all.png"},
+                           {.file = "noGoogle.png", .googleLink = ""},
+                           {.file = "noApple.png", .iOSLink = "", .amazonLink = "amzn://a"}});
     std::vector<std::string> kept;
     for (const AdvertRow& row : catList.startUp().adverts) kept.push_back(row.file);
     EXPECT_EQ(kept, each.adverts) << each.device;
@@ -282,6 +286,28 @@ TEST_F(ContentStore, APictureLostOnTheWayHoldsBackOnlyTheCatalogueThatNeedsIt) {
   EXPECT_EQ(server.requests("/catLists/downloads/cut.png").size(), 2U);
   EXPECT_TRUE(test->files.exists("cut.png"));
   EXPECT_EQ(applies, 1);
+}
+
+// Any answer to the catalogue's request is its arrival and leads on to the traded adverts, even one
+// that is not kept; one that the network loses leads nowhere.
+TEST_F(ContentStore, OnlyAnAnsweredCatalogueLeadsOnToTheTradedAdverts) {
+  const struct {
+    ServedReply reply;
+    bool asksForTradedAdverts;
+  } cases[] = {
+      {{.status = 404}, true},
+      {{.body = "not a catalogue"}, true},
+      {{.body = catalogueText("1.03"), .fault = ServedReply::Fault::cutOff}, false},
+  };
+  const auto tradedRequests = [&] { return server.requests("/adHandler/tradedCatalogAds.json"); };
+  for (const auto& each : cases) {
+    server.serve("/catLists/1.03.json", each.reply);
+    const std::size_t before = tradedRequests().size();
+    context.catList.update("path", "1.03");
+    test.step(5);
+    EXPECT_EQ(tradedRequests().size() - before, each.asksForTradedAdverts ? 1U : 0U)
+        << each.reply.status << " " << each.reply.body;
+  }
 }
 
 TEST_F(ContentStore, NoBadReplyReplacesAGoodFile) {

@@ -34,11 +34,11 @@ bool isPlainName(std::string_view name) {
   });
 }
 
-/// The catalogue's link of that name for the shop: the downloaded catalogue's, else ours.
+/// The link of that name for the shop: the start-up catalogue's, else the built-in one's.
 std::string customTarget(const CatList& catList, std::optional<AppStore> store, int number) {
   if (!store) return {};
   const std::string name = customLinkName(number);
-  for (const Catalogue* catalogue : {&catList.current(), &catList.builtIn()}) {
+  for (const Catalogue* catalogue : {&catList.startUp(), &catList.builtIn()}) {
     const auto links = catalogue->customURL.find(*store);
     if (links == catalogue->customURL.end()) continue;
     const auto link = links->second.find(name);

@@ -87,7 +87,7 @@ InfoPage::InfoPage(const Context& gameContext, Group& parent, const Bounds& box,
 }
 
 void InfoPage::refresh() {
-  const std::string& catalogue = context.catList.current().catalogVersionNumber;
+  const std::string& catalogue = context.catList.startUp().catalogVersionNumber;
   version_->setText(versionText() + (catalogue.empty() ? "" : " cl" + catalogue));
 }
 

@@ -154,7 +154,7 @@ void RemoteConnect::failCreatePlayer(const ServerOutcome& outcome) {
 }
 
 void RemoteConnect::reportBadCheckIn(const ServerOutcome& outcome) {
-  const bool isWanted = context_.catList.current().errorReport || requests_.settings().isTestMode ||
+  const bool isWanted = context_.catList.startUp().errorReport || requests_.settings().isTestMode ||
                         context_.config.isDebug;
   if (!isWanted || !context_.connectivity.hasInternet()) return;
   errorReport({.networkTimeout = std::chrono::duration_cast<Seconds>(outcome.networkTimeout),

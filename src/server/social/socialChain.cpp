@@ -182,7 +182,7 @@ void SocialLogin::readBusinessIDs(const Json& reply) {
 }
 
 void SocialLogin::startSocialContext() {
-  const Catalogue& catalogue = context_.catList.current();
+  const Catalogue& catalogue = context_.catList.startUp();
   if (!isDeviceFlow() && catalogue.socialCheck247) {
     for (std::string& target : socialContextTargets(catalogue, context_.unique.key())) {
       socialTargets_.push_back(std::move(target));

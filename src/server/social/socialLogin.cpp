@@ -43,7 +43,7 @@ SocialLogin::SocialLogin(Context& context, RemoteConnect& client, LoginOwner& lo
       player_(player),
       graphBase_(graphBase(context.platform.settings)),
       clientToken_(clientAccessToken(context.unique.facebookAppID, context.unique.fbClient)),
-      socialTargets_(socialContextTargets(context.catList.current(), context.unique.key())),
+      socialTargets_(socialContextTargets(context.catList.startUp(), context.unique.key())),
       popup_(context),
       pictures_(context, client, login, player),
       pollScope_(context.scheduler),

@@ -76,9 +76,11 @@ void CatList::update(const std::optional<std::string>& catalogPath,
       {.url = downloads_.freshContentUrl("/catLists/" + *version + ".json"),
        .file = catalogueFile,
        .timeout = catalogueTimeout},
-      [this](bool isSaved) {
-        if (isSaved) receiveCatalogue();
-        updateTradedAdverts();
+      [this](const Downloads::Outcome& outcome) {
+        if (outcome.isSaved) receiveCatalogue();
+        // Any answer counts as the catalogue's arrival, even one that was not kept; a transfer
+        // that the network lost is dropped with all that would follow it.
+        if (outcome.isAnswered) updateTradedAdverts();
       },
       [](const Json& document) { return document.isObject() && !document.empty(); });
 }
@@ -88,8 +90,9 @@ void CatList::updateTradedAdverts() {
                        {.url = downloads_.contentUrl("/adHandler/tradedCatalogAds.json"),
                         .file = tradedAdvertsFile,
                         .timeout = tradedTimeout},
-                       [this](bool isSaved) {
-                         if (auto rows = isSaved ? storedTradedAdverts() : std::nullopt) {
+                       [this](const Downloads::Outcome& outcome) {
+                         if (!outcome.isAnswered) return;
+                         if (auto rows = outcome.isSaved ? storedTradedAdverts() : std::nullopt) {
                            tradedAdverts_ = *rows;
                            updateAdverts(std::move(*rows));
                          }
@@ -117,7 +120,10 @@ Catalogue CatList::chooseCatalogue() {
 }
 
 Catalogue CatList::fitToBuild(Catalogue catalogue) const {
-  markLiveEditions(catalogue, livePlatformOf(config_, screen_));
+  // While it exports the built-in catalogue, the simulator keeps the completion flags as built.
+  if (!config_.isSimulator || !isDeveloperSwitchOn("exportCatalogue")) {
+    markLiveEditions(catalogue, livePlatformOf(config_, screen_));
+  }
   const std::string ownKey = unique_.key();
   if (const CatalogueEntry* ours = builtIn().entry(ownKey)) {
     catalogue.entries.try_emplace(ownKey, *ours);

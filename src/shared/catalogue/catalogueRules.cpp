@@ -77,10 +77,12 @@ void overwriteStrings(Catalogue& catalogue) {
 std::vector<AdvertRow> advertsForShop(std::vector<AdvertRow> rows, const GameConfig& config) {
   if (config.isSimulator) return rows.empty() ? std::vector{sampleAdvert()} : rows;
 
-  std::erase_if(rows, [store = config.store()](const AdvertRow& row) {
-    if (store == AppStore::apple) return row.iOSLink == "";
-    if (store == AppStore::google) return row.googleLink == "";
-    return !store || row.amazonLink == "";
+  // A link that is absent is not empty, so it keeps the row.
+  std::erase_if(rows, [&config](const AdvertRow& row) {
+    const bool isKept = (config.isIOS() && row.iOSLink != "") ||
+                        (config.isAndroid() && !config.isAmazon && row.googleLink != "") ||
+                        (config.isAmazon && row.amazonLink != "");
+    return !isKept;
   });
   return rows;
 }
