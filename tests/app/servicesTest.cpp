@@ -158,9 +158,10 @@ TEST(GameNetworks, EachSignsInAndLaterCatchesUpOnAchievements) {
         {.seatsFilled = 16},
         {.device = c.device, .settings = numberedAchievements().set("isAmazon", isAmazon)});
     game.player().blocksFilled.specials = {SpecialAchievement::dCh3};
+    game.login().gameNetwork.unsentAchievements = {5, 5};
     game.modules().shell.updateAchievements(20);
     game.modules().shell.updateAchievements(20);
-    EXPECT_EQ(std::ranges::count(game.login().gameNetwork.unsentAchievements, 20), 1);
+    EXPECT_THAT(game.login().gameNetwork.unsentAchievements, ElementsAre(5, 20));
     game.player().saveGameData();
 
     FakeGameNetwork& network = game.fakes.*c.network;

@@ -1,6 +1,7 @@
 #include "server/account/loginOwner.hpp"
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
 namespace vantoro {
@@ -115,7 +116,10 @@ bool LoginOwner::takeManualGCRequest() {
 
 bool LoginOwner::queueAchievement(int index) {
   std::vector<int>& queue = state_.gameNetwork.unsentAchievements;
-  if (std::ranges::count(queue, index) > 0) return false;
+  // A queue read from an older save may name an index more than once.
+  std::set<int> seen;
+  std::erase_if(queue, [&seen](int queued) { return !seen.insert(queued).second; });
+  if (seen.contains(index)) return false;
   queue.push_back(index);
   return true;
 }
