@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <array>
+
 #include "ads/ads.hpp"
 #include "app/modules/shellEvents.hpp"
 #include "player/shell.hpp"
@@ -178,6 +180,42 @@ TEST(GameNetworks, EachSignsInAndLaterCatchesUpOnAchievements) {
     }
     EXPECT_THAT(network.unlocked, testing::IsSupersetOf({"20", "30", "1"}));
     EXPECT_TRUE(game.login().gameNetwork.unsentAchievements.empty());
+  }
+}
+
+// The networks drop reports that come too fast, so a catch-up spreads them out.
+TEST(GameNetworks, ACatchUpReportsWhatIsHeldInTimedBatches) {
+  ReadyGame game(
+      {},
+      {.device = "iphone", .settings = numberedAchievements(), .prepare = [](FakeServices& fakes) {
+         fakes.gameCenter.available = true;
+         fakes.gameCenter.player = {"42", "Ada"};
+       }});
+  BlocksFilled& held = game.player().blocksFilled;
+  for (int special = 1; special <= specialAchievementCount; ++special)
+    held.specials.insert(static_cast<SpecialAchievement>(special));
+  for (int block = 1; block <= 18; ++block) held.blocks.insert(block);
+  game.player().saveGameData();
+
+  // Signed in before, so this start catches up.
+  game.restart();
+  ScriptedServer::install(game);
+  const std::vector<std::string>& reported = game.fakes.gameCenter.unlocked;
+  std::vector<Milliseconds> reportedAt;
+  for (Milliseconds now{}; now < 30s; now += frameDuration) {
+    game.step();
+    reportedAt.resize(reported.size(), now);
+  }
+
+  ASSERT_EQ(reported.size(), 36U);
+  for (int i = 0; i < 36; ++i) {
+    SCOPED_TRACE(i);
+    const bool isSpecial = i < specialAchievementCount;
+    const int index = isSpecial ? 18 + i + 1 : i - specialAchievementCount + 1;
+    EXPECT_EQ(reported[i], std::to_string(index));
+    const Milliseconds due =
+        isSpecial ? std::array{0ms, 1900ms, 3900ms}[i / 6] : 5900ms + index * 500ms;
+    EXPECT_NEAR((reportedAt[i] - reportedAt[0]).count(), due.count(), 40);
   }
 }
 

@@ -50,7 +50,7 @@ void AchievementReporter::updateAchievements(int index, bool showBanner) {
         network == context.platform.services.gameCircle.get() && !network->isReady();
     if (id == nullptr || id->empty() || isWaking) return;
     network->unlockAchievement(*id, showBanner);
-    game_.player.saveGameData();
+    if (network != context.platform.services.gameCenter.get()) game_.player.saveGameData();
     return;
   }
   if (!game_.server.login.queueAchievement(index)) return;
