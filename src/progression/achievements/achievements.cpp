@@ -136,7 +136,9 @@ void Achievements::checkFastAnswers(double seconds) {
   const bool isFasterNew = seconds < fasterSeconds && earnAndReport(speedAnswer2);
 
   // Gives a developer bubbles to look at.
-  if (context_.config.isDebug && context_.config.isSimulator && !isFastNew && !isFasterNew) {
+  const auto& details = context_.unique.achievementDetails;
+  if (context_.config.isDebug && context_.config.isSimulator && !isFastNew && !isFasterNew &&
+      details.has(indexOf(speedAnswer1)) && details.has(indexOf(speedAnswer2))) {
     announce(indexOf(speedAnswer1));
     announce(indexOf(speedAnswer2));
   }

@@ -17,7 +17,8 @@ constexpr double sheetSide = 1600;
 constexpr Vec2 logoSize{1228.8, 291.2};
 constexpr double logoY = -496;
 constexpr Bounds plate = Bounds::around({78, -80}, {1170, 383});
-constexpr double columnX = 222;  // Of the title and the description.
+constexpr Vec2 titlePlace{0.11 * sheetSide, plate.center().y - 0.08 * sheetSide};
+constexpr double columnX = 222;  // Of the description.
 constexpr double columnWidth = 820;
 constexpr Vec2 sealPlace{-468, -80};
 constexpr double motifSide = sheetSide / 4.72;
@@ -42,7 +43,7 @@ void addPlate(const Context& context, Group& sheet, const AchievementDetail& det
   const auto title = addLabel(sheet, {.text = '"' + detail.title + '"',
                                       .font = theme.fontsRaw.OSSemiBold,
                                       .size = 76,
-                                      .position = {columnX, plate.yMin + 72},
+                                      .position = titlePlace,
                                       .face = PopupLabel::Face::gold,
                                       .lift = 5});
   // A long title shrinks in steps, until it takes no more than three quarters of the plate.

@@ -13,11 +13,25 @@ namespace {
 constexpr double panelShare = 0.9;
 constexpr double panelCornerRadius = 100;
 constexpr Milliseconds closeTime = 500ms;
+constexpr double labelFontSize = 65;
+constexpr double buttonsLeftOfMiddle = 450;
 // In panel widths.
 constexpr Vec2 buttonSize{0.32, 0.13};
-constexpr double buttonX = -0.3;
-constexpr double labelX = -0.11;
-constexpr double labelWidth = 0.58;
+constexpr double labelX = -0.1;
+constexpr double labelWidth = 0.6;
+
+double fontSizeOf(CommunityPopup::TextStyle style) {
+  using enum CommunityPopup::TextStyle;
+  switch (style) {
+    case title: return 100;
+    case heading:
+    case footLine: return 70;
+    case label:
+    case advice: return labelFontSize;
+    case note: break;
+  }
+  return 60;
+}
 
 }  // namespace
 
@@ -66,7 +80,7 @@ Ref<ShadowText> CommunityPopup::addText(const std::string& text, TextStyle style
   const Theme& theme = context_.images;
   ShadowText::Options options{.text = text,
                               .font = theme.fontsRaw.OSReg,
-                              .fontSize = 60,
+                              .fontSize = fontSizeOf(style),
                               .position = place * side(),
                               .anchor = {anchorX, 0.5},
                               .width = width * side(),
@@ -74,10 +88,9 @@ Ref<ShadowText> CommunityPopup::addText(const std::string& text, TextStyle style
                                        : anchorX == 0 ? TextAlign::left
                                                       : TextAlign::right};
   if (style == TextStyle::label) options.font = theme.fontsRaw.OSSemiBold;
-  if (style == TextStyle::title || style == TextStyle::heading) {
-    options.fontSize = style == TextStyle::title ? 100 : 70;
+  // The theme's second colour barely shows on the panel's gradient.
+  if (style == TextStyle::title || style == TextStyle::heading)
     options.textColor = theme.accentColor;
-  }
   return newShadowText(*panel_, options);
 }
 
@@ -86,7 +99,7 @@ void CommunityPopup::addButton(const std::string& icon, double y, const std::str
   const Vec2 iconShape = context_.mainSheet.frame(icon).size();
   const Vec2 size = buttonSize * side();
   const auto button = newPopupButton(context_, *panel_,
-                                     {.position = Vec2(buttonX, y) * side(),
+                                     {.position = {-buttonsLeftOfMiddle, y * side()},
                                       .size = size,
                                       .icon = icon,
                                       .iconSize = iconShape * (0.8 * size.y / iconShape.y),

@@ -21,11 +21,13 @@ struct Context;
 /// Places on the panel are given in panel widths from its middle.
 class CommunityPopup {
 public:
+  /// Each at its own size: titles, headings, button labels, small notes, the advice under a
+  /// choice and the line along the foot.
+  enum class TextStyle { title, heading, label, note, advice, footLine };
+
   bool getIsShowing() const { return popup_.isShowing(); }
 
 protected:
-  enum class TextStyle { title, heading, label, note };
-
   explicit CommunityPopup(const Context& context);
 
   /// Shows the empty panel. `onDismissed` is called after a close without a choice.

@@ -24,6 +24,8 @@ namespace {
 
 constexpr int explainedAdvertPresses = 2;
 constexpr double leftEdge = -0.46;
+// The upper button stands 25 units above the panel's middle, in panel widths.
+constexpr double upperButtonY = -125 / 1440.0;
 
 std::string communityScoreText(int score) {
   return fmt::format("Community Score: {}", score);
@@ -54,17 +56,17 @@ void UgcPopUp::open(const std::function<void(bool)>& onClose) {
       "Tips: Complete a row, daily challenge, block, login to FB, play daily, invite friends for a "
       "bigger daily bonus.",
       TextStyle::note, {0.115, -0.26}, 0.72);
-  addButton("tick", -0.03, "Play or create Vantoro community questions.",
+  addButton("tick", upperButtonY, "Play or create Vantoro community questions.",
             [this, onClose] { close([onClose] { onClose(true); }); });
-  addButton("button_GetZB", 0.17, "Watch an Advert for some free Zorbit.", [this, onClose] {
+  addButton("button_GetZB", 0.107, "Watch an Advert for some free Zorbit.", [this, onClose] {
     close([this, onClose] {
       offerAdvert();
       onClose(false);
     });
   });
 
-  addText("Zorbit will be fully recharged in: ", TextStyle::note, {leftEdge, 0.4}, 0.7, 0);
-  const auto showTime = [this, clock = addText("", TextStyle::label, {-leftEdge, 0.4}, 0.25, 1)] {
+  addText("Zorbit will be fully recharged in: ", TextStyle::footLine, {leftEdge, 0.4}, 0.95, 0);
+  const auto showTime = [this, clock = addText("", TextStyle::note, {-leftEdge, 0.4}, 0.25, 1)] {
     clock->setText(timeToFullEnergy(game_.player.creditData,
                                     game_.player.consumableData.playerCredits,
                                     game_.context.clock.offsetNow()));
@@ -92,7 +94,7 @@ void UgcChoicePopup::open(const std::function<void(UgcChoice)>& onChoice,
   };
   openFrame("ugcChoicePopup", [onChoice] { onChoice(UgcChoice::none); });
 
-  addText("Answer Questions", TextStyle::heading, {leftEdge, -0.43}, 0.45, 0);
+  addText("Answer Questions", TextStyle::heading, {leftEdge, -0.45}, 0.45, 0);
   addText(communityScoreText(info.correct), TextStyle::note, {-leftEdge, -0.43}, 0.48, 1);
   addButton(
       "tick", -0.25,
@@ -106,7 +108,7 @@ void UgcChoicePopup::open(const std::function<void(UgcChoice)>& onChoice,
   addText(
       "Make your question interesting, fun, unique AND correct! You'll get Zorbit rewards for any "
       "accepted questions and your Facebbok name and pic will be shown.",
-      TextStyle::note, {leftEdge, 0.33}, 0.92, 0);
+      TextStyle::advice, {leftEdge, 0.33}, 0.95, 0);
 }
 
 void UgcChoicePopup::whenAbleToWrite(std::function<void()> action) {
@@ -125,8 +127,8 @@ void UgcResultsPopup::open(const std::function<void(bool)>& onClose, int communi
   openFrame("ugcResultsPopup", [onClose] { onClose(false); });
   addCans();
   addText("Results", TextStyle::title, {0, -0.38}, 0.5);
-  addText(fmt::format("Score {}", roundScore), TextStyle::title, {0, -0.12}, 0.9);
-  addButton("tick", 0.15, communityScoreText(communityScore),
+  addText(fmt::format("Score {}", roundScore), TextStyle::title, {0, -0.24}, 0.9);
+  addButton("tick", upperButtonY, communityScoreText(communityScore),
             [this, onClose] { close([onClose] { onClose(true); }); });
 }
 

@@ -42,7 +42,6 @@ ShareFrameLayout olderShareFrame(const Context& context, const PanelLayout& layo
       .footer = {screen.xMin, layout.answers[answersPerQuestion].yMax, screen.xMax, screen.yMax},
       .hasFooterWords = !context.unique.is(EditionKey::talbrisk),
       .footerFontSize = 15 * unit,
-      .footerWordsShare = 1,
       .footerWordsColor = context.images.accentColor,
       .footerShadowColor = Color::black(0.5)};
 }

@@ -3,6 +3,7 @@
 #include "questions/play/openQuestion.hpp"
 #include "questions/text/panelLayout.hpp"
 #include "questions/view/questionLook.hpp"
+#include "shared/state/gameConfig.hpp"
 #include "shared/widgets/view.hpp"
 
 namespace vantoro {
@@ -10,8 +11,9 @@ namespace {
 
 constexpr double iconAspect = 2.3408;
 constexpr double iconHeightShare = 0.9;
-// From the middle of the icon's foot, in sizes of the icon.
-constexpr Vec2 counterPlace{0.365, -0.832};
+// From the middle of the icon's foot, in sizes of the icon; then a little lower, and 2 more on iOS.
+constexpr Vec2 counterPlace{0.365, -0.87};
+constexpr double iosCounterDrop = 2;
 constexpr double waitingDrop = 1.5;  // In heights of a plate.
 
 std::string_view iconOf(Hint hint) {
@@ -27,7 +29,11 @@ std::string_view iconOf(Hint hint) {
 
 HintRow::HintRow(const Context& context, Group& parent, const OpenQuestion& question,
                  const ConsumableData& held, const std::function<void(Hint)>& onTap)
-    : question_(question), held_(held), group_(parent.add<Group>()), scope_(context.scheduler) {
+    : question_(question),
+      held_(held),
+      counterDrop_(VisibleArea::newTextOffset + (context.config.isIOS() ? iosCounterDrop : 0)),
+      group_(parent.add<Group>()),
+      scope_(context.scheduler) {
   for (const Hint hint : allHints) {
     HintPlate button{.plate = Plate(context, *group_, hintButtonName(hint))};
     Group& group = *button.plate.group;
@@ -57,8 +63,8 @@ void HintRow::layOut(const PanelLayout& layout) {
     button.icon->setSize({height * iconAspect, height});
     button.icon->y = place.height() / 2;
     if (button.counter) {
-      button.counter->setPosition(
-          {counterPlace.x * button.icon->width, button.icon->y + counterPlace.y * height});
+      button.counter->setPosition({counterPlace.x * button.icon->width,
+                                   button.icon->y + counterPlace.y * height + counterDrop_});
     }
   }
 }

@@ -39,6 +39,7 @@ private:
 
   const OpenQuestion& question_;
   const ConsumableData& held_;
+  double counterDrop_;  ///< Of each count below its place, for the platform's fonts.
   Ref<Group> group_;
   std::map<Hint, HintPlate> buttons_;
   Scope scope_;

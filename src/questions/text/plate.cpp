@@ -14,7 +14,7 @@ constexpr double ringWidth = 12;
 
 Plate::Plate(const Context& context, Group& parent, std::string name)
     : group(parent.add<Group>()),
-      shadow(group->add<Rect>({.position = {0, 10}, .color = Color::black(0.3)})),
+      shadow(group->add<Rect>({.position = {0, shadowDrop}, .color = Color::black(0.3)})),
       face(group->add<Rect>({})),
       ring(group->add<Rect>({.color = Color::white(0)})) {
   face->name = std::move(name);

@@ -13,6 +13,9 @@ struct Context;
 /// A shaded, rounded face over its shadow: the card, an answer or a hint button. What is added to
 /// its group is measured from the middle of the face.
 struct Plate {
+  /// How far the shadow reaches below the face.
+  static constexpr double shadowDrop = 10;
+
   Plate(const Context& context, Group& parent, std::string name);
 
   /// Gives the face this place in the parent.

@@ -21,6 +21,9 @@ constexpr Color rightPlate = Color::bytes(34, 150, 72);
 constexpr double wrongPlateShade = 0.3;
 constexpr double wrongTextLightness = 0.4;
 constexpr double textShadowDrop = 8;
+/// An answer's face stands this far above its shadow, and a one-line answer half of it higher.
+constexpr double answerShadowDrop = VisibleArea::newTextOffset;
+constexpr double oneLineAnswerHeight = 150;  // Shadows lower than this hold one line.
 
 constexpr int pulseCount = 3;
 constexpr Vec2 touchPulse{1.01, 1.05};
@@ -29,17 +32,17 @@ constexpr double remotePulse = 1.15;
 constexpr double pulseEdgeMargin = 12;
 
 Ref<ShadowText> addText(const Context& context, Group& parent, const std::string& text,
-                        double fontSize) {
+                        double fontSize, double shadowDrop = textShadowDrop) {
   return newShadowText(parent, {.text = text,
                                 .font = context.images.fontsRaw.OSReg,
                                 .fontSize = fontSize,
                                 .align = TextAlign::center,
-                                .yOffset = -textShadowDrop});
+                                .yOffset = -shadowDrop});
 }
 
-void wrap(ShadowText& text, double width, double y) {
+void wrap(ShadowText& text, double width, double y, double shadowDrop = textShadowDrop) {
   wrapEvenly(text, width);
-  text.setPosition({0, y + textShadowDrop});
+  text.setPosition({0, y + shadowDrop});
 }
 
 }  // namespace
@@ -92,7 +95,8 @@ QuestionPanel::QuestionPanel(const Context& context, Group& parent, const Questi
   question_ = addText(context, *card_.group, record.q, questionFontSize);
   for (int answer = 1; answer <= answersPerQuestion; ++answer) {
     const Plate plate(context, parent, answerButtonName(answer));
-    answers_.append({plate, addText(context, *plate.group, record.option(answer), answerFontSize)});
+    answers_.append({plate, addText(context, *plate.group, record.option(answer), answerFontSize,
+                                    answerShadowDrop)});
   }
 }
 
@@ -110,7 +114,10 @@ void QuestionPanel::layOut(const PanelLayout& layout) {
   for (const int number : answers_.numbers()) {
     Answer& answer = answers_[number];
     answer.plate.place(layout.answers[number], layout.cornerRadius);
-    wrap(*answer.text, layout.answerWidth, 0);
+    wrap(*answer.text, layout.answerWidth, 0, answerShadowDrop);
+    if (answer.text->shadow().textSize().y < oneLineAnswerHeight) {
+      answer.text->y -= answerShadowDrop / 2;
+    }
     // Side by side, the marks keep to the outer ends: the cursor's hand lies across the inner ones.
     const bool isOnTheLeft = layout.answers[number].xMax < layout.card.center().x;
     answer.markSide = isOnTheLeft ? MarkSide::left : MarkSide::right;

@@ -178,7 +178,8 @@ ShareFrameLayout TextQuestionView::shareFrameLayout() const {
   // The header covers the whole timer strip, which has no place in a still.
   constexpr double gap = 20;
   const double headerBottom = std::max(strip_.bottom(), layout.card.yMin - gap);
-  const double footerTop = layout.answers[answersPerQuestion].yMax + gap;
+  // Right below the last answer's shadow.
+  const double footerTop = layout.answers[answersPerQuestion].yMax + Plate::shadowDrop;
   return {.header = {screen.xMin, screen.yMin, screen.xMax, headerBottom},
           .headerPicture = "images/themeBar.png",
           .headerPictureShare = 0.9,

@@ -16,6 +16,8 @@ constexpr double trackHeight = 50;
 constexpr double barHeight = 46;
 constexpr double clockRise = 80;
 constexpr double sponsorIndent = 440;  // Clear of the clock.
+constexpr double tokenSize = 135;
+constexpr double sponsorFontSize = 75;
 constexpr double trimHeight = 5;
 constexpr double trackShade = 0.45;
 constexpr Milliseconds sponsorReadingTime = 2s;
@@ -63,14 +65,13 @@ TimerStrip::TimerStrip(const Context& context, const Overlay& overlay, Group& pa
 }
 
 void TimerStrip::addSponsorLabel() {
-  constexpr double tokenSize = 135;
   sponsorLabel_ = group_->add<Group>();
   sponsorLabel_->add<Image>(
       {.frame = context_.mainSheet.frame("AdToken_05"), .size = Vec2(tokenSize, tokenSize)});
   sponsorWords_ = newShadowText(
       *sponsorLabel_, {.text = context_.phrases.findOr("adSpons", "Ad sponsored question"),
                        .font = context_.images.fontsRaw.OSSemiBold,
-                       .fontSize = 75,
+                       .fontSize = sponsorFontSize,
                        .position = {0.75 * tokenSize, 0},
                        .anchor = leftMiddle});
   sponsorWords_->face().setFill(Gradient{Color::bytes(255, 241, 0), Color::bytes(255, 183, 0)});
@@ -109,7 +110,12 @@ double TimerStrip::bottom() const {
 
 void TimerStrip::placeSponsorLabel() {
   if (!sponsorLabel_) return;
-  sponsorLabel_->setScale(context_.screen.isLandscape() ? 0.8 : 1);
+  // On a wide screen the token is 118 square and its words 52.5 high.
+  const bool isLandscape = context_.screen.isLandscape();
+  const double tokenScale = isLandscape ? 118 / tokenSize : 1;
+  sponsorLabel_->setScale(tokenScale);
+  sponsorWords_->setScale((isLandscape ? 52.5 / sponsorFontSize : 1) / tokenScale);
+  sponsorWords_->setText(sponsorWords_->getText());
   sponsorLabel_->setPosition(background_->position() +
                              Vec2(sponsorIndent, background_->height / 3 + 6));
 }

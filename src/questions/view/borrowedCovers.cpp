@@ -13,7 +13,7 @@ constexpr double landscapeOverhang = 10;
 }  // namespace
 
 double questionAreaTop(const Context& context, const Overlay& overlay) {
-  constexpr double gapBelowEnergyBar = 20;
+  constexpr double gapBelowEnergyBar = 15;
   return context.screen.minVisY + overlay.headerItems.energyBarSize().y + gapBelowEnergyBar;
 }
 

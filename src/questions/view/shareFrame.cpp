@@ -42,7 +42,7 @@ ShareFrame::ShareFrame(const Context& context, Group& question, const ShareFrame
                           .fontSize = layout.footerFontSize > 0 ? layout.footerFontSize
                                                                 : footerFontSize(context.screen),
                           .position = layout.footer.center(),
-                          .width = layout.footerWordsShare * layout.footer.width(),
+                          .width = layout.footer.width(),
                           .align = TextAlign::center,
                           .textColor = layout.footerWordsColor,
                           .shadowColor = layout.footerShadowColor,

@@ -18,8 +18,7 @@ struct ShareFrameLayout {
   Bounds footer;
   /// The footer tells where the game is to be had, unless this is off.
   bool hasFooterWords = true;
-  double footerFontSize = 0;      ///< Chosen by the shape of the screen when 0.
-  double footerWordsShare = 0.9;  ///< Of the footer's width.
+  double footerFontSize = 0;  ///< Chosen by the shape of the screen when 0.
   Color footerWordsColor = Color::white();
   Color footerShadowColor = Color::black();
 };

@@ -59,7 +59,8 @@ void SeatViews::buildBlockSeats(int block) {
       rowGroups_.append(
           seatLayer_->add<Group>({.name = fmt::format("{}-{}", seat.blockNumber, seat.row)}));
     }
-    seats_.append({.chair = addChair(seat), .label = addLabel(seat)});
+    const Ref<Image> chair = addChair(seat);
+    seats_.append({.chair = chair, .restingRotation = chair->rotation, .label = addLabel(seat)});
   }
 }
 
@@ -185,7 +186,13 @@ void SeatViews::setHasQuestion(int seatNumber, bool hasQuestion) {
 }
 
 void SeatViews::setChallenge(int seatNumber, std::optional<ChallengeKind> kind) {
-  if (const Seat* seat = seats_.find(seatNumber)) seat->chair->setFrame(chairFrame(kind));
+  Seat* seat = seats_.find(seatNumber);
+  if (seat == nullptr || std::exchange(seat->challenge, kind) == kind) return;
+  seat->chair->setFrame(chairFrame(kind));
+  // In the picture edition a challenge's chair is set down a little askew, each its own way.
+  if (isPictureEdition_) {
+    seat->chair->rotation = kind ? context_.random.between(-4, 5) : seat->restingRotation;
+  }
 }
 
 void SeatViews::fadeByUnlockState() {

@@ -58,6 +58,8 @@ public:
 private:
   struct Seat {
     Ref<Image> chair;
+    double restingRotation = 0;  ///< Of its plain chair.
+    std::optional<ChallengeKind> challenge;
     Ref<DisplayObject> label;
     Owned<Image> wrongBadge;
     Owned<Group> askBadge;
