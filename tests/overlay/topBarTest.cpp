@@ -80,12 +80,13 @@ TEST_F(TopBarTest, SpentTokensShatterAndEarnedOnesComeBack) {
   EXPECT_EQ(bar.energyBarScale(), 1);
 }
 
-TEST_F(TopBarTest, TheCounterWaitsForTheTicket) {
+TEST_F(TopBarTest, TheCounterWaitsForTheTicketAndTheVenueOpensAtOnce) {
   progressOf(rig.player).scores.seatsFilled = 9;
   rig.build();
+  EXPECT_TRUE(screen.shows("9") && screen.shows("16"));
   progressOf(rig.player).scores.seatsFilled = 10;
   screen.run(1s);
-  EXPECT_TRUE(screen.shows("9") && screen.shows("16"));
+  EXPECT_TRUE(screen.shows("9") && screen.shows("360"));
   rig.bar.increaseKez();
   screen.run(1s);
   EXPECT_TRUE(screen.shows("10") && screen.shows("360"));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/modules/modules.hpp"
+#include "app/modules/shellEvents.hpp"
 #include "platform/alerts/alerts.hpp"
 #include "platform/json/json.hpp"
 #include "player/profile.hpp"
@@ -405,6 +406,20 @@ TEST_F(CheckIn, TheShellChecksInEveryTenSecondsUntilItSucceedsAndNeverTwiceAtOnc
   device.run(40s);
   EXPECT_EQ(server.calls("createPlayer").size(), asked);
   EXPECT_TRUE(login().account.checkedInServer);
+}
+
+TEST_F(CheckIn, ALogOutOfEveryAccountEndsThePeriodicCheckIn) {
+  ReadyGame& device = startOffline();
+  device.run(11s);
+  device.modules().server.remoteConnect->logOut("gameservices");
+  ASSERT_FALSE(login().account.hasLoggedIn);
+
+  // Logged in again without a check-in of its own: only the next start checks in again.
+  device.login().account.hasLoggedIn = true;
+  int ticks = 0;
+  device.scope().listen(device.modules().events.checkInStarted, [&ticks] { ++ticks; });
+  device.run(31s);
+  EXPECT_EQ(ticks, 0);
 }
 
 TEST_F(CheckIn, ASaveThatAPlayersFirstDeviceBeganIsComparedAgainOnEveryDevice) {

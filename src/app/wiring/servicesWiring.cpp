@@ -77,6 +77,7 @@ private:
     scope.listen(server.splashOnSuspend,
                  [this](bool shouldShow) { game.shell.setShouldShowSplash(shouldShow); });
     scope.listen(server.checkInStep, [this](int step) { game.shell.setTracer(step); });
+    scope.listen(server.loggedOut, [this] { game.shell.cancelPeriodicAuthentication(); });
     scope.listen(server.checkedInAsSocial, [this] {
       if (game.venue) game.venue->forceRemoveTouch();
     });

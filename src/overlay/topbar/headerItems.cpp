@@ -74,6 +74,7 @@ void HeaderItems::update(const FrameState& frame) {
     flash.callFlashZB(energy.powerScale,
                       credits.baseTimeBetweenCredits / credits.timeBetweenCredits);
     if (energy.canUpdateZBBar) followBalance(frame.unrestrictedDt);
+    parts_->adTokens.update();
     parts_->energy.update(frame.dt, flash);
     parts_->locks.update();
     if (!context_.showing.wheelExists()) parts_->ticker.scroll(frame.dt);
@@ -91,7 +92,6 @@ void HeaderItems::followBalance(Milliseconds dt) {
   const bool wasTokenSpent = bar.showTokens(meter_.tokenCount(balance()));
   if (wasTokenSpent) meter_.jumpTo(balance());
   bar.fillTo(meter_.shownCredits() > 0 ? meter_.shownCredits() + parts_->flash.bounce() : 0);
-  parts_->adTokens.update();
 }
 
 Ref<DisplayObject> HeaderItems::ticket() const {

@@ -1,5 +1,7 @@
 #include "overlay/topbar/seatCounter.hpp"
 
+#include <algorithm>
+
 #include "ads/ads.hpp"
 #include "overlay/base/blindLayout.hpp"
 #include "player/player.hpp"
@@ -53,7 +55,8 @@ SeatCounter::SeatCounter(const Context& context, const Player& player, Ads& ads,
     word_ = addText(context.phrases("of"), "", wordSize);
     word_->y = (numberSize - wordSize) / 3;  // On the numbers' baseline.
   }
-  show(player.progress().scores.seatsFilled);
+  const int seatsFilled = player.progress().scores.seatsFilled;
+  show(seatsFilled, playableSeats(player.seating.editPolyTable(), seatsFilled));
 }
 
 Ref<ShadowText> SeatCounter::addText(const std::string& text, const char* name, double fontSize) {
@@ -68,19 +71,22 @@ Ref<ShadowText> SeatCounter::addText(const std::string& text, const char* name, 
 
 void SeatCounter::update(bool increaseKez) {
   const int seatsFilled = player_.progress().scores.seatsFilled;
+  // The venue opens up with the answer itself, before its ticket lands.
+  const int playable = playableSeats(player_.seating.editPolyTable(), seatsFilled);
   // A landing lets the counter catch up once. It is spent even when there is nothing to catch up,
   // or the next right answer would show before its ticket lands.
-  if (!increaseKez || shownSeats_ >= seatsFilled) return;
-  ads_.supportDesk->breadcrumb("Kez = " + std::to_string(seatsFilled));
-  show(seatsFilled);
-  pulse();
+  const bool isLanding = increaseKez && shownSeats_ < seatsFilled;
+  if (!isLanding && shownPlayable_ >= playable) return;
+  if (isLanding) ads_.supportDesk->breadcrumb("Kez = " + std::to_string(seatsFilled));
+  show(isLanding ? seatsFilled : shownSeats_, std::max(shownPlayable_, playable));
+  if (isLanding) pulse();
 }
 
-void SeatCounter::show(int seatsFilled) {
+void SeatCounter::show(int seatsFilled, int playable) {
   shownSeats_ = seatsFilled;
+  shownPlayable_ = playable;
   filled_->setText(std::to_string(seatsFilled), false);
-  playable_->setText(std::to_string(playableSeats(player_.seating.editPolyTable(), seatsFilled)),
-                     false);
+  playable_->setText(std::to_string(playable), false);
   if (!word_) return;
 
   double end = -gap;

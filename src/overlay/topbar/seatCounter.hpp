@@ -17,13 +17,14 @@ public:
   SeatCounter(const Context& context, const Player& player, Ads& ads, const BlindLayout& layout,
               Group& parent);
 
-  /// Catches up with the filled seats, with a pulse, in the frame after a ticket has landed.
+  /// Catches up with the filled seats, with a pulse, in the frame after a ticket has landed, and
+  /// with the playable seats at once.
   void update(bool increaseKez);
   const Ref<Image>& ticket() const { return ticket_; }
 
 private:
   Ref<ShadowText> addText(const std::string& text, const char* name, double fontSize);
-  void show(int seatsFilled);
+  void show(int seatsFilled, int playable);
   void pulse();
 
   const Context& context_;
@@ -31,6 +32,7 @@ private:
   Ads& ads_;
   double textRoom_ = 0;
   int shownSeats_ = 0;
+  int shownPlayable_ = 0;
   Ref<Image> ticket_;
   Ref<Group> texts_;
   Ref<ShadowText> filled_;

@@ -51,7 +51,7 @@ void RemoteConnect::logOut(std::string_view networkName) {
   }
 
   if (account.linkedSocials.empty()) {
-    // The shell's periodic check-in asks only for a player who has logged in.
+    events_.loggedOut.emit();
     login_.disconnectAccount();
   } else if (*network == UserType::facebook) {
     // The player goes on as a game network that the server has registered, when there is one;

@@ -50,6 +50,8 @@ struct ServerEvents {
   /// How the last registration failed, for the reconnect button: "2" its timer ran out, "3" the
   /// network failed, "4" the server refused, "5" its answer made no sense.
   Signal<const std::string&> checkInFailedWith;
+  /// The player is logged out of every account: the shell's periodic check-in ends.
+  Signal<> loggedOut;
   /// How far the check-in has come, for the splash's progress: 7 under way, 8 answered, 9 the save
   /// reconciled, 10 the friends refreshed, 11 done; 12 not authenticated, 13 no usable answer, 14
   /// the social token has run out, 15 the social profile could not be read.
