@@ -138,7 +138,7 @@ TEST_F(TickerTest, EachLineScrollsWithItsBadge) {
   screen.run(1s);
   EXPECT_TRUE(screen.shows("achievementBadge") && !screen.shows("hostBadge"));
 
-  EXPECT_EQ(nextLine(), "Ada won " + ageText(2h, phrases));
+  EXPECT_EQ(nextLine(), "Ada won" + ageText(2h, phrases));
   screen.run(1s);
   EXPECT_FALSE(screen.shows("friendBadge")) << "the id is no plain file name";
   nextLine();

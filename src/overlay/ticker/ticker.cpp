@@ -104,9 +104,7 @@ void Ticker::showActiveLine() {
   if (!item) return badges_.hide();
 
   std::string text = item->text;
-  if (item->event) {
-    text += " " + ageText(context_.clock.realNow() - item->event->time, context_.phrases);
-  }
+  if (item->event) text += ageText(context_.clock.realNow() - item->event->time, context_.phrases);
   label_->setText(text, false);
   const double titleWidth = showTitle(*item);
   const double textWidth = label_->face().textSize().x;
