@@ -5,6 +5,7 @@
 #include "shared/effects/pointer.hpp"
 #include "shared/state/gameGroups.hpp"
 #include "shared/widgets/button.hpp"
+#include "shared/widgets/popupBGClass.hpp"
 #include "shared/widgets/reloadTabButton.hpp"
 #include "shared/widgets/scrollBar.hpp"
 #include "shared/widgets/spinner.hpp"
@@ -62,6 +63,33 @@ TEST_F(Widgets, AButtonFollowsTheTiltAndMayBeDestroyedByItsOwnPress) {
   test.tap("Tell Me");
   test.fakes.accelerometer.measured.emit({});
   EXPECT_FALSE(test.shows("Tell Me"));
+}
+
+TEST(TiltLight, InTheSimulatorEachShapeSweepsFromTheLeftAndButtonsTurnBackTogether) {
+  ContextDriver test{{.device = "simulator"}};
+  Context& context = test.context();
+  Group& root = context.stage.root();
+  const auto across = [](const Ref<Rect>& shape) {
+    return std::get<NormalMapFill>(shape->fill()).lightDirection[0];
+  };
+  const PopupBGClass firstPanel(context, root);
+  const Button firstButton(context, root, {});
+  test.step(60);
+  const PopupBGClass laterPanel(context, root);
+  const Button laterButton(context, root, {});
+  test.step(1);
+  EXPECT_NEAR(across(laterPanel.panel), std::sin(radians(90 * -0.98)), 1e-9);
+  EXPECT_NEAR(across(laterButton.face()), across(laterPanel.panel), 1e-9);
+  EXPECT_NEAR(across(firstButton.face()), std::sin(radians(90 * 0.22)), 1e-9);
+
+  // The first two pass the right edge and turn; of the later ones only the button turns with them.
+  test.step(45);
+  const double panelBefore = across(laterPanel.panel);
+  const double buttonBefore = across(laterButton.face());
+  test.step(5);
+  EXPECT_GT(across(laterPanel.panel), panelBefore);
+  EXPECT_LT(across(laterButton.face()), buttonBefore);
+  EXPECT_NEAR(across(firstPanel.panel), across(firstButton.face()), 1e-9);
 }
 
 TEST_F(Widgets, ASwitchFlipsByTouchKeyOrCodeUnlessInactive) {

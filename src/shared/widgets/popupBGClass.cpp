@@ -29,7 +29,7 @@ PopupBGClass::PopupBGClass(const Context& context, Group& group, const PanelOpti
   panel = group.add<Rect>(look);
   panel->name = "panel";
   panel->blockTouches();
-  if (options.bump) context.tiltLight.add(panel);
+  if (options.bump) context.tiltLight.add(panel, TiltLight::Sweep::alone);
 }
 
 void PopupBGClass::kill() const {

@@ -31,18 +31,24 @@ TiltLight::TiltLight(Platform& platform, const GameConfig& config, const Visible
   }
 }
 
-void TiltLight::add(const Ref<Shape>& shape) {
-  std::erase_if(shapes_, [](const std::weak_ptr<Shape>& known) {
-    const auto alive = known.lock();
+void TiltLight::add(const Ref<Shape>& shape, Sweep sweep) {
+  std::erase_if(lit_, [](const Lit& known) {
+    const auto alive = known.shape.lock();
     return !alive || alive->isRemoved();
   });
-  shapes_.push_back(shape);
+  lit_.push_back({.shape = shape, .sweep = sweep});
 }
 
 void TiltLight::sweep() {
-  sweepPosition_ += sweepStep * sweepDirection_;
-  if (std::abs(sweepPosition_) > 1) sweepDirection_ = sweepPosition_ > 0 ? -1 : 1;
-  shineFrom(sweepPosition_);
+  for (Lit& known : lit_) {
+    const auto shape = known.shape.lock();
+    if (!shape) continue;
+    double& direction = known.sweep == Sweep::alone ? known.direction : sharedDirection_;
+    known.position += sweepStep * direction;
+    if (known.position > 1) direction = -1;
+    if (known.position < -1) direction = 1;
+    shineFrom(*shape, known.position);
+  }
 }
 
 void TiltLight::tilt(Vec2 gravity) {
@@ -53,16 +59,15 @@ void TiltLight::tilt(Vec2 gravity) {
     case Orientation::landscapeLeft: across = gravity.y; break;
     case Orientation::landscapeRight: across = -gravity.y; break;
   }
-  shineFrom(-std::clamp(across * tiltGain, -1.0, 1.0));
+  const double side = -std::clamp(across * tiltGain, -1.0, 1.0);
+  for (const Lit& known : lit_) {
+    if (const auto shape = known.shape.lock()) shineFrom(*shape, side);
+  }
 }
 
-void TiltLight::shineFrom(double side) {
+void TiltLight::shineFrom(Shape& shape, double side) {
   const double angle = radians(90 * side);
-  for (const auto& known : shapes_) {
-    if (const auto shape = known.lock()) {
-      shape->setLightDirection({std::sin(angle), std::cos(angle), lightHeight});
-    }
-  }
+  shape.setLightDirection({std::sin(angle), std::cos(angle), lightHeight});
 }
 
 }  // namespace vantoro
