@@ -214,6 +214,15 @@ TEST_F(Widgets, ADialBubblesOnlyWhilePartlyCharged) {
   EXPECT_EQ(context.particleBudget.live, 0);
 }
 
+TEST_F(Widgets, ASelfRunningEmitterCountsNoTimeOnItsFirstFrame) {
+  FizzParticles confetti(context, {.mode = ParticleMode::rain, .position = middle});
+  confetti.autoEmit();
+  test.step(4);
+  EXPECT_EQ(confetti.liveCount(), 0);
+  test.step(1);
+  EXPECT_EQ(confetti.liveCount(), 5);
+}
+
 TEST_F(Widgets, SelfRunningEmittersShareOneLimitAndGiveAllOfItBack) {
   const auto can = root.add<Rect>({{100, 200}, middle});
   const auto layer = root.add<Group>();

@@ -1,6 +1,7 @@
 #include "shared/effects/fizzParticles.hpp"
 
 #include <ranges>
+#include <utility>
 
 #include "platform/core/random.hpp"
 #include "platform/display/display.hpp"
@@ -121,8 +122,9 @@ void FizzParticles::update(Milliseconds delta, const ParticleParams& params) {
 
 void FizzParticles::autoEmit() {
   if (running_.isActive()) return;
-  running_ = scope_.everyFrame([this](const FrameEvent& frame) {
-    update(frame.delta);
+  // Its clock starts with the run, so the first frame counts no time.
+  running_ = scope_.everyFrame([this, isFirstFrame = true](const FrameEvent& frame) mutable {
+    update(std::exchange(isFirstFrame, false) ? Milliseconds{} : frame.delta);
     if (particles_.empty() && hasEmitted_) stopCreating();
     if (isSpent()) stopAutoEmit();
   });
