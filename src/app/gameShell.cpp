@@ -33,7 +33,9 @@ void GameShell::startUp() {
   splash_.create();
   notices_.start();
   startScreens_.decide([this] { startApp(); });
+  notices_.handleLaunchNotice();
   if (const auto& url = context.platform.lifecycle.launchUrl()) systemEvents_.parseLaunchUrl(*url);
+  notices_.registerForRemoteNotices();
 }
 
 void GameShell::startApp() {

@@ -56,10 +56,19 @@ void NoticeHandler::start() {
     push.start(context_.unique.gamethriveKey, context_.unique.googleProjectNumber);
     clearShownNoticesSoon();
   }
+  // From the start, so that the system's answer to the registration is not lost while a first
+  // start waits for the language.
   scope_.listen(services.localNotices->received,
                 [this](const NoticeEvent& event) { onNotification(event); });
-  if (launchNotice) onNotification(*launchNotice);
-  services.localNotices->registerForRemoteNotices();
+}
+
+void NoticeHandler::handleLaunchNotice() {
+  if (const auto launchNotice = context_.platform.services.localNotices->launchNotice())
+    onNotification(*launchNotice);
+}
+
+void NoticeHandler::registerForRemoteNotices() {
+  context_.platform.services.localNotices->registerForRemoteNotices();
 }
 
 void NoticeHandler::scheduleReminders() {

@@ -30,8 +30,12 @@ public:
   const PushRegistration& registration() const { return registration_; }
   ProfileSection& profile() { return profile_; }
 
-  /// Starts the push service, and handles the notice that launched the game.
+  /// Starts the push service, and hears notices from now on.
   void start();
+  /// Handles the notice that launched the game, once the start has been decided.
+  void handleLaunchNotice();
+  /// Asks the system for the notices of the game server, last of the start.
+  void registerForRemoteNotices();
   /// The reminders of Tuesday's faster recharge and, once ever, of the daily bonus.
   void scheduleReminders();
   /// Takes back the reminders and clears the notices that have been shown.
