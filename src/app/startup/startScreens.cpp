@@ -83,8 +83,8 @@ void StartScreens::choose(Language language) {
 void StartScreens::showLoadingScreens() {
   splash_.remove();
   loadingScreens_.emplace(game_.context, [this] {
-    splash_.create();
     startApp_();
+    splash_.create();
   });
 }
 
