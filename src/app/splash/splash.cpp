@@ -195,7 +195,7 @@ void Splash::addGalleryPictures(const SplashBG& mosaic) {
   const auto sheet = context_.stage.loadSheet(file);
   std::vector<int> frames(sheet->frameCount());
   std::iota(frames.begin(), frames.end(), 1);
-  context_.random.shuffle(frames);
+  context_.random.swapShuffle(frames);
 
   for (const Bounds& tile : mosaic.images) {
     if (pictures_.size() == frames.size()) break;

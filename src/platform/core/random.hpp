@@ -28,10 +28,22 @@ public:
     return std::begin(list)[between(0, static_cast<int>(std::size(list)) - 1)];
   }
 
+  /// Each place in turn from the end is swapped with a place at or before it.
   template <class List>
   void shuffle(List& list) {
     for (int last = static_cast<int>(std::size(list)) - 1; last > 0; --last) {
       std::swap(std::begin(list)[last], std::begin(list)[between(0, last)]);
+    }
+  }
+
+  /// Twice as many swaps as the list has entries, each of two places drawn anywhere (they may be
+  /// the same place).
+  template <class List>
+  void swapShuffle(List& list) {
+    const int size = static_cast<int>(std::size(list));
+    for (int swap = 0; swap < 2 * size; ++swap) {
+      const int first = between(0, size - 1);
+      std::swap(std::begin(list)[first], std::begin(list)[between(0, size - 1)]);
     }
   }
 
