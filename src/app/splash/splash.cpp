@@ -123,8 +123,7 @@ void Splash::layOutCover(const Bounds& screen) {
   const double shortSide = std::min(screen.width(), screen.height());
   const double canvasHeight = 2 * center.y;
 
-  const Vec2 cover =
-      coverSize * std::max(shortSide / coverSize.x, longSide / coverSize.y) * coverBleed;
+  const Vec2 cover = coverFor(screen);
   group_->add<Image>({.file = "images/load.png", .size = cover, .position = center})->rotation =
       isLandscape ? 90 : 0;
 
@@ -139,9 +138,7 @@ void Splash::layOutCover(const Bounds& screen) {
 
   const Vec2 size =
       isLandscape ? Vec2(0.4, 0.45) * longSide : Vec2(shortSide * 0.9, longSide * 0.35);
-  const double lowest = screen.yMax - size.y / 2 - tipMargin;
-  const Vec2 place =
-      isLandscape ? center + quarter : Vec2(center.x, std::min(center.y + cover.y * 0.26, lowest));
+  const Vec2 place = isLandscape ? center + quarter : Vec2(center.x, center.y + cover.y * 0.26);
   const double radius = shortSide * 0.03;
   const Color color = context_.images.logoColor;
   panel_ = Bounds::around(place + shadowLift, size);
@@ -170,6 +167,19 @@ void Splash::layOutCover(const Bounds& screen) {
       .y = panel_.center().y + (isDropped ? androidTipDrop : 0),
       .fontSize = 100 * scale,
       .longFontSize = 90 * scale};
+}
+
+Vec2 Splash::coverFor(const Bounds& screen) {
+  // The picture is measured upright against the screen as it is, and then turned if need be.
+  const Vec2 canvas = context_.stage.metrics().contentSize;
+  if (screen.width() > canvas.x) {
+    coverScale_ = screen.width() / coverSize.x;
+  } else if (screen.height() > canvas.y) {
+    coverScale_ = screen.height() / coverSize.y;
+  }
+  Vec2 cover = coverSize * coverScale_ * coverBleed;
+  while (cover.x < screen.width() || cover.y < screen.height()) cover = cover * coverBleed;
+  return cover;
 }
 
 void Splash::layOutMosaic(const Bounds& screen) {

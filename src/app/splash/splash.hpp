@@ -43,6 +43,8 @@ public:
 
 private:
   void layOutCover(const Bounds& screen);
+  /// The size of the cover's picture before it is turned.
+  Vec2 coverFor(const Bounds& screen);
   void layOutMosaic(const Bounds& screen);
   void addGalleryPictures(const SplashBG& mosaic);
   void addCounter(Vec2 position, double fontSize);
@@ -65,6 +67,8 @@ private:
   int steps_ = 0;
   int tracer_ = 0;
   bool shouldShowSplash_ = false;
+  /// Kept from one build to the next, for a screen of the canvas's own shape.
+  double coverScale_ = 1;
 
   Owned<Group> group_;
   Ref<Group> panelArt_;
