@@ -160,11 +160,15 @@ void Splash::layOutCover(const Bounds& screen) {
   dots_->name = "loadingDots";
 
   const GameConfig& config = context_.config;
-  const bool isDropped = !isLandscape && (config.isAndroid() || config.isSimulator);
+  // On Android (and in the simulator) a portrait tip stands lower, and the picture edition's
+  // landscape tip higher.
+  const bool isShifted = config.isAndroid() || config.isSimulator;
+  const bool isRaised = isLandscape && isShifted && context_.unique.is(EditionKey::fenwarra);
+  const double shift = !isLandscape && isShifted ? androidTipDrop : isRaised ? -androidTipDrop : 0;
   const double scale = area.newTextScale * (isLandscape ? 0.9 * 1.25 : 1.2);
   tipPlace_ = {
       .room = {panel_.xMin, panel_.yMin + tipMargin, panel_.xMax, counter.y - counterRadius},
-      .y = panel_.center().y + (isDropped ? androidTipDrop : 0),
+      .y = panel_.center().y + shift,
       .fontSize = 100 * scale,
       .longFontSize = 90 * scale};
 }
@@ -194,8 +198,11 @@ void Splash::layOutMosaic(const Bounds& screen) {
   addCounter(mosaic.counter.center(), 90);
   panel_ = mosaic.tip;
   const double scale = VisibleArea::newTextScale * panel_.height() / 700;
-  tipPlace_ = {
-      .room = panel_, .y = panel_.center().y, .fontSize = 90 * scale, .longFontSize = 85 * scale};
+  const bool isDropped = context_.config.isAndroid() && !context_.unique.is(EditionKey::fenwarra);
+  tipPlace_ = {.room = panel_,
+               .y = panel_.center().y + (isDropped ? androidTipDrop : 0),
+               .fontSize = 90 * scale,
+               .longFontSize = 85 * scale};
 }
 
 void Splash::addGalleryPictures(const SplashBG& mosaic) {
