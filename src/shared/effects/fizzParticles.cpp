@@ -125,8 +125,12 @@ void FizzParticles::autoEmit() {
   // Its clock starts with the run, so the first frame counts no time.
   running_ = scope_.everyFrame([this, isFirstFrame = true](const FrameEvent& frame) mutable {
     update(std::exchange(isFirstFrame, false) ? Milliseconds{} : frame.delta);
-    if (particles_.empty() && hasEmitted_) stopCreating();
-    if (isSpent()) stopAutoEmit();
+    // The run ends once something was emitted and all of it has gone; until then it goes on, as
+    // when the shared limit left it nothing yet.
+    if (particles_.empty() && hasEmitted_) {
+      stopCreating();
+      stopAutoEmit();
+    }
   });
 }
 
