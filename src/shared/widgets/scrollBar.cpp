@@ -16,8 +16,8 @@ constexpr Vec2 topRight{1, 0};
 ScrollBar::ScrollBar(Group& parent, const Bounds& view, double contentHeight)
     : view_(view), range_(contentHeight - (view.height() - 2 * inset)) {
   const double shownShare = contentHeight > view.height() ? view.height() / contentHeight : 1;
-  const double thumbHeight =
-      std::min(std::max(view.height() * shownShare, thumbWidth), view.height() - 2 * inset);
+  // It never reaches past the inside of its track.
+  const double thumbHeight = std::min(view.height() * shownShare, view.height() - 2 * inset);
   track_ = parent.add<Rect>({.size = {trackWidth, view.height()},
                              .position = {view.xMax, view.yMin},
                              .anchor = topRight,
