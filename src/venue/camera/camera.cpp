@@ -267,7 +267,11 @@ void Camera::holdOnTether() {
   const Vec2 reach = tetherReach * pose.scale;
   const Bounds limits = edges(pose.scale);
   const auto inX = [&](double x) { return std::clamp(x, limits.xMin, limits.xMax); };
-  const auto inY = [&](double y) { return std::clamp(y, limits.yMin, limits.yMax); };
+  // The map's top margin may show above it, as the whole venue's view shows it.
+  const double yLow = limits.yMin + mapYOffset * pose.scale;
+  const auto inY = [&](double y) {
+    return std::clamp(y, yLow, std::max(limits.yMax + mapYOffset, yLow));
+  };
   const double band = boundOffsetSize * pose.scale;
   moveSpeed = {
       restrain(pose.position.x, inX(rest.x - reach.x), inX(rest.x + reach.x), rest.x, band),
