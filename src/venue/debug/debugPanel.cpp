@@ -87,6 +87,7 @@ void DebugPanel::addControls() {
   const VisibleArea& screen = game_.context.screen;
   const double width = screen.Wp / 11;
   const double side = screen.Wp / 12;
+  // Never shorter than its controls, which on a landscape screen run past 0.73 of its height.
   const auto plate = debugPanel_->add<Rect>({.size = {width, std::max(0.73 * screen.H, 11 * side)},
                                              .position = {screen.maxVisX, screen.minVisY},
                                              .anchor = {1, 0},
