@@ -216,6 +216,7 @@ void VenueScene::finishEntry() {
   entry_.pruneChallengePatterns(isFreshLoad);
   placeCamera();
   remote.placeCursor();
+  vars.canClickSeat = game_.context.config.isVideoBuild;  // Until the post-load rules.
   theatre.gallery.noteEntry();
   timetable_.arm(isFreshLoad);
 
@@ -234,7 +235,8 @@ void VenueScene::finishEntry() {
 void VenueScene::placeCamera() {
   const Camera& camera = theatre.camera.model();
   if (game_.context.tutorial.isFirstStartup) {
-    welcome.setLevelPosition();
+    // Not behind the splash, nor under the host: the after-splash rules place it then.
+    if (game_.overlay.infoPopUp.canCreateNew()) welcome.setLevelPosition();
   } else if (camera.isStarter()) {
     theatre.camera.jumpTo({camera.pose.position, camera.blockOneFraming().scale});
   }

@@ -132,11 +132,15 @@ TEST(Achievements, ARowIsPaidOnceAndTheFirstByTheHost) {
   check.rules->checkRowsFilled();
   EXPECT_EQ(check.game.player().energy.state().rowRewardSize, 120);
 
+  // A row that the server's copy brings full pays nothing, nor has the host speak of it.
   rows[3].seatsRemaining = 0;
+  check.game.player().explained(TutorialFlag::hasExplainedFillRow, false);
   check.game.modules().venue->reloadForServer();
   check.rules->checkRowsFilled();
   EXPECT_TRUE(rows[3].filled);
   EXPECT_THAT(check.paid, ElementsAre(50));
+  EXPECT_EQ(check.game.player().energy.state().rowRewardSize, 120);
+  EXPECT_FALSE(check.game.player().progress().tutorial.hasExplainedFillRow);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "questions/questions.hpp"
 #include "screenshots/tour.hpp"
 #include "shared/catalogue/edition.hpp"
+#include "shared/state/showingGate.hpp"
 #include "support/communityServer.hpp"
 #include "support/loopbackServer.hpp"
 #include "support/questionDriver.hpp"
@@ -115,6 +116,22 @@ TEST_P(Tour, TurnedQuestion) {
   ASSERT_TRUE(game.runUntil([&] { return openQuestion(game)->countdown().timerExpired(); }));
   game.run(500ms);
   shoot("question-timeout");
+}
+
+TEST_P(Tour, HintPointerTurned) {
+  if (isTelevision()) return;
+  GameDriver& game = start();
+  startSavedGame(game, {.seatsFilled = 20, .adjust = [](Player& player) {
+                          player.explained(TutorialFlag::hasExplainedHint1, false);
+                        }});
+  ASSERT_TRUE(openSeat(game, 24));
+  ASSERT_TRUE(game.runUntil([&] { return game.context().showing.hasInfoPopupOpen(); }, 30s));
+  ASSERT_TRUE(closeHostPopup(game));
+  game.run(1s);
+  shoot("question-hintPointer");
+  game.turn();
+  game.run(1s);
+  shoot("question-hintPointer-turned");
 }
 
 TEST_P(Tour, WrongAnswer) {

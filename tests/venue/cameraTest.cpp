@@ -85,6 +85,18 @@ TEST_F(CameraTest, ASmallMoveIsATapThatWaitsForASecond) {
   frames(30);
   EXPECT_EQ(taps.size(), 1U);
   EXPECT_EQ(doubleTaps, 1);
+
+  // A deep press holds off the next touch until its own tap has been decided.
+  gestures.touch({.phase = TouchPhase::began, .id = 1, .position = {400, 900}, .pressure = 4});
+  send(TouchPhase::ended, {400, 900});
+  tap({400, 900});
+  frames(30);
+  ASSERT_EQ(taps.size(), 2U);
+  EXPECT_TRUE(taps.back().isDeepPress);
+  EXPECT_EQ(doubleTaps, 1);
+  tap({400, 900});
+  frames(30);
+  EXPECT_FALSE(taps.back().isDeepPress);
 }
 
 TEST_F(CameraTest, OnlyAFingerThatIsStillMovingFlings) {
@@ -209,6 +221,23 @@ TEST_F(CameraTest, ANewPlayerIsTetheredToBlockOne) {
   tap({800, 1500});
   tap({800, 1500});
   EXPECT_EQ(taps.size(), 2U);
+}
+
+TEST_F(CameraTest, SidewaysANewPlayerMayLeaveBlockOneALittleHigherOrLower) {
+  camera.setScreen(wide);
+  camera.setStarterPhase(true);
+  const CameraPose home = camera.blockOneFraming();
+  camera.pose = home;
+
+  send(TouchPhase::ended, drag({20, 30}, 10));
+  frames(60);
+  EXPECT_NEAR(camera.pose.position.x, home.position.x, 0.5);
+  EXPECT_GT(camera.pose.position.y, home.position.y + 150);
+  EXPECT_LT(camera.pose.position.y, home.position.y + 500);
+
+  send(TouchPhase::ended, drag({0, 30}, 60));
+  frames(60);
+  EXPECT_NEAR(camera.pose.position.y, home.position.y + 500, 0.5);
 }
 
 TEST_F(CameraTest, AFingerThatLiftsWhileTheVenueIsBusyIsStillForgotten) {

@@ -98,6 +98,8 @@ void Achievements::checkRowsFilled() {
     if (row.filled || row.seatsRemaining > 0) continue;
 
     row.filled = isChanged = true;
+    // Filled from the server's copy of the save: the row was paid where it was played.
+    if (context_.venue.build.serverSceneReload) continue;
     const std::string reward = fmt::format("row {}", number);
     const bool isPaid = player_.energy.wasPromisedEarlier(reward);
     const int credits = isPaid ? 0 : row.totalSeats * creditsPerRowSeat;
@@ -107,7 +109,7 @@ void Achievements::checkRowsFilled() {
       heldRow_ = reward;
       player_.energy.save();
       firstRowFilled.emit();
-    } else if (!context_.venue.build.serverSceneReload) {
+    } else {
       rewardDue.emit(credits, reward);
     }
   }

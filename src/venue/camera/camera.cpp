@@ -30,6 +30,8 @@ constexpr double boundOffsetSize = 320;
 constexpr Vec2 tetherReach{160, 480};
 constexpr double slowestDrag = 0.01;
 constexpr double returnSpeed = 0.25;
+/// On a screen wider than tall, block 1 may rest this far above or below its framing.
+constexpr double landscapeRestReach = 500;
 
 /// Between the seats of a close-up and the edges of its room, in content units.
 constexpr double roomMargin = 10;
@@ -265,7 +267,11 @@ void Camera::holdOnTether() {
   const Vec2 reach = tetherReach * pose.scale;
   const Bounds limits = edges(pose.scale);
   const auto inX = [&](double x) { return std::clamp(x, limits.xMin, limits.xMax); };
-  const auto inY = [&](double y) { return std::clamp(y, limits.yMin, limits.yMax); };
+  // The map's top margin may show above it, as the whole venue's view shows it.
+  const double yLow = limits.yMin + mapYOffset * pose.scale;
+  const auto inY = [&](double y) {
+    return std::clamp(y, yLow, std::max(limits.yMax + mapYOffset, yLow));
+  };
   const double band = boundOffsetSize * pose.scale;
   moveSpeed = {
       restrain(pose.position.x, inX(rest.x - reach.x), inX(rest.x + reach.x), rest.x, band),
@@ -274,7 +280,11 @@ void Camera::holdOnTether() {
 
 void Camera::springToBlockOne() {
   // The scale too, for the framing changes as the screen turns.
-  const CameraPose target = blockOneFraming();
+  CameraPose target = blockOneFraming();
+  if (screen_.isLandscape()) {
+    target.position.y = std::clamp(pose.position.y, target.position.y - landscapeRestReach,
+                                   target.position.y + landscapeRestReach);
+  }
   pose.position += (target.position - pose.position) * returnSpeed;
   pose.scale += (target.scale - pose.scale) * returnSpeed;
 }

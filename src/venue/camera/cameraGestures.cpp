@@ -142,10 +142,13 @@ void CameraGestures::pinch(const TouchEvent& event) {
 
 void CameraGestures::release(const TouchEvent& event) {
   blocksNextTouch_ = false;
-  const VenueTap tap{event.position, std::exchange(isDeepPress_, false) || isDeep(event)};
+  // A deep press holds off the next touch until its tap has been decided.
+  isDeepPress_ = isDeepPress_ || isDeep(event);
+  const VenueTap tap{event.position, isDeepPress_};
   const bool isTap = event.phase == TouchPhase::ended && !hasMoved_ && fingers_.size() == 1;
   const bool mayDoubleTap = canDoubleTap_ && event.phase == TouchPhase::ended;
   const auto singleTap = [this, tap, isTap, scale = startScale_] {
+    isDeepPress_ = false;
     if (isTap && camera_.pose.scale == scale) tapped.emit(tap);
   };
   forget(event.id);
@@ -156,6 +159,7 @@ void CameraGestures::release(const TouchEvent& event) {
     tapTimer_ = scope_.after(doubleTapWindow, singleTap);
   } else {
     tapTimer_.cancel();
+    isDeepPress_ = false;
     if (mayDoubleTap) doubleTapped.emit(event.position);
   }
 }

@@ -127,6 +127,7 @@ void CameraRig::zoomBy(double step) {
   Camera& camera = model();
   isHeld_ = true;
   camera.zoomPoint.reset();
+  // Only the way in slows near the greatest scale, which would otherwise hold a view there.
   const double scale = camera.pose.scale + (step > 0 ? step * camera.zoomSpeed : step);
   camera.zoomAboutFocus(std::min(std::max(scale, camera.minScale()), camera.maxScale()));
   apply();

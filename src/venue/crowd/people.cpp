@@ -17,8 +17,9 @@ struct Adjustment {
 
 using enum EditionKey;
 
-// This edition's people are all drawn in place.
 constexpr auto adjustments = std::to_array<Adjustment>({
+    {ondrela, 5, {1, {-20, 20}}},
+    {ondrela, 7, {1.08, {-20, 0}}},
     {mirrowen, 1, {1.2, {-20, -20}}},
     {mirrowen, 7, {1.15}},
     {mirrowen, 9, {0.95}},

@@ -35,6 +35,7 @@ SceneryCharacter::SceneryCharacter(const Context& context, Group& parent,
       blink_(context.random),
       group_(parent.add<Group>({.name = "sceneryCharacter"})),
       person_(group_->add<Image>({.size = figureSize, .anchor = feet})),
+      // The closed eyes are drawn in place over the whole figure: they need no offset.
       eyes_(group_->add<Image>({.size = figureSize, .anchor = feet})) {
   if (!context.images.sceneryCharacters.has(placement_.frame)) placement_.frame = 1;
   eyes_->isVisible = false;

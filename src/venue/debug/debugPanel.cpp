@@ -87,6 +87,7 @@ void DebugPanel::addControls() {
   const VisibleArea& screen = game_.context.screen;
   const double width = screen.Wp / 11;
   const double side = screen.Wp / 12;
+  // Never shorter than its controls, which on a landscape screen run past 0.73 of its height.
   const auto plate = debugPanel_->add<Rect>({.size = {width, std::max(0.73 * screen.H, 11 * side)},
                                              .position = {screen.maxVisX, screen.minVisY},
                                              .anchor = {1, 0},
@@ -123,13 +124,14 @@ void DebugPanel::addControls() {
 
 void DebugPanel::addClockBar() {
   const VisibleArea& screen = game_.context.screen;
-  const Vec2 size{0.67 * screen.Wp, 0.09375 * screen.Wp};
+  // Of the screen's width as it lies, unlike the controls.
+  const Vec2 size{0.67 * screen.W, 0.09375 * screen.W};
   const Vec2 center{screen.centerX, screen.maxVisY - size.y / 2};
   const Vec2 toEnd{(size.x - size.y) / 2, 0};
 
   debugPanel_->add<Rect>({.size = size, .position = center, .color = Color::black()})
       ->blockTouches();
-  date_ = debugPanel_->add<Text>({.fontSize = screen.Wp / 40, .position = center});
+  date_ = debugPanel_->add<Text>({.fontSize = screen.W / 40, .position = center});
   addButton({.label = "Reset", .color = red, .position = center - toEnd, .side = size.y},
             [this] { shiftClock(0h, 0h); });
   addedHoursLabel_ =

@@ -17,6 +17,8 @@ constexpr Vec2 ticketSize{195, 150};
 constexpr double ticketSpin = 720;
 constexpr double ticketEndScale = 0.8;
 constexpr Milliseconds ticketFadeTime = 200ms;
+/// A landed ticket stays this long, unseen, and no other flies meanwhile.
+constexpr Milliseconds ticketLingerTime = 500ms;
 
 constexpr int openingFireworks = 5;
 constexpr Milliseconds fireworkTime = 2s;
@@ -53,8 +55,11 @@ void Celebrations::cheer() {
   const int count = static_cast<int>(cheers.size());
   if (count == 0) return;
 
-  lastCheer_ = (lastCheer_ + context_.random.between(1, count - 1)) % count;
-  context_.sound.play(cheers[lastCheer_]);
+  // Never the same cheer twice running.
+  lastCheer_ = lastCheer_ && count > 1
+                   ? (*lastCheer_ + context_.random.between(1, count - 1)) % count
+                   : context_.random.between(0, count - 1);
+  context_.sound.play(cheers[*lastCheer_]);
   cheerGate_ = scope_.after(cheerGap, [] {});
 }
 
@@ -78,7 +83,7 @@ void Celebrations::flyTicket(const Group& person) {
   const auto arrive = [this] {
     headerItems_.increaseKez();
     context_.sound.play(Sfx::kezStop);
-    ticket_.reset();
+    ticketRemoval_ = scope_.after(ticketLingerTime, [this] { ticket_.reset(); });
   };
   scope_.transition(ticket_, {.scale = ticketEndScale, .time = time, .easing = easing::inCubic});
   scope_.transition(ticket_, {.alpha = 0,
@@ -96,6 +101,7 @@ void Celebrations::flyTicket(const Group& person) {
 void Celebrations::dismissTicket() {
   if (!ticket_) return;
   headerItems_.increaseKez();
+  ticketRemoval_.cancel();
   ticket_->cancelTransitions();
   scope_.transition(ticket_,
                     {.alpha = 0, .time = 250ms, .onComplete = [this] { ticket_.reset(); }});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <list>
+#include <optional>
 
 #include "platform/display/scope.hpp"
 #include "shared/effects/fizzParticles.hpp"
@@ -38,7 +39,8 @@ private:
   Owned<Group> sky_;  // Of the fireworks.
   std::list<FizzParticles> emitters_;
   Owned<Image> ticket_;
-  int lastCheer_ = 0;
+  Task ticketRemoval_;
+  std::optional<int> lastCheer_;
   Task cheerGate_;
   Task fireworks_;
   Scope scope_;

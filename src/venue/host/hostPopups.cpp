@@ -143,7 +143,7 @@ void HostPopups::replacePointer() {
     if (!pointer_) return;
     const Numbered<Bounds> hints = game_.questions.questionPopup().getHintRects();
     if (const Bounds* hint = hints.find(fiftyFiftyHint)) {
-      point({.position = {hint->center().x, hint->yMin}, .offset = 20, .time = pointerMoveTime});
+      point({.position = hint->center(), .offset = 20, .time = pointerMoveTime});
     } else if (game_.overlay.menuOverlay.waitForBlindDown) {
       point(blindPointer());
     }

@@ -45,10 +45,14 @@ const SeatRecord* VenueRemote::startSeat() const {
   const SeatingPlan& plan = game_.player.seating;
   // In the starter phase the cursor cannot leave its block, and a new bank can bring that back.
   const bool keepsToBlockOne = isStarterPhase(game_.player.progress().scores.seatsFilled);
-  const SeatRecord* last =
-      plan.seatsTable().find(game_.overlay.mouseCursor.getLastSeat().value_or(0));
+  const std::optional<int> remembered = game_.overlay.mouseCursor.getLastSeat();
+  const SeatRecord* last = plan.seatsTable().find(remembered.value_or(0));
   if (last != nullptr && (last->blockNumber == 1 || !keepsToBlockOne)) return last;
   if (plan.numBlocks() == 0) return nullptr;
+  // A seat of a layout that has since changed.
+  if (remembered && last == nullptr && !plan.seatsOfBlock(1).empty()) {
+    return &plan.seatsOfBlock(1).front();
+  }
 
   const Camera& camera = theatre_.camera.model();
   const Vec2 middle = camera.screen().visible.center();
