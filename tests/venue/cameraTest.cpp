@@ -223,21 +223,19 @@ TEST_F(CameraTest, ANewPlayerIsTetheredToBlockOne) {
   EXPECT_EQ(taps.size(), 2U);
 }
 
-TEST_F(CameraTest, SidewaysANewPlayerMayLeaveBlockOneALittleHigherOrLower) {
+// The close-up holds block 1 whole, so any rest away from it would hide its front or back row.
+TEST_F(CameraTest, SidewaysANewPlayersViewSpringsBackOntoTheWholeOfBlockOne) {
   camera.setScreen(wide);
   camera.setStarterPhase(true);
   const CameraPose home = camera.blockOneFraming();
   camera.pose = home;
 
-  send(TouchPhase::ended, drag({20, 30}, 10));
-  frames(60);
-  EXPECT_NEAR(camera.pose.position.x, home.position.x, 0.5);
-  EXPECT_GT(camera.pose.position.y, home.position.y + 150);
-  EXPECT_LT(camera.pose.position.y, home.position.y + 500);
-
-  send(TouchPhase::ended, drag({0, 30}, 60));
-  frames(60);
-  EXPECT_NEAR(camera.pose.position.y, home.position.y + 500, 0.5);
+  for (const Vec2 step : {Vec2{20, 30}, Vec2{0, -30}}) {
+    send(TouchPhase::ended, drag(step, 10));
+    frames(60);
+    EXPECT_NEAR(camera.pose.position.x, home.position.x, 0.5);
+    EXPECT_NEAR(camera.pose.position.y, home.position.y, 0.5);
+  }
 }
 
 TEST_F(CameraTest, AFingerThatLiftsWhileTheVenueIsBusyIsStillForgotten) {

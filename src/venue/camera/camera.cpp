@@ -30,8 +30,6 @@ constexpr double boundOffsetSize = 320;
 constexpr Vec2 tetherReach{160, 480};
 constexpr double slowestDrag = 0.01;
 constexpr double returnSpeed = 0.25;
-/// On a screen wider than tall, block 1 may rest this far above or below its framing.
-constexpr double landscapeRestReach = 500;
 
 /// Between the seats of a close-up and the edges of its room, in content units.
 constexpr double roomMargin = 10;
@@ -280,11 +278,9 @@ void Camera::holdOnTether() {
 
 void Camera::springToBlockOne() {
   // The scale too, for the framing changes as the screen turns.
-  CameraPose target = blockOneFraming();
-  if (screen_.isLandscape()) {
-    target.position.y = std::clamp(pose.position.y, target.position.y - landscapeRestReach,
-                                   target.position.y + landscapeRestReach);
-  }
+  // Wider than tall, the view may not rest above or below block 1 as it might once: the close-up
+  // holds the whole block, so a rest away from it hides the block's front or back row.
+  const CameraPose target = blockOneFraming();
   pose.position += (target.position - pose.position) * returnSpeed;
   pose.scale += (target.scale - pose.scale) * returnSpeed;
 }
