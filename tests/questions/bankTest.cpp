@@ -55,8 +55,18 @@ TEST(Binding, OrdersEachBlockByItsKeysAndIsStable) {
   EXPECT_EQ(binding.list.questions[2].seatNum, "A-2");
   EXPECT_THAT(binding.categoryData, ElementsAre(std::pair("first", 4), std::pair("second", 1)));
 
+  // Read back, the placeholders are entries of their blocks: numbered, and counted.
   const auto stored = readQuestionList(writeQuestionList(binding.list));
-  EXPECT_EQ(bindQuestions(stored.value(), names, layout).list, binding.list);
+  const SeatBinding again = bindQuestions(stored.value(), names, layout);
+  for (const int seat : again.list.questions.numbers()) {
+    EXPECT_EQ(again.list.questions[seat].q, binding.list.questions[seat].q) << seat;
+  }
+  EXPECT_EQ(again.list.questions[5].seatNum, "A-5");
+  EXPECT_EQ(again.list.questions[7].seatNum, "C-1");
+  EXPECT_THAT(again.categoryData,
+              ElementsAre(std::pair("empty", 1), std::pair("first", 5), std::pair("second", 1)));
+  const auto storedAgain = readQuestionList(writeQuestionList(again.list));
+  EXPECT_EQ(bindQuestions(storedAgain.value(), names, layout).list, again.list);
 }
 
 TEST(Binding, OnlyAGainedOrDifferentImageOrVersionIsAChange) {

@@ -38,7 +38,8 @@ SeatBinding bindQuestions(const QuestionList& bank, const std::vector<std::strin
     int place = 0;
     for (QuestionRecord& record : questionsOfBlock(bank, name, block.numSeats())) {
       binding.categoryData[name] = ++place;
-      if (!record.isPlaceholder()) record.seatNum = fmt::format("{}-{}", block.section, place);
+      // A placeholder read back from an earlier binding is numbered like any other entry.
+      record.seatNum = fmt::format("{}-{}", block.section, place);
       seats.append(std::move(record));
     }
     seats.padTo(lastSeat, placeholderQuestion(name));
