@@ -18,8 +18,6 @@ constexpr double clockRise = 80;
 constexpr double sponsorIndent = 440;  // Clear of the clock.
 constexpr double tokenSize = 135;
 constexpr double sponsorFontSize = 75;
-constexpr double trimHeight = 5;
-constexpr double trackShade = 0.45;
 constexpr Milliseconds sponsorReadingTime = 2s;
 constexpr double tipShare = 0.05;
 constexpr Color tipColor = Color::bytes(142, 236, 111);
@@ -41,12 +39,10 @@ TimerStrip::TimerStrip(const Context& context, const Overlay& overlay, Group& pa
   const Theme& theme = context.images;
   backgroundExtra_ = group_->add<Rect>({.anchor = {1, 0}, .color = theme.logoColor});
   background_ = group_->add<Rect>({.anchor = {0, 0}, .color = theme.logoColor});
-  trim_ = group_->add<Rect>({.anchor = {0, 1}, .color = theme.accentColor});
 
   timer_ = group_->add<Group>();
-  track_ =
-      timer_->add<Rect>({.anchor = leftMiddle, .color = theme.secondaryColor.shaded(trackShade)});
-  track_->strokeColor = track_->color;
+  track_ = timer_->add<Rect>({.anchor = leftMiddle, .color = theme.secondaryColor});
+  track_->strokeColor = Color::black();
   track_->strokeWidth = 5;
   fill_ = timer_->add<Group>();
   bar_ = fill_->add<Rect>({.anchor = leftMiddle, .color = timerGreen});
@@ -83,8 +79,6 @@ void TimerStrip::layOut() {
   const double heightShare = screen.isLandscape() ? landscapeHeightShare : portraitHeightShare;
   background_->setPosition({screen.minVisX, top});
   background_->setSize({screen.W, heightShare * overlay_.menuOverlay.getBarHeight()});
-  trim_->setPosition({screen.minVisX, bottom()});
-  trim_->setSize({screen.W, trimHeight});
   // In landscape the top bar ends short of the screen's edge.
   backgroundExtra_->isVisible = screen.isLandscape();
   backgroundExtra_->setPosition({screen.maxVisX, screen.minVisY});

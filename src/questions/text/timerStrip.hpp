@@ -48,7 +48,6 @@ private:
   Ref<Group> group_;
   Ref<Rect> backgroundExtra_;
   Ref<Rect> background_;
-  Ref<Rect> trim_;
   Ref<Group> timer_;
   Ref<Rect> track_;
   Ref<Group> fill_;
