@@ -42,7 +42,7 @@ HintRow::HintRow(const Context& context, Group& parent, const OpenQuestion& ques
         group.add<Image>({.frame = context.mainSheet.frame(iconOf(hint)), .anchor = {0.5, 1}});
     if (hint != Hint::askFriend) {
       button.counter = group.add<Text>(
-          {.font = context.images.fontsRaw.OSSemiBold, .fontSize = 50, .color = Color::black()});
+          {.font = context.images.fontsRaw.OSReg, .fontSize = 50, .color = Color::black()});
     }
     button.plate.face->onTap([onTap, hint](const TapEvent&) {
       onTap(hint);
