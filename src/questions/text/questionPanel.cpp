@@ -15,12 +15,12 @@ constexpr int longestCategory = 34;
 constexpr int shortenedCategory = 31;
 constexpr double questionFontSize = 100 * VisibleArea::newTextScale;
 constexpr double answerFontSize = 81 * VisibleArea::newTextScale;
-constexpr double questionDrop = 26;  // Towards the middle of what the label leaves free.
+constexpr double questionDrop = 20;
 constexpr double cardShade = 0.62;
 constexpr Color rightPlate = Color::bytes(34, 150, 72);
 constexpr double wrongPlateShade = 0.3;
 constexpr double wrongTextLightness = 0.4;
-constexpr double textShadowDrop = 8;
+constexpr double textShadowDrop = 10;  // The question's face stands this far above its shadow.
 /// An answer's face stands this far above its shadow, and a one-line answer half of it higher.
 constexpr double answerShadowDrop = VisibleArea::newTextOffset;
 constexpr double oneLineAnswerHeight = 150;  // Shadows lower than this hold one line.
