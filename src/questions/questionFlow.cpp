@@ -212,10 +212,19 @@ void QuestionFlow::pressBack() {
   OpenQuestion& question = showing_->question;
   if (question.wasAlreadyRight()) context.sound.play(Sfx::cancel);
   if (question.wasAlreadyRight() || question.phase() == QuestionPhase::over) return close();
-  if (!question.canLeave() || showing_->exitAlert.isActive()) return;
+  // A picture question whose countdown has stopped has nothing left to lose.
+  if (question.rules().hasPostQuestionButtons && !question.isRunning()) {
+    return returnToGame({.forceClose = true});
+  }
+  if (showing_->exitAlert.isActive()) return;
+  if (!question.rules().asksToLeaveOnceRight && question.marks().isRight()) return;
 
+  // Until an answer is chosen, leaving locks the seat without one; after, the close gives the
+  // answer's verdict at once.
   const auto onAnswer = [this, &question](int button) {
-    if (button == exitButton && question.leave()) returnToGame();
+    if (button != exitButton) return;
+    question.leave();
+    returnToGame();
   };
   showing_->exitAlert =
       context.platform.alerts.show(showing_->scope, {.title = "Exit Question?",

@@ -64,7 +64,7 @@ TEST(PictureQuestion, ATurnKeepsTheTokensAndAStoppedCountdown) {
   EXPECT_TRUE(game.shows("cross"));
   EXPECT_TRUE(game.shows("nextButton"));
   game.press("back");
-  ASSERT_TRUE(waitForQuestionToClose(game));
+  EXPECT_TRUE(game.runUntil([&] { return openQuestion(game) == nullptr; }, 1s));
 }
 
 TEST(PictureQuestion, IsRecordedUnlessTheDeviceTurnsAndPreviewedForTheThirdSeat) {

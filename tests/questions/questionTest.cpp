@@ -164,16 +164,25 @@ TEST(Question, TheDeviceShakesAtEachMarkAndAtTheTimeOut) {
   EXPECT_EQ(game.fakes.vibrator.patterns, expected);
 }
 
-TEST(Question, OnceAnAnswerIsChosenLeavingDoesNothing) {
-  ReadyGame game;
-  ASSERT_TRUE(openSeat(game, 1));
-  ASSERT_TRUE(chooseAnswer(game, rightAnswer(game)));
-  while (openQuestion(game) != nullptr) {
-    game.press("back");
-    ASSERT_EQ(game.alertText().find("Exit Question?"), std::string::npos);
+TEST(Question, LeavingAfterTheAnswerClosesWithItsVerdict) {
+  for (const bool isPicture : {false, true}) {
+    for (const bool isRight : {false, true}) {
+      ReadyGame game({}, isPicture ? pictureEdition() : TestOptions());
+      ASSERT_TRUE(openSeat(game, 1));
+      ASSERT_TRUE(waitForCountdown(game));
+      ASSERT_TRUE(chooseAnswer(game, isRight ? rightAnswer(game) : wrongAnswer(game)));
+      game.run(100ms);
+      game.press("back");
+      // A picture question has nothing left to lose, so it asks nothing.
+      if (!isPicture) game.answerAlert("Exit");
+      EXPECT_EQ(game.alertText(), "");
+      EXPECT_LT(secondsToClose(game), 0.6) << isPicture << isRight;
+      ASSERT_TRUE(waitForSeats(game));
+      EXPECT_EQ(game.progress().scores.seatsFilled, isRight ? 1 : 0);
+      EXPECT_EQ(game.player().prevA[1].isTried(), true);
+      EXPECT_EQ(game.player().prevT.contains(1), !isRight);
+    }
   }
-  EXPECT_TRUE(game.player().prevA[1].isRight());
-  EXPECT_FALSE(game.player().prevT.contains(1));
 }
 
 TEST(Question, AnAnswerStandsThroughASuspendOrAForcedClose) {

@@ -58,6 +58,7 @@ QuestionRules olderRules(const Context& context) {
                       .clearsTopBarMiddle = true,
                       .drainsWithoutCheers = false,
                       .askFriendDelay = 100ms,
+                      .asksToLeaveOnceRight = false,
                       .explainsFiftyFiftyInSimulator = false};
   if (context.config.isVideoBuild) rules.drainBase = videoDrainBase;
   return rules;

@@ -43,6 +43,9 @@ struct QuestionRules {
   bool drainsWithoutCheers = true;
   /// From the end of the camera's flash to the share pop-up that asks a friend.
   Milliseconds askFriendDelay{};
+  /// The back key asks whether to leave also once the seat has been answered right, until the
+  /// question closes.
+  bool asksToLeaveOnceRight = true;
   /// In the simulator the host explains the fifty-fifty even with the tutorials off.
   bool explainsFiftyFiftyInSimulator = true;
 };
