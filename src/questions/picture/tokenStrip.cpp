@@ -14,9 +14,11 @@ constexpr int slotCount = CreditData::maxPossibleCredits / CreditData::creditsTo
 constexpr int slotsPerCover = 8;
 constexpr Vec2 padlockSize{35, 47};
 
+/// The slots stand a little above the bar, as the blind's do.
 Vec2 slotCenter(const Rect& track, int slot) {
+  constexpr double slotRise = 5;
   const double size = track.width / slotCount;
-  return track.position() + Vec2((slot - 0.5) * size, track.height / 2);
+  return track.position() + Vec2((slot - 0.5) * size, size / 2 - slotRise);
 }
 
 }  // namespace
@@ -35,13 +37,13 @@ TokenStrip::TokenStrip(const QuestionModules& game, Group& parent, const Picture
                     .anchor = {0, 0},
                     .color = theme.logoColor});
 
+  // In the middle of the strip: the blind, whose energy bar it stands for, is built anew after a
+  // turn only once the question has been, and until then its bar lies off the screen.
   const Vec2 size{layout.totalTokenWidth, layout.totalTokenWidth / 26};
+  const double top = screen.yMin + (layout.tokenHeight - size.y) / 2;
   const auto addBar = [&](Color color) {
     return group->add<Rect>(
-        {.size = size,
-         .position = {screen.xMin, screen.yMin + (layout.tokenHeight - size.y) / 2},
-         .anchor = {0, 0},
-         .color = color});
+        {.size = size, .position = {screen.xMin, top}, .anchor = {0, 0}, .color = color});
   };
   track_ = addBar(theme.secondaryColor);
   if (!isForShow) addCapCovers(*group);
