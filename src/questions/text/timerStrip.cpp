@@ -11,6 +11,7 @@ namespace {
 // Of the top bar's height.
 constexpr double portraitHeightShare = 0.6;
 constexpr double landscapeHeightShare = 0.48;
+constexpr double extraHeightShare = 1.5;  // Of the energy bar's height.
 constexpr double sideMargin = 20;
 constexpr double trackHeight = 50;
 constexpr double barHeight = 46;
@@ -82,8 +83,8 @@ void TimerStrip::layOut() {
   // In landscape the top bar ends short of the screen's edge.
   backgroundExtra_->isVisible = screen.isLandscape();
   backgroundExtra_->setPosition({screen.maxVisX, screen.minVisY});
-  backgroundExtra_->setSize(
-      {std::max(0.0, screen.W - overlay_.menuOverlay.getWidth() + 10), top - screen.minVisY + 1});
+  backgroundExtra_->setSize({std::max(0.0, screen.W - overlay_.menuOverlay.getWidth() + 10),
+                             extraHeightShare * overlay_.headerItems.energyBarSize().y});
 
   timer_->setPosition({screen.minVisX + sideMargin, background_->y + 0.75 * background_->height});
   track_->setSize({screen.W - 2 * sideMargin, trackHeight});
