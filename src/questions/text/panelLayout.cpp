@@ -9,7 +9,7 @@ namespace {
 
 constexpr double marginShare = 0.04;  // Of the screen's short side.
 constexpr double cardDrawnShare = 0.95;
-constexpr double smallDeviceDrop = 15;
+constexpr double smallDeviceDrop = 25;
 /// Below the row of hints on a phone, whose shadows would otherwise touch the screen's edge.
 constexpr double smallDeviceFoot = 80;
 constexpr double plateGap = 24;
