@@ -15,6 +15,7 @@ constexpr double iconHeightShare = 0.9;
 constexpr Vec2 counterPlace{0.365, -0.87};
 constexpr double iosCounterDrop = 2;
 constexpr double waitingDrop = 1.5;  // In heights of a plate.
+constexpr double shadowDrop = 15;  // A hint's face stands higher over its shadow than an answer's.
 
 std::string_view iconOf(Hint hint) {
   switch (hint) {
@@ -38,6 +39,7 @@ HintRow::HintRow(const Context& context, Group& parent, const OpenQuestion& ques
     HintPlate button{.plate = Plate(context, *group_, hintButtonName(hint))};
     Group& group = *button.plate.group;
     group.isVisible = false;
+    button.plate.shadow->y = shadowDrop;
     button.icon =
         group.add<Image>({.frame = context.mainSheet.frame(iconOf(hint)), .anchor = {0.5, 1}});
     if (hint != Hint::askFriend) {
