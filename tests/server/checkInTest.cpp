@@ -284,7 +284,9 @@ TEST_F(CheckIn, AnExpiredSocialTokenThatCannotBeReadAgainAsksNothingOfTheServer)
   EXPECT_TRUE(server.calls("createPlayer").empty());
 }
 
-TEST_F(CheckIn, EachFaultEndsTheCheckInOnceWithNothingWritten) {
+// The profile keeps what the failure did to the log-in, so that a stop right after it loses
+// nothing.
+TEST_F(CheckIn, EachFaultEndsTheCheckInOnceAndWritesOnlyTheProfile) {
   struct Case {
     GameServerFault fault;
     std::string code;
@@ -324,7 +326,11 @@ TEST_F(CheckIn, EachFaultEndsTheCheckInOnceWithNothingWritten) {
     EXPECT_FALSE(login().account.authenticated);
     EXPECT_THAT(
         std::vector(device.documentWrites.begin() + writesBefore, device.documentWrites.end()),
-        testing::IsEmpty());
+        testing::Each(std::string(profileFile)));
+    const Json saved = device.context().jsonHandler.loadFile(profileFile);
+    EXPECT_FALSE(saved["authenticated"].boolOr(true));
+    EXPECT_EQ(saved["hasLoggedIn"].boolOr(false), login().account.hasLoggedIn);
+    EXPECT_EQ(saved["returnAfterFail"].intOr(-1), login().account.returnAfterFail);
   }
 }
 

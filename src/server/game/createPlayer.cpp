@@ -130,7 +130,8 @@ void RemoteConnect::getGlobalScore(const std::string& playerId) {
 }
 
 void RemoteConnect::failCreatePlayer(const ServerOutcome& outcome) {
-  // Nothing is written: the changes reach the profile with its next save.
+  // Written at once, or a stop before the next save would start the player checked in under a key
+  // that the server no longer takes, with the count of failures lost.
   const LoginState::Account& account = context_.login.account;
   switch (outcome.ending) {
     case Ending::timedOut:
@@ -151,6 +152,7 @@ void RemoteConnect::failCreatePlayer(const ServerOutcome& outcome) {
       events_.checkInFailedWith.emit("5");
       break;
   }
+  player_.requestSave({SavedFile::profile});
 }
 
 void RemoteConnect::reportBadCheckIn(const ServerOutcome& outcome) {
@@ -194,6 +196,7 @@ std::optional<CheckedInPlayer> RemoteConnect::takeCheckIn(const ServerOutcome& o
   if (!differs && (reply->id.empty() || reply->id == "0")) {
     // An answer that neither offers a save nor names the player: the server has let go of them.
     login_.failCheckIn(/*logsOut=*/true, context_.login.account.returnAfterFail + 1);
+    player_.requestSave({SavedFile::profile});
     context_.connectivity.reportOffline();
     const Phrases& phrases = context_.phrases;
     context_.platform.alerts.show(scope_, {.title = phrases.findOr("oops", "Oops"),
