@@ -39,11 +39,10 @@ private:
     scope.listen(events.loginRestored, [this] { overlay_.tips.removeLoginTips(); });
     scope.listen(game.server.events.accountConfirmed, [this](AccountNews) {
       overlay_.tips.removeLoginTips();
-      // The settings page shows how the player is logged in.
+      // The settings page shows how the player is logged in, also once the blind is dragged down
+      // again over the page that it kept.
       MenuOverlay& blind = overlay_.menuOverlay;
-      if (blind.getIsBlindLowered() && blind.getCurrentTab().kind == TabKind::settings) {
-        blind.reloadTab();
-      }
+      if (blind.getCurrentTab().kind == TabKind::settings) blind.reloadTab();
     });
     scope.listen(events.loaded, [&bar] { bar.showBalance(); });
     scope.listen(game.server.events.friendsHistoryChanged, [&bar] { bar.updateTickerHistory(); });
