@@ -170,12 +170,18 @@ TEST(PartnerAdverts, FallBackOnOurOwnAdvertWheneverThePartnerCannotServe) {
 }
 
 TEST(PartnerAdverts, TheSimulatorAsksWithTheTestValuesAndCountsNoImpression) {
-  Partner test("simulator");
+  Partner test("simulator", Json::parseOrNull(R"({"serverTestValues": {"partner": {
+      "appToken": "a test token", "deviceModel": "Test Model", "osVersion": "9",
+      "bundleID": "com.example.test"}}})"));
   test.ask();
   ASSERT_EQ(test.requestsSince(), 1u);
-  const auto fields = test.partner.promotionRequests().back().fields;
-  EXPECT_EQ(fields.at("app_token"), "test-token");
-  EXPECT_EQ(fields.at("icon_size"), "150x150");
+  // Only the test values, and nothing of the device.
+  EXPECT_THAT(test.partner.promotionRequests().back().fields,
+              testing::UnorderedElementsAre(
+                  testing::Pair("app_token", "a test token"), testing::Pair("icon_size", "150x150"),
+                  testing::Pair("os_version", "9"), testing::Pair("device_model", "Test Model"),
+                  testing::Pair("bundle_id", "com.example.test"), testing::Pair("os", "Android"),
+                  testing::Pair("oshelper", "Android")));
   test.client().postPubReport("impression", test.partner.loopback().url("/beacon/impression"));
   test.game.run(2s);
   EXPECT_THAT(test.partner.beacons(), IsEmpty());

@@ -60,10 +60,20 @@ TestPushValues readPushValues(const Json& record) {
           .friendPlayerIDs = record["friendPlayerIDs"].strings()};
 }
 
+TestPartnerValues readPartnerValues(const Json& record) {
+  return {.appToken = record["appToken"].stringOr(),
+          .deviceModel = record["deviceModel"].stringOr(),
+          .osVersion = record["osVersion"].stringOr(),
+          .bundleID = record["bundleID"].stringOr()};
+}
+
 void readTestValues(ServerSettings& server, const Settings& settings, const GameConfig& config,
                     const Device& device) {
   server.isTestMode = config.isSimulator || config.isWindowsPhone();
   server.hasCipher = !config.isWindowsPhone();
+  if (server.isTestMode) {
+    server.testPartner = readPartnerValues(settings.value("serverTestValues")["partner"]);
+  }
   if (!config.isDebug) return;
   if (settings.has("markerToken")) server.markerToken = settings.text("markerToken");
   if (!server.isTestMode) return;

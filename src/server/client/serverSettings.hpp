@@ -27,6 +27,14 @@ struct TestPushValues {
   std::vector<std::string> friendPlayerIDs;
 };
 
+/// The native-advert partner's test advert, which test mode asks for whatever the device.
+struct TestPartnerValues {
+  std::string appToken;
+  std::string deviceModel;
+  std::string osVersion;
+  std::string bundleID;
+};
+
 /// Where the game server is and how the client speaks to it, fixed as the game starts (see
 /// docs/settings.md). Without the setting `gameServer`, or without a usable `defaultMessageKey`,
 /// there is no server: the game stays offline and opens no connection.
@@ -44,6 +52,7 @@ struct ServerSettings {
   /// Windows Phone sends its package as plain JSON and reads every reply so.
   bool hasCipher = true;
   TestPushValues testPush;
+  TestPartnerValues testPartner;
   /// Debug builds in test mode only.
   std::optional<TestIdentity> testIdentity;
   /// Debug builds only: the stored social token that is taken as valid without its expiry.

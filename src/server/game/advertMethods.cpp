@@ -31,16 +31,14 @@ Json RemoteConnect::partnerFields() const {
   const Device& device = context_.platform.device;
   const GameConfig& config = context_.config;
   if (requests_.settings().isTestMode) {
-    // The partner's test advert, whatever the device.
-    return Json::object({{"app_token", "test-token"},
+    // The partner's test advert, whatever the device. Test mode names the system itself, as
+    // Android, in every request.
+    const TestPartnerValues& test = requests_.settings().testPartner;
+    return Json::object({{"app_token", test.appToken},
                          {"icon_size", "150x150"},
-                         {"os_version", "9"},
-                         {"os", "android"},
-                         {"device_model", "test-device"},
-                         {"android_advertiser_id_md5", "test-device-id"},
-                         {"device_resolution", "720x1280"},
-                         {"partner", "Vantoro"},
-                         {"bundle_id", "com.vantoro.test"}});
+                         {"os_version", test.osVersion},
+                         {"device_model", test.deviceModel},
+                         {"bundle_id", test.bundleID}});
   }
   Json fields = Json::object({
       {"app_token", context_.unique.pubSecurity},
