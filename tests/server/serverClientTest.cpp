@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/alerts/activityIndicator.hpp"
 #include "platform/crypto/crypto.hpp"
 #include "platform/device/device.hpp"
 #include "platform/device/settings.hpp"
@@ -131,19 +132,24 @@ TEST_F(ServerClient, EachFaultEndsTheRequestOnceWithNothingWritten) {
     GameServerFault fault;
     Ending ending;
     std::size_t sends;
+    bool endsBusyWheel;
     bool isRefused = false;
   };
   const int fileChanges = driver.fileOperationCount();
-  for (const Case& c : {Case{{Kind::closeWithoutAnswer}, Ending::networkError, 4},
-                        {{Kind::httpError, 503}, Ending::networkError, 1},
-                        {{Kind::unknownDevice}, Ending::networkError, 1},
-                        {{Kind::garbage}, Ending::badData, 1},
-                        {{}, Ending::networkError, 0, true},
-                        {{.delay = 300ms}, Ending::answered, 1}}) {
+  ActivityIndicator& busyWheel = driver.context().platform.activityIndicator;
+  for (const Case& c : {Case{{Kind::closeWithoutAnswer}, Ending::networkError, 4, true},
+                        {{Kind::httpError, 503}, Ending::networkError, 1, true},
+                        {{Kind::unknownDevice}, Ending::networkError, 1, true},
+                        {{Kind::garbage}, Ending::badData, 1, false},
+                        {{Kind::late}, Ending::timedOut, 1, false},
+                        {{}, Ending::networkError, 0, true, true},
+                        {{.delay = 300ms}, Ending::answered, 1, true}}) {
+    SCOPED_TRACE(static_cast<int>(c.fault.kind));
     const std::size_t before = server.calls().size();
     server.misbehave("postScore", c.fault);
     server.refuseConnections(c.isRefused);
     endings.clear();
+    busyWheel.setShown(true);
     send(ServerMethod::postScore);
     EXPECT_TRUE(requests().busy().isGettingScores);
     settle();
@@ -153,16 +159,21 @@ TEST_F(ServerClient, EachFaultEndsTheRequestOnceWithNothingWritten) {
     EXPECT_EQ(endings[0].ending, c.ending);
     EXPECT_EQ(server.calls().size() - before, c.sends) << "Sent again only without any answer.";
     EXPECT_FALSE(requests().busy().isGettingScores);
+    EXPECT_EQ(busyWheel.isShown(), !c.endsBusyWheel);
+    server.releaseLate();
   }
+  busyWheel.setShown(false);
   EXPECT_EQ(driver.fileOperationCount(), fileChanges);
 }
 
 TEST_F(ServerClient, ARefusalCarriesTheServersReason) {
+  driver.context().platform.activityIndicator.setShown(true);
   send(ServerMethod::getUGC);
   settle();
   ASSERT_EQ(endings.size(), 1U);
   EXPECT_EQ(endings[0].ending, Ending::refused);
   EXPECT_EQ(endings[0].message, "Try again tomorrow");
+  EXPECT_FALSE(driver.context().platform.activityIndicator.isShown());
 }
 
 TEST_F(ServerClient, AReplyAfterTheTimerHasNoEffect) {

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <iterator>
 
+#include "platform/alerts/activityIndicator.hpp"
 #include "platform/device/device.hpp"
 #include "platform/net/http.hpp"
 #include "platform/net/url.hpp"
@@ -300,6 +301,12 @@ void ServerRequests::finish(const std::shared_ptr<Flight>& flight, ServerOutcome
   flight->timer.cancel();
   flight->transfer.cancel();
   if (flight->call.busy) busy_.*flight->call.busy = false;
+  // The server's answer, read or refused, and a network that failed end the system's busy wheel;
+  // a time-out, an answer that made no sense and an answer that nobody reads leave it.
+  const bool isRead = outcome.isAnswered() && flight->onEnded;
+  if (isRead || outcome.ending == Ending::refused || outcome.ending == Ending::networkError) {
+    context_.platform.activityIndicator.setShown(false);
+  }
   if (!outcome.isAnswered()) {
     logFailure(*flight, outcome);
     context_.connectivity.reportOffline();
