@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "ads/ads.hpp"
+#include "app/modules/modules.hpp"
 #include "overlay/overlay.hpp"
+#include "server/game/remoteConnect.hpp"
+#include "server/server.hpp"
+#include "shared/state/loginState.hpp"
 #include "support/questionDriver.hpp"
 #include "support/savedGame.hpp"
+#include "support/screensDriver.hpp"
 #include "support/venueDriver.hpp"
 
 namespace vantoro {
@@ -19,6 +24,25 @@ TEST(OverlayInGame, TheMenuKeyLowersTheBlindAndTheBackKeyRaisesIt) {
   game.run(2s);
   EXPECT_TRUE(blind.getIsBlindRaised());
   EXPECT_EQ(game.alertText(), "");
+}
+
+// The blind keeps its page while raised, and shows it again as it is when dragged down.
+TEST(OverlayInGame, ASettingsPageKeptBehindTheBlindShowsARegistrationThatCameMeanwhile) {
+  ReadyGame game({.seatsFilled = 12});
+  MenuOverlay& blind = game.modules().overlay->menuOverlay;
+  ASSERT_TRUE(openTab(game, TabKind::settings));
+  EXPECT_FALSE(game.find("logOutSocial"));
+  blind.raiseBlind();
+  game.run(2s);
+
+  LoginState::Account& account = game.login().account;
+  account.hasLoggedIn = true;
+  account.userType = UserType::facebook;
+  game.modules().server.events.accountConfirmed.emit(AccountNews::connected);
+  blind.toggleMenuGame();
+  game.run(2s);
+  ASSERT_TRUE(blind.getIsBlindLowered());
+  EXPECT_TRUE(game.find("logOutSocial"));
 }
 
 TEST(OverlayInGame, TheBarFollowsTheRechargeThroughAnAbsenceAndAResize) {
