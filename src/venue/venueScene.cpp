@@ -91,6 +91,9 @@ void VenueScene::enterScene(const SceneParams& /*params*/) {
   scope_.after(500ms, [this] { game_.ads.pollfishManager->init(); });
   if (build.isCreatingGameScene) return;
 
+  // The exit stopped the billboards; without this they would stand still from the first
+  // question closed on.
+  theatre.adverts.resumeRotation();
   build.isEnteringGameScene = true;
   stage_ = 0;
   install(&VenueScene::enterGameUpdate);

@@ -5,6 +5,7 @@
 #include "ads/ads.hpp"
 #include "platform/files/files.hpp"
 #include "platform/render/renderer.hpp"
+#include "player/shell.hpp"
 #include "server/server.hpp"
 #include "shared/storage/jsonHandler.hpp"
 #include "support/savedGame.hpp"
@@ -122,6 +123,12 @@ TEST(AdvertPanels, AreRenewedInTurnAndOpenOnlySafeLinks) {
     game.run(300ms);
   }
   EXPECT_THAT(popup.opened, testing::ElementsAre("https://example.org/"));
+
+  // A reload of the venue, as after every question, keeps the boards turning.
+  game.modules().shell.reloadScene();
+  posters.next.filename = "new.png";
+  game.run(45s);
+  EXPECT_THAT(pictures(), testing::Each("new.png"));
 }
 
 }  // namespace

@@ -71,8 +71,12 @@ void AdvertPanels::start() {
   if (cells_.empty()) return;
   context_.random.shuffle(cells_);
   for (std::size_t count = 0; count < cells_.size(); ++count) requestAdvert();
+  resumeRotation();
+}
 
+void AdvertPanels::resumeRotation() {
   adTimer_.cancel();
+  if (cells_.empty()) return;
   adTimer_ = scope_.every(context_.config.pubAdMaxTime / static_cast<double>(cells_.size()),
                           [this] { rotateBillboardAdverts(); });
 }

@@ -34,6 +34,8 @@ public:
 
   /// Asks for an advert for every board, and starts the rotation.
   void start();
+  /// Goes on renewing the boards, as after a reload of the venue, which stops the rotation.
+  void resumeRotation();
   void stopRotation() { adTimer_.cancel(); }
 
   void placeBillboardAdvert(const std::optional<BillboardAdRecord>& record);
