@@ -475,14 +475,21 @@ TEST(OnlineSteps, TheBillboardsShowEverySourceAndReportTheirLooksAndClicks) {
   ASSERT_TRUE(adaOnline(world, ada, {.seatsFilled = 4}, Json::object({{"pubAdMaxTime", 8}})));
   const auto& panels = venueScene(*ada).theatre.adverts.panels();
   std::set<Source> seen;
+  const LoopbackServer& partner = servers.advertPartner.loopback();
+  const auto everyPromotionAsked = [&] {
+    return std::ranges::all_of(AdvertPartnerStandIn::promotions(), [&](const auto& promotion) {
+      return !partner.requests(promotion.iconPath).empty();
+    });
+  };
+  // Which source each fill takes is chance, so this waits for all of them rather than for a time.
   ASSERT_TRUE(ada->runUntil(
       [&] {
         for (const AdvertPanel& panel : panels) {
           if (const auto source = sourceOf(panel.imageObj->pictureName())) seen.insert(*source);
         }
-        return seen.size() == 4;
+        return seen.size() == 4 && everyPromotionAsked();
       },
-      3min))
+      10min))
       << seen.size() << " sources";
 
   // Each picture came once.
@@ -496,8 +503,7 @@ TEST(OnlineSteps, TheBillboardsShowEverySourceAndReportTheirLooksAndClicks) {
   }
   EXPECT_FALSE(store.requests("/catLists/downloads/pubnative/ad_Zimra.png").empty());
   for (const AdvertPartnerStandIn::Promotion& promotion : AdvertPartnerStandIn::promotions()) {
-    EXPECT_EQ(servers.advertPartner.loopback().requests(promotion.iconPath).size(), 1U)
-        << promotion.iconPath;
+    EXPECT_EQ(partner.requests(promotion.iconPath).size(), 1U) << promotion.iconPath;
   }
 
   const auto promos = [&](std::string_view impression) {
@@ -515,6 +521,8 @@ TEST(OnlineSteps, TheBillboardsShowEverySourceAndReportTheirLooksAndClicks) {
   ada->run(3s);
   EXPECT_EQ(servers.advertPartner.beacons().size(),
             servers.advertPartner.promotionRequests().size());
+  // The boards turn again, so that each source tapped below comes round.
+  venueScene(*ada).theatre.adverts.resumeRotation();
 
   std::vector<std::string>& opened = ada->fakes.urlOpener.opened;
   const auto click = [&](Source source) -> std::string {
