@@ -72,7 +72,7 @@ void Ticker::addStrip(const BlindLayout& layout, Group& bar) {
 
 void Ticker::startRound() {
   std::vector<std::string> tips = tips_();
-  context_.random.shuffle(tips);
+  context_.random.swapShuffle(tips);
   std::vector<TickerItem> items;
   items.reserve(tips.size() + 1);
   for (std::string& tip : tips) items.push_back({.text = std::move(tip), .lives = 1});

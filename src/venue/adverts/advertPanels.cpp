@@ -69,7 +69,7 @@ void AdvertPanels::addBigScreens(const TiledMap& map) {
 
 void AdvertPanels::start() {
   if (cells_.empty()) return;
-  context_.random.shuffle(cells_);
+  context_.random.swapShuffle(cells_);
   for (std::size_t count = 0; count < cells_.size(); ++count) requestAdvert();
   resumeRotation();
 }
