@@ -115,6 +115,21 @@ TEST_P(Tour, VenueGallery) {
   shoot("venue-gallery");
 }
 
+// Where a number stands on its seat, the row in front and the seat's own heart stand close to it.
+TEST_P(Tour, VenuePictureRows) {
+  GameDriver& game = start(editionWithGallery());
+  startSavedGame(game, {.seatsFilled = 16});
+  Player& player = game.player();
+  for (int seat = 1; seat <= 8; ++seat) player.prevA[seat] = {};
+  player.prevA[5][1] = player.prevA[5][2] = player.prevA[6][1] = player.prevA[7][2] = Mark::wrong;
+  player.toggleFavourite(6);
+  player.purchaseImage(7);
+  game.modules().shell.reloadScene();
+  lookAt(game, 6);
+  game.run(2s);
+  shoot("venue-pictureRows");
+}
+
 TEST_P(Tour, VenueWin) {
   GameDriver& game = start();
   startSavedGame(game, {.seatsFilled = 359});

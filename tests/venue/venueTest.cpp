@@ -8,11 +8,13 @@
 #include "progression/progression.hpp"
 #include "questions/questions.hpp"
 #include "seating/challengePatterns.hpp"
+#include "seating/unlockLimits.hpp"
 #include "shared/device/gameClock.hpp"
 #include "shared/state/showingGate.hpp"
 #include "shared/state/venueState.hpp"
 #include "shared/storage/jsonHandler.hpp"
 #include "shared/widgets/view.hpp"
+#include "support/ownedState.hpp"
 #include "support/questionDriver.hpp"
 #include "support/savedGame.hpp"
 #include "support/venueDriver.hpp"
@@ -179,6 +181,30 @@ TEST(Venue, ABlockWhoseLimitIsReachedIsTakenEvenWhileTheCameraIsBusy) {
   game.tap(Vec2(800, 2400));  // Beside the panel.
   EXPECT_TRUE(game.player().progress().unlocks.unlockedBlocks[3]);
   EXPECT_TRUE(openSeat(game, 35));
+}
+
+TEST(Venue, BlocksThatWaitToBeTakenComeInTurnOnceEach) {
+  // Blocks 4 and 5 reached their limits at one answer.
+  ReadyGame game({.seatsFilled = 52, .adjust = [](Player& player) {
+                    for (const int block : {4, 5}) {
+                      progressOf(player).unlocks.unlockedBlocks[block] = false;
+                      progressOf(player).unlocks.unlockedSeatLimits[block] =
+                          unlockLimits(player.seating.editPolyTable())[block];
+                    }
+                  }});
+  const UnlockRecord& unlocks = game.player().progress().unlocks;
+  for (const int block : {4, 5}) {
+    ASSERT_TRUE(game.runUntil([&] { return game.context().showing.unlockPopupExists(); }, 3s));
+    EXPECT_TRUE(game.shows(game.player().seating.block(block).category)) << block;
+    EXPECT_FALSE(unlocks.isUnlocked(5));
+    game.run(3s);
+    game.tap(Vec2(800, 2400));  // Beside the panel.
+    EXPECT_TRUE(unlocks.isUnlocked(block));
+  }
+  game.modules().shell.debugReloadGame();
+  ASSERT_TRUE(waitForVenue(game));
+  EXPECT_FALSE(game.context().showing.unlockPopupExists() ||
+               game.modules().progression->unlockBlockPopUp.getIsShowing());
 }
 
 TEST(Venue, ARightAnswerPaysItsRowOnceAndSpoilsItsPatterns) {

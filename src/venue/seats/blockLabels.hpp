@@ -66,7 +66,9 @@ private:
 
   const Context& context_;
   const BlockUnlocks& unlocks_;
-  // Like lies with like, so that each layer is drawn in one batch.
+  // The seat numbers and wrong-answer badges lie over every row, not in their own: in the picture
+  // edition a number stands on its seat, where the heads of the row in front and the seat's own
+  // heart would cover it. Like lies with like, so that each layer is drawn in one batch.
   Ref<Group> seatTextLayer_;
   Ref<Group> nameLayer_;
   Numbered<Block> blocks_;
