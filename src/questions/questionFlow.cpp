@@ -326,6 +326,8 @@ void QuestionFlow::cleanUp() {
 void QuestionFlow::checkRating() {
   if (!game_.player.takeDueRating(game_.context.catList.disableRatings())) return;
   game_.player.saveGameData();
+  // Without the support desk two of the rating pop-up's three answers would lead nowhere, so
+  // both pop-ups then ask with the native alert.
   if (game_.context.screen.isTV || !game_.context.config.canUseHelpshift) {
     game_.server.remoteConnect->callRateMePopup();
   } else {

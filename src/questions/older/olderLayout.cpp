@@ -29,8 +29,9 @@ void layOutPortrait(PanelLayout& layout, const Bounds& screen, double margin, do
   layout.card = Bounds::around({screen.center().x, cardTop + cardHeight / 2},
                                {width, cardHeight * cardDrawnShare});
 
+  // Only the card drops on a small device; the answers keep their place below it.
   const double height = answerHeightShare * screen.height() - 5 * unit;
-  double top = screen.yMin + answersTop + cardHeight + drop;
+  double top = screen.yMin + answersTop + cardHeight;
   for (int answer = 1; answer <= answersPerQuestion; ++answer, top += height + answerGap) {
     layout.answers.append(Bounds::around({screen.center().x, top + height / 2}, {width, height}));
   }
@@ -41,9 +42,9 @@ void layOutPortrait(PanelLayout& layout, const Bounds& screen, double margin, do
   }
 }
 
-void layOutLandscape(PanelLayout& layout, const Bounds& screen, double margin, double drop) {
+void layOutLandscape(PanelLayout& layout, const Bounds& screen, double margin) {
   const double cardHeight = screen.height() / 2.754;
-  const double cardTop = screen.yMin + landscapeCardTop + drop;
+  const double cardTop = screen.yMin + landscapeCardTop;
   layout.card = Bounds::around({screen.center().x, cardTop + cardHeight / 2},
                                {screen.width() - margin, cardHeight * cardDrawnShare});
 
@@ -73,7 +74,7 @@ PanelLayout olderPanelLayout(const Bounds& screen, bool isSmallDevice) {
   const double drop = isSmallDevice ? smallDeviceDrop : 0;
   PanelLayout layout{.cornerRadius = cornerShare * screen.width()};
   if (screen.width() > screen.height()) {
-    layOutLandscape(layout, screen, margin, drop);
+    layOutLandscape(layout, screen, margin);
   } else {
     layOutPortrait(layout, screen, margin, drop);
   }

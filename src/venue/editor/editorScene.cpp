@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <ranges>
+#include <span>
+
 #include "platform/alerts/activityIndicator.hpp"
 #include "platform/alerts/alerts.hpp"
 #include "platform/device/settings.hpp"
@@ -47,6 +50,13 @@ constexpr Vec2 bigScreenSize{442, 254};
 
 constexpr Color byteColor(int red, int green, int blue, int alpha = 255) {
   return {red / 255.0, green / 255.0, blue / 255.0, alpha / 255.0};
+}
+
+/// The objects of the last layer of that name, as a map may hold more than one.
+std::span<const TiledMap::Object> lastLayerObjects(const TiledMap& map, std::string_view name) {
+  const auto layers = map.objectLayers | std::views::reverse;
+  const auto found = std::ranges::find(layers, name, &TiledMap::ObjectLayer::name);
+  return found == layers.end() ? std::span<const TiledMap::Object>() : found->objects;
 }
 
 std::vector<std::string> namesOf(const Numbered<std::string>& names) {
@@ -124,7 +134,7 @@ void EditorScene::buildLevel(Group& view) {
 
   const Ref<Group> bigScreens = level_->add<Group>();
   if (!context_.unique.fbPlacementIDs.empty()) {
-    for (const TiledMap::Object& object : map.objects(bigScreenLayer)) {
+    for (const TiledMap::Object& object : lastLayerObjects(map, bigScreenLayer)) {
       bigScreens->add<Image>({.file = bigScreenPicture,
                               .size = bigScreenSize,
                               .position = object.position,
