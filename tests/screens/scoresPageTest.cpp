@@ -188,8 +188,11 @@ TEST(ScoresPage, TheRemoteMovesByRowsAndColumnsWithinTheBoard) {
   int moves = 0;
   while (move(ScrollDirection::left) && moves < 20) ++moves;
   EXPECT_EQ(moves + 1, 9) << "One step a shown column, and the last reports that it is cut.";
-  for (int step = 0; step < 6; ++step) move(ScrollDirection::up);
+  for (int step = 0; step < 3; ++step) move(ScrollDirection::up);
+  const double atLastRow = page.board()->offset();
+  for (int step = 0; step < 3; ++step) move(ScrollDirection::up);
   EXPECT_EQ(page.getCurrentIndex(), 4) << "No further than the last row.";
+  EXPECT_LT(page.board()->offset(), atLastRow) << "The board goes on down to its foot.";
   EXPECT_TRUE(page.getCurrentCell());
 }
 

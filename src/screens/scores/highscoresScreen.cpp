@@ -120,7 +120,7 @@ void HighscoresScreen::createScene(const PageArea& area) {
 void HighscoresScreen::exitScene() {
   if (isActive_) context_.spinner.hide();
   spinnerTimeout_.cancel();
-  if (isBuilt_) endAnimation();
+  if (isBuilt_ || isActive_) endAnimation();
   isActive_ = false;
   scope_.clear();
   runScope_.clear();
@@ -315,8 +315,10 @@ void HighscoresScreen::drawHeader() {
     const std::optional<PictureFile> picture = context_.catList.findPicture(column.scoretab.file);
     if (!picture) continue;
     Vec2 size = column.scoretab.size * 2.5;
-    const double fit = std::min({1.0, (g.column - 40) / size.x, (g.row - 40) / size.y});
-    size = size * fit;
+    while (size.x > g.column - 40 || size.y > g.row - 40) {
+      if (size.x < 1 || size.y < 1) break;
+      size = size * 0.99;
+    }
     columns->add<Image>(
         {.file = picture->file, .size = size, .position = {x, y}, .directory = picture->directory});
   }
@@ -383,7 +385,7 @@ void HighscoresScreen::fillRow(std::size_t index) {
   std::string last = entry.lastName;
   if (social.facebookID.empty()) {
     first = context_.phrases.findOr("human", "Human");
-    last = context_.phrases.findOr("player", "Player");
+    last = shortenName(context_.phrases.findOr("player", "Player"));
   } else {
     first = shortenName(first);
     last = shortenName(last);
@@ -589,6 +591,7 @@ void HighscoresScreen::startAnimation() {
 void HighscoresScreen::endAnimation() {
   pendingStep_.cancel();
   runScope_.clear();
+  hasEndedARun_ = true;
   isFinished_ = true;
   isStarted_ = false;
   isRunning_ = false;
@@ -757,6 +760,7 @@ void HighscoresScreen::moveRow(Row& row, double y, Milliseconds time) {
 
 void HighscoresScreen::finish() {
   header_->toFront();
+  hasEndedARun_ = true;
   isFinished_ = true;
   isRunning_ = false;
   saveShownScores();
@@ -804,7 +808,8 @@ void HighscoresScreen::scrollInDirection(ScrollDirection direction, int index,
   if (!board_ || rows_.empty() || !board_->clip().isVisible) return done(false);
   if (!context_.login.account.hasLoggedIn) {
     // The cursor has stepped to the item `index` already; the board brings it along. The board
-    // of the device's own progress has one row, and nothing moves under it.
+    // of the device's own progress has one row, and nothing moves under it, nor at either end.
+    if (index == rowIndex_) return done(false);
     const std::vector<Ref<DisplayObject>> items = getButtons();
     const int count = static_cast<int>(items.size());
     const auto y = [&items](int item) {
@@ -825,17 +830,14 @@ void HighscoresScreen::scrollInDirection(ScrollDirection direction, int index,
   Vec2 change;
   bool hasMoved = true;
   switch (direction) {
+    // Past the last row the board goes on down, to what its foot says, as far as its range.
     case ScrollDirection::up:
-      if (rowIndex_ < rowCount) {
-        ++rowIndex_;
-        change.y = -geometry_.pitch;
-      }
+      rowIndex_ = std::min(rowIndex_ + 1, rowCount);
+      change.y = -geometry_.pitch;
       break;
     case ScrollDirection::down:
-      if (rowIndex_ > 1) {
-        --rowIndex_;
-        change.y = geometry_.pitch;
-      }
+      rowIndex_ = std::max(rowIndex_ - 1, 1);
+      change.y = geometry_.pitch;
       break;
     case ScrollDirection::left:
       if (columnIndex_ < columnCount) {
