@@ -175,7 +175,12 @@ TEST(ScoresPage, TheRemoteMovesByRowsAndColumnsWithinTheBoard) {
   ASSERT_TRUE(openTab(game, TabKind::scores));
   game.run(10s);
   HighscoresScreen& page = pageOf(game);
-  ASSERT_EQ(page.getButtons().size(), 4);
+  const auto targets = page.getButtons();
+  ASSERT_EQ(targets.size(), 4);
+  for (std::size_t row = 1; row < targets.size(); ++row) {
+    EXPECT_LT(targets[row - 1]->localToContent().y, targets[row]->localToContent().y)
+        << "The remote's rows run down the board as it shows them.";
+  }
   const auto move = [&](ScrollDirection direction) {
     std::optional<bool> hasMoved;
     page.scrollInDirection(direction, *page.getCurrentIndex(),

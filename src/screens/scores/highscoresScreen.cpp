@@ -786,9 +786,17 @@ void HighscoresScreen::placeEggs() {
 
 // ---- The remote control ----
 
+const HighscoresScreen::Row* HighscoresScreen::rowAt(int slot) const {
+  if (slot < 1 || slot > static_cast<int>(rows_.size()) || !countUp_) return nullptr;
+  // The rows in the order the board shows them, which a count may have changed: the cursor goes
+  // to the row that the board brings under it.
+  return &rows_[countUp_->order()[static_cast<std::size_t>(slot - 1)]];
+}
+
 std::vector<Ref<DisplayObject>> HighscoresScreen::getButtons() const {
   std::vector<Ref<DisplayObject>> targets;
-  for (const Row& row : rows_) {
+  for (int slot = 1; slot <= static_cast<int>(rows_.size()); ++slot) {
+    const Row& row = *rowAt(slot);
     const auto first =
         std::ranges::find_if(row.cells, [](const auto& cell) { return cell.has_value(); });
     if (first != row.cells.end()) targets.push_back((*first)->bar);
@@ -859,18 +867,20 @@ void HighscoresScreen::scrollInDirection(ScrollDirection direction, int index,
 }
 
 Ref<DisplayObject> HighscoresScreen::getCurrentCell() const {
-  if (rowIndex_ < 1 || rowIndex_ > static_cast<int>(rows_.size())) return {};
+  const Row* row = rowAt(rowIndex_);
+  if (row == nullptr) return {};
   int shown = 0;
-  for (const auto& cell : rows_[static_cast<std::size_t>(rowIndex_ - 1)].cells) {
+  for (const auto& cell : row->cells) {
     if (cell && ++shown == columnIndex_) return cell->bar;
   }
   return {};
 }
 
 void HighscoresScreen::callCellTouch() {
-  if (rowIndex_ < 1 || rowIndex_ > static_cast<int>(rows_.size())) return;
+  const Row* row = rowAt(rowIndex_);
+  if (row == nullptr) return;
   int shown = 0;
-  for (const auto& cell : rows_[static_cast<std::size_t>(rowIndex_ - 1)].cells) {
+  for (const auto& cell : row->cells) {
     if (!cell || ++shown != columnIndex_) continue;
     if (cell->getButton && cell->getButton->isShown()) cell->getButton->firePress();
     return;

@@ -93,6 +93,8 @@ private:
     }
   };
 
+  /// The row at that place on the board, from 1 at the top; null past either end.
+  const Row* rowAt(int slot) const;
   /// An empty board container, in the board's place.
   void makeBoard();
   /// The board ordered by the current column, from the server.
