@@ -795,8 +795,9 @@ const HighscoresScreen::Row* HighscoresScreen::rowAt(int slot) const {
 
 std::vector<Ref<DisplayObject>> HighscoresScreen::getButtons() const {
   std::vector<Ref<DisplayObject>> targets;
-  for (int slot = 1; slot <= static_cast<int>(rows_.size()); ++slot) {
-    const Row& row = *rowAt(slot);
+  if (!countUp_ || rows_.empty()) return targets;
+  for (const std::size_t index : countUp_->order()) {
+    const Row& row = rows_[index];
     const auto first =
         std::ranges::find_if(row.cells, [](const auto& cell) { return cell.has_value(); });
     if (first != row.cells.end()) targets.push_back((*first)->bar);
