@@ -34,7 +34,6 @@ constexpr Vec2 pictureShape{108, 256};
 /// The buttons' pictures have a margin for their shadow.
 constexpr double buttonOverlap = 20;
 constexpr double faceLift = -10;
-constexpr double titleFaceLift = -2;
 
 Ref<Group> addChoice(const Context& context, Group& parent, const RatingChoice& choice,
                      Vec2 position, Vec2 size) {
@@ -91,7 +90,7 @@ void RateGamePopup::layOut(Group& content) {
                           .width = 0.95 * panel.x,
                           .align = TextAlign::center,
                           .shadowColor = Color::black(0.25),
-                          .yOffset = titleFaceLift});
+                          .yOffset = faceLift});
 
   const Vec2 size = buttonShape * (0.9 * panel.x / buttonShape.x);
   Vec2 position = middle + Vec2{0, 0.06 * panel.y - size.y};

@@ -99,6 +99,13 @@ TEST(BoardContainer, ItHoldsStillWhileTheBoardCountsAndTakesOverAButtonsTouch) {
   b.drag({300, 500}, {0, -100}, 4);
   b.frames(30);
   EXPECT_DOUBLE_EQ(b.board.offset(), 0);
+  b.board.scrollToIndex(5);
+  b.test.run(100ms);
+  b.touch(TouchPhase::began, {300, 300});
+  b.touch(TouchPhase::ended, {300, 300});
+  b.test.run(300ms);
+  EXPECT_DOUBLE_EQ(b.board.offset(), -175) << "A tap leaves the count's scroll to run its course.";
+  b.board.scrollToIndex(0, 0ms);
 
   isCounting = false;
   // A button had the touch until the finger was at 510; the board goes on from there.

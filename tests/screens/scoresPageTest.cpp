@@ -175,7 +175,12 @@ TEST(ScoresPage, TheRemoteMovesByRowsAndColumnsWithinTheBoard) {
   ASSERT_TRUE(openTab(game, TabKind::scores));
   game.run(10s);
   HighscoresScreen& page = pageOf(game);
-  ASSERT_EQ(page.getButtons().size(), 4);
+  const auto targets = page.getButtons();
+  ASSERT_EQ(targets.size(), 4);
+  for (std::size_t row = 1; row < targets.size(); ++row) {
+    EXPECT_LT(targets[row - 1]->localToContent().y, targets[row]->localToContent().y)
+        << "The remote's rows run down the board as it shows them.";
+  }
   const auto move = [&](ScrollDirection direction) {
     std::optional<bool> hasMoved;
     page.scrollInDirection(direction, *page.getCurrentIndex(),
@@ -188,8 +193,11 @@ TEST(ScoresPage, TheRemoteMovesByRowsAndColumnsWithinTheBoard) {
   int moves = 0;
   while (move(ScrollDirection::left) && moves < 20) ++moves;
   EXPECT_EQ(moves + 1, 9) << "One step a shown column, and the last reports that it is cut.";
-  for (int step = 0; step < 6; ++step) move(ScrollDirection::up);
+  for (int step = 0; step < 3; ++step) move(ScrollDirection::up);
+  const double atLastRow = page.board()->offset();
+  for (int step = 0; step < 3; ++step) move(ScrollDirection::up);
   EXPECT_EQ(page.getCurrentIndex(), 4) << "No further than the last row.";
+  EXPECT_LT(page.board()->offset(), atLastRow) << "The board goes on down to its foot.";
   EXPECT_TRUE(page.getCurrentCell());
 }
 

@@ -95,6 +95,15 @@ TEST(TimelinePage, APullPastTheMarkRefreshesOnRelease) {
   pull(900);
   EXPECT_EQ(server.historyRequests, 2);
   EXPECT_EQ(game.findAll("timelineRow").size(), 5) << "The feed is drawn again, once.";
+
+  // Without a check-in the page asks nothing, and a pull checks in again.
+  ASSERT_TRUE(openTab(game, TabKind::scores));
+  game.login().account.checkedInServer = false;
+  ASSERT_TRUE(openTab(game, TabKind::timeline));
+  EXPECT_EQ(server.historyRequests, 2);
+  pull(900);
+  EXPECT_EQ(server.historyRequests, 2);
+  EXPECT_EQ(server.checkIns, 1);
 }
 
 // A request that the page makes while another is on its way draws what is held; the feed that the

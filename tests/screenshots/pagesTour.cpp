@@ -6,6 +6,7 @@
 #include "screenshots/tour.hpp"
 #include "support/contentStoreStandIn.hpp"
 #include "support/friendsServer.hpp"
+#include "support/remoteDriver.hpp"
 #include "support/savedGame.hpp"
 #include "support/screensDriver.hpp"
 
@@ -33,6 +34,12 @@ TEST_P(Tour, ScoresWithFriends) {
   game.run(20s);
   EXPECT_FALSE(game.modules().screens->highscoresScreen.getIsAnimating());
   shoot("scores-friends");
+  if (!isTelevision()) return;
+  // The remote walks down the rows as the board shows them, and on past the last to its foot.
+  pressKeys(game, {"left", "down", "down", "down", "down", "down", "down"});
+  shoot("scores-last-row");
+  pressKeys(game, {"down", "down"});
+  shoot("scores-foot");
 }
 
 TEST_P(Tour, ScoresOffline) {

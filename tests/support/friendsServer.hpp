@@ -19,6 +19,11 @@ public:
   void getBestScores(std::string_view orderby, Callback<std::vector<ScoreRow>> callback) override;
   void getFriendsHistory(EpochTime lastUpdate, Outcome callback) override;
   void logInToFacebook(bool /*silent*/) override { ++logIns; }
+  /// Counts the check-ins asked for, and answers none.
+  void authenticate(std::function<void()> /*onFail*/, std::function<void()> /*onDone*/,
+                    bool /*silent*/) override {
+    ++checkIns;
+  }
 
   /// What the next board request answers; by default the player's `friendsScores`.
   std::optional<std::vector<ScoreRow>> scores;
@@ -27,6 +32,7 @@ public:
   int boardRequests = 0;
   int historyRequests = 0;
   int logIns = 0;
+  int checkIns = 0;
 
 private:
   Player& player_;

@@ -61,8 +61,11 @@ void TabNavigator::leavePage() {
 void TabNavigator::step(RemoteKeys& keys, bool isCursorShown) {
   TabScreen* screen = page();
   if (screen == nullptr) leavePage();
-  // Its buttons come and go under the cursor, and the page knows which item is left there.
-  if (item_ && pageName_ == TabKind::settings) item_ = {screen->getCurrentIndex().value_or(1)};
+  // Its buttons come and go under the cursor, and the page knows which item is left there; the
+  // scores page takes its cursor back to the first row when a count finishes.
+  if (item_ && (pageName_ == TabKind::settings || pageName_ == TabKind::scores)) {
+    item_ = {screen->getCurrentIndex().value_or(1)};
+  }
   if (!keys.mayMove()) return;
   if (screen == nullptr) return stepOnTabs(keys);
   if (pageName_ != TabKind::scores || (isCursorShown && !screen->getIsAnimating())) {
@@ -105,6 +108,9 @@ void TabNavigator::moveAlongItems(TabScreen& page, int by) {
     item_ = ButtonFocus();
     page.scrollInDirection(scroll, item_->index, nullptr);
   } else if (item_ && item_->step(by, items)) {
+    page.scrollInDirection(scroll, item_->index, nullptr);
+  } else if (item_ && pageName_ == TabKind::scores) {
+    // At either end of the rows the board itself may still move.
     page.scrollInDirection(scroll, item_->index, nullptr);
   } else if (by < 0 && !page.getSubTabButtons().empty()) {
     isOnPageTabButtons_ = true;

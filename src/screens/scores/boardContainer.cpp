@@ -100,14 +100,15 @@ void BoardContainer::takeFocus(const TouchEvent& event) {
 }
 
 void BoardContainer::snapBack() {
+  // Only the last snap back stops: a count's scroll to its row goes on under a tap.
   snapColumns_.cancel();
-  rowsLayer_->cancelTransitions();
+  snapRows_.cancel();
   const double x = clampX(columnX());
   const double y = clampY(offset());
   isOutX_ = x != columnX();
   isOutY_ = y != offset();
   if (isOutX_) slideColumnsTo(x, snapTime, easing::outQuad, &snapColumns_);
-  if (isOutY_) slideRowsTo(y, snapTime, easing::outQuad);
+  if (isOutY_) snapRows_ = slideRowsTo(y, snapTime, easing::outQuad);
 }
 
 void BoardContainer::inertiaStep() {
@@ -174,13 +175,13 @@ void BoardContainer::slideColumnsTo(double x, Milliseconds time, Easing easing, 
                          {.time = time, .easing = easing});
 }
 
-void BoardContainer::slideRowsTo(double y, Milliseconds time, Easing easing) {
+Task BoardContainer::slideRowsTo(double y, Milliseconds time, Easing easing) {
   rowsLayer_->cancelTransitions();
   if (time <= 0ms) {
     rowsLayer_->y = y;
-    return;
+    return {};
   }
-  scope_.transition(rowsLayer_, {.y = y, .time = time, .easing = easing});
+  return scope_.transition(rowsLayer_, {.y = y, .time = time, .easing = easing});
 }
 
 }  // namespace vantoro

@@ -86,7 +86,7 @@ private:
   double clampX(double x) const;
   void setColumnX(double x);
   void slideColumnsTo(double x, Milliseconds time, Easing easing, Task* task);
-  void slideRowsTo(double y, Milliseconds time, Easing easing);
+  Task slideRowsTo(double y, Milliseconds time, Easing easing);
 
   Scheduler& scheduler_;
   Ref<Container> clip_;
@@ -109,6 +109,7 @@ private:
   Vec2 lastPoint_;
   Task columnScroll_;
   Task snapColumns_;
+  Task snapRows_;
   Scope scope_;
 };
 

@@ -120,7 +120,7 @@ void HighscoresScreen::createScene(const PageArea& area) {
 void HighscoresScreen::exitScene() {
   if (isActive_) context_.spinner.hide();
   spinnerTimeout_.cancel();
-  if (isBuilt_) endAnimation();
+  if (isBuilt_ || isActive_) endAnimation();
   isActive_ = false;
   scope_.clear();
   runScope_.clear();
@@ -315,8 +315,10 @@ void HighscoresScreen::drawHeader() {
     const std::optional<PictureFile> picture = context_.catList.findPicture(column.scoretab.file);
     if (!picture) continue;
     Vec2 size = column.scoretab.size * 2.5;
-    const double fit = std::min({1.0, (g.column - 40) / size.x, (g.row - 40) / size.y});
-    size = size * fit;
+    while (size.x > g.column - 40 || size.y > g.row - 40) {
+      if (size.x < 1 || size.y < 1) break;
+      size = size * 0.99;
+    }
     columns->add<Image>(
         {.file = picture->file, .size = size, .position = {x, y}, .directory = picture->directory});
   }
@@ -383,7 +385,7 @@ void HighscoresScreen::fillRow(std::size_t index) {
   std::string last = entry.lastName;
   if (social.facebookID.empty()) {
     first = context_.phrases.findOr("human", "Human");
-    last = context_.phrases.findOr("player", "Player");
+    last = shortenName(context_.phrases.findOr("player", "Player"));
   } else {
     first = shortenName(first);
     last = shortenName(last);
@@ -589,6 +591,7 @@ void HighscoresScreen::startAnimation() {
 void HighscoresScreen::endAnimation() {
   pendingStep_.cancel();
   runScope_.clear();
+  hasEndedARun_ = true;
   isFinished_ = true;
   isStarted_ = false;
   isRunning_ = false;
@@ -757,6 +760,7 @@ void HighscoresScreen::moveRow(Row& row, double y, Milliseconds time) {
 
 void HighscoresScreen::finish() {
   header_->toFront();
+  hasEndedARun_ = true;
   isFinished_ = true;
   isRunning_ = false;
   saveShownScores();
@@ -782,9 +786,18 @@ void HighscoresScreen::placeEggs() {
 
 // ---- The remote control ----
 
+const HighscoresScreen::Row* HighscoresScreen::rowAt(int slot) const {
+  if (slot < 1 || slot > static_cast<int>(rows_.size()) || !countUp_) return nullptr;
+  // The rows in the order the board shows them, which a count may have changed: the cursor goes
+  // to the row that the board brings under it.
+  return &rows_[countUp_->order()[static_cast<std::size_t>(slot - 1)]];
+}
+
 std::vector<Ref<DisplayObject>> HighscoresScreen::getButtons() const {
   std::vector<Ref<DisplayObject>> targets;
-  for (const Row& row : rows_) {
+  if (!countUp_ || rows_.empty()) return targets;
+  for (const std::size_t index : countUp_->order()) {
+    const Row& row = rows_[index];
     const auto first =
         std::ranges::find_if(row.cells, [](const auto& cell) { return cell.has_value(); });
     if (first != row.cells.end()) targets.push_back((*first)->bar);
@@ -804,7 +817,8 @@ void HighscoresScreen::scrollInDirection(ScrollDirection direction, int index,
   if (!board_ || rows_.empty() || !board_->clip().isVisible) return done(false);
   if (!context_.login.account.hasLoggedIn) {
     // The cursor has stepped to the item `index` already; the board brings it along. The board
-    // of the device's own progress has one row, and nothing moves under it.
+    // of the device's own progress has one row, and nothing moves under it, nor at either end.
+    if (index == rowIndex_) return done(false);
     const std::vector<Ref<DisplayObject>> items = getButtons();
     const int count = static_cast<int>(items.size());
     const auto y = [&items](int item) {
@@ -825,17 +839,14 @@ void HighscoresScreen::scrollInDirection(ScrollDirection direction, int index,
   Vec2 change;
   bool hasMoved = true;
   switch (direction) {
+    // Past the last row the board goes on down, to what its foot says, as far as its range.
     case ScrollDirection::up:
-      if (rowIndex_ < rowCount) {
-        ++rowIndex_;
-        change.y = -geometry_.pitch;
-      }
+      rowIndex_ = std::min(rowIndex_ + 1, rowCount);
+      change.y = -geometry_.pitch;
       break;
     case ScrollDirection::down:
-      if (rowIndex_ > 1) {
-        --rowIndex_;
-        change.y = geometry_.pitch;
-      }
+      rowIndex_ = std::max(rowIndex_ - 1, 1);
+      change.y = geometry_.pitch;
       break;
     case ScrollDirection::left:
       if (columnIndex_ < columnCount) {
@@ -857,18 +868,20 @@ void HighscoresScreen::scrollInDirection(ScrollDirection direction, int index,
 }
 
 Ref<DisplayObject> HighscoresScreen::getCurrentCell() const {
-  if (rowIndex_ < 1 || rowIndex_ > static_cast<int>(rows_.size())) return {};
+  const Row* row = rowAt(rowIndex_);
+  if (row == nullptr) return {};
   int shown = 0;
-  for (const auto& cell : rows_[static_cast<std::size_t>(rowIndex_ - 1)].cells) {
+  for (const auto& cell : row->cells) {
     if (cell && ++shown == columnIndex_) return cell->bar;
   }
   return {};
 }
 
 void HighscoresScreen::callCellTouch() {
-  if (rowIndex_ < 1 || rowIndex_ > static_cast<int>(rows_.size())) return;
+  const Row* row = rowAt(rowIndex_);
+  if (row == nullptr) return;
   int shown = 0;
-  for (const auto& cell : rows_[static_cast<std::size_t>(rowIndex_ - 1)].cells) {
+  for (const auto& cell : row->cells) {
     if (!cell || ++shown != columnIndex_) continue;
     if (cell->getButton && cell->getButton->isShown()) cell->getButton->firePress();
     return;

@@ -45,8 +45,8 @@ public:
   void endAnimation();
   /// For a player who has logged in: an empty board, and the board asked for again.
   void reloadCurrentBoard();
-  /// True while a built board has yet to finish its count.
-  bool getIsAnimating() const override { return isBuilt_ && !isFinished_; }
+  /// True while a built board has yet to finish its count, and before any count has ended.
+  bool getIsAnimating() const override { return !hasEndedARun_ || (isBuilt_ && !isFinished_); }
 
   std::vector<Ref<DisplayObject>> getButtons() const override;
   std::optional<int> getCurrentIndex() const override;
@@ -93,6 +93,8 @@ private:
     }
   };
 
+  /// The row at that place on the board, from 1 at the top; null past either end.
+  const Row* rowAt(int slot) const;
   /// An empty board container, in the board's place.
   void makeBoard();
   /// The board ordered by the current column, from the server.
@@ -147,6 +149,7 @@ private:
   bool isStarted_ = false;
   bool isRunning_ = false;
   bool isFinished_ = true;
+  bool hasEndedARun_ = false;  // A count has finished or been cut short since the page was made.
   bool isDelayedRun_ = false;
   bool hasNewPlayer_ = false;
   bool hasPlacedEggs_ = false;

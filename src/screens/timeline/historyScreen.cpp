@@ -62,7 +62,7 @@ void HistoryScreen::createScene(const PageArea& area) {
   group_ = area.group->add<Group>({.name = "historyScreen"});
   isLowered_ = services_.blind.getIsBlindLowered();
 
-  feed_.view = makeView(50);
+  remakeFeedView();
   own_.view = makeView(20);
   if (isSocialUser(context_.login)) {
     ReloadTabButton& placeholder = services_.reloadTabButton;
@@ -70,9 +70,11 @@ void HistoryScreen::createScene(const PageArea& area) {
     placeholder.create(*group_, {page_.center().x, y});
     placeholder.hide();
   }
-  buildFeed();
+  // Before the check-in a player of the social network sees the placeholder; nothing is asked.
   if (isSocialUser(context_.login) && !context_.login.account.checkedInServer) {
     services_.reloadTabButton.show();
+  } else {
+    buildFeed();
   }
   drawOwn();
   feed_.view->isVisible = board_ == Board::feed;
@@ -117,6 +119,7 @@ void HistoryScreen::buildFeed() {
   buttonPress(context_);
   own_.view->isVisible = false;
   remakeFeedView();
+  scope_.after(eggDelay, [this] { services_.bonusItem.moveToFront(); });
   if (!isSocialUser(context_.login)) return;
 
   board_ = Board::feed;
@@ -167,6 +170,7 @@ void HistoryScreen::drawFeed() {
                                        .position = {feed_.view->width / 2, -pullLabelLift},
                                        .color = Color::white()});
   pullLabel_->alpha = 0;
+  hasMadePullLabel_ = true;
 
   const Catalogue& catalogue = context_.catList.startUp();
   const bool isTalbrisk = context_.unique.is(EditionKey::talbrisk);
@@ -362,17 +366,21 @@ void HistoryScreen::placeEggsLater() {
 }
 
 void HistoryScreen::checkPull() {
-  if (!isSocialUser(context_.login) || !feed_.view || !pullLabel_) return;
+  // Once a feed has been drawn the pull works on every later visit, also before this visit's
+  // feed is drawn and without a check-in, when a release logs in again.
+  if (!isSocialUser(context_.login) || !feed_.view || !hasMadePullLabel_) return;
   const double y = feed_.view->offset();
+  const auto label = [this](const char* key, double alpha) {
+    if (!pullLabel_) return;
+    pullLabel_->setText(context_.phrases(key));
+    pullLabel_->alpha = alpha;
+  };
   if (y < pullShows) {
-    pullLabel_->alpha = 0;
-    pullLabel_->setText(context_.phrases("pullDown"));
+    label("pullDown", 0);
   } else if (y > pullShows && y < pullRefreshes) {
-    pullLabel_->setText(context_.phrases("pullDown"));
-    pullLabel_->alpha = (y - pullShows) / (pullRefreshes - pullShows);
+    label("pullDown", (y - pullShows) / (pullRefreshes - pullShows));
   } else if (y >= pullRefreshes) {
-    pullLabel_->setText(context_.phrases("release"));
-    pullLabel_->alpha = 1;
+    label("release", 1);
     if (isReleaseSeen_) {
       isReleaseSeen_ = false;
       if (context_.login.account.checkedInServer) {

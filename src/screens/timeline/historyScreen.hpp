@@ -99,7 +99,8 @@ private:
   View own_;
   std::deque<PendingRow> pending_;  // Rows to draw, first first.
   int frame_ = 0;                   // Frames of this visit.
-  Ref<Text> pullLabel_;             // Made in the feed's first drawing; it outlives a visit.
+  Ref<Text> pullLabel_;             // Made at each drawing of the feed.
+  bool hasMadePullLabel_ = false;   // Since the page was made.
   bool isReleaseSeen_ = false;
   bool isActive_ = false;
   bool isLowered_ = false;
