@@ -95,8 +95,6 @@ private:
             bool tokenFirst = false);
   void onPluginSession(const SocialSessionEvent& event);
   void onPluginRequest(bool isError, const std::string& response);
-  /// Asks for the step that failed again, on a renewed session when there is none.
-  void retryStep();
   void onDebugRequestError();
   void onReply(const std::string& body);
   void onCode(const std::string& body);
