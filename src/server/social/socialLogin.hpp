@@ -104,7 +104,11 @@ private:
   void readBusinessIDs(const Json& reply);
   void readSocialContext(const Json& reply);
   void readFriends(const Json& reply);
+  /// Where the chain comes to the sibling editions: on the plug-in the catalogue may have them all
+  /// asked again; then the next is asked.
   void startSocialContext();
+  /// Asks for the friends who play the next sibling edition, or goes past them when none is left.
+  void askNextSocialContext();
   void endSocialContext();
   /// The chain has failed: tells the player unless silent, and hands the account back.
   void fail(std::string_view title = "loginFail");
