@@ -62,7 +62,8 @@ public:
   void getLatestFacebookFriends(Outcome onDone);
   /// Reads the profile, business ids and token and the sibling editions' friends again, for a
   /// check-in; `onChecked` learns whether they could be read. While another step is under way it
-  /// answers false at once.
+  /// answers false at once. `silent`, as the shell's check-ins pass it, asks the player for
+  /// nothing on either road: a step that needs a new session fails instead.
   void getPlayerInfo(Outcome onChecked, bool silent);
   /// Asks for "publish_actions", "user_friends" or "email"; `onComplete` learns, once, whether it
   /// is granted. `askFirst` explains the request before it is made.
