@@ -5,6 +5,7 @@
 #include "app/modules/modules.hpp"
 #include "platform/desktop/desktopSocialNetwork.hpp"
 #include "platform/display/pixels.hpp"
+#include "platform/files/diskFile.hpp"
 #include "platform/files/files.hpp"
 #include "platform/json/json.hpp"
 #include "platform/platform.hpp"
@@ -23,6 +24,7 @@
 #include "support/savedGame.hpp"
 #include "support/screensDriver.hpp"
 #include "support/socialGraphStandIn.hpp"
+#include "support/testPlatform.hpp"
 
 namespace vantoro {
 namespace {
@@ -159,6 +161,22 @@ TEST(SocialAccount, TheWholeChainRegistersThePlayerAndFetchesTheFriendsWhoPlayWi
         << "The friends hear that the player has come.";
     EXPECT_FALSE(login.account.notifyFriends);
   }
+}
+
+TEST(SocialAccount, SiblingEditionsAskedAgainAtEveryLogInLetTheChainEnd) {
+  SocialWorld world;
+  Json catalogue = Json::parseOrNull(
+      readDiskFile(builtResourceDirectory() / "catalogue/catalogue.json").value_or(""));
+  catalogue.set("socialCheck247", true);
+  catalogue.edit("Fenwarra")
+      .set("logtab", Json::array({"banner_Fenwarra.png", "", "fb555", "", "", ""}));
+  TestOptions options = world.options("tablet");
+  options.resources["catalogue/catalogue.json"] = catalogue.dump();
+  ReadyGame game({}, std::move(options));
+  ASSERT_TRUE(logIn(game, world.graph, "1001"));
+  // The list kept from the start, and the catalogue's once more.
+  EXPECT_EQ(world.graph.requests("555").size(), 2U);
+  EXPECT_EQ(world.server.calls("createPlayer").size(), 1U);
 }
 
 TEST(SocialAccount, AReturningPlayerChoosesTheSaveAndTheFriendsComeAfterIt) {

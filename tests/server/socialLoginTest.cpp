@@ -38,6 +38,17 @@ struct SocialLogIn {
   const LoginState& login() const { return game.context().login; }
   bool showsCode() const { return social().codePopup().isShowing() && game.find("cancel"); }
 
+  /// A social player registered with the game server, who has a game network's account there too.
+  LoginState& logInWithAGameNetworkBeside() {
+    LoginState& login = game.login();
+    login.account.hasLoggedIn = true;
+    login.account.userType = UserType::facebook;
+    login.account.userID = "30";
+    login.account.linkedSocials = {{.network = UserType::facebook, .id = "1001", .playerID = "30"},
+                                   {.network = UserType::gamecenter, .id = "gc", .playerID = "31"}};
+    return login;
+  }
+
   /// Asks for a log-in and waits for the code to show.
   void askForCode() {
     game.modules().server.remoteConnect->logInToFacebook(false);
@@ -132,12 +143,7 @@ TEST(SocialLogin, AnEndedLogInsWaitLeavesALaterSpinnerAlone) {
 
 TEST(SocialLogin, ACancelledLogInHandsTheAccountBackToARegisteredGameNetwork) {
   SocialLogIn test("tablet");
-  LoginState& login = test.game.login();
-  login.account.hasLoggedIn = true;
-  login.account.userType = UserType::facebook;
-  login.account.userID = "30";
-  login.account.linkedSocials = {{.network = UserType::facebook, .id = "1001", .playerID = "30"},
-                                 {.network = UserType::gamecenter, .id = "gc", .playerID = "31"}};
+  LoginState& login = test.logInWithAGameNetworkBeside();
   test.askForCode();
   test.game.tap("cancel");
   ASSERT_TRUE(test.game.runUntil([&] { return !test.game.alertText().empty(); }, 2s));
@@ -174,6 +180,28 @@ TEST(SocialLogin, ThePlugInsFirstLogInLeavesTheFriendsAskedAndTheFirstCheckInGra
   EXPECT_EQ(test.graph.requests("me/ids_for_business").size(), businessReads);
   EXPECT_EQ(test.social().command(), SocialCommand::idle);
   EXPECT_FALSE(test.game.context().spinner.isActive());
+}
+
+TEST(SocialLogin, ACheckInAsksAPlugInPlayerToLogInForNothingButThePlayersOwnRequestMay) {
+  SocialLogIn test("tablet");
+  LoginState& login = test.logInWithAGameNetworkBeside();
+  login.social.facebookID = "1001";
+  login.social.facebookToken = test.graph.issueToken("1001");
+  login.social.facebookExpiration = test.game->clock.now() + 24h;
+  test.graph.revokeTokens();
+
+  RemoteConnect& client = *test.game.modules().server.remoteConnect;
+  std::optional<bool> checked;
+  client.getPlayerInfo([&](bool isRead) { checked = isRead; }, /*silent=*/true);
+  ASSERT_TRUE(test.game.runUntil([&] { return checked.has_value(); }, 5s));
+  EXPECT_FALSE(*checked);
+  EXPECT_FALSE(test.social().codePopup().isShowing());
+  EXPECT_EQ(test.game.alertText(), "");
+  EXPECT_EQ(login.account.userType, UserType::gamecenter) << "Handed back, as a failed step is.";
+  EXPECT_EQ(login.account.userID, "31");
+
+  client.getPlayerPermissions({}, "email", /*askFirst=*/false);
+  EXPECT_TRUE(test.game.runUntil([&] { return test.showsCode(); }, 5s));
 }
 
 TEST(SocialLogin, WithoutTheNetworksSettingsTheLogInSaysItCannotBeReached) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,10 @@ public:
   void setSocialProfile(const std::string& id, const std::string& name,
                         const std::string& firstName, const std::string& lastName);
   void setTokenForBusiness(const std::string& token) { state_.social.token_for_business = token; }
+  /// The e-mail address that the profile gave, or none.
+  void setSocialEmail(std::optional<std::string> email) {
+    state_.social.facebookUserEmail = std::move(email);
+  }
   /// The player's ids in the sibling applications, and the text that the server is sent of them.
   void setBusinessIDs(std::vector<std::string> ids, std::string joined);
   /// The friend list, sorted, and their ids joined by commas.

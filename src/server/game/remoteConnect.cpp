@@ -5,6 +5,7 @@
 #include "platform/alerts/alerts.hpp"
 #include "platform/device/device.hpp"
 #include "platform/device/screen.hpp"
+#include "platform/files/directory.hpp"
 #include "platform/platform.hpp"
 #include "platform/services/links.hpp"
 #include "platform/services/services.hpp"
@@ -23,6 +24,7 @@
 #include "shared/state/context.hpp"
 #include "shared/state/gameConfig.hpp"
 #include "shared/state/visibleArea.hpp"
+#include "shared/util/debugLog.hpp"
 
 namespace vantoro {
 namespace {
@@ -132,6 +134,21 @@ void RemoteConnect::openStoreToRate() const {
   context_.platform.services.ratingPopup->show(
       {.iosAppId = context_.unique.iTunesID,
        .androidStores = {context_.config.isAmazon ? "amazon" : "google"}});
+}
+
+void RemoteConnect::downloadHomePageImage() {
+  const VisibleArea& screen = context_.screen;
+  if (!screen.isAmazonTVBuild && !screen.isAndroidTVBuild) return;
+  const std::string file = screen.isAmazonTVBuild ? "Home_FireTV.png" : "Home_AndroidTV.png";
+  // Without it the home page shows the copy that it was shipped with.
+  context_.downloads.fetchPicture(
+      scope_,
+      {.url = context_.downloads.contentUrl("/catLists/downloads/" + file),
+       .file = file,
+       .directory = Directory::temporary},
+      [this, file](bool isSaved) {
+        if (!isSaved) context_.dprnt("[RC] home picture not downloaded", file);
+      });
 }
 
 }  // namespace vantoro

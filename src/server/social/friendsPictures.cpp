@@ -22,8 +22,6 @@
 #include "shared/state/context.hpp"
 #include "shared/state/gameConfig.hpp"
 #include "shared/state/loginState.hpp"
-#include "shared/state/visibleArea.hpp"
-#include "shared/util/debugLog.hpp"
 #include "shared/util/text.hpp"
 
 namespace vantoro {
@@ -49,21 +47,6 @@ std::vector<std::string> socialContextTargets(const Catalogue& catalogue, std::s
     if (!id.empty()) targets.push_back(std::move(id));
   }
   return targets;
-}
-
-void RemoteConnect::downloadHomePageImage() {
-  const VisibleArea& screen = context_.screen;
-  if (!screen.isAmazonTVBuild && !screen.isAndroidTVBuild) return;
-  const std::string file = screen.isAmazonTVBuild ? "Home_FireTV.png" : "Home_AndroidTV.png";
-  // Without it the home page shows the copy that it was shipped with.
-  context_.downloads.fetchPicture(
-      scope_,
-      {.url = context_.downloads.contentUrl("/catLists/downloads/" + file),
-       .file = file,
-       .directory = Directory::temporary},
-      [this, file](bool isSaved) {
-        if (!isSaved) context_.dprnt("[RC] home picture not downloaded", file);
-      });
 }
 
 FriendsPictures::FriendsPictures(Context& context, RemoteConnect& client, LoginOwner& login,

@@ -52,7 +52,10 @@ void SocialLogin::wrapperLogin(const std::vector<std::string>& permissions) {
     return runDeviceCommand();
   }
   if (isSilentLogin_ && social.accessToken().empty()) {
-    // A check-in never asks the player to log in.
+    // A check-in never asks the player to log in: the shell tries one every 10 s until it
+    // succeeds, and each would bring the network's log-in up again over the game. Without a
+    // session the step fails as a silent one does.
+    fallBackToGameNetwork();
     return end(false);
   }
   social.login(permissions);
@@ -141,18 +144,12 @@ void SocialLogin::onPluginRequest(bool isError, const std::string& response) {
                          command_ == Command::getFriendsSocialContext;
   if (isRetried && loginAttempts_ == 0) {
     loginAttempts_ = 1;
-    retryStep();
+    // The renewed session asks for the same step again.
+    wrapperLogin(loginPermissions);
     // The step goes on without the spinner.
     return client_.loginWait_.end();
   }
   fail("reqFailed");
-}
-
-void SocialLogin::retryStep() {
-  // A renewed session asks for the same step again.
-  if (command_ == Command::getFriendsSocialContext) return startSocialContext();
-  if (!context_.platform.services.social->accessToken().empty()) return runDeviceCommand();
-  wrapperLogin(loginPermissions);
 }
 
 void SocialLogin::onDebugRequestError() {
@@ -161,7 +158,7 @@ void SocialLogin::onDebugRequestError() {
   switch (command_) {
     case Command::getUserInfo:
       if (loginAttempts_++ == 0) {
-        retryStep();
+        wrapperLogin(loginPermissions);
         return client_.loginWait_.end();
       }
       break;

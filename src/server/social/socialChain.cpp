@@ -133,6 +133,7 @@ void SocialLogin::readProfile(const Json& reply) {
   login_.setSocialProfile(*id, reply["name"].stringOr(), reply["first_name"].stringOr(),
                           reply["last_name"].stringOr());
   if (const auto token = reply["token_for_business"].toString()) login_.setTokenForBusiness(*token);
+  if (!isDeviceFlow()) login_.setSocialEmail(reply["email"].toString());
   if (!state.account.hasLoggedIn || state.account.userType != UserType::facebook) {
     login_.setUserType(UserType::facebook);
     const bool isLinked = std::ranges::any_of(state.account.linkedSocials, [](const auto& link) {
@@ -188,7 +189,13 @@ void SocialLogin::startSocialContext() {
       socialTargets_.push_back(std::move(target));
     }
   }
-  if (socialTargets_.empty() || catalogue.socialCheckOff) return endSocialContext();
+  askNextSocialContext();
+}
+
+void SocialLogin::askNextSocialContext() {
+  if (socialTargets_.empty() || context_.catList.startUp().socialCheckOff) {
+    return endSocialContext();
+  }
   command_ = Command::getFriendsSocialContext;
   const std::string app = std::move(socialTargets_.back());
   socialTargets_.pop_back();
@@ -202,7 +209,8 @@ void SocialLogin::readSocialContext(const Json& reply) {
       socialContextFriends_.push_back(*id);
     }
   }
-  if (!socialTargets_.empty()) return startSocialContext();
+  // The editions are asked for again only at the start, or the list would never run out.
+  if (!socialTargets_.empty()) return askNextSocialContext();
   socialContextStr_.clear();
   for (const std::string& id : socialContextFriends_) socialContextStr_ += "," + id;
   endSocialContext();

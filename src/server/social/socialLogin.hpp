@@ -62,7 +62,8 @@ public:
   void getLatestFacebookFriends(Outcome onDone);
   /// Reads the profile, business ids and token and the sibling editions' friends again, for a
   /// check-in; `onChecked` learns whether they could be read. While another step is under way it
-  /// answers false at once.
+  /// answers false at once. `silent`, as the shell's check-ins pass it, asks the player for
+  /// nothing on either road: a step that needs a new session fails instead.
   void getPlayerInfo(Outcome onChecked, bool silent);
   /// Asks for "publish_actions", "user_friends" or "email"; `onComplete` learns, once, whether it
   /// is granted. `askFirst` explains the request before it is made.
@@ -95,8 +96,6 @@ private:
             bool tokenFirst = false);
   void onPluginSession(const SocialSessionEvent& event);
   void onPluginRequest(bool isError, const std::string& response);
-  /// Asks for the step that failed again, on a renewed session when there is none.
-  void retryStep();
   void onDebugRequestError();
   void onReply(const std::string& body);
   void onCode(const std::string& body);
@@ -106,7 +105,11 @@ private:
   void readBusinessIDs(const Json& reply);
   void readSocialContext(const Json& reply);
   void readFriends(const Json& reply);
+  /// Where the chain comes to the sibling editions: on the plug-in the catalogue may have them all
+  /// asked again; then the next is asked.
   void startSocialContext();
+  /// Asks for the friends who play the next sibling edition, or goes past them when none is left.
+  void askNextSocialContext();
   void endSocialContext();
   /// The chain has failed: tells the player unless silent, and hands the account back.
   void fail(std::string_view title = "loginFail");

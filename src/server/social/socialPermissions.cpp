@@ -74,9 +74,10 @@ void SocialLogin::getPlayerPermissions(Outcome onComplete, std::string_view perm
 void SocialLogin::askPermissionNow() {
   command_ = Command::getUserInfo;
   loginAttempts_ = 0;
+  // The player asked: a check-in's silence before it does not hide what becomes of it.
+  isSilentLogin_ = false;
   if (!canReach()) return refusePermissions();
   if (isDeviceFlow()) {
-    isSilentLogin_ = false;
     restarts_ = 0;
     return deviceCodeLogin();
   }
