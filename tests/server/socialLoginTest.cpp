@@ -11,6 +11,7 @@
 #include "server/social/socialLogin.hpp"
 #include "shared/catalogue/phrases.hpp"
 #include "shared/state/loginState.hpp"
+#include "shared/state/visibleArea.hpp"
 #include "shared/widgets/spinner.hpp"
 #include "support/savedGame.hpp"
 #include "support/socialGraphStandIn.hpp"
@@ -53,6 +54,9 @@ TEST(SocialLogin, ACodeEnteredElsewhereLogsInAndReadsTheProfileAndFriends) {
   for (const char* device : {"tv", "tablet"}) {
     SocialLogIn test(device);
     test.askForCode();
+    if (test.game.context().screen.isTV) {
+      EXPECT_FALSE(test.game.find("openPage")) << "The television's cursor has cancel alone.";
+    }
     test.game.run(11s);
     EXPECT_TRUE(test.login().social.facebookToken.empty()) << device;
     ASSERT_TRUE(test.graph.approve(*test.graph.lastUserCode(), "1001"));

@@ -48,6 +48,8 @@ bool FbTVLoginPopup::open(const std::string& verificationUri, const std::string&
   address_ = shownAddress(verificationUri);
   userCode_ = userCode;
   if (popup_.isOpen()) {
+    // A new code replaces the one shown, which is no longer asked about: kept on show, it would
+    // have the player enter a code that logs no one in.
     popup_.rebuild();
     return true;
   }
@@ -132,8 +134,10 @@ void FbTVLoginPopup::layOut(Group& content) {
   });
   MiscOptions cursor{.buttons = {cancel}};
 
+  // A desktop may open the address itself. A television leaves it to the other device, and its
+  // cursor has the cancel button alone.
   UrlOpener& browser = *context_.platform.services.urlOpener;
-  if (browser.isAvailable()) {
+  if (browser.isAvailable() && !screen.isTV) {
     auto open = newPopupButton(context_, content,
                                {.position = {centre.x, rowY},
                                 .size = {openButton.x * size.x, openButton.y * size.y},
