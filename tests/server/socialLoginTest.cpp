@@ -91,6 +91,13 @@ TEST(SocialLogin, ACodeNeverEnteredIsAskedAboutUntilItExpiresAndStaysOnShow) {
   EXPECT_FALSE(test.game.context().spinner.isActive());
 
   test.game.tap("cancel");
+  // The dim and the turning wheel stop as the panel starts to leave.
+  EXPECT_FALSE(test.game.find("backdrop"));
+  const auto wheel = test.game.find("spinner_wheel_256");
+  ASSERT_TRUE(wheel);
+  const double turned = wheel->rotation;
+  test.game.step();
+  EXPECT_EQ(wheel->rotation, turned);
   EXPECT_TRUE(test.game.runUntil([&] { return !test.social().codePopup().isShowing(); }, 2s));
 }
 

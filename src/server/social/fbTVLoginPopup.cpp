@@ -56,6 +56,7 @@ bool FbTVLoginPopup::open(const std::string& verificationUri, const std::string&
   if (popup_.isShowing()) popup_.dismiss();  // Still sliding out: the new code comes at once.
   return popup_.open({.name = "fbTVLoginPopup",
                       .dim = dimOpacity,
+                      .dimLeavesFirst = true,
                       .backSlot = Popup::BackSlot::backButtonFunction,
                       .onTurn = Popup::OnTurn::rebuild,
                       .claim = Cover::unlockPopup,
@@ -67,6 +68,8 @@ bool FbTVLoginPopup::open(const std::string& verificationUri, const std::string&
                             close();
                             if (onCancel) onCancel();
                           },
+                      // The wheel stops as the panel goes.
+                      .onClosing = [this] { popup_.layoutScope().clear(); },
                       .onClosed = [this] { userCode_.clear(); }});
 }
 
