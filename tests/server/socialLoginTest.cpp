@@ -11,6 +11,7 @@
 #include "server/social/socialLogin.hpp"
 #include "shared/catalogue/phrases.hpp"
 #include "shared/state/loginState.hpp"
+#include "shared/state/visibleArea.hpp"
 #include "shared/widgets/spinner.hpp"
 #include "support/savedGame.hpp"
 #include "support/socialGraphStandIn.hpp"
@@ -64,6 +65,9 @@ TEST(SocialLogin, ACodeEnteredElsewhereLogsInAndReadsTheProfileAndFriends) {
   for (const char* device : {"tv", "tablet"}) {
     SocialLogIn test(device);
     test.askForCode();
+    if (test.game.context().screen.isTV) {
+      EXPECT_FALSE(test.game.find("openPage")) << "The television's cursor has cancel alone.";
+    }
     test.game.run(11s);
     EXPECT_TRUE(test.login().social.facebookToken.empty()) << device;
     ASSERT_TRUE(test.graph.approve(*test.graph.lastUserCode(), "1001"));
@@ -98,6 +102,13 @@ TEST(SocialLogin, ACodeNeverEnteredIsAskedAboutUntilItExpiresAndStaysOnShow) {
   EXPECT_FALSE(test.game.context().spinner.isActive());
 
   test.game.tap("cancel");
+  // The dim and the turning wheel stop as the panel starts to leave.
+  EXPECT_FALSE(test.game.find("backdrop"));
+  const auto wheel = test.game.find("spinner_wheel_256");
+  ASSERT_TRUE(wheel);
+  const double turned = wheel->rotation;
+  test.game.step();
+  EXPECT_EQ(wheel->rotation, turned);
   EXPECT_TRUE(test.game.runUntil([&] { return !test.social().codePopup().isShowing(); }, 2s));
 }
 

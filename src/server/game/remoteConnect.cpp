@@ -108,7 +108,9 @@ void RemoteConnect::callRateMePopup() {
   const Phrases& phrases = context_.phrases;
   const GameConfig& config = context_.config;
   const auto message = phrases.find("likeToRate");
-  if (!message || (context_.screen.isTV && config.isAndroid() && !config.isAmazon)) return;
+  // A television outside Amazon's shop has no rating to offer; the simulator standing in for one
+  // has none either.
+  if (!message || (context_.screen.isTV && !config.isAmazon)) return;
 
   const auto answer = [this](int button) {
     if (button == Alert::cancelled) return;

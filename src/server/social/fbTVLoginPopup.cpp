@@ -48,12 +48,15 @@ bool FbTVLoginPopup::open(const std::string& verificationUri, const std::string&
   address_ = shownAddress(verificationUri);
   userCode_ = userCode;
   if (popup_.isOpen()) {
+    // A new code replaces the one shown, which is no longer asked about: kept on show, it would
+    // have the player enter a code that logs no one in.
     popup_.rebuild();
     return true;
   }
   if (popup_.isShowing()) popup_.dismiss();  // Still sliding out: the new code comes at once.
   return popup_.open({.name = "fbTVLoginPopup",
                       .dim = dimOpacity,
+                      .dimLeavesFirst = true,
                       .backSlot = Popup::BackSlot::backButtonFunction,
                       .onTurn = Popup::OnTurn::rebuild,
                       .claim = Cover::unlockPopup,
@@ -65,6 +68,8 @@ bool FbTVLoginPopup::open(const std::string& verificationUri, const std::string&
                             close();
                             if (onCancel) onCancel();
                           },
+                      // The wheel stops as the panel goes.
+                      .onClosing = [this] { popup_.layoutScope().clear(); },
                       .onClosed = [this] { userCode_.clear(); }});
 }
 
@@ -132,8 +137,10 @@ void FbTVLoginPopup::layOut(Group& content) {
   });
   MiscOptions cursor{.buttons = {cancel}};
 
+  // A desktop may open the address itself. A television leaves it to the other device, and its
+  // cursor has the cancel button alone.
   UrlOpener& browser = *context_.platform.services.urlOpener;
-  if (browser.isAvailable()) {
+  if (browser.isAvailable() && !screen.isTV) {
     auto open = newPopupButton(context_, content,
                                {.position = {centre.x, rowY},
                                 .size = {openButton.x * size.x, openButton.y * size.y},
