@@ -133,9 +133,8 @@ void Ticker::addOfflineLine(std::string text) {
   badges_.hideFriend();
 }
 
-void Ticker::queueFriendsEvents(bool onlyNew) {
+void Ticker::queueFriendsEvents() {
   for (FriendsHistoryItem& event : player_.friendsHistory) {
-    if (onlyNew && event.lives) continue;
     auto line =
         friendsLine(event, context_.login, context_.catList.startUp(), context_.clock.realNow());
     if (!line) continue;
