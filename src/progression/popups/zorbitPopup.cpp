@@ -149,10 +149,11 @@ void ZorbitPopup::layOut(Group& content) {
   connectPanels();
 
   showCountdown();
-  frames_ = popup_.layoutScope().everyFrame([this](const FrameEvent&) {
+  // Its first frame has taken no time, and so counts no friend.
+  frames_ = popup_.layoutScope().everyFrame([this, isFirst = true](const FrameEvent&) mutable {
     showCountdown();
     panels_->updateDial();
-    countFriend();
+    if (!std::exchange(isFirst, false)) countFriend();
   });
 }
 
