@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <optional>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -50,15 +51,11 @@ void bubbleComingIntoSight(benchmark::State& state) {
     game.run(10s);  // The foot's bubble grows in after those above it.
     renderer.draw(game.scope().now());
   };
-  settle();
-
-  std::vector<WorstFrame> slides;
-  std::vector<WorstFrame> firstDraws;
-  for ([[maybe_unused]] auto slide : state) {
-    if (downloads.empty()) return state.SkipWithError("the column ran out");
+  /// The worst frame of one slide, and of those in which a picture reached the graphics device.
+  const auto slide = [&]() -> std::pair<WorstFrame, std::optional<WorstFrame>> {
     bubbles.removeOne(downloads.front());
     downloads.pop_front();
-    WorstFrame& worst = slides.emplace_back();
+    WorstFrame worst;
     std::optional<WorstFrame> firstDraw;
     for (Milliseconds start = game.scope().now(); game.scope().now() - start < slideTime;) {
       const std::size_t deviceBytes = renderer.textureBytes();
@@ -73,12 +70,21 @@ void bubbleComingIntoSight(benchmark::State& state) {
         firstDraw->add(frame, 0);
       }
     }
-    if (firstDraw) firstDraws.push_back(*firstDraw);
-
     const BubbleId shown = bubbles.ids().back();
     addDownload();
     bubbles.removeOne(shown);
     settle();
+    return {worst, firstDraw};
+  };
+  settle();
+  slide();  // The first picture of an achievement that the run draws costs more than any other.
+
+  std::vector<WorstFrame> slides;
+  std::vector<WorstFrame> firstDraws;
+  for ([[maybe_unused]] auto iteration : state) {
+    const auto [worst, firstDraw] = slide();
+    slides.push_back(worst);
+    if (firstDraw) firstDraws.push_back(*firstDraw);
   }
   state.counters["first_draws"] = static_cast<double>(firstDraws.size());
   reportWorstFrames(state, "slide", slides);
