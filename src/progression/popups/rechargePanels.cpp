@@ -67,11 +67,19 @@ RechargePanels::RechargePanels(const Context& context, const Player& player, Gro
 void RechargePanels::countFriend(Scope& scope) {
   showFigures();
   context_.sound.play(Sfx::wheelClicks);
+  // Each half of the pulse takes 0.4 of the count's step, which is 1.5 ms times the mean of
+  // 1, 1/2, ... 1/n for n friends.
+  double harmonic = 0;
+  for (int friend_ = 1; friend_ <= friends_; ++friend_) harmonic += 1.0 / friend_;
+  const Milliseconds half = 0.4 * 1.5ms * harmonic / std::max(friends_, 1);
   for (const Ref<ShadowText>& label : {friendCount_, friendsRate_, totalRate_}) {
     if (!label) continue;
     label->cancelTransitions();
-    label->setScale(1.2);
-    scope.transition(label, {.scale = 1, .time = frameDuration, .easing = easing::inCirc});
+    const auto settle = [&scope, label, half] {
+      scope.transition(label, {.scale = 1, .time = half, .easing = easing::inCirc});
+    };
+    scope.transition(label,
+                     {.scale = 1.2, .time = half, .easing = easing::outCirc, .onComplete = settle});
   }
 }
 
