@@ -95,6 +95,25 @@ TEST_F(BubblesTest, AchievementsComeOneAtATimeEachAfterThePressOfTheLast) {
   EXPECT_THAT(bubbles.ids(), testing::IsEmpty()) << "none waits on once all have gone";
 }
 
+TEST_F(BubblesTest, AGapClosesFromTheBubbleBelowItAtOnceAndTheNextOnesFollowInTurn) {
+  const std::vector<BubbleId> downloads{
+      BubbleId::imageDownload("1.jpg"), BubbleId::imageDownload("2.jpg"),
+      BubbleId::imageDownload("3.jpg"), BubbleId::imageDownload("4.jpg")};
+  for (const BubbleId& download : downloads) bubbles.createBubble(download);
+  screen.run(2s);
+  const std::vector<double> slots = heights();
+  bubbles.removeOne(downloads[1]);
+  // The slide takes 140 ms, and each one below sets off 50 ms after the one above it.
+  screen.run(30ms);
+  const std::vector<double> early = heights();
+  EXPECT_DOUBLE_EQ(early[0], slots[0]);
+  EXPECT_LT(early[1], slots[2]) << "the first below the gap moves at once";
+  EXPECT_DOUBLE_EQ(early[2], slots[3]) << "the next waits its turn";
+  screen.run(1s);
+  EXPECT_THAT(heights(), testing::Pointwise(testing::DoubleNear(0.01),
+                                            std::vector(slots.begin(), slots.end() - 1)));
+}
+
 TEST_F(BubblesTest, ADownloadIsCancelledOnlyWhenThePlayerSaysSo) {
   const BubbleId download = BubbleId::imageDownload("1.jpg");
   bubbles.createBubble(download, [&] { bubbles.removeOne(download); });

@@ -115,6 +115,21 @@ TEST(Television, TheZoomOutHintLeavesTheBlockUnderTheCursorInSight) {
     EXPECT_FALSE(hint->parent()->contentBounds().overlaps(label->contentBounds()));
 }
 
+TEST(Television, PlacingTheCursorOnASeatTakesTheVenueOneStepTowardsTheMiddleAtOnce) {
+  Television game;
+  pressKeys(game, {"back"});
+  game.run(2s);
+  ASSERT_LE(game.zoom(), VenueFocus::closeUpScale);
+  const Ref<Group> venue = game.context().gameGroups.getGameGroup();
+  const SeatRecord& seat = game.player().seating.seat(game.player().seating.seatsTable().size());
+  const Vec2 start = venue->position();
+  const Vec2 offCentre = game.context().screen.center() - venue->localToContent(seat.point);
+  game.cursor().forceSeatPosition(seat.blockNumber, seat.row, seat.col);
+  const Vec2 moved = venue->position() - start;
+  EXPECT_NEAR(moved.x, 0.1 * offCentre.x, 0.01);
+  EXPECT_NEAR(moved.y, 0.1 * offCentre.y, 0.01);
+}
+
 TEST(Television, TheFlagsAreARow) {
   GameDriver game({.device = "tv", .resources = testEdition("translated")});
   ASSERT_TRUE(game.runUntil([&] { return game.context().showing.showingFlags(); }));

@@ -145,6 +145,20 @@ TEST_F(TickerTest, EachLineScrollsWithItsBadge) {
   EXPECT_EQ(rig.player.friendsHistory[0].lives, TickerItem::spent);
 }
 
+TEST_F(TickerTest, ANewHistoryQueuesEveryEventThatHasNotRunOutAgain) {
+  rig.player.friendsHistory = {event(2h)};
+  rig.build();
+  rig.bar.addAchievementToTicker("Bravo");
+  rig.bar.updateTickerHistory();
+  const std::string line = "Ada won" + ageText(2h, phrases);
+  EXPECT_EQ(nextLine(), line);
+  EXPECT_EQ(nextLine(), "Bravo");
+  EXPECT_EQ(nextLine(), line);
+  EXPECT_EQ(rig.player.friendsHistory[0].lives, TickerItem::spent);
+  rig.bar.updateTickerHistory();
+  EXPECT_NE(nextLine(), line);
+}
+
 TEST_F(TickerTest, DownloadedPicturesBecomeBadgesAndAPhotoLeavesWithItsLine) {
   const auto download = [&](const char* file, Directory directory) {
     return screen->files.copy("images/News.png", Directory::resources, file, directory);

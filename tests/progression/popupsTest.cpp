@@ -212,6 +212,8 @@ TEST(EnergyPopup, CountsUpNewFriendsAndShowsNoPictureFromOutsideItsFolder) {
 
   game.progression().zorbitPopup.open();
   game.step();
+  EXPECT_EQ(login.social.prevNumberFriends, 0) << "the first frame takes no time";
+  game.step();
   EXPECT_EQ(login.social.prevNumberFriends, 1);
   game.run(1s);
   EXPECT_TRUE(game.shows("x4.1"));

@@ -127,7 +127,7 @@ Bounds BlindLayout::tabButton(const MenuTabs& tabs, int number, int extraGaps) c
 
 Bounds BlindLayout::page(const MenuTabs& tabs) const {
   const Bounds firstTab = tabButton(tabs, 1);
-  const double top = isLandscape ? firstTab.yMin : firstTab.yMax + 2 * unit;
+  const double top = isLandscape ? firstTab.yMin : firstTab.yMax;
   return {origin.x + 2 * unit, top, right() - 2 * unit, origin.y - restingY - 4 * unit};
 }
 

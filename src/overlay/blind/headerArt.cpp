@@ -17,8 +17,16 @@ double titleDrop(EditionKey edition) {
   return edition == harnvale || edition == fenwarra ? 12 : 0;
 }
 
-double scaleToFit(Vec2 picture, Vec2 room) {
-  return std::min(room.x / picture.x, room.y / picture.y);
+/// Grows in steps while it stands clear of the room's margin, then shrinks until it fits the room.
+double scaleToFit(Vec2 picture, Vec2 room, double margin) {
+  constexpr double growth = 1.01;
+  constexpr double shrinkage = 0.99;
+  double scale = 1;
+  while (picture.x * scale < room.x - margin && picture.y * scale < room.y - margin) {
+    scale *= growth;
+  }
+  while (picture.x * scale > room.x || picture.y * scale > room.y) scale *= shrinkage;
+  return scale;
 }
 
 }  // namespace
@@ -27,17 +35,18 @@ HeaderArt::HeaderArt(const Context& context, Group& parent, const Bounds& area,
                      std::function<void()> onTap)
     : context_(context), onTap_(std::move(onTap)), group_(parent.add<Group>({.name = "header"})) {
   const double logoRight = area.xMin + area.height();
-  const Bounds board{logoRight, area.yMin + 3 * unit, area.xMax, area.yMax};
+  // The board hangs a tenth of the screen's top margin lower than the rest of the header.
+  const double drop = 0.1 * context.screen.minVisY;
+  const Bounds board{logoRight, area.yMin + drop + 3 * unit, area.xMax, area.yMax + drop};
   const bool hasTitleBar = context.unique.is(EditionKey::talbrisk);
 
   if (!context.screen.isTV && !hasTitleBar) addBoard(board);
   addCornerLogo({area.xMin, area.yMin, logoRight, area.yMax});
-  if (!context.screen.isTV) addTitle(board);
+  if (!context.screen.isTV) addTitle(area);
   if (hasTitleBar) addTitleBar(area);
 }
 
 void HeaderArt::update(bool isOnScreen, Milliseconds dt) {
-  group_->isVisible = isOnScreen;
   if (!isOnScreen) return;
   for (auto& [sequin, image] : sequins_) {
     sequin.advance(dt, context_.random);
@@ -51,9 +60,11 @@ void HeaderArt::addBoard(const Bounds& board) {
                                                                    : nullptr;
   if (picture == nullptr) {
     addSequins(board);
-  } else {
-    group_->add<Image>({.file = picture, .size = board.size(), .position = board.center()});
+    return;
   }
+  // As high as the whole header, from the top of the board.
+  const Bounds tile{board.xMin, board.yMin, board.xMax, board.yMax + 3 * unit};
+  group_->add<Image>({.file = picture, .size = tile.size(), .position = tile.center()});
 }
 
 void HeaderArt::addSequins(const Bounds& board) {
@@ -81,21 +92,28 @@ void HeaderArt::addSequins(const Bounds& board) {
 
 void HeaderArt::addCornerLogo(const Bounds& square) {
   // The logo is a stencil, through which the white square shows.
-  group_->add<Rect>({.size = square.size() - Vec2{8, 8}, .position = square.center()});
-  listenTo(*group_->add<Image>({.frame = context_.mainSheet.frame("logo_corner"),
-                                .size = square.size(),
-                                .position = square.center(),
-                                .color = context_.images.logoColor}));
+  constexpr double inset = 2;
+  const Vec2 corner{square.xMin - inset, square.yMax - inset};
+  const double plainSide = square.width() - 2 * inset;
+  group_->add<Rect>(
+      {.size = {plainSide, plainSide}, .position = corner + Vec2{plainSide / 2, -plainSide / 2}});
+  const Vec2 logoSize{square.width(), square.height() + 1};
+  listenTo(*group_->add<Image>(
+      {.frame = context_.mainSheet.frame("logo_corner"),
+       .size = logoSize,
+       .position = corner + Vec2{inset + logoSize.x / 2, inset - logoSize.y / 2},
+       .color = context_.images.logoColor}));
 }
 
-void HeaderArt::addTitle(const Bounds& board) {
-  const auto title =
-      group_->add<Image>({.file = "images/menuHeader.png", .position = board.center()});
+// Fitted to the header beside the logo, and centred between the logo's side and the screen's edge.
+void HeaderArt::addTitle(const Bounds& area) {
+  const double logoSide = area.height();
+  const double left = area.xMin - 2 + 2 * unit + logoSide;
+  const auto title = group_->add<Image>(
+      {.file = "images/menuHeader.png", .position = {(left + area.xMax) / 2, area.center().y}});
   if (!title->isLoaded()) return;
-  const Vec2 margin{5 * unit, 5 * unit};
-  const Vec2 room = board.size() - margin;
-  title->setScale(
-      std::clamp(1.0, scaleToFit(title->size(), room - margin), scaleToFit(title->size(), room)));
+  const Vec2 room{area.width() - logoSide - 5 * unit, logoSide - 5 * unit};
+  title->setScale(scaleToFit(title->size(), room, 5 * unit));
   title->y += titleDrop(context_.unique.quizName);
   listenTo(*title);
 }

@@ -29,7 +29,7 @@ private:
   void addBoard(const Bounds& board);
   void addSequins(const Bounds& board);
   void addCornerLogo(const Bounds& square);
-  void addTitle(const Bounds& board);
+  void addTitle(const Bounds& area);
   void addTitleBar(const Bounds& area);
   void listenTo(DisplayObject& picture);
 

@@ -25,7 +25,7 @@ SequinGrid::SequinGrid(Vec2 board, double screenMargin)
 Sequin::Sequin(std::span<const Color> palette, Random& random)
     : palette_(palette), next_(random.between(0, static_cast<int>(palette.size()) - 1)) {
   startFade(random);
-  elapsed_ = length_ * random.fraction();
+  elapsed_ = Milliseconds(random.between(0, static_cast<int>(length_.count())));
 }
 
 void Sequin::advance(Milliseconds dt, Random& random) {

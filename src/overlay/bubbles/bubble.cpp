@@ -24,7 +24,7 @@ constexpr Milliseconds nudgeInterval = 3s;
 Bubble::Bubble(const Context& context, Group& parent, BubbleId id, Vec2 position)
     : context_(context),
       id_(std::move(id)),
-      homeX_(position.x),
+      home_(position),
       group_(parent.add<Group>({.position = position})),
       scope_(context.scheduler) {
   group_->add<Image>(
@@ -104,10 +104,10 @@ void Bubble::appear() {
 void Bubble::startNudging() {
   if (id_.kind != Kind::achievement) return;
   const auto fallBack = [this] {
-    nudge_ = scope_.transition(group_, {.x = homeX_, .time = 500ms, .easing = easing::outBounce});
+    nudge_ = scope_.transition(group_, {.x = home_.x, .time = 500ms, .easing = easing::outBounce});
   };
   scope_.every(nudgeInterval, [this, fallBack] {
-    nudge_ = scope_.transition(group_, {.x = homeX_ - size / 4,
+    nudge_ = scope_.transition(group_, {.x = home_.x - size / 4,
                                         .time = 250ms,
                                         .easing = easing::outCubic,
                                         .onComplete = fallBack});
@@ -117,17 +117,19 @@ void Bubble::startNudging() {
 void Bubble::settleAt(double x) {
   nudge_.cancel();
   slide_.cancel();
-  group_->x = homeX_ = x;
+  group_->x = home_.x = x;
 }
 
 void Bubble::jumpTo(Vec2 position) {
   settleAt(position.x);
+  home_.y = position.y;
   group_->y = position.y;
   holdPictureWhereSeen(position.y);
 }
 
 void Bubble::slideTo(Vec2 position, Milliseconds delay) {
   settleAt(position.x);
+  home_.y = position.y;
   // Taken before the slide, so that it is decoded by the time it comes into sight.
   holdPictureWhereSeen(std::min(group_->y, position.y));
   slide_ = scope_.transition(group_, {.y = position.y,

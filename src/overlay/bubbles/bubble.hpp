@@ -31,6 +31,7 @@ public:
   void setText(std::string_view text);
   void jumpTo(Vec2 position);
   void slideTo(Vec2 position, Milliseconds delay);
+  const Vec2& home() const { return home_; }
 
   void fadeOut(std::function<void()> onGone);
   bool isLeaving() const { return isLeaving_; }
@@ -46,7 +47,7 @@ private:
 
   const Context& context_;
   BubbleId id_;
-  double homeX_;
+  Vec2 home_;            ///< Where it rests, or is on its way to.
   std::string picture_;  ///< An achievement's own.
   bool isLeaving_ = false;
   Owned<Group> group_;

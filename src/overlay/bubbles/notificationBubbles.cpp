@@ -125,9 +125,10 @@ void NotificationBubbles::removeOne(const BubbleId& id) {
   // A copy, since `id` may be one of those that are erased.
   const BubbleId gone = id;  // NOLINT(performance-unnecessary-copy-initialization)
   std::erase(waitingAchievements_, gone);
+  const int position = order_.positionOf(gone);
   if (!order_.remove(gone)) return;
   std::erase_if(entries_, [&](const Entry& entry) { return entry.id == gone; });
-  moveToPosition(/*instant=*/false);
+  moveToPosition(/*instant=*/false, position);
   if (gone.kind == Kind::achievement && !waitingAchievements_.empty()) {
     const BubbleId next = waitingAchievements_.front();
     waitingAchievements_.pop_front();
@@ -183,14 +184,18 @@ Vec2 NotificationBubbles::slot(int position) const {
   return {screen.maxVisX - rightMargin - inset, top + topMargin + pitch * (position - 1)};
 }
 
-void NotificationBubbles::moveToPosition(bool instant) {
-  for (const Entry& entry : entries_) {
-    if (!entry.bubble) continue;
-    const int position = order_.positionOf(entry.id);
+// From `from` down, and any above it that is not in its slot, such as one put in front of the
+// others, which shows at the foot until now. The first that moves sets off at once.
+void NotificationBubbles::moveToPosition(bool instant, int from) {
+  int moved = 0;
+  for (const BubbleId& id : order_.ids()) {
+    Bubble* bubble = find(id);
+    const int position = order_.positionOf(id);
+    if (bubble == nullptr || (position < from && bubble->home() == slot(position))) continue;
     if (instant) {
-      entry.bubble->jumpTo(slot(position));
+      bubble->jumpTo(slot(position));
     } else {
-      entry.bubble->slideTo(slot(position), slideStagger * (position - 1));
+      bubble->slideTo(slot(position), slideStagger * moved++);
     }
   }
 }

@@ -62,7 +62,8 @@ private:
   void fadeTo(double alpha);
   Vec2 slot(int position) const;
   /// Lays the whole column out in its order, from the top.
-  void moveToPosition(bool instant);
+  /// From the position `from` of the column to its foot.
+  void moveToPosition(bool instant, int from = 1);
   void tapBubble(const BubbleId& id);
   void explainChallenge(ChallengeKind kind);
   void offerToCancel(const BubbleId& download);

@@ -8,7 +8,6 @@ namespace {
 constexpr double iconSide = 120;
 constexpr double wideIconWidth = 279.375;
 constexpr double fontSize = 60;
-constexpr double labelGap = 20;
 constexpr double plateEnd = 45;
 constexpr double plateOpacity = 0.88;
 constexpr double gap = 10;
@@ -22,6 +21,7 @@ struct HintLook {
   const char* icon;
   Vec2 iconSize;
   const char* label;
+  double labelX;  ///< Of the label's left end, from the icon's middle.
 };
 
 Ref<Group> addHint(const Context& context, Group& parent, const HintLook& look) {
@@ -31,7 +31,7 @@ Ref<Group> addHint(const Context& context, Group& parent, const HintLook& look) 
   newShadowText(*hint, {.text = look.label,
                         .font = context.images.fontsRaw.OSBold,
                         .fontSize = fontSize,
-                        .position = {look.iconSize.x / 2 + labelGap, 0},
+                        .position = {look.labelX, 0},
                         .anchor = {0, 0.5},
                         .shadowColor = Color::black(),
                         .yOffset = -5});
@@ -57,14 +57,15 @@ KeyHints::KeyHints(const Context& context)
   constexpr Vec2 square{iconSide, iconSide};
   const bool isAmazon = context.screen.isAmazonTVBuild;
   const char* backIcon = isAmazon ? "images/FireTV_back.png" : "images/AndroidTV_Back2.png";
-  zoomOut_ = addHint(context, *group_, {backIcon, square, "Zoom Out"});
+  zoomOut_ = addHint(context, *group_, {backIcon, square, "Zoom Out", 0.6 * iconSide});
   menu_ = addHint(context, *group_,
                   {isAmazon ? "images/FireTV_menu.png" : "images/AndroidTV_MenuOrBack.png",
-                   isAmazon ? square : Vec2(wideIconWidth, iconSide), "Toggle: Bar / Menu / Game"});
-  back_ = addHint(context, *group_, {backIcon, square, "Back / Cancel"});
-  select_ = addHint(
-      context, *group_,
-      {isAmazon ? "images/FireTV_fire.png" : "images/AndroidTV_OK.png", square * 1.5, "Select"});
+                   isAmazon ? square : Vec2(wideIconWidth, iconSide), "Toggle: Bar / Menu / Game",
+                   isAmazon ? iconSide : 1.5 * iconSide});
+  back_ = addHint(context, *group_, {backIcon, square, "Back / Cancel", iconSide});
+  select_ = addHint(context, *group_,
+                    {isAmazon ? "images/FireTV_fire.png" : "images/AndroidTV_OK.png", square * 1.5,
+                     "Select", iconSide});
   // The menu's legends lie over the venue beside the lowered blind, where a block's name and
   // unlock count may stand: one panel under them keeps those from showing through.
   legend_ = group_->add<Rect>({.color = Color::black(), .cornerRadius = iconSide / 2});

@@ -167,6 +167,13 @@ void MouseCursor::forceSeatPosition(int block, int row, int col) {
   if (!isInVenue() || seat == nullptr) return;
   cursor_->venue->focus.focusSeat(seat->number);
   cursor_->hand.jumpTo(cursor_->venue->point());
+  // And one step of the venue's way towards the middle, as in a frame.
+  if (getMode() != CursorMode::game || cursor_->modes.isSettling()) return;
+  if (hasVenueFocus_ && !game_.context.showing.hasQuestionPopUpOpen()) {
+    cursor_->venue->follow(cursor_->hand);
+  } else {
+    cursor_->venue->scrollTowards(cursor_->hand, /*isSteering=*/false);
+  }
 }
 
 void MouseCursor::setBillBoards(const std::vector<Ref<Image>>& panels) {

@@ -66,15 +66,19 @@ void VenueNavigator::step(RemoteKeys& keys, Milliseconds dt) {
 }
 
 void VenueNavigator::follow(CursorHand& hand) const {
-  const CameraMotion& camera = context_.venue.camera;
   hand.target = point();
-  camera.forcedMousePosition ? hand.jumpTo(hand.target) : hand.glide();
-  if (framedSeat()) return;
+  context_.venue.camera.forcedMousePosition ? hand.jumpTo(hand.target) : hand.glide();
+  scrollTowards(hand, /*isSteering=*/true);
+}
 
+void VenueNavigator::scrollTowards(CursorHand& hand, bool isSteering) const {
+  if (framedSeat()) return;
+  const CameraMotion& camera = context_.venue.camera;
   const auto venue = context_.gameGroups.getGameGroup();
   Image& image = *hand.image();
   const Vec2 offCentre = context_.screen.center() - image.position();
-  if (!venue || (std::abs(offCentre.x) < 1 && std::abs(offCentre.y) < 1)) return;
+  const bool isCentred = std::abs(offCentre.x) < 1 && std::abs(offCentre.y) < 1;
+  if (!venue || (isSteering && isCentred)) return;
   const Vec2 scroll = offCentre * scrollShare;
   venue->setPosition(venue->position() + scroll);
   image.setPosition(image.position() + scroll - Vec2(camera.xOverMove, camera.yOverMove));

@@ -35,6 +35,9 @@ public:
   void step(RemoteKeys& keys, Milliseconds dt);
   /// One frame of the hand's way to the focus, and of the way of both to the middle of the screen.
   void follow(CursorHand& hand) const;
+  /// Only the way of both to the middle. While the remote is not steering the venue, even the
+  /// last unit of the way.
+  void scrollTowards(CursorHand& hand, bool isSteering) const;
   /// Presses the sign or billboard that has the focus. False on a seat.
   bool pressPicture() const;
 

@@ -18,6 +18,10 @@ constexpr double unitsPerMillisecond = 5.0 / 16;
 constexpr double fontShareOfStrip = 0.72;
 constexpr double titleGap = 20;
 constexpr double titleShareOfStrip = 0.8;
+/// The face stands this far up and to the left of its shadow.
+constexpr double faceLift = BlindLayout::unit;
+/// The first line starts at the strip's left end.
+constexpr double firstLineInset = 1;
 /// While the device stays offline its line comes round after so many lengths of a pass.
 constexpr double offlinePause = 4;
 
@@ -49,7 +53,7 @@ Ticker::Ticker(const Context& context, Player& player, Ads& ads, const BlindLayo
   addStrip(layout, bar);
   startRound();
   showActiveLine();
-  line_->x = -stripSize_.x / 2 + titleGap;
+  line_->x = -stripSize_.x / 2 + firstLineInset;
 }
 
 void Ticker::addStrip(const BlindLayout& layout, Group& bar) {
@@ -66,8 +70,8 @@ void Ticker::addStrip(const BlindLayout& layout, Group& bar) {
   label_ = newShadowText(*line_, {.font = context_.images.fontsRaw.OSReg,
                                   .fontSize = fontShareOfStrip * stripSize_.y,
                                   .shadowColor = Color::black(),
-                                  .xOffset = -3,
-                                  .yOffset = -3});
+                                  .xOffset = -faceLift,
+                                  .yOffset = -faceLift});
 }
 
 void Ticker::startRound() {
@@ -133,9 +137,8 @@ void Ticker::addOfflineLine(std::string text) {
   badges_.hideFriend();
 }
 
-void Ticker::queueFriendsEvents(bool onlyNew) {
+void Ticker::queueFriendsEvents() {
   for (FriendsHistoryItem& event : player_.friendsHistory) {
-    if (onlyNew && event.lives) continue;
     auto line =
         friendsLine(event, context_.login, context_.catList.startUp(), context_.clock.realNow());
     if (!line) continue;

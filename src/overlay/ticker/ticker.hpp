@@ -31,8 +31,9 @@ public:
 
   void add(TickerItem item);
   void addOfflineLine(std::string text);
-  /// Queues the friends' events of the timeline. `onlyNew` leaves out those queued before.
-  void queueFriendsEvents(bool onlyNew = false);
+  /// Queues the friends' events of the timeline that have not run out, those that wait already
+  /// included, which then run once more.
+  void queueFriendsEvents();
 
   TickerQueue& queue() { return queue_; }
   TickerBadges& badges() { return badges_; }

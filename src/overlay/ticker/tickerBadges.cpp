@@ -13,14 +13,20 @@ namespace {
 constexpr double hiddenScale = 0.01;
 constexpr Milliseconds growTime = 1000ms;
 constexpr Milliseconds shrinkTime = 500ms;
+/// The round cut fills the badge: any wider, and the photo's square edges flatten its sides.
 constexpr double photoMaskSize = 256;
+/// The player's own photo stands a little up and to the left of a friend's.
+constexpr double ownPhotoShift = 2 * BlindLayout::unit;
 
-bool hasPhoto(const LoginState& login, const std::string& socialID) {
+enum class Photo { none, friends, own };
+
+Photo photoOf(const LoginState& login, const std::string& socialID) {
   const auto isPictured = [&](const FriendRecord& record) {
     return record.id == socialID && record.hasPhoto;
   };
-  return std::ranges::any_of(login.social.quizFriendsTable, isPictured) ||
-         (socialID == login.social.facebookID && login.social.userHasPhoto);
+  if (std::ranges::any_of(login.social.quizFriendsTable, isPictured)) return Photo::friends;
+  const bool isOwn = socialID == login.social.facebookID && login.social.userHasPhoto;
+  return isOwn ? Photo::own : Photo::none;
 }
 
 }  // namespace
@@ -31,6 +37,7 @@ TickerBadges::TickerBadges(const Context& context, const EnergyState& energy, Ad
       energy_(energy),
       ads_(ads),
       size_(layout.badgeSize()),
+      ownPhotoPlace_{-ownPhotoShift, layout.yOffset - ownPhotoShift},
       group_(parent.add<Group>({.position = layout.badgeCenter()})),
       scope_(context.scheduler) {
   const ImageSheet& sheet = context.mainSheet;
@@ -75,10 +82,11 @@ void TickerBadges::showFor(const TickerItem& item) {
 void TickerBadges::showPhoto(const std::string& socialID) {
   hide();
   const std::string file = friendPhotoFile(socialID);
-  if (!hasPhoto(context_.login, socialID) || !energy_.canUpdateZBBar || !isPlainPictureName(file))
-    return;
+  const Photo photo = photoOf(context_.login, socialID);
+  if (photo == Photo::none || !energy_.canUpdateZBBar || !isPlainPictureName(file)) return;
 
   photo_ = addBadge("friendBadge", {.file = file, .directory = Directory::documents});
+  if (photo == Photo::own) photo_->setPosition(ownPhotoPlace_);
   const double scale = size_ / photoMaskSize;
   photo_->setMask(Mask{.file = "images/friendMask.png", .scale = {scale, scale}});
   show(photo_);

@@ -36,6 +36,7 @@ private:
   const EnergyState& energy_;
   Ads& ads_;
   double size_;
+  Vec2 ownPhotoPlace_;
   Ref<Group> group_;
   Ref<Image> host_;
   Ref<Image> achievement_;

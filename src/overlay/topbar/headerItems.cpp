@@ -184,7 +184,7 @@ void HeaderItems::addOfflineLineToTicker(std::string text) {
 }
 
 void HeaderItems::updateTickerHistory() {
-  if (parts_) parts_->ticker.queueFriendsEvents(/*onlyNew=*/true);
+  if (parts_) parts_->ticker.queueFriendsEvents();
 }
 
 void HeaderItems::setTickerPlaymobImage(const std::string& file) {

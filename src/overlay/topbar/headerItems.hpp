@@ -91,7 +91,7 @@ public:
   /// The lines with this text leave the ticker; one that is scrolling finishes its pass.
   void withdrawFromTicker(std::string_view text);
   void addOfflineLineToTicker(std::string text);
-  /// Queues the friends' events that have just reached the timeline.
+  /// Queues the friends' events of the timeline again, those still waiting included.
   void updateTickerHistory();
   /// The partner's badge becomes this picture of the temporary directory.
   void setTickerPlaymobImage(const std::string& file);

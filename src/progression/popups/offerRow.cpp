@@ -68,7 +68,7 @@ public:
                         .iconSize = surveyIconSize,
                         .buttonAlpha = surveys.isLive() ? alpha : 0.2,
                         .detailsAlpha = alpha});
-    if (!surveys.isLive()) write(parent_, "Coming\nSoon", 80, button->position());
+    if (!surveys.isLive()) write(parent_, "Coming\nSoon", 75, button->position());
     return button;
   }
 

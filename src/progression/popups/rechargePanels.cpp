@@ -18,6 +18,19 @@ constexpr int tileRows = 2;
 constexpr Color tileColor{0.36, 0.584, 0.725};
 constexpr Color signColor = Color::bytes(255, 210, 0);
 
+/// The log-in offer's two lines are set smaller in the languages whose words run longer.
+double loginLineSize(Language language) {
+  switch (language) {
+    case Language::pt:
+    case Language::it: return 68;
+    case Language::es: return 65;
+    case Language::de: return 63;
+    case Language::fr: return 59;
+    case Language::en: break;
+  }
+  return 90;
+}
+
 }  // namespace
 
 RechargePanels::RechargePanels(const Context& context, const Player& player, Group& parent,
@@ -54,11 +67,19 @@ RechargePanels::RechargePanels(const Context& context, const Player& player, Gro
 void RechargePanels::countFriend(Scope& scope) {
   showFigures();
   context_.sound.play(Sfx::wheelClicks);
+  // Each half of the pulse takes 0.4 of the count's step, which is 1.5 ms times the mean of
+  // 1, 1/2, ... 1/n for n friends.
+  double harmonic = 0;
+  for (int friend_ = 1; friend_ <= friends_; ++friend_) harmonic += 1.0 / friend_;
+  const Milliseconds half = 0.4 * 1.5ms * harmonic / std::max(friends_, 1);
   for (const Ref<ShadowText>& label : {friendCount_, friendsRate_, totalRate_}) {
     if (!label) continue;
     label->cancelTransitions();
-    label->setScale(1.2);
-    scope.transition(label, {.scale = 1, .time = frameDuration, .easing = easing::inCirc});
+    const auto settle = [&scope, label, half] {
+      scope.transition(label, {.scale = 1, .time = half, .easing = easing::inCirc});
+    };
+    scope.transition(label,
+                     {.scale = 1.2, .time = half, .easing = easing::outCirc, .onComplete = settle});
   }
 }
 
@@ -101,12 +122,12 @@ void RechargePanels::addLoginOffer(const Bounds& panel) {
   const double y = panel.center().y;
   loginButton_ = addRoundButton("FacebookLogin", "login", {panel.xMin + gap + iconSide_ / 2, y});
 
-  // Both lines take the size at which the longer one fits.
+  // Should one still run over, both lines take the size at which the longer one fits.
   const double left = panel.xMin + 2 * gap + iconSide_;
   const double width = panel.xMax - gap - left;
   const auto addLine = [&](const char* phrase, double side) {
     return write({.text = context_.phrases(phrase),
-                  .size = 90,
+                  .size = loginLineSize(context_.phrases.langInUse()),
                   .position = {left + width / 2, y + side * 58 * k_},
                   .maxWidth = width});
   };
@@ -178,7 +199,7 @@ void RechargePanels::addDial(Vec2 centre) {
                       .color = context_.images.secondaryColor});
   dial_.emplace(context_, player_, parent_, iconSide_ * inner, centre);
   updateDial();
-  parent_.add<Rect>({.size = Vec2{0.8, 0.36} * iconSide_,
+  parent_.add<Rect>({.size = Vec2{0.8, 0.3} * iconSide_,
                      .position = centre,
                      .color = context_.images.logoColor,
                      .cornerRadius = 0.05 * iconSide_});

@@ -29,6 +29,8 @@ constexpr double artPanelSide = 1728;
 constexpr double titleScale = 1.7;
 constexpr Vec2 titleOutlineSize{949, 128};
 constexpr Vec2 titleTextSize{918, 97};
+/// Of the countdown's middle below the offers.
+constexpr double countdownDrop = 18 * layoutUnit;
 
 /// A number of cans from the catalogue, if it gives one that makes sense.
 std::optional<int> sensibleReward(std::optional<int> offered) {
@@ -142,17 +144,18 @@ void ZorbitPopup::layOut(Group& content) {
   connectOffers(addOfferRow(context_, ads_, content, offers, style));
   countdown_ = addLabel(content, {.font = context_.images.fontsRaw.OSBold,
                                   .size = 85 * style.k,
-                                  .position = {centre.x, (offers.yMax + recharge.yMin) / 2},
+                                  .position = {centre.x, offers.yMax + countdownDrop},
                                   .face = PopupLabel::Face::gold,
                                   .lift = EnergyPanelStyle::lift});
   panels_ = std::make_unique<RechargePanels>(context_, player_, content, recharge, style, friends_);
   connectPanels();
 
   showCountdown();
-  frames_ = popup_.layoutScope().everyFrame([this](const FrameEvent&) {
+  // Its first frame has taken no time, and so counts no friend.
+  frames_ = popup_.layoutScope().everyFrame([this, isFirst = true](const FrameEvent&) mutable {
     showCountdown();
     panels_->updateDial();
-    countFriend();
+    if (!std::exchange(isFirst, false)) countFriend();
   });
 }
 

@@ -21,6 +21,9 @@ namespace {
 constexpr Vec2 frameSize{1327.5, 1067.5};
 constexpr Vec2 logoSize{480, 457.5};
 constexpr double hubRadius = 320;
+/// How far right of the wheel's centre the middle of its blocker stands, as a share of the
+/// upright screen's width, which is the blocker's.
+constexpr double blockerShift = 0.31;
 constexpr double resultFontSize = 110;
 constexpr double resultMargin = 40;
 constexpr double resultPadding = 10 * layoutUnit;
@@ -52,6 +55,7 @@ Vec2 resultSize(const Context& context) {
 
 WheelView::WheelView(const Context& context, double scale)
     : context_(context),
+      scale_(scale),
       diameter_(2 * frameSize.x * scale),
       panel_(context),
       result_(context),
@@ -213,10 +217,15 @@ void WheelView::refit() {
   result_.rebuild();
 }
 
-// The centre stands on the left edge or, where the screen is wide enough, a little way in.
+// The centre stands on the left edge of an upright screen. A wide one centres the wheel's whole
+// width: its wedges, its frame and the blocker behind it, as they stand unturned.
 Vec2 WheelView::restingPlace() const {
   const VisibleArea& screen = context_.screen;
-  return {screen.minVisX + std::max(0.0, (screen.W - diameter_) / 2), screen.centerY};
+  if (!screen.isLandscape()) return {screen.minVisX, screen.centerY};
+  const double left = std::min(-wheelSize::wedge.x * scale_, (blockerShift - 0.5) * screen.Wp);
+  const double right = std::max(frameSize.x * scale_, (blockerShift + 0.5) * screen.Wp);
+  const double shift = screen.focusMinVis == VisibleArea::Axis::y ? 0 : 2 * screen.flipShiftX;
+  return {screen.W / 2 - (right - left) / 2 - shift, screen.centerY};
 }
 
 // Beside or below the winning wedge, which stays in sight.

@@ -47,6 +47,7 @@ private:
   void layOutResult(Group& content);
 
   const Context& context_;
+  double scale_;
   double diameter_;
   bool isLeaving_ = false;
   std::string message_;
