@@ -76,16 +76,16 @@ void TimeUnlockPopup::layOut(Group& content) {
   // lines long, halfway between the divider and the buttons, where it covers neither.
   const double titleY = centre.y - 0.41 * side + drop;
   const double captionY = titleY + 0.13 * side;
-  const double timeY = titleY + 0.26 * side + drop;
+  const double timeY = captionY + 0.15 * side + drop;
   addLockedTitle(context_, content, side / 8, titleY);
   addCaption(context_.phrases("unlockIn"), captionY);
   time_ = addLabel(content, {.font = fonts.OSSemiBold,
                              .size = side / 6,
                              .position = {centre.x, timeY},
                              .face = PopupLabel::Face::gold});
-  double dividerY = centre.y + 0.02 * side;
+  double dividerY = centre.y;
   if (auto ending = context_.phrases.find("unlockIn2")) {
-    dividerY += addCaption(std::move(*ending), timeY + 42 * layoutUnit)->size().y / 2;
+    dividerY += addCaption(std::move(*ending), timeY + 40 * layoutUnit)->size().y / 2;
   }
 
   const Vec2 buttonRow{centre.x, centre.y + 0.385 * side - drop};
