@@ -204,7 +204,7 @@ void InfoPopUp::offerLogin() {
 
 void InfoPopUp::endClose() {
   const Request request = std::move(popup_->request);
-  if (popup_->questionTimerPaused) host_.resumeQuestionCountdown();
+  const bool hasPausedQuestion = popup_->questionTimerPaused;
   popup_.reset();
   game_.context.showing.startGap();
 
@@ -214,6 +214,8 @@ void InfoPopUp::endClose() {
   }
   applyConsequence(request.kind);
   closed.emit(request.kind);
+  // The question's clock runs again only once the pop-up's own consequences have been dealt with.
+  if (hasPausedQuestion) host_.resumeQuestionCountdown();
   if (request.callback) request.callback();
 }
 
