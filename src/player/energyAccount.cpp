@@ -202,7 +202,9 @@ void EnergyAccount::recharge(const FrameState& frame) {
   if (!due || consumableData_.playerCredits >= creditData_.maxCredits) {
     due = fullStepAway;
   } else if (hasNewInterval || rechargeClock_ >= *due) {
-    // A change of pace completes the step in hand, so that the dial never jumps back.
+    // A change of pace completes the step in hand, so that the dial never jumps back. The clock
+    // stays with the offset clock: moved on to the due time, it would set later due times ahead of
+    // it, and a catch-up would then lose that time.
     due = fullStepAway;
     updateCredits(creditsPerRechargeStep, false, true);
   } else {

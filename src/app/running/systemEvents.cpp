@@ -105,6 +105,8 @@ void SystemEvents::resume() {
   platform.input.setKeyboardFocus(nullptr);
   platform.lifecycle.keepsScreenAwake = true;
   context_.clock.loadOffset();
+  // For every player, not only one who logs in: a clock left where the suspend stopped it would
+  // set due times in the past, and the next catch-up would pay for that time once more.
   game_.player.energy.resetRechargeClock();
   checkIn_.resumed();
   splash_.setTracer(0);
@@ -184,6 +186,7 @@ void SystemEvents::exit() {
 }
 
 void SystemEvents::saveAndRest() {
+  // Until the progress is read, the reminders' own rules would read its defaults.
   if (frameLoop_.hasLoaded()) notices_.scheduleReminders();
   context_.platform.lifecycle.keepsScreenAwake = false;
   if (!context_.debug.shouldWipeSandbox) {

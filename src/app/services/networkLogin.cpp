@@ -14,6 +14,8 @@ namespace vantoro {
 NetworkLogin::NetworkLogin(Modules& game)
     : reporter(game, state), game_(game), scope_(game.context.scheduler) {}
 
+// Armed before the attempt, so that an attempt which ends at once also ends its time-out: left
+// running, it would later run the post-load callback of a venue entered since, before its time.
 void NetworkLogin::beginFirstEver() {
   isFirstEver_ = true;
   timeOut_ = scope_.after(10s, [this] { finishGameNetworkLogin(); });

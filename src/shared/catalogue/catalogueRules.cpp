@@ -60,6 +60,7 @@ void adoptOwnEdition(Catalogue& catalogue, const std::string& editionKey) {
   if (std::ranges::count(catalogue.servernames, editionKey) == 0) {
     catalogue.servernames.append(editionKey);
   }
+  // Every copy of the key: one left over would offer the game being played among the others.
   std::erase(catalogue.logGameorder, editionKey);
 }
 
