@@ -169,13 +169,24 @@ TEST(CatList, FitsEditionsAndAdvertsToThePlatform) {
   }
 }
 
-TEST(CatList, ThePictureEditionRenamesThePowerUps) {
-  ContextDriver test({.resources = testEdition("fenwarra")});
+TEST(CatList, ThePictureEditionRenamesThePowerUpsInEveryCatalogue) {
+  LoopbackServer server;
+  ContextDriver test({.settings = Json::object({{"s3Path", server.url("/")}}),
+                      .resources = testEdition("fenwarra")});
+  Context& context = test.context();
   for (const Language language : allOf<Language>()) {
-    const PhraseRecord& record = test.context().catList.startUp().phrasesIn(language);
+    const PhraseRecord& record = context.catList.startUp().phrasesIn(language);
     EXPECT_THAT(record.generalPhrases.at("hint2"), HasSubstr("Tell Me"));
     EXPECT_THAT(record.wheelPrizes[7], HasSubstr("50/50"));
   }
+
+  // The content store's catalogue is the same for every edition.
+  server.serve(
+      "/catLists/1.03.json",
+      catalogueText("1.03", R"("All": {"en": {"generalPhrases": {"hint1": "Try 'Hint, Hint'"}}})"));
+  context.catList.update("path", "1.03");
+  test.step(10);
+  EXPECT_EQ(context.phrases("hint1"), "Try '50/50'");
 }
 
 class ContentStore : public testing::Test {

@@ -125,10 +125,13 @@ Catalogue CatList::fitToBuild(Catalogue catalogue) const {
     markLiveEditions(catalogue, livePlatformOf(config_, screen_));
   }
   const std::string ownKey = unique_.key();
+  // The pages read our own entry whatever the catalogue holds, so one that lacks it takes ours.
   if (const CatalogueEntry* ours = builtIn().entry(ownKey)) {
     catalogue.entries.try_emplace(ownKey, *ours);
   }
   adoptOwnEdition(catalogue, ownKey);
+  // A downloaded catalogue too: its phrases name the power-ups as the other editions do, and they
+  // are shown as soon as it is applied, beside buttons that name them otherwise.
   if (unique_.is(EditionKey::fenwarra)) overwriteStrings(catalogue);
   // Nobody sees a catalogue before it has been applied.
   catalogue.downloadSuccess = true;
