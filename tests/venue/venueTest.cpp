@@ -139,6 +139,22 @@ TEST(Venue, ALockShowsItsPopupAndEndsOnTimeEvenWhenStampedInTheFuture) {
   EXPECT_TRUE(openSeat(game, 4));
 }
 
+TEST(Venue, ALockThatRanOutSinceItsLastLookGoesWithItsClockWhenTheSeatIsTapped) {
+  ReadyGame game;
+  lockSeat(game, 4, 5h + 59min);
+  reload(game);
+  ASSERT_TRUE(bringIntoView(game, 4));
+  ASSERT_TRUE(game.shows("lockClock"));
+
+  game.jumpClock(1min);  // No frame yet: the clock has not looked since.
+  venueScene(game).choice.chooseSeatAt(game.player().seating.seat(4).blockNumber,
+                                       seatOnScreen(game, 4), {});
+  EXPECT_FALSE(game.shows("lockClock")) << "the clock flies away from a seat that opens";
+  EXPECT_FALSE(game.player().prevT.contains(4));
+  game.run(2s);
+  EXPECT_EQ(game.context().showing.hasQuestionPopUpOpen(), 4);
+}
+
 TEST(Venue, TheCounterRisesWhenTheTicketLands) {
   ReadyGame game({.seatsFilled = 12});
   const auto counter = [&] {

@@ -63,7 +63,9 @@ void SeatChoice::choose(const SeatRecord& seat, const SeatPress& press) {
     return;
   }
 
-  SeatState state = theatre_.seats.refresh(seat);
+  // A lock that has run out since its last look goes, clock and all, as the seat opens: the clock
+  // flies away only from a seat that nobody tapped.
+  SeatState state = theatre_.seats.refresh(seat, SeatViews::EndedLock::clockGoes);
   state.hasQuestion = game_.questions.questionManager.list().questionOf(seat.number) != nullptr;
   if (press.isDeepPress && game_.context.unique.isPictureQuiz && state.isBlockOpen &&
       state.marks.isTried()) {

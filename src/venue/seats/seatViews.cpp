@@ -144,7 +144,7 @@ Ref<Group> SeatViews::addAskBadge(const SeatRecord& seat, const std::string& cod
   return badge;
 }
 
-SeatState SeatViews::refresh(const SeatRecord& seat) {
+SeatState SeatViews::refresh(const SeatRecord& seat, EndedLock ended) {
   const SeatState state = status_.stateOf(seat);
   const SeatLook look = seatLook(state);
   Seat& view = seats_[seat.number];
@@ -153,11 +153,11 @@ SeatState SeatViews::refresh(const SeatRecord& seat) {
   view.wrongBadge =
       look == SeatLook::triedWrong ? addWrongBadge(seat, state.marks.count(Mark::wrong)) : nullptr;
   view.askBadge = look == SeatLook::asked ? addAskBadge(seat, *status_.askCode(seat)) : nullptr;
-  showLock(seat, state);
+  showLock(seat, state, ended);
   return state;
 }
 
-void SeatViews::showLock(const SeatRecord& seat, const SeatState& state) {
+void SeatViews::showLock(const SeatRecord& seat, const SeatState& state, EndedLock ended) {
   const auto clock = lockClocks_.find(seat.number);
   if (clock == lockClocks_.end()) {
     if (!state.isLockedOut()) return;
@@ -165,7 +165,7 @@ void SeatViews::showLock(const SeatRecord& seat, const SeatState& state) {
         std::make_unique<LockClock>(context_, rowGroup(seat), seat.point, state.lockTimeLeft);
   } else if (state.isLockedOut()) {
     clock->second->show(state.lockTimeLeft);
-  } else if (state.isAsked || state.marks.isRight()) {
+  } else if (state.isAsked || state.marks.isRight() || ended == EndedLock::clockGoes) {
     lockClocks_.erase(clock);
   } else {
     if (adverts_.takeUnlockSound(seat.number)) context_.sound.play(Sfx::correct);

@@ -31,9 +31,12 @@ public:
   /// Call it for each block in order, before anything else.
   void buildBlockSeats(int block);
 
+  /// What becomes of the clock of a lock that has run out.
+  enum class EndedLock { clockFlies, clockGoes };
+
   /// Draws the seat as the player's progress has it now, and gives that state. From then on a
   /// locked seat looks at its lock once a second.
-  SeatState refresh(const SeatRecord& seat);
+  SeatState refresh(const SeatRecord& seat, EndedLock ended = EndedLock::clockFlies);
   /// Darkens the chair of a seat that has no question.
   void setHasQuestion(int seatNumber, bool hasQuestion);
   /// Gives the chair the colour of a daily challenge, or its own again.
@@ -70,7 +73,7 @@ private:
   Ref<DisplayObject> addLabel(const SeatRecord& seat);
   Ref<Image> addWrongBadge(const SeatRecord& seat, int wrongCount);
   Ref<Group> addAskBadge(const SeatRecord& seat, const std::string& code);
-  void showLock(const SeatRecord& seat, const SeatState& state);
+  void showLock(const SeatRecord& seat, const SeatState& state, EndedLock ended);
   void checkLocks();
 
   const Context& context_;
