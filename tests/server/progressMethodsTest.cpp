@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "player/player.hpp"
+#include "server/account/loginOwner.hpp"
 #include "server/client/pushRegistration.hpp"
 #include "server/game/friendsFeed.hpp"
 #include "server/game/methodFields.hpp"
@@ -55,6 +56,7 @@ struct ProgressMethods : testing::Test {
     login.social.quizFriendsTable = {
         {.id = "fb9", .player_id = "9", .name = "Bo", .hasPhoto = true},
         {.id = "fb12", .player_id = "12", .name = "Cy"}};
+    login.social.playersStr = ",9,12";
     server.seed(Json::object(
         {{"players",
           Json::array({Json::object(
@@ -327,11 +329,34 @@ TEST_F(ProgressMethods, FriendsTimesComeSlowestFirstWithThePicturesThatAreKnown)
   EXPECT_EQ(rows[0].playerID, "12");
   EXPECT_EQ(rows[1].picture, "friendfb17.png");
   EXPECT_EQ(rows[2].picture, "friendfb9.png");
+}
 
-  game.login().social.quizFriendsTable.clear();
-  client().getFriendsTime(4, false, answers.callback());
-  settle();
-  EXPECT_EQ(last("getFriendsTimeEdit").field("friendsStr"), "17");
+TEST_F(ProgressMethods, FriendsTimesAskForNobodyUntilTheFriendsAreKnown) {
+  struct Case {
+    std::optional<std::string> playersStr;
+    bool withOwnTime;
+    const char* friendsStr;
+  };
+  for (const auto& [playersStr, withOwnTime, friendsStr] :
+       {Case{std::nullopt, false, ""}, Case{std::nullopt, true, ",17"}, Case{"", false, "17"},
+        Case{"", true, "17,17"}, Case{",9", false, "17,9"}}) {
+    game.login().social.playersStr = playersStr;
+    client().getFriendsTime(4, withOwnTime, nullptr);
+    settle();
+    EXPECT_EQ(last("getFriendsTimeEdit").field("friendsStr"), friendsStr)
+        << playersStr.value_or("none") << withOwnTime;
+  }
+
+  // A score board counts the unknown list as empty, and the friends' next reply fills it.
+  game.login().social.playersStr.reset();
+  client().getBestScores("total", nullptr);
+  EXPECT_EQ(game.login().social.playersStr, "");
+  LoginOwner owner(game.login());
+  owner.setQuizFriends({{.id = "fb9", .player_id = "9"}, {.id = "fb5", .player_id = "5"}},
+                       ",fb9,fb5");
+  EXPECT_EQ(game.login().social.playersStr, ",9,5");
+  owner.forgetSocialAccount();
+  EXPECT_EQ(game.login().social.playersStr, std::nullopt);
 }
 
 TEST_F(ProgressMethods, PushRegistrationNoticesAndAttributionGoOnlyWhenTheyCan) {

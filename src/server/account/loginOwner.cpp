@@ -155,8 +155,15 @@ void LoginOwner::setFriends(std::vector<SocialFriend> friends, std::string joine
 void LoginOwner::setQuizFriends(std::vector<FriendRecord> friends, std::string joined) {
   LoginState::Social& social = state_.social;
   social.numberOfFriends = static_cast<int>(friends.size());
+  social.playersStr.emplace();
+  for (const FriendRecord& friendRecord : friends)
+    *social.playersStr += "," + friendRecord.player_id;
   social.quizFriendsTable = std::move(friends);
   social.quizFriendsStr = std::move(joined);
+}
+
+void LoginOwner::noteFriendsAsked() {
+  if (!state_.social.playersStr) state_.social.playersStr.emplace();
 }
 
 void LoginOwner::markPhoto(const std::string& socialID, bool hasPhoto) {
@@ -194,6 +201,7 @@ void LoginOwner::forgetSocialAccount() {
   social.userHasPhoto = false;
   social.friendsTable.clear();
   social.quizFriendsTable.clear();
+  social.playersStr.reset();
   social.numberOfFriends = 0;
   social.isForgettingFriends = true;
 }

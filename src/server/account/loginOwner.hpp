@@ -82,6 +82,8 @@ public:
   /// The friends who play, as the game server named them, and their social ids, each led by a
   /// comma; their count follows.
   void setQuizFriends(std::vector<FriendRecord> friends, std::string joined);
+  /// A score board asks for the friends who play: an unknown list of their ids counts as empty.
+  void noteFriendsAsked();
   void setUserHasPhoto(bool hasPhoto) { state_.social.userHasPhoto = hasPhoto; }
   /// Whether the picture of someone, the player or a friend, is on the device.
   void markPhoto(const std::string& socialID, bool hasPhoto);

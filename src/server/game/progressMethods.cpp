@@ -7,6 +7,7 @@
 #include "platform/device/device.hpp"
 #include "platform/platform.hpp"
 #include "player/player.hpp"
+#include "server/account/loginOwner.hpp"
 #include "server/client/serverIdentity.hpp"
 #include "server/game/friendsFeed.hpp"
 #include "server/game/methodFields.hpp"
@@ -144,9 +145,12 @@ void RemoteConnect::getFriendsTime(int question, bool withOwnTime,
                                    Callback<std::vector<FriendTimeRow>> callback) {
   const LoginState& login = context_.login;
   if (!isSocialPlayer(login.account)) return fail(callback);
-  std::string ids = login.account.userID;
-  for (const FriendRecord& friendRecord : login.social.quizFriendsTable) {
-    if (!friendRecord.player_id.empty()) ids += "," + friendRecord.player_id;
+  // Without the friends' list of ids nobody is asked for but the player, when they answered
+  // before; with it, the player first, then the friends.
+  std::string ids;
+  if (const auto& friends = login.social.playersStr) {
+    ids = login.account.userID + "," + friends->substr(friends->empty() ? 0 : 1);
+    if (login.social.numberOfFriends < 1 && ids.ends_with(',')) ids.pop_back();
   }
   if (withOwnTime) ids += "," + login.account.userID;
 
@@ -197,6 +201,7 @@ void RemoteConnect::getBestScores(std::string_view orderby,
       !(isSocialPlayer(login.account) || isRegisteredID(login.account.userID))) {
     return fail(callback);
   }
+  login_.noteFriendsAsked();
   const Json fields = Json::object(
       {{"method", "getBestScores"},
        {"facebook_id", login.social.facebookID.empty() ? noSocialID : login.social.facebookID},

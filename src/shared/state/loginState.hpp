@@ -58,6 +58,10 @@ struct LoginState {
     std::vector<SocialFriend> friendsTable;
     std::string friendStr;  ///< Their ids, each led by a comma.
     std::vector<FriendRecord> quizFriendsTable;
+    /// Their ids on the server, each led by a comma, as the server last listed them. None until
+    /// the friends who play have been asked for in this run, or a score board has made it empty:
+    /// until then nobody's answer times are asked for. Never saved.
+    std::optional<std::string> playersStr;
     std::string quizFriendsStr;
     int numberOfFriends = 0;  ///< Who also play.
     int prevNumberFriends = 0;
