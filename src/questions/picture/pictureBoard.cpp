@@ -87,7 +87,7 @@ void PictureBoard::writeCaption(const PictureLayout& layout, const QuestionRecor
                                               .align = TextAlign::center,
                                               .shadowColor = Color::black(0.5),
                                               .yOffset = -10});
-  wrapEvenly(*text, 0.98 * bandSize.x);
+  wrapTo(*text, 0.98 * bandSize.x);
   band->yScale = text->shadow().textSize().y / bandTextHeight;
 
   const auto& places = game_.questionManager.list().layouts;

@@ -14,8 +14,8 @@ constexpr double smallDeviceDrop = 25;
 constexpr double smallDeviceFoot = 80;
 constexpr double plateGap = 24;
 constexpr double cardGap = 36;
-constexpr double cornerShare = 0.025;  // Of the screen's short side.
-constexpr double questionPadding = 130;
+constexpr double cornerShare = 0.025;    // Of the screen's short side.
+constexpr double questionMargin = 0.03;  // Of the screen's width, each side of the question.
 constexpr double answerPadding = 100;
 // A face lies this far above the place of its shadow.
 constexpr double faceLift = 10;
@@ -76,7 +76,7 @@ PanelLayout PanelLayout::of(const Bounds& screen, bool isSmallDevice) {
   } else {
     layOutPortrait(layout, screen, width, drop, isSmallDevice ? smallDeviceFoot : cardGap);
   }
-  layout.questionWidth = width - questionPadding;
+  layout.questionWidth = width - 2 * questionMargin * screen.width();
   layout.answerWidth = layout.answers[1].width() - answerPadding;
   return layout;
 }

@@ -109,7 +109,8 @@ void QuestionPanel::layOut(const PanelLayout& layout) {
   const Vec2 corner = layout.card.size() / 2;
   label_->setPosition(look_.label.inset - corner);
   author_->setPosition(corner - look_.author.inset);
-  wrap(*question_, layout.questionWidth, questionDrop);
+  wrapTo(*question_, layout.questionWidth);
+  question_->setPosition({0, questionDrop + textShadowDrop});
   placePicture();
   for (const int number : answers_.numbers()) {
     Answer& answer = answers_[number];

@@ -56,7 +56,11 @@ void wrapEvenly(ShadowText& text, double width) {
     face.setWrapWidth(width - step);
     if (face.lineCount() == lines) width -= step;
   }
-  face.setWrapWidth(width);
+  wrapTo(text, width);
+}
+
+void wrapTo(ShadowText& text, double width) {
+  text.face().setWrapWidth(width);
   text.shadow().setWrapWidth(width);
 }
 

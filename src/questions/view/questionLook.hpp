@@ -40,6 +40,8 @@ int hintCount(const ConsumableData& held, Hint hint);
 Color timerBarColor(Color resting, Color accent, double flash);
 /// Wraps to `width`, then as much narrower as needs no further line, which evens the lines out.
 void wrapEvenly(ShadowText& text, double width);
+/// Wraps both copies to `width`, on as many lines as the text needs, at the size it has.
+void wrapTo(ShadowText& text, double width);
 
 /// The red throb of the timer's track in the last seconds.
 class TrackPulse {
