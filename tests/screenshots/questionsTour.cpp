@@ -111,11 +111,15 @@ TEST_P(Tour, TurnedQuestion) {
   if (isTelevision()) return;
   GameDriver& game = start();
   startSavedGame(game, {.seatsFilled = 20});
+  addFriends(game);
   ASSERT_NO_FATAL_FAILURE(turnInMidQuestion(game, 24, 9s));
   shoot("question-turned");
   ASSERT_TRUE(game.runUntil([&] { return openQuestion(game)->countdown().timerExpired(); }));
   game.run(500ms);
   shoot("question-timeout");
+  // The pop-up leaves a second later, and the timer strip follows it more slowly.
+  game.run(1150ms);
+  shoot("question-leaving");
 }
 
 TEST_P(Tour, HintPointerTurned) {

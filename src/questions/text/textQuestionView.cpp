@@ -160,6 +160,7 @@ void TextQuestionView::showOutcome(QuestionOutcome outcome) {
 }
 
 void TextQuestionView::slideOut() {
+  strip_.slideOut(layer_.root());
   layer_.slideOut();
 }
 

@@ -23,6 +23,8 @@ constexpr Milliseconds sponsorReadingTime = 2s;
 constexpr double tipShare = 0.05;
 constexpr Color tipColor = Color::bytes(142, 236, 111);
 constexpr Vec2 leftMiddle{0, 0.5};
+/// The strip leaves more slowly than the pop-up, so that the timer lingers over the venue.
+constexpr Milliseconds slideOutTime = 750ms;
 
 Ref<ShadowText> addClockText(Group& parent, const std::string& font, double fontSize) {
   return newShadowText(parent, {.font = font, .fontSize = fontSize});
@@ -96,7 +98,7 @@ void TimerStrip::layOut() {
                                                     .anchor = leftMiddle});
   drawClock();
   placeSponsorLabel();
-  placeFriendMarkers();
+  placeFriendMarkers(/*hasTurned=*/true);
 }
 
 double TimerStrip::bottom() const {
@@ -155,9 +157,18 @@ void TimerStrip::fadeOut() {
   scope_.transition(timer_, {.alpha = 0, .time = 1500ms, .easing = easing::inExpo});
 }
 
+void TimerStrip::slideOut(Group& stays) {
+  // Taken out of the sliding content, where it stands now.
+  const Vec2 at = stays.contentToLocal(group_->localToContent());
+  stays.insert(group_);
+  group_->setPosition(at);
+  scope_.transition(
+      group_, {.x = at.x - context_.screen.W, .time = slideOutTime, .easing = easing::outExpo});
+}
+
 void TimerStrip::drawFriendMarkers(const std::vector<FriendTimeRow>& rows) {
   friends_.emplace(context_, *group_, countdown_, rows, /*isFramed=*/true);
-  placeFriendMarkers();
+  placeFriendMarkers(/*hasTurned=*/false);
   // The photos take the place of a sponsor's words, once those have been read.
   const bool replacesSponsor = sponsorWords_ && !friends_->isEmpty();
   const Milliseconds delay = replacesSponsor ? sponsorReadingTime : 0ms;
@@ -169,13 +180,20 @@ void TimerStrip::drawFriendMarkers(const std::vector<FriendTimeRow>& rows) {
       {.x = 0, .time = QuestionRules::slideInTime, .delay = delay, .easing = easing::outExpo});
 }
 
-void TimerStrip::placeFriendMarkers() {
+void TimerStrip::placeFriendMarkers(bool hasTurned) {
   if (!friends_) return;
   const bool isLandscape = context_.screen.isLandscape();
-  const double rise = 2 * barHeight + (isLandscape ? 0 : 32);
-  friends_->place(isLandscape ? 0.82 : 0.9, [&](double shareLeft) {
-    return timer_->position() + Vec2(shareLeft * track_->width, -rise);
-  });
+  const double scale = isLandscape ? 0.82 : 0.9;
+  // In portrait the pointer stands clear of the bar.
+  const double rise = 2 * barHeight + (isLandscape ? 0 : scale * FriendMarkers::pointerHeight / 2);
+  // After a turn the frame stands 7.5 units left, with the pointer under it; on arriving the
+  // frame stands 1.5 left, the photo 5 right and the pointer on the bar's end.
+  const MarkerShifts shifts = hasTurned ? MarkerShifts{.frame = 7.5, .pointer = 7.5}
+                                        : MarkerShifts{.photo = -5, .frame = 1.5};
+  friends_->place(
+      scale,
+      [&](double shareLeft) { return timer_->position() + Vec2(shareLeft * track_->width, -rise); },
+      shifts);
 }
 
 }  // namespace vantoro

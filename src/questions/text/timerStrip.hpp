@@ -33,13 +33,15 @@ public:
   void hideBar();
   /// The timer fades away, as nothing will be won back.
   void fadeOut();
+  /// Leaves to the left from inside `stays`, which does not move.
+  void slideOut(Group& stays);
 
   double bottom() const;
 
 private:
   void addSponsorLabel();
   void placeSponsorLabel();
-  void placeFriendMarkers();
+  void placeFriendMarkers(bool hasTurned);
   void drawClock();
 
   const Context& context_;

@@ -9,19 +9,21 @@ namespace vantoro {
 namespace {
 
 constexpr Vec2 frameSize{170, 170};
-constexpr Vec2 pointerSize{75, 65};
+constexpr Vec2 pointerSize{75, FriendMarkers::pointerHeight};
 constexpr double pointerOverlap = 5;
 constexpr double maskSize = 256;
 
-void addFrame(const Context& context, Group& marker) {
-  marker.add<Image>({.frame = context.mainSheet.frame("UI_Blind_TimerBar_ProfilePicTee"),
-                     .size = pointerSize,
-                     .position = {0, frameSize.y / 2 - pointerOverlap},
-                     .anchor = {0.5, 0},
-                     .color = context.images.accentColor});
-  marker.add<Image>({.frame = context.mainSheet.frame("UI_Blind_TimerBar_ProfilePicOutline"),
-                     .size = frameSize,
-                     .color = context.images.accentColor});
+Ref<Image> addPointer(const Context& context, Group& marker) {
+  return marker.add<Image>({.frame = context.mainSheet.frame("UI_Blind_TimerBar_ProfilePicTee"),
+                            .size = pointerSize,
+                            .anchor = {0.5, 0},
+                            .color = context.images.accentColor});
+}
+
+Ref<Image> addFrame(const Context& context, Group& marker) {
+  return marker.add<Image>({.frame = context.mainSheet.frame("UI_Blind_TimerBar_ProfilePicOutline"),
+                            .size = frameSize,
+                            .color = context.images.accentColor});
 }
 
 }  // namespace
@@ -36,21 +38,32 @@ FriendMarkers::FriendMarkers(const Context& context, Group& parent, const Countd
         !context.stage.pictureSize(*row.picture, Directory::documents)) {
       continue;
     }
-    const auto marker = group_->add<Group>();
-    if (isFramed) addFrame(context, *marker);
-    const auto photo = marker->add<Image>({.file = *row.picture,
-                                           .size = Vec2(photoSize, photoSize),
-                                           .directory = Directory::documents});
-    photo->setMask(Mask{.file = "images/friendMask.png", .scale = photo->size() / maskSize});
-    markers_.push_back({shareLeft, marker});
+    Marker marker{.shareLeft = shareLeft, .group = group_->add<Group>()};
+    if (isFramed) {
+      marker.pointer = addPointer(context, *marker.group);
+      marker.frame = addFrame(context, *marker.group);
+    }
+    marker.photo = marker.group->add<Image>({.file = *row.picture,
+                                             .size = Vec2(photoSize, photoSize),
+                                             .directory = Directory::documents});
+    marker.photo->setMask(
+        Mask{.file = "images/friendMask.png", .scale = marker.photo->size() / maskSize});
+    markers_.push_back(marker);
   }
   aheadCount_ = markers_.size();
 }
 
-void FriendMarkers::place(double scale, const std::function<Vec2(double)>& pointAt) {
+void FriendMarkers::place(double scale, const std::function<Vec2(double)>& pointAt,
+                          const MarkerShifts& shifts) {
   for (const Marker& marker : markers_) {
     marker.group->setScale(scale);
     marker.group->setPosition(pointAt(marker.shareLeft));
+    if (!marker.frame) continue;
+    // The shifts and the pointer's overlap are measured on the screen, and the marker is scaled.
+    marker.frame->x = -shifts.frame / scale;
+    marker.photo->x = -shifts.photo / scale - (frameSize.x - photoSize) / 2;
+    marker.pointer->setPosition(
+        {-shifts.pointer / scale, frameSize.y / 2 - pointerOverlap / scale});
   }
 }
 
