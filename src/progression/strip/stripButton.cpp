@@ -9,6 +9,7 @@ namespace {
 /// A button is built at this height, and scaled to its place.
 constexpr double side = 145;
 constexpr Milliseconds fadeTime = 1s;
+constexpr Milliseconds partsFadeTime = 950ms;
 constexpr int spinTurns = 400;
 
 const char* frameOf(StripButtonType type, const GameConfig& config) {
@@ -90,6 +91,17 @@ void StripButton::fadeOut(std::function<void()> onGone) {
   if (std::exchange(isFadingOut_, true)) return;
   group_->cancelTransitions();
   scope_.transition(group_, {.alpha = 0, .time = fadeTime, .onComplete = std::move(onGone)});
+  // Its badge and arrows are gone a little before the button.
+  const auto fadePart = [this](const auto& part) {
+    if (part) scope_.transition(part, {.alpha = 0, .time = partsFadeTime});
+  };
+  fadePart(arrows_);
+  fadePart(cover_);
+  if (badge_) {
+    fadePart(badge_);
+  } else {
+    fadePart(label_);
+  }
 }
 
 void StripButton::addReconnectParts(const Context& context) {
