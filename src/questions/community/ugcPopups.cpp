@@ -71,6 +71,7 @@ void UgcPopUp::open(const std::function<void(bool)>& onClose) {
   });
 
   addText("Zorbit will be fully recharged in: ", TextStyle::footLine, {leftEdge, 0.4}, 0.95, 0);
+  // Kept off the panel's right edge by the margin of the left, as its last figure touched it.
   const auto showTime = [this, clock = addText("", TextStyle::note, {-leftEdge, 0.4}, 0.25, 1)] {
     clock->setText(timeToFullEnergy(game_.player.creditData,
                                     game_.player.consumableData.playerCredits,
