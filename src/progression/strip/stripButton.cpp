@@ -11,6 +11,7 @@ constexpr double side = 145;
 constexpr Milliseconds fadeTime = 1s;
 constexpr Milliseconds partsFadeTime = 950ms;
 constexpr int spinTurns = 400;
+constexpr double arrowsShare = 0.9;
 
 const char* frameOf(StripButtonType type, const GameConfig& config) {
   switch (type) {
@@ -106,8 +107,11 @@ void StripButton::fadeOut(std::function<void()> onGone) {
 
 void StripButton::addReconnectParts(const Context& context) {
   const Vec2 size{side, side};
-  arrows_ = group_->add<Image>(
-      {.frame = context.mainSheet.frame("UI_Blind_CloudConnect_Arrows"), .size = size * 0.89});
+  // Shrunk in steps of a hundredth until narrower than nine tenths of the button.
+  double arrowsScale = 1;
+  while (arrowsScale >= arrowsShare) arrowsScale *= 0.99;
+  arrows_ = group_->add<Image>({.frame = context.mainSheet.frame("UI_Blind_CloudConnect_Arrows"),
+                                .size = size * arrowsScale});
   cover_ = group_->add<Image>({.frame = context.mainSheet.frame("UI_Blind_CloudConnect_Mask"),
                                .size = size,
                                .position = {-0.21 * side, 0},
