@@ -497,6 +497,8 @@ TEST_F(ProgressMethods, CommunityQuestionsAreAskedAnsweredAndSubmitted) {
   ASSERT_EQ(posted.given.size(), 1U);
   EXPECT_EQ(posted.given[0], true);
   EXPECT_EQ(progress.data().answersCorrect, 1);
+  EXPECT_EQ(last("postUGCAnswer").package["answers"],
+            Json::parseOrNull(R"([{"qid": "1", "correct": true}, {"qid": "2"}])"));
   EXPECT_TRUE(server.calls("postUGC").empty());
 
   game.login().account.authenticated = true;

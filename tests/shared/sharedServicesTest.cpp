@@ -111,7 +111,8 @@ TEST(Edition, TakesTheIdsOfItsOwnShopFromTheSettings) {
     EXPECT_EQ(unique.googleURL, googleURL);
     EXPECT_EQ(unique.autoFwdAddress, address);
     EXPECT_EQ(unique.achievementDetails[1].id, "");
-    EXPECT_FALSE(unique.offersAchievement(2));
+    EXPECT_FALSE(unique.offersAchievement(2, "REMOVED_25_Correct"));
+    EXPECT_TRUE(unique.offersAchievement(2, "REMOVED_25_Wrong"));
   }
 }
 

@@ -39,6 +39,16 @@ constexpr Milestones wrongInARow{
     {{3, threeWrongInRow}, {10, tenWrongInRow}, {25, twentyFiveWrongInRow}}};
 constexpr Milestones challengesCompleted{{{3, dCh3}, {10, dCh10}, {25, dCh25}}};
 
+/// The id by which an edition drops one of the twenty-five milestones. No other can be dropped.
+std::string_view switchOffText(SpecialAchievement achievement) {
+  switch (achievement) {
+    case twentyFiveCorrectInRow: return "REMOVED_25_Correct";
+    case twentyFiveWrongInRow: return "REMOVED_25_Wrong";
+    case dCh25: return "REMOVED_25_Daily";
+    default: return {};
+  }
+}
+
 constexpr double fastSeconds = 2.5;
 constexpr double fasterSeconds = 1.5;
 constexpr int hintUses = 6;
@@ -190,7 +200,8 @@ bool Achievements::earn(SpecialAchievement achievement) {
 }
 
 bool Achievements::earnAndReport(SpecialAchievement achievement) {
-  if (!context_.unique.offersAchievement(indexOf(achievement))) return false;
+  if (!context_.unique.offersAchievement(indexOf(achievement), switchOffText(achievement)))
+    return false;
   const bool isNew = earn(achievement);
   reported.emit(indexOf(achievement));
   return isNew;

@@ -14,8 +14,11 @@ namespace {
 using enum StripButtonType;
 
 constexpr int slots = 4;
-/// The widths of all slots together, and the least room between two, in button heights.
-constexpr double slotsWidth = StripButton::wideButton + (slots - 1);
+/// How far the wide button stands left of its slot's middle, in button heights.
+constexpr double getZBShift = 0.25;
+/// The widths of all slots together, the wide one reaching out to the left, and the least room
+/// between two, in button heights.
+constexpr double slotsWidth = slots + (StripButton::wideButton - 1) / 2 + getZBShift;
 constexpr double narrowestGap = 0.08;
 
 }  // namespace
@@ -184,9 +187,9 @@ void ButtonStrip::layOut() {
 
   std::ranges::stable_sort(buttons_, {}, &StripButton::priority);
   for (const auto& button : buttons_) {
-    const double width = button->cType() == getZB ? StripButton::wideButton * size : size;
     const double right = limits_.right - gap - (slots - button->priority()) * (size + gap);
-    button->place({right - width / 2, y}, size);
+    const double shift = button->cType() == getZB ? getZBShift * size : 0;
+    button->place({right - size / 2 - shift, y}, size);
   }
 }
 

@@ -9,7 +9,9 @@ namespace {
 /// A button is built at this height, and scaled to its place.
 constexpr double side = 145;
 constexpr Milliseconds fadeTime = 1s;
+constexpr Milliseconds partsFadeTime = 950ms;
 constexpr int spinTurns = 400;
+constexpr double arrowsShare = 0.9;
 
 const char* frameOf(StripButtonType type, const GameConfig& config) {
   switch (type) {
@@ -90,12 +92,26 @@ void StripButton::fadeOut(std::function<void()> onGone) {
   if (std::exchange(isFadingOut_, true)) return;
   group_->cancelTransitions();
   scope_.transition(group_, {.alpha = 0, .time = fadeTime, .onComplete = std::move(onGone)});
+  // Its badge and arrows are gone a little before the button.
+  const auto fadePart = [this](const auto& part) {
+    if (part) scope_.transition(part, {.alpha = 0, .time = partsFadeTime});
+  };
+  fadePart(arrows_);
+  fadePart(cover_);
+  if (badge_) {
+    fadePart(badge_);
+  } else {
+    fadePart(label_);
+  }
 }
 
 void StripButton::addReconnectParts(const Context& context) {
   const Vec2 size{side, side};
-  arrows_ = group_->add<Image>(
-      {.frame = context.mainSheet.frame("UI_Blind_CloudConnect_Arrows"), .size = size * 0.89});
+  // Shrunk in steps of a hundredth until narrower than nine tenths of the button.
+  double arrowsScale = 1;
+  while (arrowsScale >= arrowsShare) arrowsScale *= 0.99;
+  arrows_ = group_->add<Image>({.frame = context.mainSheet.frame("UI_Blind_CloudConnect_Arrows"),
+                                .size = size * arrowsScale});
   cover_ = group_->add<Image>({.frame = context.mainSheet.frame("UI_Blind_CloudConnect_Mask"),
                                .size = size,
                                .position = {-0.21 * side, 0},

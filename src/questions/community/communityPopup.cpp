@@ -19,6 +19,13 @@ constexpr double buttonsLeftOfMiddle = 450;
 constexpr Vec2 buttonSize{0.32, 0.13};
 constexpr double labelX = -0.1;
 constexpr double labelWidth = 0.6;
+// The icons stand out of their buttons.
+constexpr Vec2 iconSize{320, 272};
+constexpr Vec2 crossSize{300, 300};
+constexpr double labelShrinkWidth = 0.95;
+constexpr double labelShrinkStep = 0.99;
+/// The sheet holds the pictures of the tallest screens, which draw a can at half its frame.
+constexpr double canShare = 0.5;
 
 double fontSizeOf(CommunityPopup::TextStyle style) {
   using enum CommunityPopup::TextStyle;
@@ -63,8 +70,6 @@ void CommunityPopup::openFrame(const std::string& name, std::function<void()> on
   const auto plate = panel_->add<Rect>({.size = {side(), side()},
                                         .cornerRadius = panelCornerRadius,
                                         .fill = Gradient{color, color.shaded(0.5)}});
-  plate->strokeColor = context_.images.accentColor;
-  plate->strokeWidth = 8;
   plate->blockTouches();
 }
 
@@ -96,24 +101,29 @@ Ref<ShadowText> CommunityPopup::addText(const std::string& text, TextStyle style
 
 void CommunityPopup::addButton(const std::string& icon, double y, const std::string& label,
                                std::function<void()> action) {
-  const Vec2 iconShape = context_.mainSheet.frame(icon).size();
   const Vec2 size = buttonSize * side();
+  // The theme's second colour is that of the panel half way down, where a button would vanish.
   const auto button = newPopupButton(context_, *panel_,
                                      {.position = {-buttonsLeftOfMiddle, y * side()},
                                       .size = size,
                                       .icon = icon,
-                                      .iconSize = iconShape * (0.8 * size.y / iconShape.y),
+                                      .iconSize = icon == "cross" ? crossSize : iconSize,
                                       .color = context_.images.accentColor});
   onPress(*button, [this, action = std::move(action)] {
     if (!isClosing()) action();
   });
-  addText(label, TextStyle::label, {labelX, y}, labelWidth, 0);
+  // A word longer than the wrapping width is let out to the panel's edge, and no further.
+  const auto text = addText(label, TextStyle::label, {labelX, y}, labelWidth, 0);
+  const double natural = text->face().size().x;
+  double scale = 1;
+  while (natural * scale > labelShrinkWidth * side()) scale *= labelShrinkStep;
+  text->shrinkToWidth(natural * scale);
 }
 
 void CommunityPopup::addCans() {
   const SheetFrame can = context_.mainSheet.frame("zorbit10");
   for (const Vec2 place : {Vec2(-0.41, -0.38), Vec2(-0.31, -0.38), Vec2(-0.36, -0.31)}) {
-    panel_->add<Image>({.frame = can, .size = can.size() * 0.8, .position = place * side()});
+    panel_->add<Image>({.frame = can, .size = can.size() * canShare, .position = place * side()});
   }
 }
 

@@ -96,6 +96,8 @@ void UgcManager::postAnswers() {
     if (isPosted) {
       info_.correct += roundScore;
     } else {
+      // The flow is over, though its results still show.
+      isBusy_ = false;
       alertNoNetwork(game_.context, "Score update failed.");
     }
     scope_.after(pauseBetweenSteps, [this, roundScore] { openResults(roundScore); });

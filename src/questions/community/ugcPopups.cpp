@@ -24,8 +24,13 @@ namespace {
 
 constexpr int explainedAdvertPresses = 2;
 constexpr double leftEdge = -0.46;
-// The upper button stands 25 units above the panel's middle, in panel widths.
+// Heights in panel widths, of the panel of a 1600 wide canvas: 25 units above the middle for the
+// upper button, 14 units for the heading of the form, and the tip 50 units under the title.
 constexpr double upperButtonY = -125 / 1440.0;
+constexpr double formHeadingY = -70 / 1440.0;
+constexpr double titleY = -0.42;
+constexpr double tipY = titleY + 250 / 1440.0;
+constexpr double titleX = 0.125;
 
 std::string communityScoreText(int score) {
   return fmt::format("Community Score: {}", score);
@@ -51,11 +56,11 @@ UgcPopUp::UgcPopUp(const QuestionModules& game) : CommunityPopup(game.context), 
 void UgcPopUp::open(const std::function<void(bool)>& onClose) {
   openFrame("ugcPopUp", [onClose] { onClose(false); });
   addCans();
-  addText("Need More Zorbit?", TextStyle::title, {0.125, -0.42}, 0.75);
+  addText("Need More Zorbit?", TextStyle::title, {titleX, titleY}, 0.75);
   addText(
       "Tips: Complete a row, daily challenge, block, login to FB, play daily, invite friends for a "
       "bigger daily bonus.",
-      TextStyle::note, {0.115, -0.26}, 0.72);
+      TextStyle::note, {titleX, tipY}, 0.75);
   addButton("tick", upperButtonY, "Play or create Vantoro community questions.",
             [this, onClose] { close([onClose] { onClose(true); }); });
   addButton("button_GetZB", 0.107, "Watch an Advert for some free Zorbit.", [this, onClose] {
@@ -66,6 +71,7 @@ void UgcPopUp::open(const std::function<void(bool)>& onClose) {
   });
 
   addText("Zorbit will be fully recharged in: ", TextStyle::footLine, {leftEdge, 0.4}, 0.95, 0);
+  // Kept off the panel's right edge by the margin of the left, as its last figure touched it.
   const auto showTime = [this, clock = addText("", TextStyle::note, {-leftEdge, 0.4}, 0.25, 1)] {
     clock->setText(timeToFullEnergy(game_.player.creditData,
                                     game_.player.consumableData.playerCredits,
@@ -95,14 +101,14 @@ void UgcChoicePopup::open(const std::function<void(UgcChoice)>& onChoice,
   openFrame("ugcChoicePopup", [onChoice] { onChoice(UgcChoice::none); });
 
   addText("Answer Questions", TextStyle::heading, {leftEdge, -0.45}, 0.45, 0);
-  addText(communityScoreText(info.correct), TextStyle::note, {-leftEdge, -0.43}, 0.48, 1);
+  addText(communityScoreText(info.correct), TextStyle::note, {0.25, -0.43}, 0.75);
   addButton(
-      "tick", -0.25,
+      "tick", -0.254,
       "Answer 8 Community questions in a row to win Zorbit and increase your community score.",
       closeWith(UgcChoice::round));
 
-  addText("Create Question", TextStyle::heading, {leftEdge, -0.05}, 0.9, 0);
-  addButton("cross", 0.09,
+  addText("Create Question", TextStyle::heading, {leftEdge, formHeadingY}, 0.9, 0);
+  addButton("cross", 0.089,
             fmt::format("Submitted: {}\nApproved: {}", info.submitted, info.approved),
             [this, submit = closeWith(UgcChoice::submit)] { whenAbleToWrite(submit); });
   addText(

@@ -175,8 +175,11 @@ void RemoteConnect::getUGC(Callback<std::vector<CommunityQuestion>> callback) {
 
 void RemoteConnect::postUGCAnswer(Outcome callback, const std::vector<CommunityAnswer>& answers) {
   Json fields = communityFields();
+  // A wrong answer is sent as its question's id alone.
   fields.set("answers", Json::arrayOf(answers, [](const CommunityAnswer& answer) {
-               return Json::object({{"qid", answer.qid}, {"correct", answer.correct}});
+               Json element = Json::object({{"qid", answer.qid}});
+               if (answer.correct) element.set("correct", true);
+               return element;
              }));
   ask<bool>(ServerMethod::postUGCAnswer, std::move(fields), asCallback(std::move(callback)),
             readPosted);

@@ -120,9 +120,9 @@ std::string Edition::achievementPicture(int achievement) const {
   return detail != nullptr ? "images/" + AchievementBlockPath + "_" + detail->image + ".png" : "";
 }
 
-bool Edition::offersAchievement(int achievement) const {
+bool Edition::offersAchievement(int achievement, std::string_view switchOff) const {
   const std::string* id = AchievementIDs.find(achievement);
-  return id == nullptr || !id->starts_with("REMOVED_");
+  return switchOff.empty() || id == nullptr || *id != switchOff;
 }
 
 std::vector<CreditsRow> Edition::devCredits(const Phrases& phrases) const {

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/numbered.hpp"
@@ -110,8 +111,9 @@ struct Edition {
 
   /// The resource that pictures an achievement.
   std::string achievementPicture(int achievement) const;
-  /// False for an achievement that this edition has dropped, which is never awarded.
-  bool offersAchievement(int achievement) const;
+  /// False when the edition's id for the achievement is `switchOff`, the text by which it drops
+  /// that one, which is then never awarded. Without such a text it is always offered.
+  bool offersAchievement(int achievement, std::string_view switchOff) const;
 
   /// The credits list of the settings page, `creditsSections` with headings in the language in
   /// use. The same rows in every language.
