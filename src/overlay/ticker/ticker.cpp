@@ -54,6 +54,7 @@ Ticker::Ticker(const Context& context, Player& player, Ads& ads, const BlindLayo
   startRound();
   showActiveLine();
   line_->x = -stripSize_.x / 2 + firstLineInset;
+  firstLineWidth_ = queue_.active() ? lineWidth_ : 0;
 }
 
 void Ticker::addStrip(const BlindLayout& layout, Group& bar) {
@@ -129,7 +130,12 @@ double Ticker::showTitle(const TickerItem& item) {
 }
 
 void Ticker::add(TickerItem item) {
-  if (queue_.add(std::move(item))) showActiveLine();
+  if (!queue_.add(std::move(item))) return;
+  showActiveLine();
+  // A line that wakes an idle ticker has its text start as far in as the first line of the build
+  // was long, past its own picture.
+  const double titleWidth = lineWidth_ - label_->face().textSize().x;
+  line_->x = -stripSize_.x / 2 + firstLineWidth_ - (titleWidth > 0 ? titleGap : 0);
 }
 
 void Ticker::addOfflineLine(std::string text) {

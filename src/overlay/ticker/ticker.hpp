@@ -57,6 +57,7 @@ private:
   Ref<ShadowText> label_;
   Owned<Image> title_;
   double lineWidth_ = 0;
+  double firstLineWidth_ = 0;  ///< Of the line that the build showed first.
 };
 
 }  // namespace vantoro
