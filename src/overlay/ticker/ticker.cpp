@@ -124,6 +124,7 @@ double Ticker::showTitle(const TickerItem& item) {
   auto title = titleOf(item, context_.catList);
   if (!title || title->size->y <= 0) return 0;
   title->size = *title->size * std::min(1.0, titleShareOfStrip * stripSize_.y / title->size->y);
+  // On the text's line: any higher, and the strip would cut off its top.
   title->anchor = {0, 0.5};
   title_ = line_->add<Image>(*title);
   return title_->width + titleGap;
