@@ -24,6 +24,8 @@ constexpr double faceLift = BlindLayout::unit;
 constexpr double firstLineInset = 1;
 /// While the device stays offline its line comes round after so many lengths of a pass.
 constexpr double offlinePause = 4;
+/// A line that runs again at once comes back this far past the strip's right end.
+constexpr double wrapGap = 18;
 
 std::optional<Image::Options> titleOf(const TickerItem& item, const CatList& catList) {
   if (item.kind == TickerItem::Kind::news && item.priority == 1) {
@@ -94,13 +96,17 @@ void Ticker::scroll(Milliseconds dt) {
 
 void Ticker::finishPass() {
   if (queue_.active()->kind == TickerItem::Kind::offline && !context_.connectivity.hasInternet()) {
-    line_->x += offlinePause * (stripSize_.x + lineWidth_);
+    line_->x += offlinePause * passLength();
   } else if (queue_.finishPass()) {
     if (!queue_.active()) startRound();
     showActiveLine();
   } else {
-    line_->x = stripSize_.x / 2;
+    line_->x += passLength();
   }
+}
+
+double Ticker::passLength() const {
+  return stripSize_.x + lineWidth_ + wrapGap;
 }
 
 void Ticker::showActiveLine() {
