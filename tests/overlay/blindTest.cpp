@@ -167,6 +167,27 @@ TEST_F(BlindTest, AQuestionThatOpensUnderAFingerDoesNotLeaveItHeld) {
   EXPECT_EQ(rig.host.releases, 1);
 }
 
+// The blind tutorial waits for a real drag: the touch that starts one counts, but only the
+// finger's twentieth move completes it, on every further move while the tutorial still waits.
+TEST_F(BlindTest, TheTutorialsDragIsCompletedByMovesNotByTouches) {
+  int calls = 0;
+  menu.waitForBlindDown.set([&] { ++calls; });
+  screen.touchDown({800, 200});
+  for (int move = 1; move <= 20; ++move) {
+    screen.touchMove({800, 200 + 5.0 * move});
+    EXPECT_EQ(calls, move == 20 ? 1 : 0) << "move " << move;
+  }
+  screen.touchUp({800, 300});
+  EXPECT_EQ(calls, 2);  // The release tells it too.
+  settle();
+  screen.touchDown({800, 200});
+  EXPECT_EQ(calls, 2);
+  screen.touchMove({800, 210});
+  EXPECT_EQ(calls, 3);
+  screen.touchUp({800, 210});
+  menu.waitForBlindDown.clear();
+}
+
 struct BlindWithoutSocialNetwork : BlindTest {
   BlindWithoutSocialNetwork()
       : BlindTest({.settings = Json::object({{"canUseFacebookSDK", false}})}) {}

@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "overlay/base/blindLayout.hpp"
 #include "overlay/ticker/friendsLines.hpp"
+#include "overlay/ticker/ticker.hpp"
 #include "overlay/ticker/tickerQueue.hpp"
 #include "platform/files/files.hpp"
 #include "shared/catalogue/catList.hpp"
 #include "shared/catalogue/phrases.hpp"
+#include "shared/device/gameClock.hpp"
 #include "shared/net/connectivity.hpp"
 #include "support/overlayRig.hpp"
 
@@ -143,6 +146,22 @@ TEST_F(TickerTest, EachLineScrollsWithItsBadge) {
   EXPECT_FALSE(screen.shows("friendBadge")) << "the id is no plain file name";
   nextLine();
   EXPECT_EQ(rig.player.friendsHistory[0].lives, TickerItem::spent);
+}
+
+// With nothing to scroll the ticker stands idle, and a line that wakes it starts where the
+// build's first line started, as far in as that line was long: here at the strip's left end.
+TEST_F(TickerTest, ALineThatWakesAnIdleTickerShowsAtOnce) {
+  if (rig.context.clock.isTuesday()) GTEST_SKIP() << "the Tuesday line keeps the ticker busy";
+  const BlindLayout layout(rig.context.stage.metrics(), false);
+  const auto bar = rig.context.stage.root().add<Group>();
+  Ticker ticker(rig.context, rig.player, rig.ads, layout, *bar, *bar->add<Group>(),
+                [] { return std::vector<std::string>(); });
+  ASSERT_FALSE(ticker.text());
+  ticker.add({.kind = TickerItem::Kind::achievement, .text = "Bravo"});
+  EXPECT_EQ(ticker.text(), "Bravo");
+  const auto line = screen.find("ticker");
+  ASSERT_TRUE(line);
+  EXPECT_NEAR(line->x, -layout.ticker.width() / 2, 0.01);
 }
 
 TEST_F(TickerTest, ANewHistoryQueuesEveryEventThatHasNotRunOutAgain) {

@@ -110,7 +110,8 @@ void BlindView::drawPagePanels(const Bounds& page) {
   addPiece(*pagePanels_, third(2), {}, Gradient{middle, edge, Gradient::Direction::right});
 }
 
-// The surround lies in front of the page, and so hides whatever scrolls out of it.
+// The surround lies in front of the page, and so hides whatever scrolls out of it; a video build
+// keeps it too, or the rows that scroll out would show over the venue.
 void BlindView::drawSurround(const Bounds& page) {
   surround_->removeChildren();
   const Bounds& bar = layout_.bar;

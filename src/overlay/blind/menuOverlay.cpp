@@ -157,12 +157,16 @@ void MenuOverlay::handleTouch(const TouchEvent& event) {
       context_.stage.setFocus(*blind.view.group(), event.id);
       blind.finger = event.id;
       blind.motion.grab(event.position.y);
+      // A touch counts towards the tutorial's drag, but only a move can complete it.
+      if (waitForBlindDown) ++blind.movesForTutorial;
       break;
-    case TouchPhase::moved: blind.motion.drag(event.position.y); break;
+    case TouchPhase::moved:
+      if (waitForBlindDown && ++blind.movesForTutorial > tutorialMoves) waitForBlindDown.call();
+      blind.motion.drag(event.position.y);
+      break;
     case TouchPhase::ended:
-    case TouchPhase::cancelled: return endDrag();
+    case TouchPhase::cancelled: endDrag(); break;
   }
-  if (waitForBlindDown && ++blind.movesForTutorial > tutorialMoves) waitForBlindDown.call();
 }
 
 void MenuOverlay::endDrag() {

@@ -24,6 +24,8 @@ constexpr double faceLift = BlindLayout::unit;
 constexpr double firstLineInset = 1;
 /// While the device stays offline its line comes round after so many lengths of a pass.
 constexpr double offlinePause = 4;
+/// A line that runs again at once comes back this far past the strip's right end.
+constexpr double wrapGap = 18;
 
 std::optional<Image::Options> titleOf(const TickerItem& item, const CatList& catList) {
   if (item.kind == TickerItem::Kind::news && item.priority == 1) {
@@ -54,6 +56,7 @@ Ticker::Ticker(const Context& context, Player& player, Ads& ads, const BlindLayo
   startRound();
   showActiveLine();
   line_->x = -stripSize_.x / 2 + firstLineInset;
+  firstLineWidth_ = queue_.active() ? lineWidth_ : 0;
 }
 
 void Ticker::addStrip(const BlindLayout& layout, Group& bar) {
@@ -93,13 +96,17 @@ void Ticker::scroll(Milliseconds dt) {
 
 void Ticker::finishPass() {
   if (queue_.active()->kind == TickerItem::Kind::offline && !context_.connectivity.hasInternet()) {
-    line_->x += offlinePause * (stripSize_.x + lineWidth_);
+    line_->x += offlinePause * passLength();
   } else if (queue_.finishPass()) {
     if (!queue_.active()) startRound();
     showActiveLine();
   } else {
-    line_->x = stripSize_.x / 2;
+    line_->x += passLength();
   }
+}
+
+double Ticker::passLength() const {
+  return stripSize_.x + lineWidth_ + wrapGap;
 }
 
 void Ticker::showActiveLine() {
@@ -123,13 +130,19 @@ double Ticker::showTitle(const TickerItem& item) {
   auto title = titleOf(item, context_.catList);
   if (!title || title->size->y <= 0) return 0;
   title->size = *title->size * std::min(1.0, titleShareOfStrip * stripSize_.y / title->size->y);
+  // On the text's line: any higher, and the strip would cut off its top.
   title->anchor = {0, 0.5};
   title_ = line_->add<Image>(*title);
   return title_->width + titleGap;
 }
 
 void Ticker::add(TickerItem item) {
-  if (queue_.add(std::move(item))) showActiveLine();
+  if (!queue_.add(std::move(item))) return;
+  showActiveLine();
+  // A line that wakes an idle ticker has its text start as far in as the first line of the build
+  // was long, past its own picture.
+  const double titleWidth = lineWidth_ - label_->face().textSize().x;
+  line_->x = -stripSize_.x / 2 + firstLineWidth_ - (titleWidth > 0 ? titleGap : 0);
 }
 
 void Ticker::addOfflineLine(std::string text) {

@@ -43,6 +43,8 @@ private:
   void addStrip(const BlindLayout& layout, Group& bar);
   void startRound();
   void finishPass();
+  /// How far the line jumps back to the right to run again.
+  double passLength() const;
   void showActiveLine();
   /// Shows the picture that heads the line, if it has one, and gives the room that it takes.
   double showTitle(const TickerItem& item);
@@ -57,6 +59,7 @@ private:
   Ref<ShadowText> label_;
   Owned<Image> title_;
   double lineWidth_ = 0;
+  double firstLineWidth_ = 0;  ///< Of the line that the build showed first.
 };
 
 }  // namespace vantoro

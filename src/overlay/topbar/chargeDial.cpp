@@ -10,6 +10,7 @@ namespace {
 constexpr double shadingShare = 0.937;
 constexpr double dishShare = 0.85;
 constexpr Vec2 labelShare{0.75, 0.75 * 0.87};
+constexpr double labelDrop = 0.5;
 constexpr double edgeMargin = 2 * BlindLayout::unit;
 /// How far above the bar's foot the dial's middle stands; a little further on the chunky bar.
 constexpr double riseAboveFoot = 55 * BlindLayout::unit;
@@ -44,7 +45,8 @@ ChargeDial::ChargeDial(const Context& context, const Player& player, const Blind
   group_->add<Image>({.frame = context.mainSheet.frame("UI_ZBChargeRim"),
                       .size = Vec2{layout.badgeScale, layout.badgeScale} * shadingShare});
   group_->add<Image>({.frame = context.mainSheet.frame("UI_Blind_v2_ZBchargerText"),
-                      .size = labelShare * layout.badgeScale});
+                      .size = labelShare * layout.badgeScale,
+                      .position = {0, labelDrop}});
 }
 
 void ChargeDial::update(Milliseconds dt, bool isStill) {

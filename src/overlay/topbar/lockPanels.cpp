@@ -35,7 +35,8 @@ LockPanels::LockPanels(const Context& context, CreditData& creditData, Server& s
 void LockPanels::addThirds(const BlindLayout& layout, Group& parent) {
   const Bounds& track = layout.track;
   const Vec2 size{track.width() / 3, track.height() + 2};
-  const double middle = layout.slotCenter(1).y;
+  // Each cover hangs from the track's top edge, two units deeper than the track.
+  const double middle = track.yMin + size.y / 2;
   const SheetFrame padlock = context_.mainSheet.frame("UI_Blind_MiniLock");
   for (const int third : {1, 2}) {
     const auto& panel =
