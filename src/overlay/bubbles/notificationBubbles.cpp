@@ -185,7 +185,7 @@ Vec2 NotificationBubbles::slot(int position) const {
 }
 
 // From `from` down, and any above it that is not in its slot, such as one put in front of the
-// others, which shows at the foot until now. The first that moves sets off at once.
+// others, which stands at the foot until it moves. The first that moves sets off at once.
 void NotificationBubbles::moveToPosition(bool instant, int from) {
   int moved = 0;
   for (const BubbleId& id : order_.ids()) {

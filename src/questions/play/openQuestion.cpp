@@ -74,11 +74,6 @@ bool OpenQuestion::isRunning() const {
          !context_.showing.hasInfoPopupOpen();
 }
 
-bool OpenQuestion::canLeave() const {
-  return !wasAlreadyRight() &&
-         (phase_ == QuestionPhase::opening || phase_ == QuestionPhase::running);
-}
-
 bool OpenQuestion::earnsRefund() const {
   return !isAdTokenQuestion_ &&
          (outcome_ == QuestionOutcome::right || outcome_ == QuestionOutcome::instantWin);
@@ -194,10 +189,9 @@ void OpenQuestion::winInstantly() {
   earnsRefund() ? drainBar() : finishAfter(unpaidWinShownFor);
 }
 
-bool OpenQuestion::leave() {
-  if (!canLeave()) return false;
-  decide(QuestionOutcome::left);
-  return true;
+void OpenQuestion::leave() {
+  const bool isUndecided = phase_ == QuestionPhase::opening || phase_ == QuestionPhase::running;
+  if (!wasAlreadyRight() && isUndecided) decide(QuestionOutcome::left);
 }
 
 /// The tick, and word to the venue of the seat to fill.

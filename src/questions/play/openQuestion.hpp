@@ -47,8 +47,8 @@ public:
   bool choose(int answer, QuestionControl control);
   /// False when it has no effect: none is held, or no wrong answer is left to help with.
   bool useHint(Hint hint, QuestionControl control);
-  /// Gives up, which locks the seat but is no wrong answer. False once an answer has been chosen.
-  bool leave();
+  /// Gives up, which locks the seat but is no wrong answer; nothing once an answer has been chosen.
+  void leave();
 
   // What the pop-up does.
 
@@ -70,7 +70,6 @@ public:
   QuestionControl control() const { return control_; }
   /// The countdown runs: it has started, and no host pop-up holds it.
   bool isRunning() const;
-  bool canLeave() const;
   bool isAdTokenQuestion() const { return isAdTokenQuestion_; }
   bool wasAlreadyRight() const { return marksAtOpening_.isRight(); }
   bool isFirstTry() const { return !marksAtOpening_.isTried(); }

@@ -93,7 +93,8 @@ struct ServerEvents {
 /// 256 pixels from a screen 1440 pixels wide, 128 from one 640 wide, else 64.
 int friendPictureSizeFor(double screenPixelWidth);
 
-/// The client of the game server and of the social network's log-in.
+/// The client of the game server, through which the rest of the game also reaches the log-ins of
+/// the social network and the game networks.
 ///
 /// Without a game server in the settings it answers as a device without a network does: nothing is
 /// sent and every request fails at once. With one, a method that has been written sends its request

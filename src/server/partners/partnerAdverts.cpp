@@ -8,8 +8,9 @@
 namespace vantoro {
 namespace {
 
-/// Where the icon's name comes from: the third to the fifth piece of the address's path, counting
-/// the scheme and the host as the first two pieces.
+/// Where the icon's name comes from: the third to the fifth piece of the address's path, which
+/// start at this place, counted from 0, among all its pieces, of which the scheme and the host are
+/// the first two.
 constexpr std::size_t firstNamePiece = 4;
 constexpr std::size_t namePieces = 3;
 

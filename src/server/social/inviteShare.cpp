@@ -8,6 +8,7 @@
 #include "platform/platform.hpp"
 #include "platform/services/services.hpp"
 #include "platform/services/sharing.hpp"
+#include "server/game/remoteConnect.hpp"
 #include "shared/catalogue/downloads.hpp"
 #include "shared/catalogue/edition.hpp"
 #include "shared/catalogue/phrases.hpp"

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <string>
+
 #include "platform/core/geometry.hpp"
 #include "platform/display/scope.hpp"
-#include "server/game/remoteConnect.hpp"
 
 namespace vantoro {
+
+struct Context;
+struct ServerEvents;
 
 /// Invitations to the game, which only a player who has logged in is offered. This one is a device
 /// without a share sheet.

@@ -87,7 +87,7 @@ void SocialLogin::logInToFacebook(bool silent) {
   isSilentLogin_ = silent;
   restarts_ = 0;
   if (silent) {
-    // Nothing reads the key; it is kept for the profile's other readers.
+    // The game itself never reads the key; the profile keeps it for its other readers.
     JsonHandler& store = context_.jsonHandler;
     Json profile = store.loadFile(profileFile);
     if (profile.isObject()) store.saveData(profile.set("shouldShowLogin", false), profileFile);

@@ -1,6 +1,7 @@
 #include "server/stores/newsFeed.hpp"
 
 #include "platform/json/json.hpp"
+#include "server/game/remoteConnect.hpp"
 #include "shared/catalogue/catalogueRules.hpp"
 #include "shared/catalogue/downloads.hpp"
 #include "shared/catalogue/edition.hpp"

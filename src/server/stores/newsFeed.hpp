@@ -4,9 +4,12 @@
 #include <vector>
 
 #include "platform/display/scope.hpp"
-#include "server/game/remoteConnect.hpp"
+#include "server/client/serverTypes.hpp"
 
 namespace vantoro {
+
+struct Context;
+struct ServerEvents;
 
 /// The news lines of the ticker. Without a network there are none.
 class ServerMessages {

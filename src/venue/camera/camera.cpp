@@ -278,8 +278,8 @@ void Camera::holdOnTether() {
 
 void Camera::springToBlockOne() {
   // The scale too, for the framing changes as the screen turns.
-  // Wider than tall, the view may not rest above or below block 1 as it might once: the close-up
-  // holds the whole block, so a rest away from it hides the block's front or back row.
+  // Wider than tall, the view may not rest above or below block 1: the close-up holds the whole
+  // block, so a rest away from it hides the block's front or back row.
   const CameraPose target = blockOneFraming();
   pose.position += (target.position - pose.position) * returnSpeed;
   pose.scale += (target.scale - pose.scale) * returnSpeed;
