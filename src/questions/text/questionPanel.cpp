@@ -17,7 +17,6 @@ constexpr double questionFontSize = 100 * VisibleArea::newTextScale;
 constexpr double answerFontSize = 81 * VisibleArea::newTextScale;
 constexpr double questionDrop = 20;
 constexpr double cardShade = 0.62;
-constexpr Color rightPlate = Color::bytes(34, 150, 72);
 constexpr double wrongPlateShade = 0.3;
 constexpr double wrongTextLightness = 0.4;
 constexpr double textShadowDrop = 10;  // The question's face stands this far above its shadow.
@@ -173,11 +172,11 @@ void QuestionPanel::showMarks(const AnswerMarks& marks, bool isAnimated) {
     Answer& answer = answers_[number];
     answer.mark.show(context_, *answer.plate.group, marks[number], isAnimated ? &scope_ : nullptr);
     placeMark(answer);
-    if (marks[number] == Mark::right) {
-      answer.plate.paint(rightPlate);
-    } else if (marks[number] == Mark::wrong && !look_.darkensWrongPlates) {
+    // A right answer shows its tick alone.
+    if (marks[number] != Mark::wrong) continue;
+    if (!look_.darkensWrongPlates) {
       answer.text->setFillColor(context_.images.wrongTextColor);
-    } else if (marks[number] == Mark::wrong) {
+    } else {
       const Theme& theme = context_.images;
       answer.plate.paint(theme.logoColor.shaded(wrongPlateShade));
       answer.text->setFillColor(mix(theme.wrongTextColor, Color::white(), wrongTextLightness));

@@ -37,8 +37,8 @@ struct PanelLook {
   double plainFootShade = 0.5;
   CardText label;
   CardText author;
-  /// A wrong answer's plate darkens, and its words pale; otherwise only its words take the
-  /// theme's colour of a wrong answer.
+  /// A wrong answer's plate darkens, and its words pale, since the theme's colour of a wrong
+  /// answer barely shows on a plate in the logo colour; otherwise only its words take that colour.
   bool darkensWrongPlates = true;
 
   static PanelLook current();
