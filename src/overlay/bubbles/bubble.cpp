@@ -40,6 +40,8 @@ void Bubble::addFace() {
   const ImageSheet& sheet = context_.mainSheet;
   switch (id_.kind) {
     case Kind::challenge:
+      // The count stands at the same height on every system, iOS too: text is drawn alike
+      // everywhere, and any lower it covers the seat marks at the foot of the face.
       face_ = group_->add<Image>(
           {.frame = sheet.frame(challengeFrames.at(static_cast<int>(id_.challenge))),
            .size = disc * 1.06,
@@ -63,6 +65,8 @@ void Bubble::addFace() {
 void Bubble::addDownloadFace() {
   face_ = group_->add<Image>(
       {.file = plainDisc, .size = disc * 1.058, .color = context_.images.logoColor});
+  // A little smaller and higher than the disc would take, so that the arrow's foot keeps clear of
+  // the percentage below it.
   group_->add<Image>({.file = "images/Button_Floating_DownloadIcon.png",
                       .size = Vec2{0.92, 1} * (0.5 * size),
                       .position = {0, -0.14 * face_->height}});
