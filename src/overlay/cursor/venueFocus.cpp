@@ -11,6 +11,8 @@ namespace {
 constexpr double offAxisWeight = 5;
 /// On the screen.
 constexpr double searchReach = 10000;
+/// Squared, on the screen: a block's middle seat is taken only from this near its middle.
+constexpr double middleReachSquared = 10000000;
 
 /// Keeps the best of the points that lie strictly in one direction. Ties go to the earlier.
 class TargetSearch {
@@ -93,7 +95,10 @@ void VenueFocus::search(VenueStep step, double scale) {
   }
 
   if (found != nullptr) {
-    focusSeat(scale > closeUpScale ? found->number : middleSeat(found->blockNumber).number);
+    const SeatRecord& middle = middleSeat(found->blockNumber);
+    const double away = (middle.point - plan_.block(found->blockNumber).center()).length() * scale;
+    const bool isMiddleNear = away * away < middleReachSquared;
+    focusSeat(scale > closeUpScale || !isMiddleNear ? found->number : middle.number);
   } else if (billboard || sign) {
     billboard_ = billboard;
     sign_ = billboard ? std::nullopt : sign;
