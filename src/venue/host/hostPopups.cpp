@@ -96,6 +96,7 @@ void HostPopups::open(StoredPopup popup, std::optional<Pointer::Options> pointer
                                      .mascot = pemble_.group(),
                                      .dimRect = covers_.dimmer,
                                      .callback = std::move(popup.callback)})) {
+    game_.context.dprnt("popup cancelled due to completion");
     return;
   }
   if (needsMascot(kind)) pemble_.slideIn();
