@@ -96,8 +96,12 @@ void HostPopups::open(StoredPopup popup, std::optional<Pointer::Options> pointer
                                      .mascot = pemble_.group(),
                                      .dimRect = covers_.dimmer,
                                      .callback = std::move(popup.callback)})) {
+    game_.context.dprnt("popup cancelled due to completion");
     return;
   }
+  // He comes in once the pop-up has opened, and with every one: he leaves as each closes, so a
+  // pop-up opened soon after the last would speak without him, and one that failed to open would
+  // leave him standing with nothing to send him off.
   if (needsMascot(kind)) pemble_.slideIn();
 
   const bool isAboutABlock = kind == Kind::challengerow || kind == Kind::challengeblock;

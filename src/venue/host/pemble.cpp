@@ -54,8 +54,10 @@ double Pemble::startX() const {
 void Pemble::slideIn() {
   playAnimation();
   group_->x = startX();
+  group_->alpha = 0;
   group_->toFront();
   scope_.transition(group_, {.x = context_.screen.centerX,
+                             .alpha = 1,
                              .time = context_.config.popupTransOnTime,
                              .easing = context_.config.popupTransOnEasing});
 }
@@ -83,6 +85,7 @@ void Pemble::stopAnimation() {
 void Pemble::orientationChange() {
   const VisibleArea& screen = context_.screen;
   group_->cancelTransitions();
+  group_->alpha = 1;
   group_->setPosition({isPlaying_ ? screen.centerX : startX(), screen.maxVisY});
   group_->setScale(screen.isLandscape() ? landscapeScale : portraitScale);
   group_->isVisible = isPlaying_;
