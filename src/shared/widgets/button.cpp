@@ -34,8 +34,7 @@ constexpr KindLook lookOf(ButtonKind kind) {
 constexpr Vec2 faceSheet{1500, 1500};
 constexpr double labelLift = 10;
 
-/// A shadow's layer leaves room for the blur. The shape in it is drawn coarse, since it is blurred
-/// anyway.
+/// A shadow's canvas leaves room for the blur, and is coarse since it is blurred anyway.
 constexpr double shadowMargin = 1.5;
 constexpr double shadowResolution = 0.375;
 constexpr double faceBlur = 16;
@@ -136,11 +135,10 @@ void Button::kill() {
 }
 
 Ref<Shape> Button::addSoftShadow(Group& parent, const std::string& file, Vec2 size, double blur) {
-  auto shadow = parent.add<Snapshot>({.size = size * shadowMargin, .color = Color::black()});
-  shadow->group()
-      .add<Snapshot>({.size = size, .pixels = size * shadowResolution})
-      ->group()
-      .add<Image>({.file = file, .size = size});
+  const Vec2 canvas = size * shadowMargin;
+  auto shadow = parent.add<Snapshot>(
+      {.size = canvas, .color = Color::black(), .pixels = canvas * shadowResolution});
+  shadow->group().add<Image>({.file = file, .size = size});
   if (context_.buttons.canBlur_ && context_.stage.hasHighPrecisionShaders()) {
     shadow->setFilter(BlurFilter{.blurSize = blur});
   }
