@@ -6,6 +6,7 @@
 #include "app/modules/modules.hpp"
 #include "platform/files/files.hpp"
 #include "platform/json/json.hpp"
+#include "shared/net/analytics.hpp"
 #include "support/collectorStandIn.hpp"
 #include "support/contextDriver.hpp"
 #include "support/realTime.hpp"
@@ -216,6 +217,26 @@ TEST(MeasurementHits, WithoutACollectorNothingIsKeptOrSaved) {
   game.run(1s);
   game.restart();
   EXPECT_FALSE(game->files.exists(MeasurementClient::cacheFile));
+}
+
+TEST(AnalyticsEvents, WaitForThePlugInOutsideIOSWhileTheTrailHasThemAll) {
+  for (const char* device : {"phone", "iphone"}) {
+    ContextDriver driver({.device = device});
+    driver.fakes.analytics.holdsInit = true;
+    Analytics& analytics = driver.context().analytics;
+    std::vector<std::string> trail;
+    Scope scope(driver.context().scheduler);
+    scope.listen(analytics.breadcrumb, [&](const std::string& name) { trail.push_back(name); });
+
+    analytics.start();
+    analytics.logEvent("early");
+    driver.fakes.analytics.reportInit();
+    analytics.logEvent("late");
+    const bool isIOS = std::string_view(device) == "iphone";
+    EXPECT_EQ(driver.fakes.analytics.count("early"), isIOS ? 1 : 0) << device;
+    EXPECT_EQ(driver.fakes.analytics.count("late"), 1) << device;
+    EXPECT_THAT(trail, testing::ElementsAre("early", "late")) << device;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -200,7 +201,11 @@ struct FakeAnalytics : Fake<EventAnalytics> {
     AnalyticsParams params;
   };
 
-  void start(const std::string& appKey, bool) override { key = appKey; }
+  void start(const std::string& appKey, bool, std::function<void()> onInit) override {
+    key = appKey;
+    reportInit = std::move(onInit);
+    if (!holdsInit) reportInit();
+  }
   void send(const std::string& name, const AnalyticsParams& params) override {
     events.push_back({name, params});
   }
@@ -210,6 +215,8 @@ struct FakeAnalytics : Fake<EventAnalytics> {
 
   std::optional<std::string> key;
   std::vector<Event> events;
+  bool holdsInit = false;  ///< Until reportInit() is called.
+  std::function<void()> reportInit;
 };
 
 /// Absent at first, as on a desktop. The unread count is what it tells when asked.

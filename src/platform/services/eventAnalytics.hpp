@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -13,7 +14,9 @@ public:
   virtual ~EventAnalytics() = default;
 
   virtual bool isAvailable() const { return false; }
-  virtual void start(const std::string& /*key*/, bool /*reportsCrashes*/) {}
+  /// `onInit` runs once the plug-in can take events; a plug-in that never starts never calls it.
+  virtual void start(const std::string& /*key*/, bool /*reportsCrashes*/,
+                     std::function<void()> /*onInit*/) {}
 
   void logEvent(const std::string& name, const AnalyticsParams& params = {}) { send(name, params); }
 

@@ -15,12 +15,15 @@ void Analytics::start() {
   const bool isExempt = config_.isAmazon && unique_.is(EditionKey::talbrisk);
   if (isStarted_ || !isOnDevice || isExempt) return;
   isStarted_ = true;
-  plugIn_.start(unique_.flurryKey, /*reportsCrashes=*/!config_.isIOS());
+  // On iOS the plug-in takes events at once; elsewhere only from its first report.
+  isReady_ = config_.isIOS();
+  plugIn_.start(unique_.flurryKey, /*reportsCrashes=*/!config_.isIOS(),
+                [this] { isReady_ = true; });
 }
 
 void Analytics::logEvent(const std::string& name, const AnalyticsParams& parameters) {
   if (!isStarted_) return;
-  plugIn_.logEvent(name, parameters);
+  if (isReady_) plugIn_.logEvent(name, parameters);
   breadcrumb.emit(name);
 }
 

@@ -12,7 +12,8 @@ struct Edition;
 struct GameConfig;
 
 /// Where every folder reports its events. They reach the analytics plug-in on real Android and iOS
-/// devices once start() has been called, and go nowhere otherwise.
+/// devices once start() has been called and the plug-in has come up, and go nowhere otherwise.
+/// The support desk's trail has every event from the start on.
 class Analytics {
 public:
   Analytics(Platform& platform, const GameConfig& config, const Edition& unique);
@@ -29,6 +30,7 @@ private:
   const GameConfig& config_;
   const Edition& unique_;
   bool isStarted_ = false;
+  bool isReady_ = false;
 };
 
 }  // namespace vantoro
