@@ -107,10 +107,8 @@ void TabNavigator::moveAlongItems(TabScreen& page, int by) {
     isOnPageTabButtons_ = false;
     item_ = ButtonFocus();
     page.scrollInDirection(scroll, item_->index, nullptr);
-  } else if (item_ && item_->step(by, items)) {
-    page.scrollInDirection(scroll, item_->index, nullptr);
-  } else if (item_ && pageName_ == TabKind::scores) {
-    // At either end of the rows the board itself may still move.
+  } else if (item_ && (item_->step(by, items) || pageName_ == TabKind::scores)) {
+    // At either end of the rows the score board itself may still move.
     page.scrollInDirection(scroll, item_->index, nullptr);
   } else if (by < 0 && !page.getSubTabButtons().empty()) {
     isOnPageTabButtons_ = true;
