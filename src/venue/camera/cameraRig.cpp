@@ -147,7 +147,8 @@ Task CameraRig::moveTo(const CameraPose& pose, Milliseconds time, Easing easing,
 void CameraRig::glideTo(const CameraPose& pose, Milliseconds time) {
   if (!flights_.empty()) return;
   glide_.cancel();
-  motion_.forcedMousePosition = context_.screen.isTV;
+  // Wider than tall the remote's hand jumps to its target while the camera flies.
+  motion_.forcedMousePosition = context_.screen.isLandscape();
   glide_ = moveTo(pose, time, easing::inOutQuad, [this] { endGlide(); });
 }
 
