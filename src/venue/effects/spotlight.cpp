@@ -25,8 +25,10 @@ void Spotlight::fadeIn(Group& group, Vec2 seatPoint, std::function<void()> onLit
   overlay_->name = "spotlight";
   overlay_->alpha = 0;
 
+  // The dark is as wide and as high as the screen, each 2.5 times, in the middle of the square.
   Group& canvas = overlay_->group();
-  canvas.add<Rect>({.size = size, .color = Color::black()});
+  canvas.add<Rect>({.size = Vec2(context_.screen.W, context_.screen.H) * screensAcross,
+                    .color = Color::black()});
   canvas.add<Image>({.frame = context_.mainSheet.frame("spotlight"), .size = coneSize})->blendMode =
       BlendMode::exclusiveOr;
 
